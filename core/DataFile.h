@@ -1,0 +1,28 @@
+#pragma once
+// The file layer: fixed-size records read and written at the start of a file in the working
+// directory. Every step is checked and a failure raises IoError.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace obrotki {
+
+// The name under which a data file exists in the working directory, compared without regard
+// to letter case (the files come from a case-insensitive file system). The exact name wins
+// when several match; directories do not count.
+std::optional<std::string> FindDataFile(const std::string& name);
+
+enum class Access { ReadOnly, ReadWrite };
+
+// Reads `size` bytes from the start of an existing file. A short file raises
+// IoError(kEndOfFile) after the bytes that did arrive were stored in `record`.
+void ReadRecord(const std::string& path, Access access, void* record, std::size_t size);
+
+// Writes `size` bytes over the start of an existing file, keeping whatever follows them.
+void WriteRecord(const std::string& path, const void* record, std::size_t size);
+
+// Creates the file (empty) and writes the record into it.
+void CreateRecordFile(const std::string& path, const void* record, std::size_t size);
+
+} // namespace obrotki

@@ -1,0 +1,27 @@
+#include "Errors.h"
+
+#include <cstring>
+
+namespace obrotki {
+
+namespace {
+
+std::string IoErrorText(int code, const std::string& fileName)
+{
+    const std::string reason = code == IoError::kEndOfFile ? "Read beyond end of file" : std::strerror(code);
+    return "I/O error " + std::to_string(code) + ": " + reason + " (" + fileName + ")";
+}
+
+} // namespace
+
+IoError::IoError(int code, const std::string& fileName)
+    : std::runtime_error(IoErrorText(code, fileName)), code_(code)
+{
+}
+
+ConvertError::ConvertError(const std::string& text)
+    : std::runtime_error("'" + text + "' is not a valid integer value")
+{
+}
+
+} // namespace obrotki

@@ -1,0 +1,29 @@
+#pragma once
+// The two error kinds that leave a handler and reach the default error report.
+
+#include <stdexcept>
+#include <string>
+
+namespace obrotki {
+
+// A failed open, create, read, write or close of a data file. Carries the OS error code
+// (or kEndOfFile for a record that could not be read whole).
+class IoError : public std::runtime_error {
+public:
+    static constexpr int kEndOfFile = 100;
+
+    IoError(int code, const std::string& fileName);
+
+    int Code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// A cell text that is not a decimal number, met while painting.
+class ConvertError : public std::runtime_error {
+public:
+    explicit ConvertError(const std::string& text);
+};
+
+} // namespace obrotki

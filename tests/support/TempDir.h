@@ -1,0 +1,28 @@
+#pragma once
+// A fresh temporary directory made the working directory for the life of a test.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace obrotki::test {
+
+class ScopedWorkDir {
+public:
+    ScopedWorkDir();
+    ~ScopedWorkDir();
+    ScopedWorkDir(const ScopedWorkDir&) = delete;
+    ScopedWorkDir& operator=(const ScopedWorkDir&) = delete;
+
+    const std::filesystem::path& Path() const { return dir_; }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path dir_;
+};
+
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
+
+} // namespace obrotki::test
