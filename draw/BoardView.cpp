@@ -1,0 +1,108 @@
+#include "BoardView.h"
+
+#include "Errors.h"
+
+#include <QPainter>
+
+#include <stdexcept>
+
+namespace obrotki {
+
+namespace {
+
+constexpr int kSheetWidth = 10 * kSpriteSize;
+constexpr int kStoneTile = 9; // code 0 takes the last tile
+
+int TileOfCode(int code) { return code == 0 ? kStoneTile : code - 1; }
+
+void FillRect(QImage& view, const QRect& rect, QRgb colour)
+{
+    const QRect clipped = rect.intersected(view.rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(view.scanLine(y));
+        std::fill(line + clipped.left(), line + clipped.right() + 1, colour);
+    }
+}
+
+} // namespace
+
+QImage LoadSpriteSheet()
+{
+    QImage sheet(QStringLiteral(":/Figury.bmp"));
+    if (sheet.isNull() || sheet.width() != kSheetWidth || sheet.height() != kSpriteSize)
+        throw std::runtime_error("The sprite sheet Figury cannot be loaded");
+    return sheet.convertToFormat(QImage::Format_RGB32);
+}
+
+int CellCode(const std::string& text)
+{
+    if (text.size() != 1 || text[0] < '0' || text[0] > '9')
+        throw ConvertError(text);
+    return text[0] - '0';
+}
+
+QImage MakeBoardPicture()
+{
+    QImage view(kViewSize, kViewSize, QImage::Format_RGB32);
+    view.fill(kBackground);
+    return view;
+}
+
+BoardPainter::BoardPainter(QImage spriteSheet)
+    : spriteSheet_(spriteSheet.convertToFormat(QImage::Format_RGB32)),
+      cellBitmap_(kSpriteSize, kSpriteSize, QImage::Format_RGB32)
+{
+    cellBitmap_.fill(kBackground);
+}
+
+void BoardPainter::DrawBoard(QImage& view, const TBoard& board)
+{
+    view.fill(kBackground);
+    for (int r = 0; r < kBoardSize; ++r) {
+        for (int c = 0; c < kBoardSize; ++c) {
+            const TCell& cell = board.Cells[r][c];
+            if (cell.IsEmptyLooking())
+                continue;
+            PickSprite(CellCode(cell.Text()));
+            PutSprite(view, r, c);
+            DrawCellFrame(view, r, c);
+        }
+    }
+}
+
+void BoardPainter::DrawBoardFrame(QImage& view)
+{
+    FillRect(view, QRect(kBoardFrameStart, kBoardFrameStart, view.width(), view.height()), kBackground);
+}
+
+void BoardPainter::PickSprite(int code)
+{
+    const int left = TileOfCode(code) * kSpriteSize;
+    for (int y = 0; y < kSpriteSize; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(spriteSheet_.constScanLine(y)) + left;
+        std::copy(from, from + kSpriteSize, reinterpret_cast<QRgb*>(cellBitmap_.scanLine(y)));
+    }
+}
+
+void BoardPainter::PutSprite(QImage& view, int row, int col) const
+{
+    const int left = kCellPitch * col + kSpriteOffset;
+    const int top = kCellPitch * row + kSpriteOffset;
+    for (int y = 0; y < kSpriteSize; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(cellBitmap_.constScanLine(y));
+        std::copy(from, from + kSpriteSize, reinterpret_cast<QRgb*>(view.scanLine(top + y)) + left);
+    }
+}
+
+void BoardPainter::DrawCellFrame(QImage& view, int row, int col)
+{
+    const int left = kCellPitch * col + kFrameOffset;
+    const int top = kCellPitch * row + kFrameOffset;
+    const int last = kFrameSize - 1;
+    FillRect(view, QRect(left, top, kFrameSize, 1), kCellFrame);
+    FillRect(view, QRect(left, top + last, kFrameSize, 1), kCellFrame);
+    FillRect(view, QRect(left, top, 1, kFrameSize), kCellFrame);
+    FillRect(view, QRect(left + last, top, 1, kFrameSize), kCellFrame);
+}
+
+} // namespace obrotki

@@ -1,0 +1,57 @@
+#pragma once
+// The board view: a 446 x 446 picture of one board, each cell with a sprite code shown as a
+// 30 x 30 tile of the sprite sheet inside a thin dark-green frame, on a 40-pixel pitch.
+
+#include "Board.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+
+namespace obrotki {
+
+constexpr int kViewSize = 446;
+constexpr int kCellPitch = 40;
+constexpr int kSpriteSize = 30;
+constexpr int kSpriteOffset = 8;    // sprite area of cell c starts at 40c + 8
+constexpr int kFrameOffset = 4;     // frame outline of cell c runs from 40c + 4 ...
+constexpr int kFrameSize = 39;      // ... to 40c + 42
+constexpr int kBoardFrameStart = 10; // DrawBoardFrame paints from (10, 10) to the view's edge
+constexpr QRgb kBackground = 0xFFCACACA;
+constexpr QRgb kCellFrame = 0xFF004000;
+
+// The sprite sheet embedded in the program; throws std::runtime_error when it is missing or
+// is not a 300 x 30 picture.
+QImage LoadSpriteSheet();
+
+// The sprite code of a cell's text: "0" ... "9" give 0 ... 9; anything else raises ConvertError.
+int CellCode(const std::string& text);
+
+// Paints boards into a view picture from the sprite sheet, passing every sprite through the
+// 30 x 30 scratch bitmap CellBitmap.
+class BoardPainter {
+public:
+    explicit BoardPainter(QImage spriteSheet);
+
+    // Repaints the whole view from the board's cells. A bad cell stops the painting at that
+    // cell and raises ConvertError, leaving what was painted before it.
+    void DrawBoard(QImage& view, const TBoard& board);
+    // Paints the square from (10, 10) to the view's far edges in the background colour.
+    static void DrawBoardFrame(QImage& view);
+
+    void PickSprite(int code);
+    void PutSprite(QImage& view, int row, int col) const;
+    static void DrawCellFrame(QImage& view, int row, int col);
+
+    const QImage& CellBitmap() const { return cellBitmap_; }
+
+private:
+    QImage spriteSheet_;
+    QImage cellBitmap_;
+};
+
+// A new, background-coloured view picture.
+QImage MakeBoardPicture();
+
+} // namespace obrotki

@@ -1,0 +1,57 @@
+#include "Preview.h"
+
+#include "BoardView.h"
+
+#include <QPainter>
+
+#include <array>
+
+namespace obrotki {
+
+namespace {
+
+constexpr std::array<QRgb, 10> kCodeColours = {
+    0,          // code 0 changes nothing
+    0xFF008000, // green
+    0xFFFF0000, // red
+    0xFF0000FF, // blue
+    0xFFFFAAAA, // pink
+    0xFFFFFF00, // yellow
+    0xFF000062, // dark navy
+    0xFF00FF40, // bright green
+    0xFF74514B, // brown
+    0xFF330000, // very dark red
+};
+
+} // namespace
+
+QRgb PreviewColour(int code, QRgb current) { return code == 0 ? current : kCodeColours.at(code); }
+
+QImage MakePreviewPicture()
+{
+    QImage miniature(kPreviewSize, kPreviewSize, QImage::Format_RGB32);
+    miniature.fill(kPreviewBackground);
+    return miniature;
+}
+
+void DrawPreview(QImage& miniature, const TBoard& board)
+{
+    miniature.fill(kPreviewBackground);
+    QPainter painter(&miniature);
+    painter.setPen(QPen(Qt::black, 1));
+    QRgb fill = kPreviewBackground;
+    for (int r = 0; r < kBoardSize; ++r) {
+        for (int c = 0; c < kBoardSize; ++c) {
+            const TCell& cell = board.Cells[r][c];
+            if (cell.IsEmptyLooking())
+                continue;
+            fill = PreviewColour(CellCode(cell.Text()), fill);
+            painter.setBrush(QColor::fromRgb(fill));
+            // An 11-pixel rectangle with a 1-pixel pen covers the 12 x 12 square exactly.
+            painter.drawEllipse(QRect(kPreviewPitch * c + kPreviewMargin, kPreviewPitch * r + kPreviewMargin,
+                                      kPreviewPitch - 1, kPreviewPitch - 1));
+        }
+    }
+}
+
+} // namespace obrotki

@@ -1,0 +1,24 @@
+#pragma once
+// The miniature of the target: an 11 x 11 grid of small outlined circles on a silver square.
+
+#include "Board.h"
+
+#include <QColor>
+#include <QImage>
+
+namespace obrotki {
+
+constexpr int kPreviewSize = 140;
+constexpr int kPreviewPitch = 12;
+constexpr int kPreviewMargin = 4;
+constexpr QRgb kPreviewBackground = 0xFFC0C0C0;
+
+// The fill colour of a sprite code 1 ... 9; code 0 keeps `current`.
+QRgb PreviewColour(int code, QRgb current);
+
+// Repaints the whole miniature. A bad cell raises ConvertError and leaves what was painted.
+void DrawPreview(QImage& miniature, const TBoard& board);
+
+QImage MakePreviewPicture();
+
+} // namespace obrotki
