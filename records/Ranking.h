@@ -1,0 +1,87 @@
+#pragma once
+// The ranking of the ten fastest complete games, held as the exact 120-byte image of
+// "Statx.dat", and its listing in the statistics window's grid.
+
+#include "RecordBytes.h"
+#include "Random.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace obrotki {
+
+inline constexpr char kRankingFileName[] = "Statx.dat";
+constexpr int kRankingPlaces = 10;
+// The merge works on the ten places plus the new game.
+constexpr int kRankWorkEntries = kRankingPlaces + 1;
+// An empty place: the name "x" with this many seconds.
+inline constexpr char kEmptyPlaceName[] = "x";
+constexpr std::uint16_t kEmptyPlaceSeconds = 64000;
+
+namespace rank_layout {
+// One place (TRankEntry): the name field, a reserved byte, then the game's seconds.
+constexpr std::size_t kEntrySize = 12;
+constexpr std::size_t kNameOffset = 0;
+constexpr std::size_t kReservedOffset = 9;
+constexpr std::size_t kSecondsOffset = 10;
+constexpr std::size_t kSize = kRankingPlaces * kEntrySize;
+
+static_assert(kNameOffset + record::kNameFieldSize == kReservedOffset);
+static_assert(kReservedOffset + 1 == kSecondsOffset);
+static_assert(kSecondsOffset + sizeof(std::uint16_t) == kEntrySize);
+static_assert(kSize == 120);
+} // namespace rank_layout
+
+using RankWork = std::array<std::uint8_t, kRankWorkEntries * rank_layout::kEntrySize>;
+
+// Sorts consecutive ranking entries (the span holds whole entries) by seconds, ascending,
+// with the early-stopping bubble sort: equal times are never exchanged, so of two equal
+// games the earlier place stays ahead. An exchange moves the names and the seconds only.
+void SortRankEntries(std::span<std::uint8_t> entries);
+
+// "1 h 2 m 5 s ": hours, minutes and seconds, all three always present, ending in a blank.
+std::string FormatSeconds(std::uint16_t seconds);
+
+class Ranking {
+public:
+    using Image = std::array<std::uint8_t, rank_layout::kSize>;
+
+    // Ten empty places; the generator is reseeded as with every default ranking.
+    void InitRanking(Random& random);
+    // Reads the ranking from the file (found without regard to letter case), or creates the
+    // file with ten empty places when it is missing and reads it back.
+    void LoadRanking(const std::string& fileName, Random& random);
+    // Writes the ranking as held over the start of "Statx.dat", creating the file if it has
+    // gone away.
+    void SaveRanking();
+
+    std::string Name(int place) const;
+    std::uint16_t Seconds(int place) const;
+    // A place whose name is exactly "x", whatever its seconds.
+    bool IsEmptyPlace(int place) const;
+
+    const Image& Bytes() const { return bytes_; }
+    std::span<std::uint8_t> Entries() { return bytes_; }
+
+private:
+    Image bytes_{};
+};
+
+// What the ranking is listed into: the statistics window's grid, column 0 names and column 1
+// times, row r for place r.
+class RankingGrid {
+public:
+    virtual ~RankingGrid() = default;
+    virtual void SetCell(int col, int row, const std::string& utf8Text) = 0;
+};
+
+// Loads "Statx.dat", sorts the ten places in memory (the file is not rewritten) and lists them.
+void ShowRanking(Ranking& ranking, RankingGrid& grid, Random& random);
+// Merges a finished game into the ranking through RankWork, the slowest of the eleven
+// dropping out, and lists the result. Saving is left to the caller.
+void EnterRanking(Ranking& ranking, const std::string& windows1250Name, std::uint16_t seconds, RankingGrid& grid);
+
+} // namespace obrotki
