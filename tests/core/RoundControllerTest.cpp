@@ -34,11 +34,10 @@ struct Game {
           controller(state, *boards, view, view, random)
     {
     }
-    // Undoes the scramble by turning each active junction until its cells match the target;
-    // this needs only clockwise turns and works for any set of non-overlapping junctions.
-    void SolveWithOneJunction(int n)
+    // A board with one active junction is scrambled one clockwise turn away: three more solve it.
+    void ClickThreeTimes(int n)
     {
-        for (int i = 0; i < 4 && !controller.IsSolved(); ++i)
+        for (int i = 0; i < 3; ++i)
             controller.JunctionClick(n);
     }
 
@@ -148,9 +147,7 @@ TEST(AfterMove, ASolvedPracticeBoardPlaysFinalAndTouchesNoRoster)
     EXPECT_FALSE(game.view.panels[GamePanel::GraczPanel]);
     const int board = game.state.BoardNo;
     const std::size_t before = game.view.calls.size();
-    game.controller.JunctionClick(12);
-    game.controller.JunctionClick(12);
-    game.controller.JunctionClick(12);
+    game.ClickThreeTimes(12);
     EXPECT_TRUE(game.state.InputLocked);
     EXPECT_TRUE(game.state.TimerArmed);
     EXPECT_TRUE(game.view.saved.empty());
@@ -210,7 +207,8 @@ TEST(AfterMove, AWholeGameEndsInTheStatisticsWindow)
         ASSERT_EQ(game.state.BoardNo, board);
         game.controller.JunctionClick(33);
         game.state.RoundSeconds = 2;
-        game.SolveWithOneJunction(33);
+        game.controller.JunctionClick(33);
+        game.controller.JunctionClick(33);
         ASSERT_EQ(game.view.saved.back().lastBoard, board);
         ASSERT_EQ(game.view.saved.back().seconds, 2 * board);
     }
@@ -243,8 +241,7 @@ TEST(AfterMove, TheSoundSwitchSilencesOnlyMoves)
     Game game({30});
     game.controller.Wylosujplansz1Click();
     game.state.SoundOn = false;
-    for (int i = 0; i < 3; ++i)
-        game.controller.JunctionClick(30);
+    game.ClickThreeTimes(30);
     const auto& calls = game.view.calls;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Ruch async"), 0);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Final sync"), 1);

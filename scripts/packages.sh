@@ -1,0 +1,8 @@
+# Debian packages the game needs, sourced by the other scripts.
+# To build and play:
+OBROTKI_PLAY_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev qt6-qpa-plugins
+  libqt6multimedia6 fonts-wine libgtest-dev googletest"
+# To run every test as well: a virtual X server and its tools, screenshots, a sound server for
+# the real audio path, sound measuring, and the desktop-file checkers.
+OBROTKI_TEST_PACKAGES="xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick pulseaudio pulseaudio-utils sox
+  clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file"

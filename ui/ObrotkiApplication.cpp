@@ -1,0 +1,24 @@
+#include "ObrotkiApplication.h"
+
+#include "ErrorReport.h"
+
+namespace obrotki {
+
+ObrotkiApplication::ObrotkiApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Obrotki"));
+    setApplicationDisplayName(QStringLiteral("Obrotki"));
+    setDesktopFileName(QStringLiteral("obrotki"));
+}
+
+bool ObrotkiApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportException(std::current_exception());
+        return false;
+    }
+}
+
+} // namespace obrotki

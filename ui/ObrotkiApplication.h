@@ -1,0 +1,15 @@
+#pragma once
+// The application object: the last catch for an error that leaves an event handler, which is
+// shown by the default error report while the program goes on.
+
+#include <QApplication>
+
+namespace obrotki {
+
+class ObrotkiApplication : public QApplication {
+public:
+    ObrotkiApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace obrotki

@@ -1,0 +1,51 @@
+#pragma once
+// Small stand-ins for the classic controls the main window is laid out with: a coloured panel
+// with a raised bevel that reports clicks, and an image control showing an off-screen picture.
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace obrotki {
+
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    // `bevelWidth` is the width of the raised outer bevel in pixels.
+    TPanel(QWidget* parent, const QString& name, QColor colour, int bevelWidth);
+
+    QColor Colour() const { return colour_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor colour_;
+    int bevelWidth_;
+    bool pressed_ = false;
+};
+
+// Shows `Picture()` unscaled from its top-left corner. With `whiteIsTransparent` the white
+// pixels let the parent's colour through.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(QWidget* parent, const QString& name, bool whiteIsTransparent = false);
+
+    QImage& Picture() { return picture_; }
+    void SetPicture(const QImage& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+    bool whiteIsTransparent_;
+};
+
+} // namespace obrotki
