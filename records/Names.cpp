@@ -47,7 +47,7 @@ bool IsWindows1250Storable(char32_t ch)
 
 std::optional<std::string> Utf8ToWindows1250(std::string_view utf8)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     if (decoder.hasError())
         return std::nullopt;

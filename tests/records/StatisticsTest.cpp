@@ -1,0 +1,162 @@
+#include "Statistics.h"
+
+#include "Errors.h"
+#include "RecordFixtures.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace obrotki {
+namespace {
+
+using test::Bytes;
+using test::RankingFile;
+using test::RankRow;
+using test::ReadBytes;
+using test::RosterFile;
+using test::WriteBytes;
+
+constexpr char kInvitation[] = "Staraj się tutaj znaleźć";
+
+class StatisticsShowingTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBytes(kRosterFileName, RosterFile(2, {{"Ala", 300, 4}, {"Ola", 64500, 100}}));
+        roster_.LoadRoster();
+    }
+
+    // The end of a game of 100 boards by the player in slot 2.
+    void FinishGame(std::uint16_t totalSeconds)
+    {
+        state_.PlayerName = "Ola";
+        state_.PlayerSlot = 2;
+        state_.TotalSeconds = totalSeconds;
+        state_.RecordPending = true;
+    }
+
+    std::optional<std::string> Show() { return RunStatisticsShowing(state_, roster_, ranking_, grid_, random_); }
+
+    test::ScopedWorkDir dir_;
+    GameState state_;
+    Roster roster_;
+    Ranking ranking_;
+    test::FakeGrid grid_;
+    Random random_ = test::FixedClockRandom();
+};
+
+TEST_F(StatisticsShowingTest, FromTheMenuItListsTheRankingAndWritesNothing)
+{
+    const Bytes rankingFile = RankingFile({{"Ala", 4000}});
+    WriteBytes(kRankingFileName, rankingFile);
+    const Bytes rosterFile = ReadBytes(kRosterFileName);
+
+    EXPECT_EQ(Show(), kInvitation);
+
+    EXPECT_EQ(grid_.Cell(0, 0), "Imie gracza");
+    EXPECT_EQ(grid_.Cell(1, 0), "  Czas");
+    EXPECT_EQ(grid_.Cell(0, 1), "Ala");
+    EXPECT_EQ(ReadBytes(kRankingFileName), rankingFile);
+    EXPECT_EQ(ReadBytes(kRosterFileName), rosterFile);
+    EXPECT_EQ(roster_.LastBoard(2), 100);
+}
+
+TEST_F(StatisticsShowingTest, FromTheMenuWithoutARankingFileItCreatesTheDefaultOne)
+{
+    EXPECT_EQ(Show(), kInvitation);
+
+    EXPECT_EQ(ReadBytes(kRankingFileName), RankingFile({}));
+    EXPECT_EQ(grid_.cells.size(), 2u) << "only the header row";
+}
+
+struct FinishedGame {
+    std::vector<RankRow> ranking; // before the game; places not given are empty
+    std::uint16_t total;
+    bool entered;
+};
+
+class FinishedGameTest : public StatisticsShowingTest, public testing::WithParamInterface<FinishedGame> {};
+
+// A game enters only when strictly faster than the tenth place; either way the slot's progress
+// is reset and the name kept.
+TEST_P(FinishedGameTest, EntersOnlyWhenFasterThanTheTenthPlaceAndResetsTheSlot)
+{
+    const FinishedGame& game = GetParam();
+    if (!game.ranking.empty())
+        WriteBytes(kRankingFileName, RankingFile(game.ranking));
+    FinishGame(game.total);
+
+    const std::optional<std::string> status = Show();
+
+    EXPECT_FALSE(state_.RecordPending);
+    EXPECT_EQ(ReadBytes(kRosterFileName), RosterFile(2, {{"Ala", 300, 4}, {"Ola", 0, 0}}));
+    const Bytes rankingFile = ReadBytes(kRankingFileName);
+    if (game.entered) {
+        EXPECT_EQ(status, std::nullopt) << "the status line keeps the caller's text";
+        EXPECT_EQ(rankingFile, Bytes(ranking_.Bytes().begin(), ranking_.Bytes().end()));
+        bool listed = false;
+        for (int place = 1; place <= kRankingPlaces; ++place)
+            listed = listed || (ranking_.Name(place) == "Ola" && ranking_.Seconds(place) == game.total);
+        EXPECT_TRUE(listed);
+    } else {
+        EXPECT_EQ(status, "Niestety, " + std::to_string(game.total) + " s to zbyt długo");
+        EXPECT_EQ(rankingFile, RankingFile(game.ranking));
+    }
+}
+
+std::vector<RankRow> FullRanking()
+{
+    std::vector<RankRow> rows;
+    for (int place = 1; place <= kRankingPlaces; ++place)
+        rows.push_back({"P" + std::to_string(place), static_cast<std::uint16_t>(1000 * place)});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, FinishedGameTest,
+                         testing::Values(FinishedGame{{}, 63999, true}, FinishedGame{{}, 64000, false},
+                                         FinishedGame{{}, 65535, false}, FinishedGame{FullRanking(), 9999, true},
+                                         FinishedGame{FullRanking(), 10000, false}));
+
+TEST_F(StatisticsShowingTest, AnEnteredGameIsListedAndSavedInItsPlace)
+{
+    WriteBytes(kRankingFileName, RankingFile({{"Ala", 100}, {"Bolek", 200}}));
+    FinishGame(150);
+
+    EXPECT_EQ(Show(), std::nullopt);
+
+    // "Ola" is stored over "Bolek": the place keeps the old name's last bytes behind the new length.
+    Bytes expected = RankingFile({{"Ala", 100}, {"Ola", 150}, {"Bolek", 200}});
+    expected[test::RankPlaceOffset(2) + 4] = 'e';
+    expected[test::RankPlaceOffset(2) + 5] = 'k';
+    EXPECT_EQ(ReadBytes(kRankingFileName), expected);
+    EXPECT_EQ(grid_.Cell(0, 2), "Ola");
+    EXPECT_EQ(grid_.Cell(1, 2), "0 h 2 m 30 s ");
+    EXPECT_EQ(grid_.Cell(0, 3), "Bolek");
+}
+
+TEST_F(StatisticsShowingTest, AGameIsEnteredOnlyOnce)
+{
+    FinishGame(500);
+    Show();
+    const Bytes afterEntry = ReadBytes(kRankingFileName);
+
+    EXPECT_EQ(Show(), kInvitation);
+
+    EXPECT_EQ(ReadBytes(kRankingFileName), afterEntry);
+    EXPECT_EQ(ranking_.Name(2), "x");
+}
+
+TEST_F(StatisticsShowingTest, AFailedRankingLoadLeavesTheGamePendingAndTheSlotAlone)
+{
+    WriteBytes(kRankingFileName, Bytes(10, 0));
+    FinishGame(500);
+
+    EXPECT_THROW(Show(), IoError);
+
+    EXPECT_TRUE(state_.RecordPending);
+    EXPECT_EQ(roster_.LastBoard(2), 100);
+    EXPECT_EQ(roster_.Seconds(2), 64500);
+}
+
+} // namespace
+} // namespace obrotki
