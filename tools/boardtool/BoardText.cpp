@@ -1,0 +1,398 @@
+#include "BoardText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace obrotki::boardtool {
+
+namespace {
+
+constexpr std::string_view kBoardKeyword = "board";
+constexpr std::string_view kLeadingKeyword = "leading";
+constexpr std::string_view kTrailingKeyword = "trailing";
+constexpr char kNoteMark = ';';
+constexpr char kCommentMark = '#';
+constexpr int kFirstFlagRow = 1; // junction row j sits beside cell row j, its blocks' top row
+constexpr int kLastFlagRow = 8;
+constexpr int kFlagColumns = 8;
+constexpr int kTrailingBytesPerLine = 32;
+constexpr std::size_t kLeadingSize = sizeof(BoardSet::Leading);
+
+const char* const kHexDigits = "0123456789ABCDEF";
+
+std::string Hex(std::uint8_t byte) { return {kHexDigits[byte >> 4], kHexDigits[byte & 0xF]}; }
+
+int HexValue(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    const int upper = std::toupper(static_cast<unsigned char>(ch));
+    if (upper >= 'A' && upper <= 'F')
+        return upper - 'A' + 10;
+    return -1;
+}
+
+bool IsCellChar(char ch) { return (ch >= '0' && ch <= '9') || ch == '*'; }
+
+std::string_view Trim(std::string_view s)
+{
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> Fields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t pos = 0;
+    while (true) {
+        pos = line.find_first_not_of(" \t\r", pos);
+        if (pos == std::string_view::npos)
+            return fields;
+        const auto end = line.find_first_of(" \t\r", pos);
+        fields.push_back(line.substr(pos, end == std::string_view::npos ? end : end - pos));
+        if (end == std::string_view::npos)
+            return fields;
+        pos = end;
+    }
+}
+
+bool StartsWithWord(std::string_view line, std::string_view word)
+{
+    return line.substr(0, word.size()) == word
+        && (line.size() == word.size() || line[word.size()] == ' ' || line[word.size()] == '\t');
+}
+
+// Reads the source one meaningful line at a time: comments and blank lines are skipped.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+
+    bool Next()
+    {
+        while (pos_ <= text_.size()) {
+            const auto end = std::min(text_.find('\n', pos_), text_.size());
+            line_ = text_.substr(pos_, end - pos_);
+            pos_ = end + 1;
+            ++number_;
+            const auto trimmed = Trim(line_);
+            if (!trimmed.empty() && trimmed.front() != kCommentMark) {
+                line_ = trimmed;
+                return true;
+            }
+        }
+        return false;
+    }
+    // The next meaningful line, which must exist.
+    std::string_view Require(const char* what)
+    {
+        if (!Next())
+            throw SourceError(number_, std::string("the file ends where ") + what + " was expected");
+        return line_;
+    }
+    std::string_view Line() const { return line_; }
+    int Number() const { return number_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::string_view line_;
+    int number_ = 0;
+};
+
+// One escaped byte group "{..}" of `digits` hex digits starting at text[pos].
+std::vector<std::uint8_t> ParseEscape(std::string_view text, std::size_t& pos, int digits, int line)
+{
+    const std::size_t close = pos + 1 + digits;
+    if (close >= text.size() || text[close] != kEscapeClose)
+        throw SourceError(line, "an escape needs " + std::to_string(digits) + " hex digits in {}: "
+                                    + std::string(text.substr(pos)));
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = pos + 1; i < close; i += 2) {
+        const int high = HexValue(text[i]);
+        const int low = HexValue(text[i + 1]);
+        if (high < 0 || low < 0)
+            throw SourceError(line, "not a hex digit in " + std::string(text.substr(pos, close - pos + 1)));
+        bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+    }
+    pos = close + 1;
+    return bytes;
+}
+
+std::uint8_t ParseHexByte(std::string_view field, int line)
+{
+    if (field.size() != 2 || HexValue(field[0]) < 0 || HexValue(field[1]) < 0)
+        throw SourceError(line, "expected a byte as two hex digits, found " + std::string(field));
+    return static_cast<std::uint8_t>(HexValue(field[0]) * 16 + HexValue(field[1]));
+}
+
+void ParseCells(std::string_view field, int row, TBoard& board, int line)
+{
+    int col = 0;
+    std::size_t pos = 0;
+    while (pos < field.size()) {
+        if (col == kBoardSize)
+            throw SourceError(line, "a row holds more than 11 cells");
+        TCell& cell = board.Cells[row][col++];
+        const char ch = field[pos];
+        if (ch == kEscapeOpen) {
+            const auto bytes = ParseEscape(field, pos, 4, line);
+            cell = {bytes[0], static_cast<char>(bytes[1])};
+            continue;
+        }
+        if (ch == kEmptyToken)
+            cell = {0, 0};
+        else if (IsCellChar(ch))
+            cell = {1, ch};
+        else
+            throw SourceError(line, std::string("unknown cell token '") + ch + "'");
+        ++pos;
+    }
+    if (col != kBoardSize)
+        throw SourceError(line, "a row holds " + std::to_string(col) + " cells, not 11");
+}
+
+void ParseFlags(std::string_view field, int row, TBoard& board, int line)
+{
+    int col = 0;
+    std::size_t pos = 0;
+    while (pos < field.size()) {
+        if (col == kFlagColumns)
+            throw SourceError(line, "a junction row holds more than 8 flags");
+        std::uint8_t& flag = board.Junctions[(row - 1) * kFlagColumns + col++];
+        const char ch = field[pos];
+        if (ch == kEscapeOpen) {
+            flag = ParseEscape(field, pos, 2, line)[0];
+            continue;
+        }
+        if (ch == kInactiveToken)
+            flag = 0;
+        else if (ch == kActiveToken)
+            flag = 1;
+        else
+            throw SourceError(line, std::string("unknown junction token '") + ch + "'");
+        ++pos;
+    }
+    if (col != kFlagColumns)
+        throw SourceError(line, "a junction row holds " + std::to_string(col) + " flags, not 8");
+}
+
+void ParseRow(std::string_view text, int row, TBoard& board, int line)
+{
+    const auto fields = Fields(text);
+    const bool hasFlags = row >= kFirstFlagRow && row <= kLastFlagRow;
+    const std::size_t expected = hasFlags ? 2 : 1;
+    if (fields.size() != expected)
+        throw SourceError(line, "cell row " + std::to_string(row)
+                                    + (hasFlags ? " needs its cells and its 8 junction flags"
+                                                : " holds cells only"));
+    ParseCells(fields[0], row, board, line);
+    if (hasFlags)
+        ParseFlags(fields[1], row, board, line);
+}
+
+std::string AfterMark(std::string_view text, std::size_t markSize)
+{
+    return std::string(Trim(text.substr(markSize)));
+}
+
+void ParseBoard(LineReader& reader, int number, BoardSource& source)
+{
+    const auto header = reader.Line();
+    const auto colon = header.find(':');
+    const auto numberText = Trim(header.substr(kBoardKeyword.size(),
+        colon == std::string_view::npos ? std::string_view::npos : colon - kBoardKeyword.size()));
+    if (numberText != std::to_string(number))
+        throw SourceError(reader.Number(), "expected board " + std::to_string(number) + ", found '"
+                                               + std::string(header) + "'");
+    source.Titles[number - 1] = colon == std::string_view::npos ? "" : AfterMark(header, colon + 1);
+
+    const auto note = reader.Require("the board's note line");
+    if (note.front() != kNoteMark)
+        throw SourceError(reader.Number(), "a board's title line is followed by its note line, starting with ';'");
+    source.Notes[number - 1] = AfterMark(note, 1);
+
+    TBoard& board = source.Set.Board(number);
+    for (int row = 0; row < kBoardSize; ++row)
+        ParseRow(reader.Require("a cell row"), row, board, reader.Number());
+}
+
+void ParseByteLine(std::string_view line, std::size_t keywordSize, std::vector<std::uint8_t>& out, int number)
+{
+    for (const auto field : Fields(line.substr(keywordSize)))
+        out.push_back(ParseHexByte(field, number));
+}
+
+std::string FormatCell(const TCell& cell)
+{
+    if (cell.Length == 0 && cell.Char == 0)
+        return std::string(1, kEmptyToken);
+    if (cell.Length == 1 && IsCellChar(cell.Char))
+        return std::string(1, cell.Char);
+    return kEscapeOpen + Hex(cell.Length) + Hex(static_cast<std::uint8_t>(cell.Char)) + kEscapeClose;
+}
+
+std::string FormatFlag(std::uint8_t flag)
+{
+    if (flag == 0)
+        return std::string(1, kInactiveToken);
+    if (flag == 1)
+        return std::string(1, kActiveToken);
+    return kEscapeOpen + Hex(flag) + kEscapeClose;
+}
+
+void FormatBoard(const BoardSource& source, int number, std::ostream& out)
+{
+    const TBoard& board = source.Set.Board(number);
+    const auto& title = source.Titles[number - 1];
+    const auto& note = source.Notes[number - 1];
+    out << '\n' << kBoardKeyword << ' ' << number << ':' << (title.empty() ? "" : " ") << title << '\n'
+        << kNoteMark << (note.empty() ? "" : " ") << note << '\n';
+    for (int row = 0; row < kBoardSize; ++row) {
+        for (int col = 0; col < kBoardSize; ++col)
+            out << FormatCell(board.Cells[row][col]);
+        if (row >= kFirstFlagRow && row <= kLastFlagRow) {
+            out << "  ";
+            for (int col = 0; col < kFlagColumns; ++col)
+                out << FormatFlag(board.Junctions[(row - 1) * kFlagColumns + col]);
+        }
+        out << '\n';
+    }
+}
+
+void FormatHexLines(std::string_view keyword, const std::uint8_t* bytes, std::size_t size,
+                    std::size_t perLine, std::ostream& out)
+{
+    for (std::size_t start = 0; start < size; start += perLine) {
+        out << keyword;
+        for (std::size_t i = start; i < std::min(size, start + perLine); ++i)
+            out << ' ' << Hex(bytes[i]);
+        out << '\n';
+    }
+}
+
+} // namespace
+
+SourceError::SourceError(int line, const std::string& message)
+    : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line)
+{
+}
+
+BoardSource ParseBoardText(std::string_view text)
+{
+    BoardSource source;
+    std::vector<std::uint8_t> leading;
+    int boards = 0;
+    LineReader reader(text);
+    while (reader.Next()) {
+        const auto line = reader.Line();
+        if (StartsWithWord(line, kBoardKeyword)) {
+            if (boards == kBoardCount)
+                throw SourceError(reader.Number(), "more than 100 boards");
+            if (!source.Trailing.empty())
+                throw SourceError(reader.Number(), "a board after the trailing bytes");
+            ParseBoard(reader, ++boards, source);
+        } else if (StartsWithWord(line, kLeadingKeyword)) {
+            if (boards > 0 || !leading.empty())
+                throw SourceError(reader.Number(), "the leading field comes once, before the first board");
+            ParseByteLine(line, kLeadingKeyword.size(), leading, reader.Number());
+            if (leading.size() != kLeadingSize)
+                throw SourceError(reader.Number(), "the leading field has exactly 4 bytes");
+        } else if (StartsWithWord(line, kTrailingKeyword)) {
+            if (boards != kBoardCount)
+                throw SourceError(reader.Number(), "trailing bytes come after board 100");
+            ParseByteLine(line, kTrailingKeyword.size(), source.Trailing, reader.Number());
+        } else {
+            throw SourceError(reader.Number(), "expected 'board N: title', found '" + std::string(line) + "'");
+        }
+    }
+    if (boards != kBoardCount)
+        throw SourceError(reader.Number(), "the file holds " + std::to_string(boards) + " boards, not 100");
+    std::copy(leading.begin(), leading.end(), source.Set.Leading);
+    return source;
+}
+
+std::string FormatBoardText(const BoardSource& source, std::string_view header)
+{
+    std::ostringstream out;
+    std::istringstream headerLines{std::string(header)};
+    for (std::string line; std::getline(headerLines, line);)
+        out << kCommentMark << (line.empty() ? "" : " ") << line << '\n';
+    const auto& leading = source.Set.Leading;
+    if (std::any_of(std::begin(leading), std::end(leading), [](std::uint8_t b) { return b != 0; })) {
+        out << '\n';
+        FormatHexLines(kLeadingKeyword, leading, kLeadingSize, kLeadingSize, out);
+    }
+    for (int number = 1; number <= kBoardCount; ++number)
+        FormatBoard(source, number, out);
+    if (!source.Trailing.empty()) {
+        out << '\n';
+        FormatHexLines(kTrailingKeyword, source.Trailing.data(), source.Trailing.size(),
+                       kTrailingBytesPerLine, out);
+    }
+    return out.str();
+}
+
+std::vector<std::uint8_t> ToBytes(const BoardSource& source)
+{
+    std::vector<std::uint8_t> bytes(sizeof(BoardSet));
+    std::memcpy(bytes.data(), &source.Set, sizeof(BoardSet));
+    bytes.insert(bytes.end(), source.Trailing.begin(), source.Trailing.end());
+    return bytes;
+}
+
+BoardSource FromBytes(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() < sizeof(BoardSet))
+        throw std::runtime_error("a board file holds at least " + std::to_string(sizeof(BoardSet))
+                                 + " bytes, this one " + std::to_string(bytes.size()));
+    BoardSource source;
+    std::memcpy(&source.Set, bytes.data(), sizeof(BoardSet));
+    source.Trailing.assign(bytes.begin() + sizeof(BoardSet), bytes.end());
+    return source;
+}
+
+std::string ReadTextFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot open " + path.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteTextFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::vector<std::uint8_t> ReadBinaryFile(const std::filesystem::path& path)
+{
+    const std::string text = ReadTextFile(path);
+    return {text.begin(), text.end()};
+}
+
+void WriteBinaryFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    WriteTextFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+BoardSource LoadBoardSource(const std::filesystem::path& path)
+{
+    std::string extension = path.extension().string();
+    for (char& ch : extension)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (extension == ".dat")
+        return FromBytes(ReadBinaryFile(path));
+    return ParseBoardText(ReadTextFile(path));
+}
+
+} // namespace obrotki::boardtool

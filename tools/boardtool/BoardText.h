@@ -1,0 +1,59 @@
+#pragma once
+// The readable source form of a board file and its byte image. Every byte of any board file,
+// the leading field and anything after the 100 boards included, has a spelling in the source
+// form, so decompiling and compiling again gives the same bytes.
+
+#include "Board.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace obrotki::boardtool {
+
+// A board file in memory with the names a reader gives its boards.
+struct BoardSource {
+    BoardSet Set{};
+    std::vector<std::uint8_t> Trailing; // bytes after the 100 boards; the game never reads them
+    std::array<std::string, kBoardCount> Titles;
+    std::array<std::string, kBoardCount> Notes;
+};
+
+// A source text that does not follow the format; the message names the line.
+class SourceError : public std::runtime_error {
+public:
+    SourceError(int line, const std::string& message);
+    int Line() const { return line_; }
+
+private:
+    int line_;
+};
+
+// Tokens of the source form.
+inline constexpr char kEmptyToken = '.';
+inline constexpr char kInactiveToken = '.';
+inline constexpr char kActiveToken = '+';
+inline constexpr char kEscapeOpen = '{';
+inline constexpr char kEscapeClose = '}';
+
+BoardSource ParseBoardText(std::string_view text);
+// The source form of `source`; `header` goes first, each of its lines as a '#' comment.
+std::string FormatBoardText(const BoardSource& source, std::string_view header);
+
+// The byte image of a board file and back. A file shorter than one board set is an error.
+std::vector<std::uint8_t> ToBytes(const BoardSource& source);
+BoardSource FromBytes(const std::vector<std::uint8_t>& bytes);
+
+std::string ReadTextFile(const std::filesystem::path& path);
+void WriteTextFile(const std::filesystem::path& path, const std::string& text);
+std::vector<std::uint8_t> ReadBinaryFile(const std::filesystem::path& path);
+void WriteBinaryFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+// A board file given either as source text or as a binary board file (".dat", any letter case).
+BoardSource LoadBoardSource(const std::filesystem::path& path);
+
+} // namespace obrotki::boardtool
