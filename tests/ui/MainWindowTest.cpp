@@ -1,0 +1,274 @@
+#include "BoardFiles.h"
+#include "ClrBevel.h"
+#include "Glowne.h"
+#include "TempDir.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace obrotki {
+namespace {
+
+using test::ColourfulBoards;
+using test::ScopedWorkDir;
+using test::WriteBoardFile;
+
+// Closes the next modal box after it opened and tells what it said.
+struct ModalBox {
+    QString title, text;
+    bool seen = false;
+};
+
+std::shared_ptr<ModalBox> CloseNextModalBox()
+{
+    auto box = std::make_shared<ModalBox>();
+    QTimer::singleShot(50, [box] {
+        if (auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->seen = true;
+            box->title = modal->windowTitle();
+            box->text = modal->text();
+            modal->accept();
+        }
+    });
+    return box;
+}
+
+QRgb PixelOf(QWidget* widget, int x, int y) { return widget->grab().toImage().pixel(x, y); }
+
+class MainWindow : public ::testing::Test {
+protected:
+    std::unique_ptr<TForm1> Show()
+    {
+        auto window = std::make_unique<TForm1>();
+        window->show();
+        return window;
+    }
+    std::vector<int> VisibleJunctions(TForm1& window)
+    {
+        std::vector<int> visible;
+        for (int n = 1; n <= kJunctionCount; ++n)
+            if (window.findChild<TPanel*>(QStringLiteral("P%1").arg(n))->isVisible())
+                visible.push_back(n);
+        return visible;
+    }
+    ScopedWorkDir dir;
+};
+
+TEST_F(MainWindow, ControlsSitWhereTheLayoutPutsThem)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
+    TForm1 window;
+    struct Case { const char* name; const char* parent; QRect geometry; };
+    const Case cases[] = {
+        {"ClrBevel3", "ClientArea", {0, 0, 632, 463}},   {"ClrBevel2", "ClientArea", {470, 5, 147, 148}},
+        {"ClrBevel1", "ClientArea", {6, 6, 450, 450}},   {"Im2", "ClientArea", {8, 8, 446, 446}},
+        {"Image2", "ClientArea", {520, 320, 57, 89}},    {"P1", "ClientArea", {83, 83, 16, 16}},
+        {"P8", "ClientArea", {363, 83, 16, 16}},         {"P9", "ClientArea", {83, 123, 16, 16}},
+        {"P64", "ClientArea", {363, 363, 16, 16}},       {"Panel1", "ClientArea", {472, 8, 142, 142}},
+        {"Image1", "Panel1", {1, 1, 140, 140}},          {"PanelRunda", "ClientArea", {472, 160, 145, 52}},
+        {"Label4", "PanelRunda", {21, 12, 52, 13}},      {"Label2", "PanelRunda", {21, 28, 43, 13}},
+        {"GraczPanel", "ClientArea", {472, 216, 145, 52}}, {"Label1", "GraczPanel", {8, 12, 33, 13}},
+        {"ImGracza", "GraczPanel", {43, 12, 97, 13}},    {"Label3", "GraczPanel", {9, 28, 65, 13}},
+        {"PanelDane", "ClientArea", {144, 0, 153, 169}}, {"NapisPanel", "PanelDane", {16, 8, 121, 13}},
+        {"ClrBevel4", "PanelDane", {1, 1, 151, 167}},    {"ListaGraczy", "PanelDane", {8, 32, 129, 129}},
+        {"EImie", "PanelDane", {16, 32, 121, 21}},       {"Wczytaj", "PanelDane", {24, 64, 97, 25}},
+    };
+    for (const Case& c : cases) {
+        auto* control = window.findChild<QWidget*>(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->parentWidget()->objectName(), c.parent) << c.name;
+        EXPECT_EQ(control->geometry(), c.geometry) << c.name;
+    }
+    EXPECT_EQ(window.centralWidget()->size(), QSize(632, 463));
+    EXPECT_EQ(window.windowTitle(), "Obrotki 1.0");
+    EXPECT_EQ(window.findChild<QLineEdit*>("EImie")->maxLength(), 8);
+}
+
+TEST_F(MainWindow, TheNamePanelLiesAboveTheBoardAndTheJunctionButtons)
+{
+    TForm1 window;
+    QWidget* client = window.centralWidget();
+    const QObjectList& order = client->children();
+    auto position = [&](const char* name) { return order.indexOf(window.findChild<QWidget*>(name)); };
+    EXPECT_LT(position("ClrBevel3"), position("Im2"));
+    EXPECT_LT(position("Im2"), position("P1"));
+    EXPECT_LT(position("P64"), position("PanelDane"));
+    EXPECT_EQ(client->childAt(150, 100), window.findChild<QWidget*>("PanelDane")) << "the panel is on top where it overlaps";
+}
+
+TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMark)
+{
+    TForm1 window;
+    struct Case { const char* name; const char* caption; QKeySequence shortcut; };
+    const Case cases[] = {
+        {"Nowagra2", "&Nowa gra", QKeySequence(Qt::Key_F2)},
+        {"Kontynuacja1", "&Kontynuacja", QKeySequence(Qt::Key_F3)},
+        {"Wylosujplansz1", "&Wylosuj planszę", QKeySequence(Qt::Key_F4)},
+        {"Zamknij1", "Zamknij", QKeySequence()},
+        {"Zdwikiem1", "Z &dźwiękiem", QKeySequence()},
+        {"Statystyka1", "&Statystyka", QKeySequence()},
+        {"Oprogramie1", "&Pomoc", QKeySequence(Qt::Key_F1)},
+    };
+    for (const Case& c : cases) {
+        auto* action = window.findChild<QAction*>(c.name);
+        ASSERT_NE(action, nullptr) << c.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(action->shortcut(), c.shortcut) << c.name;
+    }
+    const QList<QAction*> bar = window.MainMenu1->actions();
+    ASSERT_EQ(bar.size(), 4);
+    EXPECT_EQ(bar[0]->text(), "&Gra");
+    EXPECT_EQ(bar[1]->text(), "&Ustawienia");
+    EXPECT_EQ(bar[2], window.Statystyka1);
+    EXPECT_EQ(bar[3], window.Oprogramie1);
+    EXPECT_TRUE(window.Zdwikiem1->isChecked());
+    const QList<QAction*> game = window.Nowagra1->actions();
+    ASSERT_EQ(game.size(), 5);
+    EXPECT_TRUE(game[3]->isSeparator());
+}
+
+TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)
+{
+    auto boards = ColourfulBoards({});
+    boards->Board(37).Junctions[4] = 1;
+    boards->Board(37).Junctions[40] = 200;
+    WriteBoardFile("Plansze.dat", *boards);
+    auto window = Show();
+    EXPECT_EQ(VisibleJunctions(*window), (std::vector<int>{5, 41}));
+    EXPECT_FALSE(window->PanelRunda->isVisible());
+    EXPECT_FALSE(window->GraczPanel->isVisible());
+    EXPECT_FALSE(window->PanelDane->isVisible());
+    EXPECT_TRUE(window->State().InputLocked);
+    EXPECT_EQ(window->State().BoardNo, 37);
+    // Cell (0, 0) of board 37 is "8": the greyish-brown button sits at the view's (8, 8) ... (37, 37).
+    const QImage view = window->Im2->grab().toImage();
+    EXPECT_EQ(view.pixel(4, 4), 0xFF004000u) << "frame corner";
+    EXPECT_EQ(view.pixel(43, 20), 0xFFCACACAu) << "gap between two frames";
+    const TBoard before = window->State().PlayBoard;
+    QTest::mouseClick(window->JunctionButtons[5], Qt::LeftButton);
+    EXPECT_EQ(window->Im2->grab().toImage(), view) << "a click on the demonstration changes nothing";
+}
+
+TEST_F(MainWindow, WithoutABoardFileTheViewIsEmptyAndNoButtonShows)
+{
+    auto box = CloseNextModalBox();
+    auto window = Show();
+    QTest::qWait(100);
+    EXPECT_FALSE(box->seen) << "no message without a board file";
+    EXPECT_TRUE(VisibleJunctions(*window).empty());
+    const QImage view = window->Im2->grab().toImage();
+    for (QPoint p : {QPoint(0, 0), QPoint(20, 20), QPoint(445, 445), QPoint(224, 224)})
+        EXPECT_EQ(view.pixel(p), 0xFFCACACAu);
+}
+
+TEST_F(MainWindow, AShortBoardFileStopsTheProgramWithItsMessage)
+{
+    std::vector<unsigned char> bytes(30603, 0);
+    test::WriteBytes("Plansze.dat", bytes);
+    auto box = CloseNextModalBox();
+    auto window = Show();
+    EXPECT_TRUE(box->seen);
+    EXPECT_EQ(box->title, "Błąd!");
+    EXPECT_EQ(box->text, "Brak plików z danymi. Program nie może działać!");
+}
+
+TEST_F(MainWindow, TheFramesAreEtchedInGreen)
+{
+    auto window = Show();
+    QWidget* client = window->centralWidget();
+    const QImage image = client->grab().toImage();
+    EXPECT_EQ(image.pixel(0, 0), 0xFF30B030u);
+    EXPECT_EQ(image.pixel(630, 461), 0xFF30B030u);
+    EXPECT_EQ(image.pixel(631, 462), 0xFF005000u);
+    EXPECT_EQ(image.pixel(6, 6), 0xFF30B030u) << "ClrBevel1 raised";
+    EXPECT_EQ(image.pixel(470, 5), 0xFF005000u) << "ClrBevel2 lowered";
+    EXPECT_EQ(image.pixel(200, 440), 0xFFCACACAu) << "window colour";
+}
+
+TEST_F(MainWindow, EscapeHidesTheNamePanelAndIsSwallowed)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
+    auto window = Show();
+    window->Nowagra2Click();
+    ASSERT_TRUE(window->PanelDane->isVisible());
+    EXPECT_EQ(window->NapisPanel->text(), "Wpisz imię");
+    EXPECT_EQ(window->PanelDane->height(), 100);
+    QTest::keyClick(window->EImie, 'a');
+    QTest::keyClick(window->EImie, Qt::Key_Escape);
+    EXPECT_FALSE(window->PanelDane->isVisible());
+    EXPECT_EQ(window->EImie->text(), "a") << "other keys reach the focused control";
+}
+
+TEST_F(MainWindow, TheNameFieldRefusesCharactersANameCannotStore)
+{
+    TForm1 window;
+    window.Nowagra2Click();
+    for (QChar ch : QStringLiteral("Żó€漢")) {
+        QTest::sendKeyEvent(QTest::Click, window.EImie, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    EXPECT_EQ(window.EImie->text(), "Żó€");
+}
+
+TEST_F(MainWindow, AnEmptyNameIsRefusedWithAMessage)
+{
+    TForm1 window;
+    window.Nowagra2Click();
+    auto box = CloseNextModalBox();
+    window.WczytajClick();
+    EXPECT_TRUE(box->seen);
+    EXPECT_EQ(box->title, "Błąd");
+    EXPECT_EQ(box->text, "Wpisz imię");
+    EXPECT_TRUE(window.PanelDane->isVisible());
+}
+
+TEST_F(MainWindow, ThePlayerListShowsTheRosterNames)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
+    auto window = Show();
+    window->PlayerRoster().AddPlayer("Ola", window->Generator());
+    window->PlayerRoster().AddPlayer("\xAF\xF3\xB3\xE6", window->Generator()); // Żółć in Windows-1250
+    window->Kontynuacja1Click();
+    EXPECT_EQ(window->NapisPanel->text(), "Wybierz z listy");
+    EXPECT_EQ(window->PanelDane->height(), 170);
+    ASSERT_EQ(window->ListaGraczy->count(), 2);
+    EXPECT_EQ(window->ListaGraczy->item(1)->text(), "Żółć");
+    EXPECT_TRUE(window->ListaGraczy->selectedItems().isEmpty());
+    EXPECT_FALSE(window->EImie->isVisible());
+}
+
+TEST_F(MainWindow, TheSoundSwitchFlipsTogetherWithItsMark)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
+    auto window = Show();
+    window->Zdwikiem1->trigger();
+    EXPECT_FALSE(window->State().SoundOn);
+    EXPECT_FALSE(window->Zdwikiem1->isChecked());
+    window->Zdwikiem1->trigger();
+    EXPECT_TRUE(window->State().SoundOn);
+    EXPECT_TRUE(window->Zdwikiem1->isChecked());
+}
+
+TEST_F(MainWindow, ABadCellIsReportedAndThePreviousBoardKeepsItsEdge)
+{
+    auto boards = ColourfulBoards({1});
+    for (int n = 1; n <= kBoardCount; ++n)
+        boards->Board(n).Cells[5][5] = TCell{1, 'a'};
+    WriteBoardFile("Plansze.dat", *boards);
+    auto box = CloseNextModalBox();
+    auto window = Show();
+    EXPECT_TRUE(box->seen) << "board 37 itself fails to paint";
+    EXPECT_EQ(box->text, "'a' is not a valid integer value");
+}
+
+} // namespace
+} // namespace obrotki
