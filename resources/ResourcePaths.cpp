@@ -1,0 +1,14 @@
+#include "ResourcePaths.h"
+
+namespace obrotki::resources {
+
+// These must match the aliases in resources.qrc.
+const char kSpriteSheet[] = ":/Figury.bmp";
+const char kSoundRuch[] = ":/sounds/Ruch.wav";
+const char kSoundFinal[] = ":/sounds/Final.wav";
+const char kSoundKoniec[] = ":/sounds/Koniec.wav";
+const char kIcon[] = ":/Obrotki.ico";
+const char kOrnament[] = ":/Ornament.bmp";
+const char kLargeIcon[] = ":/icons/obrotki-256.png";
+
+} // namespace obrotki::resources
