@@ -1,0 +1,189 @@
+// The real program on a real X server, driven as a player would drive it.
+
+#include "BoardFiles.h"
+#include "BoardView.h"
+#include "Preview.h"
+#include "TempDir.h"
+#include "XSession.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace obrotki::e2e {
+namespace {
+
+using test::ReadBytes;
+using test::ScopedWorkDir;
+using test::WriteBoardFile;
+using test::WriteBytes;
+
+constexpr QPoint kViewOrigin(8, 8);
+constexpr QPoint kMiniatureOrigin(473, 9);
+constexpr int kSolvingJunction = 28;
+// A solved game board plays "Final" and pauses for two seconds before the next board.
+constexpr int kNextBoardMs = 3200;
+
+void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+QImage PaintedView(const TBoard& board)
+{
+    BoardPainter painter(LoadSpriteSheet());
+    QImage view = MakeBoardPicture();
+    painter.DrawBoard(view, board);
+    return view;
+}
+
+QImage PaintedMiniature(const TBoard& board)
+{
+    QImage miniature = MakePreviewPicture();
+    DrawPreview(miniature, board);
+    return miniature;
+}
+
+bool Inside(QPoint p, const std::vector<int>& buttons)
+{
+    for (int n : buttons) {
+        const QPoint centre = JunctionCentre(n);
+        if (std::abs(p.x() + kViewOrigin.x() - centre.x()) <= 8 && std::abs(p.y() + kViewOrigin.y() - centre.y()) <= 8)
+            return true;
+    }
+    return false;
+}
+
+// Counts the view pixels that differ from the expected picture, leaving out the buttons above it.
+int DifferingViewPixels(const QImage& client, const QImage& expected, const std::vector<int>& buttons)
+{
+    int differing = 0;
+    for (int y = 0; y < kViewSize; ++y)
+        for (int x = 0; x < kViewSize; ++x)
+            if (!Inside({x, y}, buttons) && client.pixel(kViewOrigin + QPoint(x, y)) != expected.pixel(x, y))
+                ++differing;
+    return differing;
+}
+
+bool MiniatureShows(const QImage& client, const TBoard& board)
+{
+    return client.copy(QRect(kMiniatureOrigin, QSize(kPreviewSize, kPreviewSize))) == PaintedMiniature(board);
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void StartGame()
+    {
+        game = std::make_unique<Game>(x, dir.Path());
+        ASSERT_TRUE(game->WaitForWindow()) << "the main window did not appear";
+    }
+    void SolveBoard()
+    {
+        for (int i = 0; i < 3; ++i) {
+            game->ClickClient(JunctionCentre(kSolvingJunction));
+            Pause(120);
+        }
+    }
+
+    ScopedWorkDir dir;
+    XServer x;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(EndToEnd, StartUpPaintsBoard37WithExactlyItsJunctionButtons)
+{
+    auto boards = test::ColourfulBoards({});
+    boards->Board(37).Junctions[0] = 1;
+    boards->Board(37).Junctions[20] = 1;
+    boards->Board(37).Junctions[63] = 1;
+    WriteBoardFile("Plansze.dat", *boards);
+    StartGame();
+    const QImage client = game->SettledClient();
+    client.save(QString::fromStdString((dir.Path() / "start.png").string()));
+    EXPECT_EQ(DifferingViewPixels(client, PaintedView(boards->Board(37)), {1, 21, 64}), 0);
+    for (int n = 1; n <= kJunctionCount; ++n) {
+        const bool active = n == 1 || n == 21 || n == 64;
+        EXPECT_EQ(client.pixel(JunctionCentre(n)) == 0xFFD7D700, active) << "junction " << n;
+    }
+    game->ClickClient(JunctionCentre(21));
+    Pause(300);
+    EXPECT_EQ(game->Client(), client) << "the demonstration takes no moves";
+}
+
+TEST_F(EndToEnd, WithoutABoardFileTheWindowOpensEmpty)
+{
+    StartGame();
+    const QImage client = game->SettledClient();
+    EXPECT_EQ(DifferingViewPixels(client, MakeBoardPicture(), {}), 0);
+    EXPECT_TRUE(game->IsRunning());
+}
+
+TEST_F(EndToEnd, AShortBoardFileEndsTheProgramAfterItsMessage)
+{
+    WriteBytes("Plansze.dat", std::vector<unsigned char>(30603, 0));
+    game = std::make_unique<Game>(x, dir.Path());
+    QString box;
+    for (int i = 0; i < 100 && box.isEmpty(); ++i) {
+        box = x.Xdotool({"search", "--onlyvisible", "--name", "^Błąd!$"});
+        Pause(50);
+    }
+    ASSERT_FALSE(box.isEmpty()) << "the message box did not appear";
+    x.Xdotool({"windowfocus", "--sync", box.split('\n').front()});
+    x.Xdotool({"key", "Return"});
+    EXPECT_TRUE(game->WaitForExit(5000)) << "the program must end after OK";
+}
+
+TEST_F(EndToEnd, APracticeBoardIsSolvedByThreeClicks)
+{
+    auto boards = test::ColourfulBoards({kSolvingJunction});
+    for (int n = 2; n <= kBoardCount; ++n)
+        boards->Board(n) = boards->Board(1);
+    WriteBoardFile("Plansze.dat", *boards);
+    const TBoard& target = boards->Board(1);
+    StartGame();
+    game->Key("F4");
+    QImage client = game->SettledClient();
+    EXPECT_TRUE(MiniatureShows(client, target));
+    EXPECT_GT(DifferingViewPixels(client, PaintedView(target), {kSolvingJunction}), 0) << "scrambled";
+    SolveBoard();
+    client = game->SettledClient();
+    EXPECT_EQ(DifferingViewPixels(client, PaintedView(target), {kSolvingJunction}), 0) << "solved";
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    Pause(400);
+    EXPECT_EQ(game->Client(), client) << "a solved practice board takes no more moves";
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Statx.dat"));
+}
+
+TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
+{
+    const auto boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    StartGame();
+    game->Key("F2");
+    Pause(300);
+    game->Type("Żółć");
+    game->Key("Return");
+    Pause(2500);
+    ASSERT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(1)));
+    SolveBoard();
+    Pause(kNextBoardMs);
+    SolveBoard();
+    Pause(kNextBoardMs);
+    ASSERT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(3)));
+    game->Kill();
+
+    const auto roster = ReadBytes(dir.Path() / "Stat.dat");
+    ASSERT_EQ(roster.size(), 484u);
+    EXPECT_EQ(roster[0], 1) << "one player";
+    const std::vector<unsigned char> name(roster.begin() + 4, roster.begin() + 9);
+    EXPECT_EQ(name, (std::vector<unsigned char>{4, 0xAF, 0xF3, 0xB3, 0xE6})) << "Żółć in Windows-1250";
+    EXPECT_EQ(roster[4 + 12], 2) << "the last board solved";
+
+    StartGame();
+    game->Key("F3");
+    Pause(400);
+    game->ClickClient({144 + 8 + 20, 32 + 8});
+    Pause(2600);
+    EXPECT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(3))) << "the game goes on at board 3";
+}
+
+} // namespace
+} // namespace obrotki::e2e

@@ -1,0 +1,194 @@
+#include "XSession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <stdexcept>
+#include <unistd.h>
+
+namespace obrotki::e2e {
+
+namespace {
+
+constexpr QSize kClientSize(632, 463);
+constexpr QRgb kOuterFrameLight = 0xFF30B030;
+
+void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+int FreeDisplayNumber()
+{
+    for (int n = 100 + getpid() % 400;; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            return n;
+}
+
+} // namespace
+
+QString Run(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs))
+        process.kill();
+    process.waitForFinished(1000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+XServer::XServer()
+{
+    const int number = FreeDisplayNumber();
+    display_ = QStringLiteral(":%1").arg(number);
+    server_.start("Xvfb", {display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(socket) && clock.elapsed() < 10000)
+        Pause(20);
+    if (!QFile::exists(socket))
+        throw std::runtime_error("Xvfb did not start");
+    QProcess keyboard;
+    keyboard.setProcessEnvironment([this] {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        return env;
+    }());
+    keyboard.start("setxkbmap", {"pl"});
+    keyboard.waitForFinished(5000);
+}
+
+XServer::~XServer()
+{
+    server_.terminate();
+    if (!server_.waitForFinished(3000))
+        server_.kill();
+    server_.waitForFinished(1000);
+}
+
+QString XServer::Xdotool(const QStringList& arguments) const
+{
+    QProcess process;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    process.setProcessEnvironment(env);
+    process.start("xdotool", arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QImage XServer::Screenshot() const
+{
+    const QString file = QDir::temp().filePath(QStringLiteral("obrotki-shot-%1-%2.png").arg(getpid()).arg(display_.mid(1)));
+    QProcess process;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    process.setProcessEnvironment(env);
+    process.start("import", {"-window", "root", file});
+    process.waitForFinished(10000);
+    QImage image(file);
+    QFile::remove(file);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+Game::Game(const XServer& x, const std::filesystem::path& workDir) : x_(x)
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.Display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("QT_SCALE_FACTOR");
+    process_.setProcessEnvironment(env);
+    process_.setWorkingDirectory(QString::fromStdString(workDir.string()));
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(QStringLiteral(OBROTKI_BINARY), {});
+}
+
+Game::~Game() { Kill(); }
+
+void Game::Kill()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.kill();
+    process_.waitForFinished(3000);
+}
+
+bool Game::WaitForExit(int timeoutMs) { return process_.waitForFinished(timeoutMs); }
+
+bool Game::WaitForWindow(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString pid = QString::number(process_.processId());
+    while (clock.elapsed() < timeoutMs && IsRunning()) {
+        const QStringList ids = x_.Xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "Obrotki 1.0"}).split('\n', Qt::SkipEmptyParts);
+        if (!ids.isEmpty()) {
+            windowId_ = ids.front();
+            Pause(300);
+            clientOrigin_ = FindClientOrigin();
+            if (!clientOrigin_.isNull())
+                return true;
+        }
+        Pause(30);
+    }
+    return false;
+}
+
+QPoint Game::FindClientOrigin() const
+{
+    // The client area starts where the light green line of the outer frame begins.
+    const QStringList geometry = x_.Xdotool({"getwindowgeometry", "--shell", windowId_}).split('\n');
+    int x = 0, y = 0;
+    for (const QString& line : geometry) {
+        if (line.startsWith("X="))
+            x = line.mid(2).toInt();
+        if (line.startsWith("Y="))
+            y = line.mid(2).toInt();
+    }
+    const QImage screen = x_.Screenshot();
+    for (int top = y; top < y + 80 && top < screen.height(); ++top)
+        if (screen.pixel(x + 300, top) == kOuterFrameLight && screen.pixel(x + 300, top + 1) != kOuterFrameLight)
+            return {x, top};
+    return {};
+}
+
+void Game::ClickClient(QPoint client)
+{
+    const QPoint screen = clientOrigin_ + client;
+    x_.Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
+}
+
+void Game::Key(const QString& keys)
+{
+    x_.Xdotool({"windowfocus", "--sync", windowId_});
+    x_.Xdotool({"key", "--window", windowId_, keys});
+}
+
+void Game::Type(const QString& text) { x_.Xdotool({"type", "--delay", "60", text}); }
+
+QImage Game::Client() const { return x_.Screenshot().copy(QRect(clientOrigin_, kClientSize)); }
+
+QImage Game::SettledClient(int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage previous = Client();
+    while (clock.elapsed() < timeoutMs) {
+        Pause(150);
+        QImage current = Client();
+        if (current == previous)
+            return current;
+        previous = current;
+    }
+    return previous;
+}
+
+QPoint JunctionCentre(int n)
+{
+    const int row = (n - 1) / 8;
+    const int col = (n - 1) % 8;
+    return {83 + 40 * col + 8, 83 + 40 * row + 8};
+}
+
+} // namespace obrotki::e2e

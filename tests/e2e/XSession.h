@@ -1,0 +1,70 @@
+#pragma once
+// End-to-end tests on a real X server: a private Xvfb display with a Polish keyboard, the real
+// game binary in a temporary working directory, xdotool for the player's hands and screenshots
+// read back as images.
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+
+namespace obrotki::e2e {
+
+// Runs a command to its end and returns its standard output.
+QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000);
+
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const QString& Display() const { return display_; }
+    QImage Screenshot() const;
+    QString Xdotool(const QStringList& arguments) const;
+
+private:
+    QString display_;
+    QProcess server_;
+};
+
+// The game running in a working directory on a display.
+class Game {
+public:
+    Game(const XServer& x, const std::filesystem::path& workDir);
+    ~Game();
+
+    bool WaitForWindow(int timeoutMs = 15000);
+    bool IsRunning() const { return process_.state() != QProcess::NotRunning; }
+    bool WaitForExit(int timeoutMs);
+    void Kill();
+
+    // Screen position of the client area's top-left corner (below the menu bar).
+    QPoint ClientOrigin() const { return clientOrigin_; }
+    QString WindowId() const { return windowId_; }
+
+    void ClickClient(QPoint client);
+    void Key(const QString& keys);
+    void Type(const QString& text);
+    // The screen, cut to the 632 x 463 client area.
+    QImage Client() const;
+    // Waits until the client area stops changing; returns it.
+    QImage SettledClient(int timeoutMs = 8000) const;
+
+private:
+    QPoint FindClientOrigin() const;
+
+    const XServer& x_;
+    QProcess process_;
+    QString windowId_;
+    QPoint clientOrigin_;
+};
+
+// The junction button of junction n in client coordinates (its centre).
+QPoint JunctionCentre(int n);
+
+} // namespace obrotki::e2e
