@@ -109,7 +109,8 @@ TForm1::TForm1(QWidget* parent)
     CreateMenu();
     setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
 
-    controller_ = std::make_unique<RoundController>(state_, *boards_, *this, roster_, random_);
+    RoundView& view = *this;
+    controller_ = std::make_unique<RoundController>(state_, *boards_, view, roster_, random_);
     QApplication::instance()->installEventFilter(this);
 }
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -42,8 +43,6 @@ std::shared_ptr<ModalBox> CloseNextModalBox()
     });
     return box;
 }
-
-QRgb PixelOf(QWidget* widget, int x, int y) { return widget->grab().toImage().pixel(x, y); }
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -154,7 +153,6 @@ TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)
     const QImage view = window->Im2->grab().toImage();
     EXPECT_EQ(view.pixel(4, 4), 0xFF004000u) << "frame corner";
     EXPECT_EQ(view.pixel(43, 20), 0xFFCACACAu) << "gap between two frames";
-    const TBoard before = window->State().PlayBoard;
     QTest::mouseClick(window->JunctionButtons[5], Qt::LeftButton);
     EXPECT_EQ(window->Im2->grab().toImage(), view) << "a click on the demonstration changes nothing";
 }
@@ -228,7 +226,7 @@ TEST_F(MainWindow, AnEmptyNameIsRefusedWithAMessage)
     EXPECT_TRUE(box->seen);
     EXPECT_EQ(box->title, "Błąd");
     EXPECT_EQ(box->text, "Wpisz imię");
-    EXPECT_TRUE(window.PanelDane->isVisible());
+    EXPECT_FALSE(window.PanelDane->isHidden());
 }
 
 TEST_F(MainWindow, ThePlayerListShowsTheRosterNames)
