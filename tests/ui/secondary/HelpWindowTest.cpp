@@ -1,0 +1,195 @@
+// The help window: its layout, its text, where it opens, the focus and Escape.
+#include "ClrBevel.h"
+#include "DialogTestSupport.h"
+#include "PomocU.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+namespace obrotki {
+namespace {
+
+using test::Hex;
+
+const QColor kGreen(0x00, 0x80, 0x00);
+
+class HelpWindowTest : public testing::Test {
+protected:
+    HelpWindowTest() { form.Attach(&mainWindow); }
+    ~HelpWindowTest() override { form.hide(); }
+
+    void Open()
+    {
+        test::PlaceMainWindow(mainWindow, QPoint(40, 30));
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QWidget mainWindow;
+    TForm2 form;
+};
+
+TEST_F(HelpWindowTest, ControlsSitWhereTheLayoutPutsThem)
+{
+    EXPECT_EQ(form.size(), QSize(311, 383));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(form.isModal());
+    const struct {
+        const char* name;
+        QRect geometry;
+    } controls[] = {
+        {"ClrBevel1", QRect(0, 0, 311, 383)},
+        {"Memo1", QRect(16, 16, 281, 353)},
+        {"ClB", QRect(224, 360, 75, 17)},
+    };
+    for (const auto& control : controls) {
+        const QWidget* widget = form.findChild<QWidget*>(control.name);
+        ASSERT_NE(widget, nullptr) << control.name;
+        EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
+    }
+    EXPECT_EQ(form.ClB->text(), "Zamknij");
+    EXPECT_TRUE(form.Memo1->isReadOnly());
+    EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(HelpWindowTest, HoldsTheHelpTextLineByLine)
+{
+    const char* const expected[] = {
+        "     *** OBROTKI 1.0*** ",
+        "* Celem gracza jest ułożyć kolorowe obrotki zgodnie ze",
+        "wzorem przedstawionym na miniaturce.",
+        "* Przed tobą 100 plansz, a łączny czas ich ułożenia",
+        "decyduje o pozycji w statystyce gry.",
+        "* Grę można w dowolnej chwili przerwać - to, co już",
+        "osiągnąłeś zostanie zapamiętane.",
+        "Jak grać:",
+        "1. Wybierz z menu opcję \"Gra\", a z niej jedną z możliwości ",
+        "/patrz niżej/.",
+        "2. Klikaj w żółte kwadraty, obracając tym samym kolorowe ",
+        "obrotki, aż odtworzysz układ planszy jak na",
+        "podglądzie.",
+        "",
+        "Menu \"GRA\"",
+        "Nowa gra - tutaj zmierzaj, gdy chcesz rozpocząć po raz",
+        "pierwszy grę. Podaj swoje imię i rozpocznij od pierwszej",
+        "rundy, by uwiecznić się w statystyce.",
+        "",
+        "Kontynuacja - tu możesz wybrać swe imię z listy, by",
+        "kontynuować przerwaną wcześniej grę.",
+        "",
+        "Wylosuj planszę - jeśli chcesz poćwiczyć bez",
+        "zobowiązań, to zmierzaj tutaj.",
+        "",
+    };
+    const QTextDocument* document = form.Memo1->document();
+    ASSERT_EQ(document->blockCount(), 26);
+    int line = 0;
+    for (const char* text : expected) {
+        EXPECT_EQ(document->findBlockByNumber(line).text().toStdString(), text) << "line " << line + 1;
+        ++line;
+    }
+}
+
+// What a player sees: no help line is broken in two, and all of them fit above the bottom of
+// the text box, without a scroll bar to reach them.
+TEST_F(HelpWindowTest, EveryLineFitsOnOneRowOfTheTextBox)
+{
+    Open();
+    const QTextDocument* document = form.Memo1->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        EXPECT_EQ(block.layout()->lineCount(), 1) << "line " << block.blockNumber() + 1 << " wraps";
+    EXPECT_LE(document->size().height(), form.Memo1->viewport()->height());
+}
+
+TEST_F(HelpWindowTest, TextIsGreenOnButtonFace)
+{
+    const QImage image = form.Memo1->grab().toImage();
+    const std::string face = form.palette().color(QPalette::Button).name().toStdString();
+    int green = 0;
+    int other = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const std::string pixel = Hex(image.pixel(x, y));
+            if (pixel == kGreen.name().toStdString())
+                ++green;
+            else if (pixel != face)
+                ++other;
+        }
+    }
+    EXPECT_GT(green, 1000);
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(Hex(form.grab().toImage().pixel(5, 5)), face);
+}
+
+TEST_F(HelpWindowTest, OpensAtTheSameOffsetFromAMovedMainWindow)
+{
+    for (const QPoint mainWindowAt : {QPoint(0, 0), QPoint(123, 45), QPoint(300, 200)}) {
+        test::PlaceMainWindow(mainWindow, mainWindowAt);
+        QPoint openedAt;
+        test::ExecWhile(form, [&] { openedAt = form.pos(); form.ClB->click(); });
+        EXPECT_EQ(openedAt, mainWindow.frameGeometry().topLeft() + QPoint(190, 35)) << "main window at "
+            << mainWindowAt.x() << ", " << mainWindowAt.y();
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+TEST_F(HelpWindowTest, OpensWithTheFocusOnTheCloseButton)
+{
+    test::PlaceMainWindow(mainWindow, QPoint(10, 10));
+    QWidget* focused = nullptr;
+    test::ExecWhile(form, [&] { focused = QApplication::focusWidget(); form.close(); });
+    EXPECT_EQ(focused, form.ClB);
+}
+
+TEST_F(HelpWindowTest, AClickIntoTheTextGivesTheFocusBackAndChangesNothing)
+{
+    Open();
+    const QString text = form.Memo1->toPlainText();
+    form.Memo1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form.Memo1);
+    QTest::mouseClick(form.Memo1->viewport(), Qt::LeftButton, {}, QPoint(40, 60));
+    EXPECT_EQ(QApplication::focusWidget(), form.ClB);
+    QTest::keyClicks(form.Memo1, "abc");
+    QTest::keyClick(form.Memo1, Qt::Key_Delete);
+    EXPECT_EQ(form.Memo1->toPlainText(), text);
+}
+
+TEST_F(HelpWindowTest, EscapeClosesWhicheverControlHasTheFocusAndReachesNone)
+{
+    for (QWidget* control : {static_cast<QWidget*>(form.ClB), static_cast<QWidget*>(form.Memo1)}) {
+        Open();
+        test::KeySpy spy(control, &form);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible()) << control->objectName().toStdString();
+        EXPECT_TRUE(spy.keys.isEmpty()) << control->objectName().toStdString();
+    }
+}
+
+TEST_F(HelpWindowTest, OtherKeysReachTheFocusedControl)
+{
+    Open();
+    test::KeySpy spy(form.Memo1, &form);
+    form.Memo1->setFocus();
+    QTest::keyClick(form.Memo1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(spy.keys.contains(Qt::Key_A));
+    EXPECT_TRUE(form.Memo1->textCursor().hasSelection());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(HelpWindowTest, TheCloseButtonEndsTheModalShowing)
+{
+    test::PlaceMainWindow(mainWindow, QPoint(10, 10));
+    bool leftOpen = true;
+    test::ExecWhile(form, [&] { QTest::mouseClick(form.ClB, Qt::LeftButton); }, &leftOpen);
+    EXPECT_FALSE(leftOpen);
+}
+
+} // namespace
+} // namespace obrotki
