@@ -72,7 +72,7 @@ public:
 QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                   bool bold = false, QRgb colour = 0)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new FontLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(ObrotkiFont(11, bold));
@@ -419,7 +419,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::SetAutoSizedText(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->resize(label->fontMetrics().horizontalAdvance(text), kLabelHeight);
+    label->resize(label->sizeHint().width(), kLabelHeight);
 }
 
 void TForm1::DrawBoardFrame()

@@ -63,9 +63,22 @@ int DifferingViewPixels(const QImage& client, const QImage& expected, const std:
     return differing;
 }
 
+// Compares colours only: a screenshot and a painted picture may differ in format and alpha.
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qRgb(qRed(a.pixel(x, y)), qGreen(a.pixel(x, y)), qBlue(a.pixel(x, y))) !=
+                qRgb(qRed(b.pixel(x, y)), qGreen(b.pixel(x, y)), qBlue(b.pixel(x, y))))
+                return false;
+    return true;
+}
+
 bool MiniatureShows(const QImage& client, const TBoard& board)
 {
-    return client.copy(QRect(kMiniatureOrigin, QSize(kPreviewSize, kPreviewSize))) == PaintedMiniature(board);
+    return SamePixels(client.copy(QRect(kMiniatureOrigin, QSize(kPreviewSize, kPreviewSize))), PaintedMiniature(board));
 }
 
 class EndToEnd : public ::testing::Test {
@@ -105,7 +118,7 @@ TEST_F(EndToEnd, StartUpPaintsBoard37WithExactlyItsJunctionButtons)
     }
     game->ClickClient(JunctionCentre(21));
     Pause(300);
-    EXPECT_EQ(game->Client(), client) << "the demonstration takes no moves";
+    EXPECT_TRUE(SamePixels(game->Client(), client)) << "the demonstration takes no moves";
 }
 
 TEST_F(EndToEnd, WithoutABoardFileTheWindowOpensEmpty)
@@ -144,11 +157,12 @@ TEST_F(EndToEnd, APracticeBoardIsSolvedByThreeClicks)
     EXPECT_TRUE(MiniatureShows(client, target));
     EXPECT_GT(DifferingViewPixels(client, PaintedView(target), {kSolvingJunction}), 0) << "scrambled";
     SolveBoard();
+    Pause(1000); // "Final" plays before the round's time is cleared
     client = game->SettledClient();
     EXPECT_EQ(DifferingViewPixels(client, PaintedView(target), {kSolvingJunction}), 0) << "solved";
     game->ClickClient(JunctionCentre(kSolvingJunction));
     Pause(400);
-    EXPECT_EQ(game->Client(), client) << "a solved practice board takes no more moves";
+    EXPECT_TRUE(SamePixels(game->Client(), client)) << "a solved practice board takes no more moves";
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Statx.dat"));
 }
 
