@@ -54,6 +54,7 @@ const char* const kHelpText[] = {
 TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setModal(true);
+    setWindowTitle(QStringLiteral("Pomoc")); // never seen: the window has no title bar
     setFixedSize(kClientWidth, kClientHeight);
     setFont(ObrotkiFont());
     QPalette background = palette();

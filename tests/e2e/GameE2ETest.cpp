@@ -22,10 +22,20 @@ using test::WriteBytes;
 constexpr QPoint kViewOrigin(8, 8);
 constexpr QPoint kMiniatureOrigin(473, 9);
 constexpr int kSolvingJunction = 28;
-// A solved game board plays "Final" and pauses for two seconds before the next board.
-constexpr int kNextBoardMs = 3200;
 
 void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+// Polls the screen until the condition holds; a slow machine only makes the test slower.
+template <typename Condition>
+bool WaitUntil(Condition condition, int timeoutMs = 15000)
+{
+    for (int waited = 0; waited < timeoutMs; waited += 100) {
+        if (condition())
+            return true;
+        Pause(100);
+    }
+    return condition();
+}
 
 QImage PaintedView(const TBoard& board)
 {
@@ -94,6 +104,14 @@ protected:
             game->ClickClient(JunctionCentre(kSolvingJunction));
             Pause(120);
         }
+    }
+    // Solves the board in play and waits until the next one is set up.
+    void SolveGameBoard(const BoardSet& boards, int next)
+    {
+        SolveBoard();
+        ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards.Board(next)); }))
+            << "board " << next << " did not follow";
+        Pause(200);
     }
 
     ScopedWorkDir dir;
@@ -175,13 +193,10 @@ TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
     Pause(300);
     game->Type("Żółć");
     game->Key("Return");
-    Pause(2500);
-    ASSERT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(1)));
-    SolveBoard();
-    Pause(kNextBoardMs);
-    SolveBoard();
-    Pause(kNextBoardMs);
-    ASSERT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(3)));
+    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
+    Pause(2200); // the game starts after a pause of two seconds
+    SolveGameBoard(*boards, 2);
+    SolveGameBoard(*boards, 3);
     game->Kill();
 
     const auto roster = ReadBytes(dir.Path() / "Stat.dat");
@@ -195,8 +210,106 @@ TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
     game->Key("F3");
     Pause(400);
     game->ClickClient({144 + 8 + 20, 32 + 8});
-    Pause(2600);
-    EXPECT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(3))) << "the game goes on at board 3";
+    EXPECT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(3)); })) << "the game goes on at board 3";
+}
+
+} // namespace
+} // namespace obrotki::e2e
+
+namespace obrotki::e2e {
+namespace {
+
+QString FindWindow(const XServer& x, const QString& name)
+{
+    QString id;
+    WaitUntil([&] {
+        id = x.Xdotool({"search", "--onlyvisible", "--name", name}).split('\n').front();
+        return !id.isEmpty();
+    }, 8000);
+    return id;
+}
+
+TEST_F(EndToEnd, ALongerBoardFileStartsNormally)
+{
+    auto boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    auto bytes = ReadBytes(dir.Path() / "Plansze.dat");
+    bytes.resize(bytes.size() + 777, 0x5A);
+    WriteBytes("Plansze.dat", bytes);
+    StartGame();
+    EXPECT_EQ(DifferingViewPixels(game->SettledClient(), PaintedView(boards->Board(37)), {kSolvingJunction}), 0);
+}
+
+TEST_F(EndToEnd, ABadCellIsReportedAndTheProgramGoesOn)
+{
+    auto boards = test::ColourfulBoards({kSolvingJunction});
+    boards->Board(37).Cells[4][4] = TCell{1, 'a'};
+    WriteBoardFile("Plansze.dat", *boards);
+    game = std::make_unique<Game>(x, dir.Path());
+    const QString box = FindWindow(x, "^Obrotki$");
+    ASSERT_FALSE(box.isEmpty()) << "the error report did not appear";
+    x.Xdotool({"windowfocus", "--sync", box});
+    x.Xdotool({"key", "Return"});
+    ASSERT_TRUE(game->WaitForWindow());
+    EXPECT_TRUE(game->IsRunning());
+    game->Key("F4");
+    EXPECT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) == 0xFFD7D700; }))
+        << "after the report the game takes commands";
+}
+
+TEST_F(EndToEnd, EscapeClosesWhatIsOpen)
+{
+    const auto boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    StartGame();
+    const QImage idle = game->SettledClient();
+    game->Key("F2");
+    ASSERT_TRUE(WaitUntil([&] { return !SamePixels(game->Client(), idle); })) << "the name panel opens";
+    game->Key("Escape");
+    EXPECT_TRUE(WaitUntil([&] { return SamePixels(game->Client(), idle); })) << "Escape hides the name panel";
+
+    game->Key("F1");
+    ASSERT_FALSE(FindWindow(x, "^Pomoc$").isEmpty());
+    Pause(300);
+    x.Xdotool({"key", "Escape"});
+    Pause(300);
+    game->Key("F4");
+    EXPECT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)) || !SamePixels(game->Client(), idle); }))
+        << "after the help window closed, the main window takes commands again";
+}
+
+// A whole game of 100 boards ends in the statistics window and enters the ranking.
+TEST_F(EndToEnd, AWholeGameEntersTheRanking)
+{
+    const auto boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    StartGame();
+    game->Key("F2");
+    Pause(300);
+    game->Type("Ola");
+    game->Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
+    Pause(2200);
+    for (int board = 1; board < kBoardCount; ++board)
+        SolveGameBoard(*boards, board + 1);
+    SolveBoard();
+    // "Koniec" plays for four seconds, then the statistics window opens over the main window.
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto ranking = ReadBytes(dir.Path() / "Statx.dat");
+        return ranking.size() == 120 && ranking[1] == 'O';
+    }, 20000));
+    ASSERT_FALSE(FindWindow(x, "^Statystyka$").isEmpty());
+    Pause(300);
+    const auto ranking = ReadBytes(dir.Path() / "Statx.dat");
+    EXPECT_EQ(std::vector<unsigned char>(ranking.begin(), ranking.begin() + 4), (std::vector<unsigned char>{3, 'O', 'l', 'a'}));
+    const int seconds = ranking[10] | ranking[11] << 8;
+    EXPECT_LT(seconds, 64000);
+    EXPECT_EQ(ranking[12], 1) << "place 2 is still empty";
+    EXPECT_EQ(ranking[13], 'x');
+    const auto roster = ReadBytes(dir.Path() / "Stat.dat");
+    EXPECT_EQ(roster[4 + 12], 0) << "the finished game's slot is reset";
+    EXPECT_EQ(roster[4 + 10], 0);
+    EXPECT_EQ(roster[4 + 1], 'O') << "and keeps its name";
 }
 
 } // namespace

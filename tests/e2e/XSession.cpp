@@ -49,6 +49,9 @@ XServer::XServer()
         Pause(20);
     if (!QFile::exists(socket))
         throw std::runtime_error("Xvfb did not start");
+    // The socket appears a moment before the server answers.
+    while (Xdotool({"getdisplaygeometry"}).isEmpty() && clock.elapsed() < 10000)
+        Pause(20);
     QProcess keyboard;
     keyboard.setProcessEnvironment([this] {
         auto env = QProcessEnvironment::systemEnvironment();
