@@ -34,10 +34,10 @@ QImage MakePreviewPicture()
     return miniature;
 }
 
-void DrawPreview(QImage& miniature, const TBoard& board)
+namespace {
+
+void PaintCircles(QPainter& painter, const TBoard& board)
 {
-    miniature.fill(kPreviewBackground);
-    QPainter painter(&miniature);
     painter.setPen(QPen(Qt::black, 1));
     QRgb fill = kPreviewBackground;
     for (int r = 0; r < kBoardSize; ++r) {
@@ -52,6 +52,31 @@ void DrawPreview(QImage& miniature, const TBoard& board)
                                       kPreviewPitch - 1, kPreviewPitch - 1));
         }
     }
+}
+
+} // namespace
+
+void DrawPreview(QImage& miniature, const TBoard& board)
+{
+    miniature.fill(kPreviewBackground);
+    QPainter painter(&miniature);
+    PaintCircles(painter, board);
+}
+
+QImage RenderPreview(const TBoard& board, qreal scale)
+{
+    const int size = qRound(kPreviewSize * scale);
+    QImage miniature(size, size, QImage::Format_RGB32);
+    miniature.fill(kPreviewBackground);
+    QPainter painter(&miniature);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    // Half a pixel in keeps the outline on the same window pixels as at scale 1.
+    painter.translate(0.5, 0.5);
+    PaintCircles(painter, board);
+    painter.end();
+    miniature.setDevicePixelRatio(scale);
+    return miniature;
 }
 
 } // namespace obrotki

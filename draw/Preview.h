@@ -21,4 +21,8 @@ void DrawPreview(QImage& miniature, const TBoard& board);
 
 QImage MakePreviewPicture();
 
+// The same miniature drawn at `scale` times the size with smooth circles, for screens with more
+// than one device pixel per window pixel.
+QImage RenderPreview(const TBoard& board, qreal scale);
+
 } // namespace obrotki

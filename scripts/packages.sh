@@ -1,7 +1,7 @@
 # Debian packages the game needs, sourced by the other scripts.
 # To build and play:
 OBROTKI_PLAY_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev qt6-qpa-plugins
-  libqt6multimedia6 fonts-wine libgtest-dev googletest"
+  libqt6multimedia6 fonts-wine fonts-freefont-ttf libgtest-dev googletest"
 # To run every test as well: a virtual X server and its tools, screenshots, a sound server for
 # the real audio path, sound measuring, and the desktop-file checkers.
 OBROTKI_TEST_PACKAGES="xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick pulseaudio pulseaudio-utils sox

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -27,10 +28,14 @@ QString LoadBitmapFace()
     return families.isEmpty() ? QString() : families.first();
 }
 
-// The family to use, decided once per run.
+// The family to use, decided once per run. The classic face has hand-made pixels for one size
+// only, so a screen with more than one device pixel per window pixel gets the scalable face
+// closest to it in width.
 const QString& ChosenFamily()
 {
     static const QString family = [] {
+        if (qApp && qApp->devicePixelRatio() > 1.0 && QFontDatabase::hasFamily(kScalableFallback))
+            return QString(kScalableFallback);
         const QString loaded = LoadBitmapFace();
         if (!loaded.isEmpty())
             return loaded;

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace obrotki {
 
 namespace {
@@ -174,6 +176,8 @@ void TForm1::CreateRoundPanels(QWidget* client)
 {
     PanelRunda = new TPanel(client, "PanelRunda", ButtonFace(), 2);
     PanelRunda->setGeometry(472, 160, 145, 52);
+    // Labels sized to their text grow when the face at hand is wider than the one measured.
+    auto fitText = [](QLabel* label) { label->resize(std::max(label->width(), label->sizeHint().width()), kLabelHeight); };
     Label4 = MakeLabel(PanelRunda, "Label4", {21, 12, 52, kLabelHeight}, QStringLiteral("Plansza nr:"));
     LNrPlanszy = MakeLabel(PanelRunda, "LNrPlanszy", {90, 12, 15, kLabelHeight}, QStringLiteral("99"), true, kNavy);
     Label2 = MakeLabel(PanelRunda, "Label2", {21, 28, 43, kLabelHeight}, QStringLiteral("Czas gry:"));
@@ -185,6 +189,8 @@ void TForm1::CreateRoundPanels(QWidget* client)
     ImGracza = MakeLabel(GraczPanel, "ImGracza", {43, 12, 97, kLabelHeight}, QString(), true, kNavy);
     Label3 = MakeLabel(GraczPanel, "Label3", {9, 28, 65, kLabelHeight}, QStringLiteral("Czas ogółem:"));
     CzasGry = MakeLabel(GraczPanel, "CzasGry", {79, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
+    for (QLabel* label : {Label4, Label2, Label3})
+        fitText(label);
 }
 
 void TForm1::CreateNamePanel(QWidget* client)
@@ -448,7 +454,11 @@ void TForm1::DrawPreview(const TBoard& board)
         QWidget* view;
         ~Refresh() { view->update(); }
     } refresh{Image1};
+    Image1->SetSharpPicture(QImage());
     obrotki::DrawPreview(Image1->Picture(), board);
+    const qreal ratio = Image1->devicePixelRatioF();
+    if (!qFuzzyCompare(ratio, 1.0))
+        Image1->SetSharpPicture(RenderPreview(board, ratio));
 }
 
 void TForm1::ShowJunctionButtons(const TActiveJunctions& active)

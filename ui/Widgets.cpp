@@ -75,12 +75,19 @@ void TImage::SetPicture(const QImage& picture)
     update();
 }
 
+void TImage::SetSharpPicture(const QImage& picture)
+{
+    sharpPicture_ = picture;
+    update();
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
-        return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    if (!sharpPicture_.isNull() && qFuzzyCompare(sharpPicture_.devicePixelRatio(), devicePixelRatioF()))
+        painter.drawImage(0, 0, sharpPicture_);
+    else if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_); // without smoothing: sprites and frames stay crisp
 }
 
 } // namespace obrotki

@@ -39,12 +39,16 @@ public:
 
     QImage& Picture() { return picture_; }
     void SetPicture(const QImage& picture);
+    // A rendering of the same picture at the screen's device pixel ratio, shown instead of the
+    // picture while the ratios match; otherwise the picture is scaled pixel for pixel.
+    void SetSharpPicture(const QImage& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;
+    QImage sharpPicture_;
     bool whiteIsTransparent_;
 };
 

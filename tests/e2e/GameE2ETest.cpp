@@ -109,8 +109,10 @@ protected:
     void SolveGameBoard(const BoardSet& boards, int next)
     {
         SolveBoard();
-        ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards.Board(next)); }))
-            << "board " << next << " did not follow";
+        const bool followed = WaitUntil([&] { return MiniatureShows(game->Client(), boards.Board(next)); });
+        if (!followed)
+            game->Client().save(QString::fromStdString((dir.Path().parent_path() / "obrotki-e2e-stuck.png").string()));
+        ASSERT_TRUE(followed) << "board " << next << " did not follow";
         Pause(200);
     }
 
