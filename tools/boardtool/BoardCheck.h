@@ -59,7 +59,7 @@ inline constexpr int kLastBoardsSpan = 10;
 // A board's difficulty may fall below its predecessor's by this share of it, or by
 // kDifficultyFallFloor when that is more, for small figures.
 inline constexpr double kDifficultyFallShare = 0.1;
-inline constexpr double kDifficultyFallFloor = 1.0;
+inline constexpr double kDifficultyFallFloor = 1.5;
 
 // The figures of one board over `shuffles` shuffles seeded 1 ... shuffles.
 BoardFigures MeasureBoard(const TBoard& board, int shuffles);
