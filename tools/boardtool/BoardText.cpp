@@ -219,8 +219,10 @@ void ParseBoard(LineReader& reader, int number, BoardSource& source)
     source.Notes[number - 1] = AfterMark(note, 1);
 
     TBoard& board = source.Set.Board(number);
-    for (int row = 0; row < kBoardSize; ++row)
-        ParseRow(reader.Require("a cell row"), row, board, reader.Number());
+    for (int row = 0; row < kBoardSize; ++row) {
+        const auto text = reader.Require("a cell row");
+        ParseRow(text, row, board, reader.Number());
+    }
 }
 
 void ParseByteLine(std::string_view line, std::size_t keywordSize, std::vector<std::uint8_t>& out, int number)

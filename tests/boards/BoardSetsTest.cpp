@@ -1,0 +1,52 @@
+// The one-junction test set keeps its promise: every scramble is one clockwise quarter turn
+// of the board's only junction away, so three clicks solve it.
+#include "BoardCheck.h"
+#include "BoardText.h"
+#include "Junctions.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace obrotki::boardtool {
+namespace {
+
+bool SameCells(const TBoard& a, const TBoard& b)
+{
+    for (int row = 0; row < kBoardSize; ++row)
+        for (int col = 0; col < kBoardSize; ++col)
+            if (!(a.Cells[row][col] == b.Cells[row][col]))
+                return false;
+    return true;
+}
+
+TEST(OneJunctionSet, EveryScrambleIsSolvedByThreeClicksOnItsOnlyJunction)
+{
+    const BoardSet set = ParseBoardText(ReadTextFile(OBROTKI_ONE_JUNCTION_SOURCE)).Set;
+    for (int number = 1; number <= kBoardCount; ++number) {
+        const TBoard& target = set.Board(number);
+        const auto active = FindActiveJunctions(target);
+        ASSERT_EQ(active.Count, 1) << "board " << number;
+        TBoard play = ShuffledBoard(target, static_cast<std::uint32_t>(number));
+        EXPECT_FALSE(SameCells(play, target)) << "board " << number << " is not scrambled";
+        for (int click = 0; click < 3; ++click)
+            RotateClockwise(play, active.Slots[1]);
+        EXPECT_TRUE(SameCells(play, target)) << "board " << number;
+    }
+}
+
+TEST(OneJunctionSet, KeepsTheBoardRulesWithTheJunctionMovingAround)
+{
+    const BoardSet set = ParseBoardText(ReadTextFile(OBROTKI_ONE_JUNCTION_SOURCE)).Set;
+    CheckOptions options;
+    options.SetRules = false;
+    const CheckResult result = CheckBoardSet(set, options);
+    EXPECT_TRUE(result.Passed());
+    std::set<int> junctions;
+    for (int number = 1; number <= kBoardCount; ++number)
+        junctions.insert(FindActiveJunctions(set.Board(number)).Slots[1]);
+    EXPECT_GT(junctions.size(), 10u) << "the junction should differ from board to board";
+}
+
+} // namespace
+} // namespace obrotki::boardtool
