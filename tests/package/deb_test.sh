@@ -1,0 +1,160 @@
+#!/bin/bash
+# Builds the Debian package with CPack, installs it on this machine with apt-get, starts the
+# installed game from its desktop entry on a virtual X server, checks its window and the
+# player's data directory, and removes the package and whatever apt-get brought with it.
+# Usage: deb_test.sh CPACK BUILD_DIR VERSION
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+cpack=$1 build=$2 version=$3
+readonly PACKAGE=obrotki
+readonly APP_ID=io.github.obrotki.Obrotki
+readonly WINDOW_TITLE="Obrotki 1.0"
+readonly ICON_COUNT=7 # the sphere from 16 to 256 px
+# The PATH of a player's desktop session on Debian; root's own PATH lacks /usr/games.
+readonly SESSION_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+
+[ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
+require_commands apt-get dpkg dpkg-deb dpkg-shlibdeps file Xvfb xdotool xprop flock
+
+# Package tests of several build directories take turns.
+exec 9>/tmp/obrotki-deb-test.lock
+flock 9
+
+package_state() {
+    dpkg-query -W -f='${db:Status-Abbrev}' "$PACKAGE" 2>/dev/null | tr -d ' ' || true
+}
+package_absent() {
+    case $(package_state) in
+        ''|un|pn) return 0 ;;
+        *) return 1 ;;
+    esac
+}
+installed_packages() {
+    dpkg-query -W -f='${db:Status-Abbrev} ${Package}:${Architecture}\n' | awk '$1 == "ii" { print $2 }' | sort
+}
+
+export DEBIAN_FRONTEND=noninteractive
+apt_get() {
+    apt-get -y -q -o DPkg::Lock::Timeout=600 "$@"
+}
+
+# What a run has changed on the machine is written down before it changes it, so the next run
+# can undo it even when this one was killed outright.
+readonly STATE=/var/tmp/obrotki-deb-test
+process_named() {
+    [ -n "$1" ] && [ "$(cat "/proc/$1/comm" 2>/dev/null)" = "$2" ]
+}
+restore_machine() {
+    [ -d "$STATE" ] || return 0
+    local pid name
+    for name in Xvfb obrotki; do
+        pid=$(cat "$STATE/$name.pid" 2>/dev/null || true)
+        if process_named "$pid" "$name"; then
+            stop_process "$pid"
+        fi
+    done
+    if [ -f "$STATE/packages-before" ]; then
+        package_absent || apt_get purge "$PACKAGE" >/dev/null || dpkg --purge "$PACKAGE" || true
+        local brought
+        brought=$(comm -13 "$STATE/packages-before" <(installed_packages) | tr '\n' ' ')
+        [ -z "$brought" ] || apt_get purge $brought >/dev/null || true
+    fi
+    rm -rf -- "$STATE"
+}
+
+restore_machine
+# A copy installed by someone else is theirs; this test would remove it.
+package_absent || skip "$PACKAGE is already installed here (state $(package_state)); remove it to run this test"
+
+work=$(mktemp -d)
+xserver= game=
+cleanup() {
+    stop_process "$game"
+    stop_process "$xserver"
+    restore_machine
+    rm -rf -- "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# --- the package file and its control fields
+arch=$(dpkg --print-architecture)
+deb=$work/${PACKAGE}_${version}_${arch}.deb
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
+    { cat "$work/cpack.log"; fail "cpack failed"; }
+expect_file "$deb"
+
+field() {
+    dpkg-deb -f "$deb" "$1"
+}
+expect_equal Package "$PACKAGE" "$(field Package)"
+expect_equal Version "$version" "$(field Version)"
+expect_equal Architecture "$arch" "$(field Architecture)"
+expect_equal Section games "$(field Section)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ "$(field Description | wc -l)" -gt 2 ] || fail "no long Description"
+# Libraries found by dpkg-shlibdeps, and what the program loads at run time.
+depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-wine; do
+    grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
+done
+
+# --- install with apt-get, which also fetches missing dependencies
+mkdir -p "$STATE"
+installed_packages >"$STATE/packages-before"
+apt_get install "$deb" >"$work/apt.log" || { cat "$work/apt.log"; fail "apt-get install failed"; }
+expect_equal "package state" ii "$(package_state)"
+expect_same_bytes "$build/Plansze.dat" /usr/share/games/obrotki/Plansze.dat
+file -b /usr/lib/games/obrotki/obrotki | grep -q ', stripped' || fail "the installed program is not stripped"
+
+desktop=/usr/share/applications/$APP_ID.desktop
+expect_file "$desktop"
+expect_equal "launcher on the session PATH" /usr/games/obrotki "$(PATH=$SESSION_PATH command -v "$(desktop_key "$desktop" Exec)")"
+expect_equal "icons of the menu entry" "$ICON_COUNT" "$(find /usr/share/icons/hicolor -path "*/apps/$(desktop_key "$desktop" Icon).png" | wc -l)"
+
+# --- start the game as the desktop menu does, on a display of our own
+display=$((200 + $$ % 300))
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xserver=$!
+echo "$xserver" >"$STATE/Xvfb.pid"
+wait_for "$xserver" test -S "/tmp/.X11-unix/X$display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+
+home=$work/home
+data_dir=$home/.local/share/obrotki
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
+read -r -a exec_line <<<"$(desktop_key "$desktop" Exec)"
+env -i HOME="$home" PATH="$SESSION_PATH" DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
+    QT_QPA_PLATFORM=xcb "${exec_line[@]}" >"$work/game.log" 2>&1 &
+game=$!
+echo "$game" >"$STATE/obrotki.pid"
+
+find_window() {
+    window=$(DISPLAY=":$display" xdotool search --onlyvisible --name "^$WINDOW_TITLE\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+wait_for "$game" find_window || { cat "$work/game.log"; fail "no window \"$WINDOW_TITLE\" appeared"; }
+expect_equal "window's process" "$game" "$(DISPLAY=":$display" xdotool getwindowpid "$window")"
+# The desktop entry claims the window by its class, which puts the menu's icon on it.
+wm_class=$(DISPLAY=":$display" xprop -id "$window" WM_CLASS)
+grep -q "\"$(desktop_key "$desktop" StartupWMClass)\"\$" <<<"$wm_class" || fail "StartupWMClass does not match $wm_class"
+
+expect_equal "working directory" "$data_dir" "$(working_dir_of "$game")"
+expect_same_bytes /usr/share/games/obrotki/Plansze.dat "$data_dir/Plansze.dat"
+wait_for "$game" file_has_size "$data_dir/Stat.dat" "$ROSTER_SIZE" || fail "the game wrote no roster in $data_dir"
+stop_process "$game"
+game=
+
+# --- remove, and check that the machine is as before
+cp "$STATE/packages-before" "$work/packages-before"
+restore_machine
+package_absent || fail "the package is still there after removal (state $(package_state))"
+for path in /usr/games/obrotki /usr/lib/games/obrotki /usr/share/games/obrotki; do
+    [ ! -e "$path" ] || fail "$path is left behind"
+done
+installed_packages | diff -u "$work/packages-before" - || fail "the installed packages differ from before"
+echo "deb ok"

@@ -1,0 +1,144 @@
+#!/bin/bash
+# The launcher, run from a layout of its own with a stand-in program that reports where and
+# how it was started: the data directory it picks, the board set it copies, the player files
+# it leaves alone, and that it becomes the program (exec) in that directory.
+# Usage: launcher_test.sh CONFIGURED_LAUNCHER
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+launcher_source=$1
+work=$(mktemp -d)
+trap 'rm -rf -- "$work"' EXIT
+
+# The installed layout: launcher, program and board set, as under /usr.
+prefix=$work/prefix
+mkdir -p "$prefix/games" "$prefix/lib/games/obrotki" "$prefix/share/games/obrotki"
+launcher=$prefix/games/obrotki
+cp "$launcher_source" "$launcher"
+shipped=$prefix/share/games/obrotki/Plansze.dat
+printf 'shipped board set\0\1\2' >"$shipped"
+report=$work/report
+cat >"$prefix/lib/games/obrotki/obrotki" <<'PROGRAM'
+#!/bin/sh
+{ echo "pid=$$"; echo "args=$#"; echo "cwd=$(pwd -P)"; } >"$OBROTKI_TEST_REPORT"
+exit "${OBROTKI_TEST_STATUS:-0}"
+PROGRAM
+chmod +x "$launcher" "$prefix/lib/games/obrotki/obrotki"
+
+# The launcher is started from a directory of its own, never the data directory.
+start_dir=$work/elsewhere
+mkdir -p "$start_dir"
+
+# Becomes the command, in a clean environment holding HOME and the report file plus the given
+# VARIABLE=value words that lead the arguments. Called in a subshell.
+exec_clean() {
+    cd "$start_dir" && exec env -i HOME="$home" PATH=/usr/bin:/bin OBROTKI_TEST_REPORT="$report" "$@"
+}
+
+reported() {
+    sed -n "s/^$1=//p" "$report"
+}
+
+# Runs the launcher with the given XDG_DATA_HOME ("unset" for none) and checks that the
+# program ran as the launcher's own process. Extra arguments are the command to start instead
+# of the launcher.
+launch() {
+    local xdg=$1
+    shift
+    local command=("${@:-$launcher}")
+    rm -f "$report"
+    [ "$xdg" = unset ] || command=(XDG_DATA_HOME="$xdg" "${command[@]}")
+    (exec_clean "${command[@]}") &
+    local pid=$!
+    wait "$pid" || fail "the launcher failed"
+    expect_file "$report"
+    expect_equal "program process (exec)" "$pid" "$(reported pid)"
+    expect_equal "program arguments" 0 "$(reported args)"
+}
+
+new_home() {
+    home=$work/homes/$1
+    mkdir -p "$home"
+}
+
+# Where the data directory is, for each value of XDG_DATA_HOME.
+#   case           XDG_DATA_HOME       data directory, under the case's HOME
+location_cases=(
+    "unset         unset               .local/share/obrotki"
+    "empty         ''                  .local/share/obrotki"
+    "relative      data                .local/share/obrotki"
+    "absolute      HOME/xdg            xdg/obrotki"
+    "spaces        'HOME/my data'      'my data/obrotki'"
+    "missing       HOME/a/b            a/b/obrotki"
+)
+for row in "${location_cases[@]}"; do
+    eval "fields=($row)"
+    name=${fields[0]} xdg=${fields[1]} expected_dir=${fields[2]}
+    new_home "location-$name"
+    xdg=${xdg/#HOME/$home}
+    data_dir=$home/$expected_dir
+    launch "$xdg"
+    expect_equal "$name: working directory" "$data_dir" "$(reported cwd)"
+    expect_same_bytes "$shipped" "$data_dir/Plansze.dat"
+    [ -z "$(find "$data_dir" -name '*.new')" ] || fail "$name: a temporary copy was left behind"
+done
+
+# The roster and the ranking are the player's: the launcher neither changes nor creates them,
+# and a board set already there, under any letter case, is kept and used.
+new_home players
+data_dir=$home/.local/share/obrotki
+mkdir -p "$data_dir"
+printf 'roster' >"$data_dir/Stat.dat"
+printf 'ranking' >"$data_dir/Statx.dat"
+printf 'own boards' >"$data_dir/Plansze.dat"
+touch -d '2001-02-03 04:05:06' "$data_dir"/*.dat
+cp -p "$data_dir"/*.dat "$work/"
+before=$(stat -c '%n %i %s %Y %a' "$data_dir"/*.dat)
+launch unset
+expect_equal "player files" "$before" "$(stat -c '%n %i %s %Y %a' "$data_dir"/*.dat)"
+for file in Plansze.dat Stat.dat Statx.dat; do
+    expect_same_bytes "$work/$file" "$data_dir/$file"
+done
+
+new_home first-start
+data_dir=$home/.local/share/obrotki
+launch unset
+expect_equal "files after the first start" "Plansze.dat" "$(ls "$data_dir")"
+
+for name in plansze.dat PLANSZE.DAT; do
+    new_home "case-$name"
+    data_dir=$home/.local/share/obrotki
+    mkdir -p "$data_dir"
+    printf 'own boards' >"$data_dir/$name"
+    launch unset
+    expect_equal "board set named $name" "$name" "$(ls "$data_dir")"
+done
+
+# The launcher finds its files from where it lies, also when started through PATH or a link.
+new_home through-path
+launch unset PATH="$prefix/games:/usr/bin:/bin" obrotki
+expect_same_bytes "$shipped" "$home/.local/share/obrotki/Plansze.dat"
+
+new_home through-links
+mkdir -p "$work/bin" "$work/links"
+ln -s "$launcher" "$work/links/obrotki"
+ln -s ../links/obrotki "$work/bin/obrotki"
+launch unset "$work/bin/obrotki"
+expect_same_bytes "$shipped" "$home/.local/share/obrotki/Plansze.dat"
+
+# The program's exit status is the launcher's.
+new_home status
+status=0
+(exec_clean OBROTKI_TEST_STATUS=3 "$launcher") || status=$?
+expect_equal "exit status" 3 "$status"
+
+# A board set that cannot be copied stops the launcher before the program starts.
+new_home no-shipped-boards
+mv "$shipped" "$work/shipped"
+rm -f "$report"
+status=0
+(exec_clean "$launcher") 2>/dev/null || status=$?
+mv "$work/shipped" "$shipped"
+[ "$status" -ne 0 ] || fail "the launcher went on without a board set"
+[ ! -e "$report" ] || fail "the program started without a board set"
+echo "launcher ok"

@@ -1,0 +1,45 @@
+#!/bin/bash
+# Checks one piece of the staged install's desktop metadata with the distribution's own tools.
+# Usage: metadata_test.sh desktop|metainfo|man STAGE_ROOT
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+kind=$1 root=$2
+usr=$root/usr
+app_id=io.github.obrotki.Obrotki
+desktop=$usr/share/applications/$app_id.desktop
+
+check_desktop() {
+    require_commands desktop-file-validate
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+    # The menu finds the launcher on PATH and the icon in the hicolor theme.
+    expect_equal Exec obrotki "$(desktop_key "$desktop" Exec)"
+    [ -x "$usr/games/$(desktop_key "$desktop" Exec)" ] || fail "Exec does not name the installed launcher"
+    expect_equal Icon "$app_id" "$(desktop_key "$desktop" Icon)"
+    [ -n "$(find "$usr/share/icons/hicolor" -name "$app_id.png")" ] || fail "no icon named $app_id"
+    expect_equal Categories "Game;LogicGame;" "$(desktop_key "$desktop" Categories)"
+}
+
+check_metainfo() {
+    require_commands appstreamcli
+    appstreamcli validate --no-net --pedantic --strict "$usr/share/metainfo/$app_id.metainfo.xml" ||
+        fail "appstreamcli rejects the metainfo"
+    # The tree check also matches the metainfo with the desktop entry and the icons.
+    appstreamcli validate-tree --no-net --pedantic --strict "$root" || fail "appstreamcli rejects the install tree"
+}
+
+check_man() {
+    require_commands man
+    local page=$usr/share/man/man6/obrotki.6.gz warnings
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the man page has formatting warnings: $warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" | grep -q '^NAME' || fail "the man page does not render"
+}
+
+case $kind in
+    desktop) check_desktop ;;
+    metainfo) check_metainfo ;;
+    man) check_man ;;
+    *) fail "unknown check $kind" ;;
+esac
+echo "$kind ok"
