@@ -2,11 +2,11 @@
 # Builds the Debian package with CPack, installs it on this machine with apt-get, starts the
 # installed game from its desktop entry on a virtual X server, checks its window and the
 # player's data directory, and removes the package and whatever apt-get brought with it.
-# Usage: deb_test.sh CPACK BUILD_DIR VERSION
+# Usage: deb_test.sh CPACK BUILD_DIR VERSION BOARD_SET
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-cpack=$1 build=$2 version=$3
+cpack=$1 build=$2 version=$3 board_set=$4
 readonly PACKAGE=obrotki
 readonly APP_ID=io.github.obrotki.Obrotki
 readonly WINDOW_TITLE="Obrotki 1.0"
@@ -105,7 +105,7 @@ mkdir -p "$STATE"
 installed_packages >"$STATE/packages-before"
 apt_get install "$deb" >"$work/apt.log" || { cat "$work/apt.log"; fail "apt-get install failed"; }
 expect_equal "package state" ii "$(package_state)"
-expect_same_bytes "$build/Plansze.dat" /usr/share/games/obrotki/Plansze.dat
+expect_same_bytes "$board_set" /usr/share/games/obrotki/Plansze.dat
 file -b /usr/lib/games/obrotki/obrotki | grep -q ', stripped' || fail "the installed program is not stripped"
 
 desktop=/usr/share/applications/$APP_ID.desktop
