@@ -19,6 +19,7 @@ constexpr int kShuffleTurnsPerJunction = 3;
 constexpr int kCodeCount = 10;
 constexpr int kHoleLook = -1;
 constexpr int kBadLookBase = 1000; // looks of invalid cells, apart from every valid one
+constexpr int kByteValues = 256;
 
 using Area = std::array<std::array<bool, kBoardSize>, kBoardSize>;
 
@@ -34,7 +35,7 @@ bool IsValidCell(const TCell& cell)
 int Look(const TCell& cell)
 {
     if (!IsValidCell(cell))
-        return kBadLookBase + cell.Length * 256 + static_cast<unsigned char>(cell.Char);
+        return kBadLookBase + cell.Length * kByteValues + static_cast<unsigned char>(cell.Char);
     if (cell.IsEmptyLooking())
         return kHoleLook;
     return cell.Char - '0';

@@ -20,6 +20,8 @@ constexpr int kFirstFlagRow = 1; // junction row j sits beside cell row j, its b
 constexpr int kLastFlagRow = 8;
 constexpr int kFlagColumns = 8;
 constexpr int kTrailingBytesPerLine = 32;
+constexpr int kCellEscapeDigits = 4; // {LLCC}: length byte, character byte
+constexpr int kFlagEscapeDigits = 2; // {XX}
 constexpr std::size_t kLeadingSize = sizeof(BoardSet::Leading);
 
 const char* const kHexDigits = "0123456789ABCDEF";
@@ -142,7 +144,7 @@ void ParseCells(std::string_view field, int row, TBoard& board, int line)
         TCell& cell = board.Cells[row][col++];
         const char ch = field[pos];
         if (ch == kEscapeOpen) {
-            const auto bytes = ParseEscape(field, pos, 4, line);
+            const auto bytes = ParseEscape(field, pos, kCellEscapeDigits, line);
             cell = {bytes[0], static_cast<char>(bytes[1])};
             continue;
         }
@@ -168,7 +170,7 @@ void ParseFlags(std::string_view field, int row, TBoard& board, int line)
         std::uint8_t& flag = board.Junctions[(row - 1) * kFlagColumns + col++];
         const char ch = field[pos];
         if (ch == kEscapeOpen) {
-            flag = ParseEscape(field, pos, 2, line)[0];
+            flag = ParseEscape(field, pos, kFlagEscapeDigits, line)[0];
             continue;
         }
         if (ch == kInactiveToken)
