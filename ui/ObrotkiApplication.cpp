@@ -8,7 +8,7 @@ ObrotkiApplication::ObrotkiApplication(int& argc, char** argv) : QApplication(ar
 {
     setApplicationName(QStringLiteral("Obrotki"));
     setApplicationDisplayName(QStringLiteral("Obrotki"));
-    setDesktopFileName(QStringLiteral("obrotki"));
+    setDesktopFileName(QStringLiteral("io.github.obrotki.Obrotki"));
 }
 
 bool ObrotkiApplication::notify(QObject* receiver, QEvent* event)

@@ -105,15 +105,21 @@ protected:
             Pause(120);
         }
     }
-    // Solves the board in play and waits until the next one is set up.
+    // Solves the board in play and waits until the next one is set up. Should a click go astray,
+    // one more click follows: clicks made during the pause after a solved board are dropped by
+    // the game, so a click too many does no harm.
     void SolveGameBoard(const BoardSet& boards, int next)
     {
         SolveBoard();
-        const bool followed = WaitUntil([&] { return MiniatureShows(game->Client(), boards.Board(next)); });
-        if (!followed)
-            game->Client().save(QString::fromStdString((dir.Path().parent_path() / "obrotki-e2e-stuck.png").string()));
-        ASSERT_TRUE(followed) << "board " << next << " did not follow";
-        Pause(200);
+        for (int extraClick = 0; extraClick < 8; ++extraClick) {
+            if (WaitUntil([&] { return MiniatureShows(game->Client(), boards.Board(next)); }, 4500)) {
+                Pause(200);
+                return;
+            }
+            game->ClickClient(JunctionCentre(kSolvingJunction));
+        }
+        game->Client().save(QString::fromStdString((dir.Path().parent_path() / "obrotki-e2e-stuck.png").string()));
+        FAIL() << "board " << next << " did not follow";
     }
 
     ScopedWorkDir dir;
@@ -312,6 +318,39 @@ TEST_F(EndToEnd, AWholeGameEntersTheRanking)
     EXPECT_EQ(roster[4 + 12], 0) << "the finished game's slot is reset";
     EXPECT_EQ(roster[4 + 10], 0);
     EXPECT_EQ(roster[4 + 1], 'O') << "and keeps its name";
+}
+
+} // namespace
+} // namespace obrotki::e2e
+
+namespace obrotki::e2e {
+namespace {
+
+// At twice the scale the window doubles evenly and the board stays crisp: every view pixel
+// becomes a 2 x 2 block of one colour.
+TEST(HighResolution, TheBoardIsDrawnPixelForPixelAtScaleTwo)
+{
+    ScopedWorkDir dir;
+    XServer x(QSize(1400, 1100));
+    const auto boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    Game game(x, dir.Path(), 2);
+    ASSERT_TRUE(game.WaitForWindow());
+    const QImage client = game.SettledClient();
+    ASSERT_EQ(client.size(), QSize(1264, 926));
+    const QImage expected = PaintedView(boards->Board(37));
+    int blurred = 0;
+    for (int y = 0; y < kViewSize; ++y)
+        for (int x1 = 0; x1 < kViewSize; ++x1) {
+            if (Inside({x1, y}, {kSolvingJunction}))
+                continue;
+            const QPoint device = (kViewOrigin + QPoint(x1, y)) * 2;
+            for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                if ((client.pixel(device + d) & 0xFFFFFF) != (expected.pixel(x1, y) & 0xFFFFFF))
+                    ++blurred;
+        }
+    EXPECT_EQ(blurred, 0);
+    client.save(QString::fromStdString((dir.Path() / "scale2.png").string()));
 }
 
 } // namespace

@@ -37,11 +37,12 @@ QString Run(const QString& program, const QStringList& arguments, int timeoutMs)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-XServer::XServer()
+XServer::XServer(QSize screen)
 {
     const int number = FreeDisplayNumber();
     display_ = QStringLiteral(":%1").arg(number);
-    server_.start("Xvfb", {display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+    server_.start("Xvfb", {display_, "-screen", "0", size, "-nolisten", "tcp"});
     const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
     QElapsedTimer clock;
     clock.start();
@@ -95,12 +96,12 @@ QImage XServer::Screenshot() const
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-Game::Game(const XServer& x, const std::filesystem::path& workDir) : x_(x)
+Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale) : x_(x), scale_(scale)
 {
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", x.Display());
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.remove("QT_SCALE_FACTOR");
+    env.insert("QT_SCALE_FACTOR", QString::number(scale));
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(QString::fromStdString(workDir.string()));
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -150,15 +151,15 @@ QPoint Game::FindClientOrigin() const
             y = line.mid(2).toInt();
     }
     const QImage screen = x_.Screenshot();
-    for (int top = y; top < y + 80 && top < screen.height(); ++top)
-        if (screen.pixel(x + 300, top) == kOuterFrameLight && screen.pixel(x + 300, top + 1) != kOuterFrameLight)
+    for (int top = y; top < y + 80 * scale_ && top < screen.height(); ++top)
+        if (screen.pixel(x + 300, top) == kOuterFrameLight)
             return {x, top};
     return {};
 }
 
 void Game::ClickClient(QPoint client)
 {
-    const QPoint screen = clientOrigin_ + client;
+    const QPoint screen = clientOrigin_ + client * scale_;
     x_.Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
 }
 
@@ -170,7 +171,7 @@ void Game::Key(const QString& keys)
 
 void Game::Type(const QString& text) { x_.Xdotool({"type", "--delay", "60", text}); }
 
-QImage Game::Client() const { return x_.Screenshot().copy(QRect(clientOrigin_, kClientSize)); }
+QImage Game::Client() const { return x_.Screenshot().copy(QRect(clientOrigin_, kClientSize * scale_)); }
 
 QImage Game::SettledClient(int timeoutMs) const
 {

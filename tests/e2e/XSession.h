@@ -18,7 +18,7 @@ QString Run(const QString& program, const QStringList& arguments, int timeoutMs 
 
 class XServer {
 public:
-    XServer();
+    explicit XServer(QSize screen = QSize(1024, 768));
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -35,7 +35,8 @@ private:
 // The game running in a working directory on a display.
 class Game {
 public:
-    Game(const XServer& x, const std::filesystem::path& workDir);
+    // `scale` is the window scale factor the program runs with (QT_SCALE_FACTOR).
+    Game(const XServer& x, const std::filesystem::path& workDir, int scale = 1);
     ~Game();
 
     bool WaitForWindow(int timeoutMs = 15000);
@@ -62,6 +63,7 @@ private:
     QProcess process_;
     QString windowId_;
     QPoint clientOrigin_;
+    int scale_;
 };
 
 // The junction button of junction n in client coordinates (its centre).
