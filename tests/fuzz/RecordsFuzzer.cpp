@@ -1,0 +1,11 @@
+// libFuzzer entry: arbitrary bytes as the roster and ranking files.
+#include "RecordsHarness.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    obrotki::fuzz::RunRecordsInput({data, size});
+    return 0;
+}
