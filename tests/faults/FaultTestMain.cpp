@@ -1,0 +1,16 @@
+// Entry of the fault tests: a mount namespace of their own, then a QApplication on the offscreen
+// platform, titled as the program is, for the tests that go through the main window.
+#include "ObrotkiApplication.h"
+#include "PrivateMounts.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    obrotki::test::EnterPrivateMountNamespace();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    obrotki::ObrotkiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

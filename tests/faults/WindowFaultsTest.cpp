@@ -1,0 +1,147 @@
+// Disk faults met by the real main window on the offscreen platform: the default error report
+// shows the error's text, the window goes on taking commands, and no other file changes.
+
+#include "FaultFixture.h"
+#include "GameState.h"
+#include "Glowne.h"
+#include "StatU.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace obrotki::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSolvingJunction = 28;
+constexpr int kClicksToSolve = 3;
+constexpr int kCloserIntervalMs = 30;
+
+struct Report {
+    QString title, text;
+};
+
+// Closes every modal window that opens while it lives: error reports are recorded and
+// acknowledged, other dialogs (the statistics window) closed.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        timer_.setInterval(kCloserIntervalMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { CloseActive(); });
+        timer_.start();
+    }
+    std::vector<Report> reports;
+
+private:
+    void CloseActive()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            reports.push_back({box->windowTitle(), box->text()});
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+    }
+    QTimer timer_;
+};
+
+// The main window with its statistics window, as the program entry makes them.
+struct Program {
+    Program()
+    {
+        stat.Attach(&main, &main.State(), &main.PlayerRoster(), &main.RankingTable(), &main.Generator());
+        main.AttachWindows(&stat, nullptr);
+    }
+    void Start()
+    {
+        main.show();
+        QApplication::processEvents();
+    }
+    // "Wylosuj planszę" starts a practice board: the window takes commands.
+    void ExpectTakesCommands()
+    {
+        main.Wylosujplansz1->trigger();
+        EXPECT_TRUE(main.State().PracticeMode);
+        EXPECT_FALSE(main.State().InputLocked);
+        EXPECT_TRUE(main.isVisible());
+    }
+    TForm1 main;
+    TFStat stat{&main};
+};
+
+class WindowFaults : public FaultFixture {
+protected:
+    void ExpectOnlyChanged(const std::set<std::string>& allowed)
+    {
+        mounts.clear();
+        std::set<std::string> changed = Changed(before, Snapshot(dir.Path()));
+        for (const std::string& name : allowed)
+            changed.erase(name);
+        EXPECT_TRUE(changed.empty()) << "changed: " << ::testing::PrintToString(changed);
+    }
+};
+
+TEST_F(WindowFaults, AReadOnlyRosterAtStartUpIsReportedAndTheWindowGoesOn)
+{
+    OBROTKI_SKIP_WITHOUT_MOUNTS();
+    mounts.push_back(Mount::ReadOnly("Stat.dat"));
+    ModalCloser closer;
+    Program program;
+    program.Start();
+    QTest::qWait(2 * kCloserIntervalMs);
+    ASSERT_EQ(closer.reports.size(), 1u);
+    EXPECT_EQ(closer.reports[0].title, "Obrotki");
+    EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
+    program.ExpectTakesCommands();
+    ExpectOnlyChanged({});
+}
+
+TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
+{
+    OBROTKI_SKIP_WITHOUT_MOUNTS();
+    ModalCloser closer;
+    Program program;
+    program.Start();
+    mounts.push_back(Mount::ReadOnly("Stat.dat"));
+    program.main.Nowagra2->trigger();
+    program.main.EImie->setText("Ewa");
+    program.main.Wczytaj->click(); // returns after the two-second pause before the first move
+    auto* junction = program.main.findChild<TPanel*>(QStringLiteral("P%1").arg(kSolvingJunction));
+    for (int click = 0; click < kClicksToSolve; ++click)
+        QTest::mouseClick(junction, Qt::LeftButton);
+    QTest::qWait(2 * kCloserIntervalMs);
+    ASSERT_EQ(closer.reports.size(), 1u);
+    EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
+    EXPECT_EQ(program.main.PlayerRoster().LastBoard(2), 1) << "memory holds the progress the file could not take";
+    program.ExpectTakesCommands();
+    ExpectOnlyChanged({});
+}
+
+TEST_F(WindowFaults, ADirectoryInPlaceOfTheRankingIsReportedByTheStatisticsWindow)
+{
+    fs::remove("Statx.dat");
+    fs::create_directory("Statx.dat");
+    before = Snapshot(dir.Path());
+    ModalCloser closer;
+    Program program;
+    program.Start();
+    program.main.Statystyka1->trigger(); // returns when the statistics window has been closed
+    ASSERT_EQ(closer.reports.size(), 1u);
+    EXPECT_EQ(closer.reports[0].text, "I/O error 21: Is a directory (Statx.dat)");
+    EXPECT_FALSE(program.stat.isVisible());
+    program.ExpectTakesCommands();
+    ExpectOnlyChanged({});
+}
+
+} // namespace
+} // namespace obrotki::test

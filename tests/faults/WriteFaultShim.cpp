@@ -1,0 +1,108 @@
+// Disturbs the writes to one file, loaded into a process with LD_PRELOAD:
+//   OBROTKI_FAULT_FILE  the file's name (the last part of its path)
+//   OBROTKI_FAULT_MODE  enospc             every write fails with ENOSPC (a full disk)
+//                       short              every write stores at most kShortWrite bytes
+//                       short-then-enospc  the first write stores kShortWrite bytes, the rest fail
+//                       fsync-eio          the writes succeed, fsync fails with EIO
+// Writes to every other file, and everything else, pass through unchanged.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <limits.h>
+#include <string>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+// Short enough to end inside the first slot of the roster, between its two progress fields.
+constexpr size_t kShortWrite = 16;
+
+using WriteAt = ssize_t (*)(int, const void*, size_t, off_t);
+using Write = ssize_t (*)(int, const void*, size_t);
+using Sync = int (*)(int);
+
+template <typename Function>
+Function Next(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+const char* Mode()
+{
+    const char* mode = std::getenv("OBROTKI_FAULT_MODE");
+    return mode ? mode : "";
+}
+
+bool IsMode(const char* mode) { return std::strcmp(Mode(), mode) == 0; }
+
+bool IsTarget(int fd)
+{
+    const char* target = std::getenv("OBROTKI_FAULT_FILE");
+    if (!target)
+        return false;
+    char link[64];
+    char path[PATH_MAX];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = ::readlink(link, path, sizeof path - 1);
+    if (length < 0)
+        return false;
+    path[length] = '\0';
+    const char* slash = std::strrchr(path, '/');
+    return std::strcmp(slash ? slash + 1 : path, target) == 0;
+}
+
+// How many bytes of a write of n bytes go through, or -1 for a write that fails with ENOSPC.
+ssize_t Allowed(size_t n)
+{
+    static int targetedWrites = 0;
+    ++targetedWrites;
+    if (IsMode("enospc") || (IsMode("short-then-enospc") && targetedWrites > 1))
+        return -1;
+    if (IsMode("short") || IsMode("short-then-enospc"))
+        return static_cast<ssize_t>(n < kShortWrite ? n : kShortWrite);
+    return static_cast<ssize_t>(n);
+}
+
+} // namespace
+
+extern "C" ssize_t pwrite64(int fd, const void* buffer, size_t n, off_t offset)
+{
+    static const WriteAt next = Next<WriteAt>("pwrite64");
+    if (!IsTarget(fd))
+        return next(fd, buffer, n, offset);
+    const ssize_t allowed = Allowed(n);
+    if (allowed < 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return next(fd, buffer, static_cast<size_t>(allowed), offset);
+}
+
+extern "C" ssize_t pwrite(int fd, const void* buffer, size_t n, off_t offset) { return pwrite64(fd, buffer, n, offset); }
+
+extern "C" ssize_t write(int fd, const void* buffer, size_t n)
+{
+    static const Write next = Next<Write>("write");
+    if (!IsTarget(fd))
+        return next(fd, buffer, n);
+    const ssize_t allowed = Allowed(n);
+    if (allowed < 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return next(fd, buffer, static_cast<size_t>(allowed));
+}
+
+extern "C" int fsync(int fd)
+{
+    static const Sync next = Next<Sync>("fsync");
+    if (IsMode("fsync-eio") && IsTarget(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return next(fd);
+}
