@@ -2,7 +2,10 @@
 
 #include "Errors.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <vector>
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -37,6 +40,7 @@ void CloseChecked(int fd, const std::string& path)
 class FileHandle {
 public:
     FileHandle(const std::string& path, int flags) : path_(path), fd_(OpenChecked(path, flags)) {}
+    FileHandle(int fd, const std::string& path) : path_(path), fd_(fd) {}
     ~FileHandle()
     {
         if (fd_ >= 0)
@@ -74,6 +78,86 @@ void WriteAllAt(const FileHandle& file, const std::string& path, const void* rec
     }
     if (::fsync(file.Fd()) != 0)
         throw IoError(errno, path);
+}
+
+constexpr const char* kTemporarySuffix = ".new";
+
+// Failures that say the directory cannot take a new file: no space, no permission, a read-only
+// or busy mount. Writing the record in place needs none of that.
+bool IsNoRoomForACopy(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EACCES || error == EPERM || error == EROFS
+        || error == EBUSY || error == EXDEV || error == EMLINK;
+}
+
+// A file that is reached through a symbolic link or has other names keeps them only when it is
+// written in place.
+bool IsSoleLinkOfRegularFile(const std::string& path, const struct stat& opened)
+{
+    struct stat named {};
+    return ::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) && named.st_nlink == 1
+        && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev;
+}
+
+std::vector<char> ReadToEnd(const FileHandle& file, const std::string& path)
+{
+    std::vector<char> contents;
+    char buffer[4096];
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(file.Fd(), buffer, sizeof buffer, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw IoError(errno, path);
+        if (got == 0)
+            return contents;
+        contents.insert(contents.end(), buffer, buffer + got);
+        offset += got;
+    }
+}
+
+void SyncDirectoryOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);  // best effort: the rename itself has already happened
+        ::close(fd);
+    }
+}
+
+// Writes the whole contents under a temporary name, syncs them and renames them over the path,
+// so that a crash or a failing write leaves either the old file or the new one, never a mix.
+// Returns false, with errno set and nothing changed, when the directory has no room or no
+// permission for the copy; any other failure raises IoError.
+bool ReplaceFile(const std::string& path, const void* contents, std::size_t size, mode_t mode)
+{
+    const std::string temporary = path + kTemporarySuffix;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) {
+        if (IsNoRoomForACopy(errno))
+            return false;
+        throw IoError(errno, temporary);
+    }
+    try {
+        FileHandle file(fd, temporary);
+        if (::fchmod(fd, mode) != 0)
+            throw IoError(errno, temporary);
+        WriteAllAt(file, temporary, contents, size);
+        file.Close();
+        if (::rename(temporary.c_str(), path.c_str()) != 0)
+            throw IoError(errno, path);
+    } catch (const IoError& error) {
+        ::unlink(temporary.c_str());
+        if (IsNoRoomForACopy(error.Code())) {
+            errno = error.Code();
+            return false;
+        }
+        throw;
+    }
+    SyncDirectoryOf(path);
+    return true;
 }
 
 } // namespace
@@ -116,31 +200,29 @@ void ReadRecord(const std::string& path, Access access, void* record, std::size_
 
 void WriteRecord(const std::string& path, const void* record, std::size_t size)
 {
+    // Opening the file for writing first gives a read-only file, a directory or a missing file
+    // the same error the player has always seen, before anything is written.
     FileHandle file(path, O_RDWR);
+    struct stat info {};
+    if (::fstat(file.Fd(), &info) != 0)
+        throw IoError(errno, path);
+    if (IsSoleLinkOfRegularFile(path, info)) {
+        std::vector<char> contents = ReadToEnd(file, path);
+        contents.resize(std::max(contents.size(), size));
+        std::memcpy(contents.data(), record, size);
+        if (ReplaceFile(path, contents.data(), contents.size(), info.st_mode & 07777)) {
+            file.Close();
+            return;
+        }
+    }
     WriteAllAt(file, path, record, size);
     file.Close();
 }
 
 void CreateRecordFile(const std::string& path, const void* record, std::size_t size)
 {
-    // The record is written under a temporary name and moved into place, so a crash never
-    // leaves an empty or half-written file under the real name.
-    const std::string temporary = path + ".new";
-    {
-        FileHandle file(temporary, O_RDWR | O_CREAT | O_TRUNC);
-        try {
-            WriteAllAt(file, temporary, record, size);
-            file.Close();
-        } catch (...) {
-            ::unlink(temporary.c_str());
-            throw;
-        }
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw IoError(error, path);
-    }
+    if (!ReplaceFile(path, record, size, 0644))
+        throw IoError(errno, path + kTemporarySuffix);
 }
 
 } // namespace obrotki

@@ -19,10 +19,14 @@ enum class Access { ReadOnly, ReadWrite };
 // IoError(kEndOfFile) after the bytes that did arrive were stored in `record`.
 void ReadRecord(const std::string& path, Access access, void* record, std::size_t size);
 
-// Writes `size` bytes over the start of an existing file, keeping whatever follows them.
+// Writes `size` bytes over the start of an existing file, keeping whatever follows them. The
+// new contents replace the file through a synced copy, so a crash or a failing write never
+// leaves a mix of the old and new record. Where the directory has no room or no permission for
+// the copy, the record is written in place, as a full disk must not stop a game being saved.
 void WriteRecord(const std::string& path, const void* record, std::size_t size);
 
-// Creates the file (empty) and writes the record into it.
+// Creates the file with the record in it, or replaces the file of that name; the record is
+// written under a temporary name first, so the real name never holds a half-written file.
 void CreateRecordFile(const std::string& path, const void* record, std::size_t size);
 
 } // namespace obrotki

@@ -1,5 +1,6 @@
-// Disturbs the writes to one file, loaded into a process with LD_PRELOAD:
-//   OBROTKI_FAULT_FILE  the file's name (the last part of its path)
+// Disturbs the writes to named files, loaded into a process with LD_PRELOAD:
+//   OBROTKI_FAULT_FILE  the file's name (the last part of its path), or several names
+//                       separated by commas
 //   OBROTKI_FAULT_MODE  enospc             every write fails with ENOSPC (a full disk)
 //                       short              every write stores at most kShortWrite bytes
 //                       short-then-enospc  the first write stores kShortWrite bytes, the rest fail
@@ -52,7 +53,9 @@ bool IsTarget(int fd)
         return false;
     path[length] = '\0';
     const char* slash = std::strrchr(path, '/');
-    return std::strcmp(slash ? slash + 1 : path, target) == 0;
+    const std::string name = slash ? slash + 1 : path;
+    const std::string targets = std::string(",") + target + ",";
+    return targets.find("," + name + ",") != std::string::npos;
 }
 
 // How many bytes of a write of n bytes go through, or -1 for a write that fails with ENOSPC.

@@ -39,15 +39,10 @@ std::vector<unsigned char> RosterAfterSave()
     return bytes;
 }
 
-bool IsOldOrNewRoster(const std::vector<unsigned char>& bytes)
-{
-    return bytes == SavedRosterBytes() || bytes == RosterAfterSave();
-}
-
 struct WriteCase {
     const char* name;
     const char* command;
-    const char* file; // whose writes fail
+    const char* file; // whose writes fail; several are separated by commas
     const char* mode;
     const char* removeFirst; // a file to take away before the probe runs, or ""
     const char* output;
@@ -58,17 +53,27 @@ struct WriteCase {
 // Test names and failure messages show the case by its name.
 void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
+// A save writes a synced copy and renames it over the file; where the copy cannot be written,
+// it writes the record in place.
 const WriteCase kCases[] = {
-    {"FullDiskAtTheRosterSave", "save-roster", "Stat.dat", "enospc", "",
+    {"FullDiskStillSavesTheRosterInPlace", "save-roster", "Stat.dat.new", "enospc", "", "ok", {"Stat.dat"},
+     [] {
+         EXPECT_EQ(ReadBytes("Stat.dat"), RosterAfterSave());
+         EXPECT_FALSE(fs::exists("Stat.dat.new")) << "the failed copy is taken away";
+     }},
+    {"FullDiskEvenInPlace", "save-roster", "Stat.dat.new,Stat.dat", "enospc", "",
      "28 I/O error 28: No space left on device (Stat.dat)", {}},
-    {"ShortWritesStillStoreTheWholeRoster", "save-roster", "Stat.dat", "short", "", "ok", {"Stat.dat"},
+    {"ShortWritesStillStoreTheWholeRoster", "save-roster", "Stat.dat.new", "short", "", "ok", {"Stat.dat"},
      [] { EXPECT_EQ(ReadBytes("Stat.dat"), RosterAfterSave()) << "and the bytes after the record stay"; }},
-    {"DiskFullingUpHalfwayThroughTheRosterSave", "save-roster", "Stat.dat", "short-then-enospc", "",
-     "28 I/O error 28: No space left on device (Stat.dat)", {"Stat.dat"},
-     [] { EXPECT_TRUE(IsOldOrNewRoster(ReadBytes("Stat.dat"))) << "the roster holds a mix of two saves"; }},
-    {"FailingFsyncAtTheRosterSave", "save-roster", "Stat.dat", "fsync-eio", "",
-     "5 I/O error 5: Input/output error (Stat.dat)", {"Stat.dat"},
-     [] { EXPECT_TRUE(IsOldOrNewRoster(ReadBytes("Stat.dat"))); }},
+    {"DiskFullingUpHalfwayThroughTheRosterCopy", "save-roster", "Stat.dat.new", "short-then-enospc", "", "ok",
+     {"Stat.dat"},
+     [] {
+         EXPECT_EQ(ReadBytes("Stat.dat"), RosterAfterSave()) << "the save falls back to writing in place";
+         EXPECT_FALSE(fs::exists("Stat.dat.new"));
+     }},
+    {"FailingFsyncOfTheRosterCopy", "save-roster", "Stat.dat.new", "fsync-eio", "",
+     "5 I/O error 5: Input/output error (Stat.dat.new)", {},
+     [] { EXPECT_FALSE(fs::exists("Stat.dat.new")); }},
     {"FullDiskCreatingTheRoster", "create-roster", "Stat.dat.new", "enospc", "Stat.dat",
      "28 I/O error 28: No space left on device (Stat.dat.new)", {"Stat.dat"},
      [] {
@@ -83,7 +88,7 @@ const WriteCase kCases[] = {
          EXPECT_EQ(std::vector<unsigned char>(ranking.begin(), ranking.begin() + 4), (std::vector<unsigned char>{3, 'O', 'l', 'a'}));
          EXPECT_EQ(ranking[12 * 9 + 1], 'x');
      }},
-    {"FullDiskAtTheRankingSave", "save-ranking", "Statx.dat", "enospc", "",
+    {"FullDiskAtTheRankingSave", "save-ranking", "Statx.dat.new,Statx.dat", "enospc", "",
      "28 I/O error 28: No space left on device (Statx.dat)", {}},
 };
 

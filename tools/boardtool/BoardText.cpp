@@ -345,8 +345,10 @@ std::string FormatBoardText(const BoardSource& source, std::string_view header)
 
 std::vector<std::uint8_t> ToBytes(const BoardSource& source)
 {
-    std::vector<std::uint8_t> bytes(sizeof(BoardSet));
-    std::memcpy(bytes.data(), &source.Set, sizeof(BoardSet));
+    const auto* set = reinterpret_cast<const std::uint8_t*>(&source.Set);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(sizeof(BoardSet) + source.Trailing.size());
+    bytes.insert(bytes.end(), set, set + sizeof(BoardSet));
     bytes.insert(bytes.end(), source.Trailing.begin(), source.Trailing.end());
     return bytes;
 }

@@ -25,7 +25,7 @@ struct Tone {
     double attack = 0.005;       // seconds, raised-cosine rise
     double release = 0.02;       // seconds, raised-cosine fall after length
     double decay = 1.0e9;        // seconds, exponential time constant while held
-    std::vector<Partial> partials{{1.0, 1.0, 1.0}};
+    std::vector<Partial> partials = std::vector<Partial>(1);  // the fundamental alone
 };
 
 // One resonance of a click: a damped sine.
