@@ -15,11 +15,27 @@ constexpr int kStoneTile = 9; // code 0 takes the last tile
 
 int TileOfCode(int code) { return code == 0 ? kStoneTile : code - 1; }
 
+// The view's pixels addressed directly: QImage::scanLine() checks for sharing on every call,
+// which costs more than copying a sprite row.
+struct Pixels {
+    explicit Pixels(QImage& image)
+        : first(reinterpret_cast<QRgb*>(image.bits())), stride(image.bytesPerLine() / sizeof(QRgb))
+    {
+    }
+    QRgb* Line(int y) const { return first + y * stride; }
+
+    QRgb* first;
+    qsizetype stride;
+};
+
 void FillRect(QImage& view, const QRect& rect, QRgb colour)
 {
     const QRect clipped = rect.intersected(view.rect());
+    if (clipped.isEmpty())
+        return;
+    const Pixels pixels(view);
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(view.scanLine(y));
+        QRgb* line = pixels.Line(y);
         std::fill(line + clipped.left(), line + clipped.right() + 1, colour);
     }
 }
@@ -78,9 +94,10 @@ void BoardPainter::DrawBoardFrame(QImage& view)
 void BoardPainter::PickSprite(int code)
 {
     const int left = TileOfCode(code) * kSpriteSize;
+    const Pixels cell(cellBitmap_);
     for (int y = 0; y < kSpriteSize; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(spriteSheet_.constScanLine(y)) + left;
-        std::copy(from, from + kSpriteSize, reinterpret_cast<QRgb*>(cellBitmap_.scanLine(y)));
+        std::copy(from, from + kSpriteSize, cell.Line(y));
     }
 }
 
@@ -88,9 +105,10 @@ void BoardPainter::PutSprite(QImage& view, int row, int col) const
 {
     const int left = kCellPitch * col + kSpriteOffset;
     const int top = kCellPitch * row + kSpriteOffset;
+    const Pixels pixels(view);
     for (int y = 0; y < kSpriteSize; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(cellBitmap_.constScanLine(y));
-        std::copy(from, from + kSpriteSize, reinterpret_cast<QRgb*>(view.scanLine(top + y)) + left);
+        std::copy(from, from + kSpriteSize, pixels.Line(top + y) + left);
     }
 }
 
@@ -99,10 +117,22 @@ void BoardPainter::DrawCellFrame(QImage& view, int row, int col)
     const int left = kCellPitch * col + kFrameOffset;
     const int top = kCellPitch * row + kFrameOffset;
     const int last = kFrameSize - 1;
-    FillRect(view, QRect(left, top, kFrameSize, 1), kCellFrame);
-    FillRect(view, QRect(left, top + last, kFrameSize, 1), kCellFrame);
-    FillRect(view, QRect(left, top, 1, kFrameSize), kCellFrame);
-    FillRect(view, QRect(left + last, top, 1, kFrameSize), kCellFrame);
+    if (!view.rect().contains(QRect(left, top, kFrameSize, kFrameSize))) {
+        // Only a view smaller than the board's needs the clipping of FillRect.
+        FillRect(view, QRect(left, top, kFrameSize, 1), kCellFrame);
+        FillRect(view, QRect(left, top + last, kFrameSize, 1), kCellFrame);
+        FillRect(view, QRect(left, top, 1, kFrameSize), kCellFrame);
+        FillRect(view, QRect(left + last, top, 1, kFrameSize), kCellFrame);
+        return;
+    }
+    const Pixels pixels(view);
+    std::fill_n(pixels.Line(top) + left, kFrameSize, kCellFrame);
+    std::fill_n(pixels.Line(top + last) + left, kFrameSize, kCellFrame);
+    for (int y = top + 1; y < top + last; ++y) {
+        QRgb* line = pixels.Line(y);
+        line[left] = kCellFrame;
+        line[left + last] = kCellFrame;
+    }
 }
 
 } // namespace obrotki

@@ -1,0 +1,208 @@
+// How long the game's hot paths take: a turn with its repaint, the board view and the
+// miniature, the solved test, the scramble, loading the board file and one whole move through
+// the round controller. The bound beside them is the least any repaint can cost: filling the
+// 446 x 446 view picture once and copying it once.
+//
+//   obrotki_bench                          run the benchmarks
+//   obrotki_bench --write-boards=FILE      write the board file they use (for bench/startup.sh)
+
+#include "Board.h"
+#include "BoardView.h"
+#include "Preview.h"
+#include "Random.h"
+#include "RoundController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string_view>
+#include <unistd.h>
+
+namespace obrotki {
+namespace {
+
+constexpr int kTurnedJunction = 28;
+constexpr int kDigits = 10;
+constexpr std::string_view kWriteBoardsOption = "--write-boards=";
+
+// Every cell a sprite (the most a repaint can draw); every junction active.
+std::unique_ptr<BoardSet> FullBoards()
+{
+    auto boards = std::make_unique<BoardSet>();
+    for (int n = 1; n <= kBoardCount; ++n) {
+        TBoard& board = boards->Board(n);
+        for (int r = 0; r < kBoardSize; ++r)
+            for (int c = 0; c < kBoardSize; ++c)
+                board.Cells[r][c] = TCell{1, static_cast<char>('0' + (r * 3 + c * 7 + n) % kDigits)};
+        std::fill(std::begin(board.Junctions), std::end(board.Junctions), 1);
+    }
+    return boards;
+}
+
+void WriteBoards(const std::filesystem::path& path, const BoardSet& boards)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&boards), sizeof boards);
+}
+
+// Stands in for the main window: paints the board view as the window does, or nothing at all.
+class BenchView : public RoundView, public ProgressStore {
+public:
+    explicit BenchView(bool paint) : paint_(paint), painter_(LoadSpriteSheet()), view_(MakeBoardPicture()) {}
+    void DrawBoardFrame() override {}
+    void DrawBoard(const TBoard& board) override
+    {
+        if (paint_)
+            painter_.DrawBoard(view_, board);
+    }
+    void DrawPreview(const TBoard&) override {}
+    void ShowJunctionButtons(const TActiveJunctions&) override {}
+    void SetLabel(RoundLabel, const std::string&) override {}
+    void SetPlayerName(const std::string&) override {}
+    void SetPanelVisible(GamePanel, bool) override {}
+    void SetRoundTimer(bool) override {}
+    void PlayWave(Sound, PlayMode) override {}
+    void LetPendingEventsRun() override {}
+    void Wait(int, InputDuringWait) override {}
+    void ShowFinishedGame() override {}
+    void StoreProgress(int, int, std::uint16_t) override {}
+
+private:
+    bool paint_;
+    BoardPainter painter_;
+    QImage view_;
+};
+
+// A round in play on board 1: the play board differs from the target in one cell that the
+// turned junction never moves, so no move solves it.
+struct Round {
+    explicit Round(bool paint) : view(paint), controller(state, *boards, view, view, random)
+    {
+        state.BoardNo = 1;
+        state.Target = boards->Board(1);
+        state.PlayBoard = state.Target;
+        state.PlayBoard.Cells[kBoardSize / 2][kBoardSize / 2].Char ^= 1;
+        state.ActiveJunctions = FindActiveJunctions(state.Target);
+        state.PracticeMode = true;
+    }
+    std::unique_ptr<BoardSet> boards = FullBoards();
+    GameState state;
+    BenchView view;
+    Random random;
+    RoundController controller;
+};
+
+void FillAndCopyBound(benchmark::State& bench)
+{
+    QImage view = MakeBoardPicture();
+    QImage copy = MakeBoardPicture();
+    for (auto _ : bench) {
+        view.fill(kBackground);
+        std::memcpy(copy.bits(), view.constBits(), static_cast<std::size_t>(view.sizeInBytes()));
+        benchmark::DoNotOptimize(copy.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(FillAndCopyBound);
+
+void DrawBoard(benchmark::State& bench)
+{
+    const auto boards = FullBoards();
+    BoardPainter painter(LoadSpriteSheet());
+    QImage view = MakeBoardPicture();
+    for (auto _ : bench) {
+        painter.DrawBoard(view, boards->Board(1));
+        benchmark::DoNotOptimize(view.constBits());
+    }
+}
+BENCHMARK(DrawBoard);
+
+void DrawPreview(benchmark::State& bench)
+{
+    const auto boards = FullBoards();
+    QImage miniature = MakePreviewPicture();
+    for (auto _ : bench) {
+        obrotki::DrawPreview(miniature, boards->Board(1));
+        benchmark::DoNotOptimize(miniature.constBits());
+    }
+}
+BENCHMARK(DrawPreview);
+
+void TurnJunctionWithRepaint(benchmark::State& bench)
+{
+    Round round(true);
+    for (auto _ : bench)
+        round.controller.TurnJunction(kTurnedJunction);
+}
+BENCHMARK(TurnJunctionWithRepaint);
+
+void IsSolved(benchmark::State& bench)
+{
+    Round round(false);
+    round.state.PlayBoard = round.state.Target; // a solved board compares every cell
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(round.controller.IsSolved());
+}
+BENCHMARK(IsSolved);
+
+void Shuffle(benchmark::State& bench)
+{
+    Round round(false);
+    for (auto _ : bench) {
+        round.controller.Shuffle();
+        benchmark::DoNotOptimize(round.state.PlayBoard);
+    }
+}
+BENCHMARK(Shuffle);
+
+// A click on a junction through the controller: the turn, the repaint (or none) and the solved test.
+void WholeMove(benchmark::State& bench)
+{
+    Round round(bench.range(0) != 0);
+    for (auto _ : bench)
+        round.controller.JunctionClick(kTurnedJunction);
+    bench.SetLabel(bench.range(0) ? "painting view" : "null view");
+}
+BENCHMARK(WholeMove)->Arg(0)->Arg(1);
+
+void LoadBoards(benchmark::State& bench)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("obrotki-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto start = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    WriteBoards(kBoardFileName, *FullBoards());
+    auto boards = std::make_unique<BoardSet>();
+    for (auto _ : bench) {
+        obrotki::LoadBoards(*boards);
+        benchmark::DoNotOptimize(boards->Leading);
+    }
+    std::filesystem::current_path(start);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(LoadBoards);
+
+} // namespace
+} // namespace obrotki
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        using obrotki::kWriteBoardsOption;
+        if (argument.substr(0, kWriteBoardsOption.size()) == kWriteBoardsOption) {
+            obrotki::WriteBoards(std::string(argument.substr(kWriteBoardsOption.size())), *obrotki::FullBoards());
+            return EXIT_SUCCESS;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
