@@ -3,13 +3,16 @@
 #include "BoardFiles.h"
 #include "BoardView.h"
 #include "Preview.h"
+#include "PulseAudio.h"
 #include "TempDir.h"
 #include "XSession.h"
 
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 namespace obrotki::e2e {
 namespace {
@@ -325,6 +328,85 @@ TEST_F(EndToEnd, AWholeGameEntersTheRanking)
 
 namespace obrotki::e2e {
 namespace {
+
+// What a player hears from the real window, recorded from the null sink of a PulseAudio server
+// of the test's own. The move click is switched off first, so only the sounds of solved boards,
+// which play whatever the switch says, reach the sink.
+class EndToEndSound : public EndToEnd {
+protected:
+    void SetUp() override
+    {
+        if (const auto missing = test::MissingPulseTool())
+            GTEST_SKIP() << missing->toStdString() << " is not installed";
+        ASSERT_TRUE(runtimeDir.isValid());
+        server.emplace(runtimeDir.path());
+        ASSERT_TRUE(server->WaitUntilReady()) << "PulseAudio did not start";
+        game = std::make_unique<Game>(x, dir.Path(), 1, server->ClientEnvironment());
+    }
+
+    void StartGameWithoutMoveClicks()
+    {
+        ASSERT_TRUE(game->WaitForWindow()) << "the main window did not appear";
+        game->Key("alt+u");
+        Pause(300);
+        game->Key("d"); // Ustawienia, Z dźwiękiem
+        Pause(300);
+    }
+
+    // Seconds of sound heard while the player solves the board in play, recorded until
+    // `quietAfter` seconds after the last click.
+    std::optional<double> HeardWhileSolving(const char* name, double quietAfter)
+    {
+        test::MonitorRecording recording(server->ClientEnvironment(), runtimeDir.filePath(name));
+        EXPECT_TRUE(recording.WaitForMoreSound(0.5)) << "no data from the monitor";
+        SolveBoard();
+        EXPECT_TRUE(recording.WaitForMoreSound(quietAfter));
+        recording.Stop();
+        return test::AudibleLength(recording.Samples());
+    }
+
+    QTemporaryDir runtimeDir;
+    std::optional<test::PulseServer> server;
+};
+
+// The sounds' lengths in their files, and how far the sink's recording may stray from them.
+constexpr double kFinalSeconds = 0.58;
+constexpr double kKoniecSeconds = 4.03;
+constexpr double kHeardTolerance = 0.05;
+
+TEST_F(EndToEndSound, ASolvedPracticeBoardPlaysFinalWhole)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    StartGameWithoutMoveClicks();
+    game->Key("F4");
+    game->SettledClient();
+    const std::optional<double> heard = HeardWhileSolving("final.wav", 1.5);
+    ASSERT_TRUE(heard.has_value()) << "nothing was heard";
+    EXPECT_NEAR(*heard, kFinalSeconds, kHeardTolerance);
+}
+
+TEST_F(EndToEndSound, TheLastBoardOfAGamePlaysKoniecWhole)
+{
+    const auto boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    // Ola has solved 99 boards in 1000 seconds.
+    std::vector<unsigned char> roster(484, 0);
+    roster[0] = 1;
+    const unsigned char slot[] = {3, 'O', 'l', 'a', 0, 0, 0, 0, 0, 0, 1000 & 0xFF, 1000 >> 8, 99, 0, 0, 0};
+    std::copy(std::begin(slot), std::end(slot), roster.begin() + 4);
+    WriteBytes(dir.Path() / "Stat.dat", roster);
+
+    StartGameWithoutMoveClicks();
+    game->Key("F3");
+    Pause(400);
+    game->ClickClient({144 + 8 + 20, 32 + 8});
+    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(100)); }));
+    Pause(2200);
+    const std::optional<double> heard = HeardWhileSolving("koniec.wav", 5.5);
+    ASSERT_TRUE(heard.has_value()) << "nothing was heard";
+    EXPECT_NEAR(*heard, kKoniecSeconds, 3 * kHeardTolerance) << "its fading end sinks below the threshold";
+    EXPECT_FALSE(FindWindow(x, "^Statystyka$").isEmpty()) << "the statistics window follows the tune";
+}
 
 // At twice the scale the window doubles evenly and the board stays crisp: every view pixel
 // becomes a 2 x 2 block of one colour.

@@ -96,9 +96,11 @@ QImage XServer::Screenshot() const
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale) : x_(x), scale_(scale)
+Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale, const QProcessEnvironment& environment)
+    : x_(x), scale_(scale)
 {
     auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(environment);
     env.insert("DISPLAY", x.Display());
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("QT_SCALE_FACTOR", QString::number(scale));

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +36,10 @@ private:
 // The game running in a working directory on a display.
 class Game {
 public:
-    // `scale` is the window scale factor the program runs with (QT_SCALE_FACTOR).
-    Game(const XServer& x, const std::filesystem::path& workDir, int scale = 1);
+    // `scale` is the window scale factor the program runs with (QT_SCALE_FACTOR); `environment`
+    // adds to or overrides the test's own environment, e.g. to choose an audio server.
+    Game(const XServer& x, const std::filesystem::path& workDir, int scale = 1,
+         const QProcessEnvironment& environment = QProcessEnvironment());
     ~Game();
 
     bool WaitForWindow(int timeoutMs = 15000);

@@ -1,37 +1,22 @@
 // The sound player, run in a child process (wave_player_probe) so that each test chooses its
 // audio server: none at all, or a real PulseAudio server whose null sink is recorded.
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
+#include "PulseAudio.h"
+
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace {
 
-constexpr int kProcessTimeoutMs = 30000;
-constexpr int kServerStartTimeoutMs = 20000;
-constexpr int kPollMs = 50;
-constexpr int kSampleRate = 11025;
+using namespace obrotki::test;
 
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    for (int waited = 0; waited < timeoutMs; waited += kPollMs) {
-        if (condition())
-            return true;
-        QThread::msleep(kPollMs);
-    }
-    return condition();
-}
+constexpr int kProcessTimeoutMs = 30000;
+constexpr int kSampleRate = 11025;
 
 struct ProbeResult {
     int exitCode = -1;
@@ -84,138 +69,12 @@ TEST(WavePlayer, WithoutAnAudioServerReturnsTheDurationsAndCarriesOn)
 
 // ---- A real PulseAudio server with a null sink -----------------------------------------------
 
-const QString kSinkName = QStringLiteral("obrotki");
-
-// Starts a private PulseAudio server in the foreground, owned by the test and ended with it.
-class PulseServer {
-public:
-    explicit PulseServer(const QString& runtimeDir) : socket_(runtimeDir + QStringLiteral("/native"))
-    {
-        environment_ = QProcessEnvironment::systemEnvironment();
-        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-        environment_.insert(QStringLiteral("HOME"), runtimeDir);
-        environment_.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket_);
-        server_.setProcessEnvironment(environment_);
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start(QStringLiteral("pulseaudio"),
-                      {"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1", "--disallow-exit",
-                       "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket_,
-                       "-L", "module-null-sink sink_name=" + kSinkName, "-L", "module-always-sink"});
-    }
-
-    ~PulseServer()
-    {
-        server_.terminate();
-        if (!server_.waitForFinished(kProcessTimeoutMs)) {
-            server_.kill();
-            server_.waitForFinished();
-        }
-    }
-
-    // True once the server answers on its socket.
-    bool WaitUntilReady()
-    {
-        if (!server_.waitForStarted(kServerStartTimeoutMs))
-            return false;
-        return WaitFor([this] { return server_.state() == QProcess::Running && Answers(); }, kServerStartTimeoutMs);
-    }
-
-    const QProcessEnvironment& ClientEnvironment() const { return environment_; }
-
-private:
-    bool Answers() const
-    {
-        QProcess info;
-        info.setProcessEnvironment(environment_);
-        info.start(QStringLiteral("pactl"), {"info"});
-        return info.waitForFinished(kProcessTimeoutMs) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
-    }
-
-    QString socket_;
-    QProcessEnvironment environment_;
-    QProcess server_;
-};
-
-constexpr int kCaptureRate = 44100;
-constexpr int kCaptureBytesPerSecond = kCaptureRate * 2;
-constexpr double kSilenceThreshold = 0.01; // of full scale
-
-// Records the sink's monitor, mono 16-bit at 44100 Hz, into a WAV file.
-class MonitorRecording {
-public:
-    MonitorRecording(const QProcessEnvironment& environment, QString path) : path_(std::move(path))
-    {
-        recorder_.setProcessEnvironment(environment);
-        recorder_.start(QStringLiteral("parecord"),
-                        {"--latency-msec=20", "-d", kSinkName + ".monitor", "--channels=1", "--rate=44100",
-                         "--format=s16le", "--file-format=wav", path_});
-    }
-
-    ~MonitorRecording() { Stop(); }
-
-    // The monitor is slow to deliver its first data; waits until the recording has grown by
-    // the given stretch of sound.
-    bool WaitForMoreSound(double seconds)
-    {
-        const qint64 target = QFileInfo(path_).size() + qint64(seconds * kCaptureBytesPerSecond);
-        return WaitFor([&] { return QFileInfo(path_).size() >= target; }, kProcessTimeoutMs);
-    }
-
-    void Stop()
-    {
-        if (recorder_.state() == QProcess::NotRunning)
-            return;
-        recorder_.terminate(); // parecord completes the file's header on SIGTERM
-        if (!recorder_.waitForFinished(kProcessTimeoutMs)) {
-            recorder_.kill();
-            recorder_.waitForFinished();
-        }
-    }
-
-    // The recorded samples, -1 ... 1.
-    std::vector<double> Samples() const
-    {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray wav = file.readAll();
-        const qsizetype data = wav.indexOf("data");
-        std::vector<double> samples;
-        if (data < 0)
-            return samples;
-        // Read to the end of the file: a recording cut short may leave the size field unset.
-        for (qsizetype i = data + 8; i + 1 < wav.size(); i += 2)
-            samples.push_back(qFromLittleEndian<qint16>(wav.constData() + i) / 32768.0);
-        return samples;
-    }
-
-private:
-    QString path_;
-    QProcess recorder_;
-};
-
-// Seconds from the first to the last sample above the silence threshold.
-std::optional<double> AudibleLength(const std::vector<double>& samples)
-{
-    std::optional<std::size_t> first, last;
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        if (std::abs(samples[i]) > kSilenceThreshold) {
-            if (!first)
-                first = i;
-            last = i;
-        }
-    if (!first)
-        return std::nullopt;
-    return double(*last - *first) / kCaptureRate;
-}
-
 class WavePlayerOnPulseAudio : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"pulseaudio", "pactl", "parecord"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is not installed";
+        if (const auto missing = MissingPulseTool())
+            GTEST_SKIP() << missing->toStdString() << " is not installed";
         ASSERT_TRUE(runtimeDir_.isValid());
         server_.emplace(runtimeDir_.path());
         ASSERT_TRUE(server_->WaitUntilReady()) << "PulseAudio did not start";
