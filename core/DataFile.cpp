@@ -90,6 +90,9 @@ bool IsNoRoomForACopy(int error)
         || error == EBUSY || error == EXDEV || error == EMLINK;
 }
 
+// Something left under the temporary name that is not a file to overwrite.
+bool IsInTheWayOfTheCopy(int error) { return error == EISDIR || error == ELOOP; }
+
 // A file that is reached through a symbolic link or has other names keeps them only when it is
 // written in place.
 bool IsSoleLinkOfRegularFile(const std::string& path, const struct stat& opened)
@@ -130,19 +133,22 @@ void SyncDirectoryOf(const std::string& path)
 // Writes the whole contents under a temporary name, syncs them and renames them over the path,
 // so that a crash or a failing write leaves either the old file or the new one, never a mix.
 // Returns false, with errno set and nothing changed, when the directory has no room or no
-// permission for the copy; any other failure raises IoError.
-bool ReplaceFile(const std::string& path, const void* contents, std::size_t size, mode_t mode)
+// permission for the copy; any other failure raises IoError. The new file gets `keptMode`, the
+// permissions of the file it replaces, or else the usual ones less the umask.
+bool ReplaceFile(const std::string& path, const void* contents, std::size_t size, std::optional<mode_t> keptMode)
 {
     const std::string temporary = path + kTemporarySuffix;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    // A symbolic link left under the temporary name is never followed: the save would write
+    // into whatever file it leads to.
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        if (IsNoRoomForACopy(errno))
+        if (IsNoRoomForACopy(errno) || IsInTheWayOfTheCopy(errno))
             return false;
         throw IoError(errno, temporary);
     }
     try {
         FileHandle file(fd, temporary);
-        if (::fchmod(fd, mode) != 0)
+        if (keptMode && ::fchmod(fd, *keptMode) != 0)
             throw IoError(errno, temporary);
         WriteAllAt(file, temporary, contents, size);
         file.Close();
@@ -221,7 +227,7 @@ void WriteRecord(const std::string& path, const void* record, std::size_t size)
 
 void CreateRecordFile(const std::string& path, const void* record, std::size_t size)
 {
-    if (!ReplaceFile(path, record, size, 0644))
+    if (!ReplaceFile(path, record, size, std::nullopt))
         throw IoError(errno, path + kTemporarySuffix);
 }
 

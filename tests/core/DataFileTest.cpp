@@ -56,5 +56,16 @@ TEST(WriteRecord, AFileWithOtherNamesIsWrittenInPlace)
     }
 }
 
+TEST(WriteRecord, ALinkLeftUnderTheTemporaryNameIsNotFollowed)
+{
+    ScopedWorkDir dir;
+    WriteBytes("Stat.dat", kOld);
+    WriteBytes("elsewhere", {42});
+    fs::create_symlink(fs::absolute("elsewhere"), "Stat.dat.new");
+    WriteRecord("Stat.dat", kRecord.data(), kRecord.size());
+    EXPECT_EQ(ReadBytes("Stat.dat"), kSaved) << "the record is written in place instead";
+    EXPECT_EQ(ReadBytes("elsewhere"), std::vector<unsigned char>{42});
+}
+
 } // namespace
 } // namespace obrotki::test
