@@ -117,14 +117,6 @@ void BoardPainter::DrawCellFrame(QImage& view, int row, int col)
     const int left = kCellPitch * col + kFrameOffset;
     const int top = kCellPitch * row + kFrameOffset;
     const int last = kFrameSize - 1;
-    if (!view.rect().contains(QRect(left, top, kFrameSize, kFrameSize))) {
-        // Only a view smaller than the board's needs the clipping of FillRect.
-        FillRect(view, QRect(left, top, kFrameSize, 1), kCellFrame);
-        FillRect(view, QRect(left, top + last, kFrameSize, 1), kCellFrame);
-        FillRect(view, QRect(left, top, 1, kFrameSize), kCellFrame);
-        FillRect(view, QRect(left + last, top, 1, kFrameSize), kCellFrame);
-        return;
-    }
     const Pixels pixels(view);
     std::fill_n(pixels.Line(top) + left, kFrameSize, kCellFrame);
     std::fill_n(pixels.Line(top + last) + left, kFrameSize, kCellFrame);

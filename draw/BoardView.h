@@ -29,7 +29,8 @@ QImage LoadSpriteSheet();
 int CellCode(const std::string& text);
 
 // Paints boards into a view picture from the sprite sheet, passing every sprite through the
-// 30 x 30 scratch bitmap CellBitmap.
+// 30 x 30 scratch bitmap CellBitmap. The view is a picture from MakeBoardPicture: sprites and
+// cell frames are written without clipping, as every cell lies inside it.
 class BoardPainter {
 public:
     explicit BoardPainter(QImage spriteSheet);
