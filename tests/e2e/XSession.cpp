@@ -42,7 +42,9 @@ XServer::XServer(QSize screen)
     const int number = FreeDisplayNumber();
     display_ = QStringLiteral(":%1").arg(number);
     const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
-    server_.start("Xvfb", {display_, "-screen", "0", size, "-nolisten", "tcp"});
+    // Without -noreset the server resets whenever its last client goes, and a program started
+    // during the reset cannot connect.
+    server_.start("Xvfb", {display_, "-screen", "0", size, "-nolisten", "tcp", "-noreset"});
     const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
     QElapsedTimer clock;
     clock.start();

@@ -184,36 +184,12 @@ protected:
     std::unique_ptr<BoardSet> boards;
 };
 
-// Xvfb resets when its last client goes, and a game started during the reset cannot connect;
-// a client that stays connected for the whole test keeps the server up between the kills.
-class StayingClient {
-public:
-    explicit StayingClient(const e2e::XServer& x)
-    {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", x.Display());
-        client_.setProcessEnvironment(env);
-        client_.setStandardOutputFile(QProcess::nullDevice());
-        client_.start("xev", {"-root", "-event", "property"});
-        client_.waitForStarted();
-    }
-    ~StayingClient()
-    {
-        client_.kill();
-        client_.waitForFinished();
-    }
-
-private:
-    QProcess client_;
-};
-
 enum class KillPlan { DuringStartUp, AnyMomentOfABoard, RightAfterTheSolvingClick };
 
 TEST_F(GameKills, TheRosterAlwaysHoldsAValidStateAndTheGameContinuesFromIt)
 {
     std::mt19937 random(Seed());
     e2e::XServer x;
-    StayingClient keepsTheServerUp(x);
     Progress saved;
     bool rosterEmpty = true;
     std::set<int> boardsSeen;

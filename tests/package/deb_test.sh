@@ -118,7 +118,8 @@ display=$((200 + $$ % 300))
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
     display=$((display + 1))
 done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: the server stays up between its clients, so no start meets a reset.
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xserver=$!
 echo "$xserver" >"$STATE/Xvfb.pid"
 wait_for "$xserver" test -S "/tmp/.X11-unix/X$display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
