@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the game's hot paths take: a turn with its repaint, the board view and the
 // miniature, the solved test, the scramble, loading the board file and one whole move through
 // the round controller. The bound beside them is the least any repaint can cost: filling the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Obrotki developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Times a program from its start to its first window on the screen of a private Xvfb, and
 # reports its memory once it has sat idle for a while. Runs it several times; prints each run
 # and the median.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules boardtool check enforces: each broken on a small fixture, and the set rules
 // broken on the real set.
 #include "BoardCheck.h"

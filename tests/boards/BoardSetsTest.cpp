@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one-junction test set keeps its promise: every scramble is one clockwise quarter turn
 // of the board's only junction away, so three clicks solve it.
 #include "BoardCheck.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The source form and the board file: compiling, decompiling and what each token stands for.
 #include "BoardCommands.h"
 #include "BoardText.h"

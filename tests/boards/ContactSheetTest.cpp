@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The contact sheet shows each board as the board view paints it, its active junctions
 // marked, and its miniature beside it.
 #include "BoardCommands.h"

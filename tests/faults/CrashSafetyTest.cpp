@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGKILL at random moments: the roster file always holds one valid state, the progress after
 // some solved board, never a torn or zeroed record, and the next start continues from it.
 // First a small saver that does nothing but save progress (so most kills land inside a save),

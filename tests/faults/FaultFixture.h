@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A working directory holding a saved game (roster, ranking, board file and a bystander file),
 // and a snapshot of every byte in it, to show that a fault changes nothing it should not.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One records operation in a process of its own, in the working directory:
 //   save-roster     load the roster and store the progress board 6, 90 seconds for slot 1
 //   create-roster   load the roster where there is none, which creates it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entry of the fault tests: a mount namespace of their own, then a QApplication on the offscreen
 // platform, titled as the program is, for the tests that go through the main window.
 #include "ObrotkiApplication.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Mounts made by the fault tests: a read-only bind mount over a file or a directory, and a tiny
 // tmpfs that fills up. The test process runs in a mount namespace of its own, so its mounts are

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Disk faults met by the real main window on the offscreen platform: the default error report
 // shows the error's text, the window goes on taking commands, and no other file changes.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Disturbs the writes to named files, loaded into a process with LD_PRELOAD:
 //   OBROTKI_FAULT_FILE  the file's name (the last part of its path), or several names
 //                       separated by commas

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer entry: arbitrary bytes as the board file.
 #include "BoardsHarness.h"
 

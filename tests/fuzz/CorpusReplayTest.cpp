@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every input of the seed corpus, and every crash input kept beside it, replayed through the
 // fuzz harnesses in an ordinary build, so a regression shows in the normal test run.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the fuzz harnesses share: a scratch working directory, whole-file reads and writes, and
 // the check that turns a broken rule into a crash the fuzzer records (or a test failure when the

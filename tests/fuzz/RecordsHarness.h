@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Arbitrary bytes as "Stat.dat" and "Statx.dat", put through what the program does with them.
 //

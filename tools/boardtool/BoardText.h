@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The readable source form of a board file and its byte image. Every byte of any board file,
 // the leading field and anything after the 100 boards included, has a spelling in the source

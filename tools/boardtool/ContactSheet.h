@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One picture of a whole board set for review: every board as the board view paints it, with
 // its active junctions marked, its miniature beside it and its number and title above.

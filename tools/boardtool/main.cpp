@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // boardtool: compiles, decompiles, checks and pictures the board set.
 #include "BoardCommands.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Encodes a picture as an uncompressed 24-bit Windows bitmap: BITMAPFILEHEADER,
 // BITMAPINFOHEADER, bottom-up rows padded to four bytes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Little-endian byte assembly for the binary resource formats (BMP, WAV, ICO) and saving the
 // result to a file.

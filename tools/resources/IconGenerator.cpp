@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program icon, a glossy blue sphere: Obrotki.ico (32 by 32, 256 colours, 1-bit
 // mask) and antialiased PNG renderings for a desktop icon theme in icons/obrotki-<size>.png.
 // Usage: make_icon [output folder]

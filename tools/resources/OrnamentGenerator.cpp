@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the main window's ornament Ornament.bmp: a climbing vine with curling tendrils and
 // small leaves, 50 by 88 pixels in white, four grey-greens and black edge pixels.
 // Usage: make_ornament [output folder]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small generator whose sequence is the same on every compiler and standard library (the
 // distributions of <random> are not), so the generated resources come out byte-identical.

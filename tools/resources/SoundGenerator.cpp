@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Composes the game's three sounds and writes them as 8-bit mono WAV files:
 // Ruch.wav (a move's clicks), Final.wav (a solved board) and Koniec.wav (a finished game).
 // Usage: make_sounds [output folder]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the sprite sheet Figury.bmp: nine glossy bevelled buttons and one granite stone tile,
 // each 30 by 30 pixels, side by side. Usage: make_sprite_sheet [output folder]
 

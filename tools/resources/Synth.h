@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A tiny additive synthesiser for the game's sounds: mallet-like tones and mechanical clicks
 // mixed into a mono track, then written as 8-bit unsigned PCM.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Obrotki developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the seed corpus of the fuzz harnesses: valid, short, long and damaged files.
 
 records/: the input layout of RecordsHarness.h (a 14-byte header, then "Stat.dat", then
