@@ -1,8 +1,14 @@
+# SPDX-FileCopyrightText: 2026 Obrotki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian packages the game needs, sourced by the other scripts.
 # To build and play:
 OBROTKI_PLAY_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev qt6-qpa-plugins
   libqt6multimedia6 fonts-wine fonts-freefont-ttf libgtest-dev googletest"
 # To run every test as well: a virtual X server and its tools, screenshots, a sound server for
-# the real audio path, sound measuring, and the desktop-file checkers.
+# the real audio path, sound measuring, and the desktop-file checkers; the Debian package build
+# (dpkg-buildpackage with debhelper, as root under fakeroot), its checker lintian, the licence
+# checker reuse, and git, which exports the source tree for the package build.
 OBROTKI_TEST_PACKAGES="xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick pulseaudio pulseaudio-utils sox
-  clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file"
+  clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream libxml2-utils
+  build-essential dpkg-dev debhelper fakeroot lintian reuse git file"

@@ -1,21 +1,34 @@
 #!/bin/bash
-# Builds the Debian package with CPack, installs it on this machine with apt-get, starts the
-# installed game from its desktop entry on a virtual X server, checks its window and the
-# player's data directory, and removes the package and whatever apt-get brought with it.
-# Usage: deb_test.sh CPACK BUILD_DIR VERSION BOARD_SET
+# SPDX-FileCopyrightText: 2026 Obrotki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the Debian package from debian/ with dpkg-buildpackage in an export of the source tree,
+# checks it with lintian, installs it on this machine with apt-get, starts the installed game
+# from its desktop entry on a virtual X server, checks its window and the player's data
+# directory, and removes the package and whatever apt-get brought with it.
+# Usage: deb_test.sh SOURCE_DIR VERSION BOARD_SET
+#
+# The package build compiles the game once more. It takes the build lock that every build on
+# this machine takes ($OBROTKI_BUILD_LOCK, default /tmp/obrotki-build.lock; set it empty when
+# the caller already holds the lock), so do not run this test under that lock.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-cpack=$1 build=$2 version=$3 board_set=$4
+source_dir=$1 version=$2 board_set=$3
 readonly PACKAGE=obrotki
 readonly APP_ID=io.github.obrotki.Obrotki
 readonly WINDOW_TITLE="Obrotki 1.0"
 readonly ICON_COUNT=7 # the sphere from 16 to 256 px
 # The PATH of a player's desktop session on Debian; root's own PATH lacks /usr/games.
 readonly SESSION_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+readonly BUILD_LOCK=${OBROTKI_BUILD_LOCK-/tmp/obrotki-build.lock}
+# What the program loads at run time besides its libraries: the X11 platform plug-in, and the
+# face the window layout was measured with (the path ui/Fonts.cpp loads).
+readonly RUNTIME_FILES="/usr/lib/*/qt6/plugins/platforms/libqxcb.so /usr/share/wine/fonts/ms_sans_serif.ttf"
 
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
-require_commands apt-get dpkg dpkg-deb dpkg-shlibdeps file Xvfb xdotool xprop flock
+require_commands git tar apt-get dpkg dpkg-deb dpkg-buildpackage dpkg-parsechangelog dh lintian file Xvfb xdotool xprop flock
+git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1 || skip "$source_dir is not a git checkout, which the export needs"
 
 # Package tests of several build directories take turns.
 exec 9>/tmp/obrotki-deb-test.lock
@@ -78,27 +91,60 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# --- the package file and its control fields
+# --- export the tree as a fresh clone holds it: tracked files and new ones not ignored, as
+# they are in the working tree (so uncommitted changes are built too), without build output.
+src=$work/$PACKAGE-$version
+mkdir -p "$src"
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+    (cd "$source_dir" && while IFS= read -r -d '' path; do [ -e "$path" ] && printf '%s\0' "$path"; done) |
+    tar -C "$source_dir" --null -T - -cf - | tar -C "$src" -xf -
+expect_file "$src/debian/changelog"
+
+# --- the binary package, as a Debian maintainer builds it
+debian_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
+expect_equal "upstream version in debian/changelog" "$version" "${debian_version%-*}"
+lock=()
+[ -z "$BUILD_LOCK" ] || lock=(flock "$BUILD_LOCK")
+if ! (cd "$src" && DEB_BUILD_OPTIONS="parallel=2 nocheck" "${lock[@]}" dpkg-buildpackage -b -us -uc) >"$work/build.log" 2>&1; then
+    tail -n 60 "$work/build.log"
+    fail "dpkg-buildpackage failed"
+fi
 arch=$(dpkg --print-architecture)
-deb=$work/${PACKAGE}_${version}_${arch}.deb
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
-    { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$work/${PACKAGE}_${debian_version}_${arch}.deb
+changes=$work/${PACKAGE}_${debian_version}_${arch}.changes
 expect_file "$deb"
+expect_file "$changes"
+
+# Every error and warning fails; overrides live in debian/obrotki.lintian-overrides, each with its reason.
+lintian --fail-on error,warning --info --display-experimental "$changes" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
+cat "$work/lintian.log"
 
 field() {
     dpkg-deb -f "$deb" "$1"
 }
+relation_names() {
+    field "$1" | tr -d ' ' | tr ',|' '\n\n' | sed 's/[(:].*//'
+}
 expect_equal Package "$PACKAGE" "$(field Package)"
-expect_equal Version "$version" "$(field Version)"
+expect_equal Version "$debian_version" "$(field Version)"
 expect_equal Architecture "$arch" "$(field Architecture)"
 expect_equal Section games "$(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "no long Description"
-# Libraries found by dpkg-shlibdeps, and what the program loads at run time.
-depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-wine; do
+depends=$(relation_names Depends)
+# Libraries found by dpkg-shlibdeps.
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
+# The packages that hold what is loaded at run time, as this machine's dpkg knows them.
+for pattern in $RUNTIME_FILES; do
+    owner=$(dpkg -S "$pattern" 2>/dev/null | head -n 1 | cut -d: -f1) ||
+        fail "no installed package holds $pattern"
+    [ -n "$owner" ] || fail "no installed package holds $pattern"
+    grep -qx "$owner" <<<"$depends" || fail "Depends lacks $owner, which holds $pattern: $(field Depends)"
+done
+grep -qx qt6-wayland <<<"$(relation_names Recommends)" || fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
 # --- install with apt-get, which also fetches missing dependencies
 mkdir -p "$STATE"

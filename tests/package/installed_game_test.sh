@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Obrotki developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The staged launcher starts the real program on the offscreen platform: it runs in a fresh
 # data directory, finds the copied board set there and creates the player roster beside it.
 # Usage: installed_game_test.sh STAGE_ROOT

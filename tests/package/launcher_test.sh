@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Obrotki developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The launcher, run from a layout of its own with a stand-in program that reports where and
 # how it was started: the data directory it picks, the board set it copies, the player files
 # it leaves alone, and that it becomes the program (exec) in that directory.

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Obrotki developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The staged install holds every file in its Debian-game place, with the right contents and
 # modes. Usage: layout_test.sh STAGE_ROOT BOARD_SET ICON_DIR
 set -euo pipefail

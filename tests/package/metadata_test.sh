@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Obrotki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks one piece of the staged install's desktop metadata with the distribution's own tools.
 # Usage: metadata_test.sh desktop|metainfo|man STAGE_ROOT
 set -euo pipefail
@@ -20,12 +23,38 @@ check_desktop() {
     expect_equal Categories "Game;LogicGame;" "$(desktop_key "$desktop" Categories)"
 }
 
+# Runs `appstreamcli validate*` pedantic and strict: every error, warning and note fails, with one
+# exception. The AppStream of Debian 12 (0.16) predates <developer id=...>, which the metainfo
+# carries beside the older <developer_name>, and notes it as an unknown tag; AppStream 1.0 knows it.
+appstream_validate() {
+    local output
+    if output=$(appstreamcli "$@" --no-net --pedantic --strict 2>&1); then
+        echo "$output"
+        return 0
+    fi
+    echo "$output"
+    case $(appstreamcli --version | sed -n 's/^AppStream version: *//p') in
+        0.*) ;;
+        *) return 1 ;;
+    esac
+    # Without --strict only errors and warnings fail; the notes left must be the one above.
+    appstreamcli "$@" --no-net --pedantic >/dev/null 2>&1 || return 1
+    ! grep -E '^[EWI]: ' <<<"$output" | grep -vE '^I: [^ ]+: unknown-tag developer$' | grep -q .
+}
+
 check_metainfo() {
-    require_commands appstreamcli
-    appstreamcli validate --no-net --pedantic --strict "$usr/share/metainfo/$app_id.metainfo.xml" ||
-        fail "appstreamcli rejects the metainfo"
+    require_commands appstreamcli xmllint
+    local metainfo=$usr/share/metainfo/$app_id.metainfo.xml
+    appstream_validate validate "$metainfo" || fail "appstreamcli rejects the metainfo"
     # The tree check also matches the metainfo with the desktop entry and the icons.
-    appstreamcli validate-tree --no-net --pedantic --strict "$root" || fail "appstreamcli rejects the install tree"
+    appstream_validate validate-tree "$root" || fail "appstreamcli rejects the install tree"
+    # What software centres show besides the description.
+    local element
+    for element in project_license developer/name 'releases/release[@version and @date]' \
+        'content_rating[@type="oars-1.1"]' keywords/keyword launchable provides/binary; do
+        [ "$(xmllint --xpath "count(/component/$element)" "$metainfo")" -gt 0 ] ||
+            fail "the metainfo has no $element"
+    done
 }
 
 check_man() {

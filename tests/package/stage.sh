@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Obrotki developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the game from the build directory into a staging root, as the package lays it out
 # under /usr, or removes that root again.
 # Usage: stage.sh install CMAKE BUILD_DIR STAGE_ROOT | stage.sh remove STAGE_ROOT
