@@ -116,7 +116,7 @@ expect_file "$deb"
 expect_file "$changes"
 
 # Every error and warning fails; overrides live in debian/obrotki.lintian-overrides, each with its reason.
-lintian --fail-on error,warning --info --display-experimental "$changes" >"$work/lintian.log" 2>&1 ||
+lintian --fail-on error,warning --display-info --display-experimental "$changes" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
 cat "$work/lintian.log"
 
