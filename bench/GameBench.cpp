@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
 
@@ -54,26 +55,30 @@ void WriteBoards(const std::filesystem::path& path, const BoardSet& boards)
 }
 
 // Stands in for the main window: paints the board view as the window does, or nothing at all.
-class BenchView : public RoundView, public ProgressStore {
+class BenchView : public RoundEvents, public ProgressStore, public SoundOutput, public PhaseTimer {
 public:
     explicit BenchView(bool paint) : paint_(paint), painter_(LoadSpriteSheet()), view_(MakeBoardPicture()) {}
-    void DrawBoardFrame() override {}
-    void DrawBoard(const TBoard& board) override
+    void BoardAreaCleared() override {}
+    void PlayBoardChanged(const TBoard& board) override
     {
         if (paint_)
             painter_.DrawBoard(view_, board);
     }
-    void DrawPreview(const TBoard&) override {}
-    void ShowJunctionButtons(const TActiveJunctions&) override {}
-    void SetLabel(RoundLabel, const std::string&) override {}
-    void SetPlayerName(const std::string&) override {}
-    void SetPanelVisible(GamePanel, bool) override {}
-    void SetRoundTimer(bool) override {}
-    void PlayWave(Sound, PlayMode) override {}
-    void LetPendingEventsRun() override {}
-    void Wait(int, InputDuringWait) override {}
-    void ShowFinishedGame() override {}
+    void TargetChanged(const TBoard&) override {}
+    void ActiveJunctionsChanged(const TActiveJunctions&) override {}
+    void BoardNumberChanged(int) override {}
+    void RoundSecondsChanged(std::optional<int>) override {}
+    void TotalSecondsChanged(std::uint16_t) override {}
+    void PracticeStarted(int) override {}
+    void ScoredGameStarted(const std::string&, int, std::uint16_t) override {}
+    void RoundTimerSwitched(bool) override {}
+    void PhaseChanged(Phase) override {}
+    void GameFinished() override {}
+    void FinishedGameResumed(const std::string&, std::uint16_t) override {}
     void StoreProgress(int, int, std::uint16_t) override {}
+    int Play(Sound) override { return 0; }
+    void Start(int) override {}
+    void Stop() override {}
 
 private:
     bool paint_;
@@ -83,15 +88,17 @@ private:
 
 // A round in play on board 1: the play board differs from the target in one cell that the
 // turned junction never moves, so no move solves it.
-struct Round {
-    explicit Round(bool paint) : view(paint), controller(state, *boards, view, view, random)
+struct RoundInPlay {
+    explicit RoundInPlay(bool paint) : view(paint), controller(state, RoundServices{*boards, view, view, view, view, random})
     {
-        state.BoardNo = 1;
-        state.Target = boards->Board(1);
-        state.PlayBoard = state.Target;
-        state.PlayBoard.Cells[kBoardSize / 2][kBoardSize / 2].Char ^= 1;
-        state.ActiveJunctions = FindActiveJunctions(state.Target);
-        state.PracticeMode = true;
+        obrotki::Round& round = state.round;
+        round.BoardNo = 1;
+        round.Target = boards->Board(1);
+        round.PlayBoard = round.Target;
+        round.PlayBoard.Cells[kBoardSize / 2][kBoardSize / 2].Char ^= 1;
+        round.ActiveJunctions = FindActiveJunctions(round.Target);
+        round.PracticeMode = true;
+        state.phase = Phase::Playing;
     }
     std::unique_ptr<BoardSet> boards = FullBoards();
     GameState state;
@@ -138,7 +145,7 @@ BENCHMARK(DrawPreview);
 
 void TurnJunctionWithRepaint(benchmark::State& bench)
 {
-    Round round(true);
+    RoundInPlay round(true);
     for (auto _ : bench)
         round.controller.TurnJunction(kTurnedJunction);
 }
@@ -146,8 +153,8 @@ BENCHMARK(TurnJunctionWithRepaint);
 
 void IsSolved(benchmark::State& bench)
 {
-    Round round(false);
-    round.state.PlayBoard = round.state.Target; // a solved board compares every cell
+    RoundInPlay round(false);
+    round.state.round.PlayBoard = round.state.round.Target; // a solved board compares every cell
     for (auto _ : bench)
         benchmark::DoNotOptimize(round.controller.IsSolved());
 }
@@ -155,10 +162,10 @@ BENCHMARK(IsSolved);
 
 void Shuffle(benchmark::State& bench)
 {
-    Round round(false);
+    RoundInPlay round(false);
     for (auto _ : bench) {
         round.controller.Shuffle();
-        benchmark::DoNotOptimize(round.state.PlayBoard);
+        benchmark::DoNotOptimize(round.state.round.PlayBoard);
     }
 }
 BENCHMARK(Shuffle);
@@ -166,7 +173,7 @@ BENCHMARK(Shuffle);
 // A click on a junction through the controller: the turn, the repaint (or none) and the solved test.
 void WholeMove(benchmark::State& bench)
 {
-    Round round(bench.range(0) != 0);
+    RoundInPlay round(bench.range(0) != 0);
     for (auto _ : bench)
         round.controller.JunctionClick(kTurnedJunction);
     bench.SetLabel(bench.range(0) ? "painting view" : "null view");

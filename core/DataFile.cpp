@@ -135,6 +135,7 @@ void SyncDirectoryOf(const std::string& path)
 // Returns false, with errno set and nothing changed, when the directory has no room or no
 // permission for the copy; any other failure raises IoError. The new file gets `keptMode`, the
 // permissions of the file it replaces, or else the usual ones less the umask.
+// Errors name the data file itself, which the player knows, never the temporary copy.
 bool ReplaceFile(const std::string& path, const void* contents, std::size_t size, std::optional<mode_t> keptMode)
 {
     const std::string temporary = path + kTemporarySuffix;
@@ -144,13 +145,13 @@ bool ReplaceFile(const std::string& path, const void* contents, std::size_t size
     if (fd < 0) {
         if (IsNoRoomForACopy(errno) || IsInTheWayOfTheCopy(errno))
             return false;
-        throw IoError(errno, temporary);
+        throw IoError(errno, path);
     }
     try {
-        FileHandle file(fd, temporary);
+        FileHandle file(fd, path); // errors name the file the player knows
         if (keptMode && ::fchmod(fd, *keptMode) != 0)
-            throw IoError(errno, temporary);
-        WriteAllAt(file, temporary, contents, size);
+            throw IoError(errno, path);
+        WriteAllAt(file, path, contents, size);
         file.Close();
         if (::rename(temporary.c_str(), path.c_str()) != 0)
             throw IoError(errno, path);
@@ -228,7 +229,7 @@ void WriteRecord(const std::string& path, const void* record, std::size_t size)
 void CreateRecordFile(const std::string& path, const void* record, std::size_t size)
 {
     if (!ReplaceFile(path, record, size, std::nullopt))
-        throw IoError(errno, path + kTemporarySuffix);
+        throw IoError(errno, path);
 }
 
 } // namespace obrotki

@@ -15,12 +15,12 @@ std::string IoErrorText(int code, const std::string& fileName)
 } // namespace
 
 IoError::IoError(int code, const std::string& fileName)
-    : std::runtime_error(IoErrorText(code, fileName)), code_(code)
+    : std::runtime_error(IoErrorText(code, fileName)), code_(code), fileName_(fileName)
 {
 }
 
 ConvertError::ConvertError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid integer value")
+    : std::runtime_error("'" + text + "' is not a valid integer value"), text_(text)
 {
 }
 

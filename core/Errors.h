@@ -1,5 +1,6 @@
 #pragma once
-// The two error kinds that leave a handler and reach the default error report.
+// The two error kinds that leave a handler and reach the default error report. Their what() is
+// a plain English text for logs and tools; the window layer words them for the player.
 
 #include <stdexcept>
 #include <string>
@@ -15,15 +16,21 @@ public:
     IoError(int code, const std::string& fileName);
 
     int Code() const { return code_; }
+    const std::string& FileName() const { return fileName_; }
 
 private:
     int code_;
+    std::string fileName_;
 };
 
 // A cell text that is not a decimal number, met while painting.
 class ConvertError : public std::runtime_error {
 public:
     explicit ConvertError(const std::string& text);
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 } // namespace obrotki

@@ -1,31 +1,56 @@
 #pragma once
-// The state of the game that every part of the program shares. All of it starts at zero,
-// false or empty; the start-up of the main window sets the demonstration values.
+// The state of the game, in four parts: the round (the board in play), the player's progress in
+// a scored game, the settings and the phase. All of it starts at zero, false or empty, except
+// the sound switch, which starts on.
 
 #include "Board.h"
 #include "Junctions.h"
+#include "Phase.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace obrotki {
 
 constexpr int kLastBoard = kBoardCount;
 
-struct GameState {
+enum class Direction { Clockwise, CounterClockwise };
+
+// One turn the player made: the junction and which way its block went.
+struct Turn {
+    int Junction = 0;
+    Direction Way = Direction::Clockwise;
+    friend bool operator==(const Turn&, const Turn&) = default;
+};
+
+struct Round {
     int BoardNo = 0;
     TBoard Target{};
     TBoard PlayBoard{};
     TActiveJunctions ActiveJunctions;
-    bool InputLocked = false;
     bool PracticeMode = false;
-    bool TimerArmed = false;
-    bool SoundOn = false;
+    bool TimerArmed = false; // the next move starts the round timer
     int RoundSeconds = 0;
-    std::uint16_t TotalSeconds = 0;
+    std::vector<Turn> Turns; // the player's turns of this board, oldest first
+};
+
+struct PlayerProgress {
     std::string PlayerName; // Windows-1250 bytes, at most 8, as stored in the files
     int PlayerSlot = 0;     // roster slot 1 ... 30 of the player of a scored game
-    bool RecordPending = false;
+    std::uint16_t TotalSeconds = 0;
+    bool RecordPending = false; // a finished game waits to be offered to the ranking
+};
+
+struct Settings {
+    bool SoundOn = true; // the click of every move
+};
+
+struct GameState {
+    Round round;
+    PlayerProgress progress;
+    Settings settings;
+    Phase phase = Phase::Demonstration;
 };
 
 // Adds a round's seconds to a game's total. The total is stored in 16 bits, so it stops at

@@ -1,15 +1,13 @@
 #include "RoundController.h"
 
+#include "Turns.h"
+
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace obrotki {
-
-namespace {
-
-constexpr int kPauseBeforeNextBoardMs = 2000;
-constexpr int kPauseAfterNewGameMs = 2000;
-
-} // namespace
 
 std::uint16_t AddSeconds(std::uint16_t total, int roundSeconds)
 {
@@ -17,160 +15,237 @@ std::uint16_t AddSeconds(std::uint16_t total, int roundSeconds)
     return static_cast<std::uint16_t>(std::min<long>(sum, UINT16_MAX));
 }
 
-RoundController::RoundController(GameState& state, const BoardSet& boards, RoundView& view,
-                                 ProgressStore& progress, Random& random)
-    : state_(state), boards_(boards), view_(view), progress_(progress), random_(random)
+RoundController::RoundController(GameState& state, RoundServices services)
+    : state_(state), round_(state.round), player_(state.progress), services_(services)
 {
+}
+
+bool RoundController::TakesCommand(PhaseEvent event) const { return NextPhase(state_.phase, event).has_value(); }
+
+void RoundController::Enter(PhaseEvent event)
+{
+    const std::optional<Phase> next = NextPhase(state_.phase, event);
+    if (!next)
+        throw std::logic_error("no transition from phase " + std::string(PhaseName(state_.phase)));
+    state_.phase = *next;
+    services_.events.PhaseChanged(*next);
+}
+
+void RoundController::EnterTimed(PhaseEvent event, int milliseconds)
+{
+    Enter(event);
+    services_.timer.Start(milliseconds);
+}
+
+// A command ends whatever timed phase was running, and forgets clicks held for it.
+void RoundController::DropRunningPhase()
+{
+    services_.timer.Stop();
+    heldClicks_.clear();
 }
 
 void RoundController::ShowDemonstration()
 {
-    state_.BoardNo = kStartBoard;
-    state_.Target = boards_.Board(kStartBoard);
+    round_.BoardNo = kStartBoard;
+    round_.Target = services_.boards.Board(kStartBoard);
     ShowJunctions();
-    state_.InputLocked = true;
-    view_.DrawBoard(state_.Target);
-    state_.TimerArmed = true;
-    state_.SoundOn = true;
+    services_.events.PlayBoardChanged(round_.Target);
+    round_.TimerArmed = true;
 }
 
 void RoundController::StartRound()
 {
-    view_.DrawBoardFrame();
-    state_.Target = boards_.Board(state_.BoardNo);
-    state_.PlayBoard = state_.Target;
-    view_.DrawPreview(state_.Target);
+    services_.events.BoardAreaCleared();
+    round_.Target = services_.boards.Board(round_.BoardNo);
+    round_.PlayBoard = round_.Target;
+    round_.Turns.clear();
+    services_.events.TargetChanged(round_.Target);
     ShowJunctions();
     Shuffle();
-    view_.DrawBoard(state_.PlayBoard);
-    state_.InputLocked = false;
+    services_.events.PlayBoardChanged(round_.PlayBoard);
 }
 
 bool RoundController::IsSolved() const
 {
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c)
-            if (!(state_.PlayBoard.Cells[r][c] == state_.Target.Cells[r][c]))
+            if (!(round_.PlayBoard.Cells[r][c] == round_.Target.Cells[r][c]))
                 return false;
     return true;
 }
 
 void RoundController::ShowJunctions()
 {
-    state_.ActiveJunctions = FindActiveJunctions(state_.Target);
-    view_.ShowJunctionButtons(state_.ActiveJunctions);
+    round_.ActiveJunctions = FindActiveJunctions(round_.Target);
+    services_.events.ActiveJunctionsChanged(round_.ActiveJunctions);
 }
 
-void RoundController::TurnJunction(int n)
+bool RoundController::TurnJunction(int n, Direction way)
 {
-    if (state_.SoundOn)
-        view_.PlayWave(Sound::Ruch, PlayMode::Async);
-    RotateClockwise(state_.PlayBoard, n);
-    view_.DrawBoard(state_.PlayBoard);
+    const std::optional<Turn> turn = CheckTurn(round_, n, way);
+    if (!turn)
+        return false;
+    if (state_.settings.SoundOn)
+        services_.sound.Play(Sound::Ruch);
+    MakeTurn(round_, *turn);
+    services_.events.PlayBoardChanged(round_.PlayBoard);
+    return true;
 }
 
-void RoundController::ScrambleTurn(int n) { RotateCounterClockwise(state_.PlayBoard, n); }
+void RoundController::ScrambleTurn(int n) { RotateCounterClockwise(round_.PlayBoard, n); }
 
 void RoundController::Shuffle()
 {
-    const TActiveJunctions& active = state_.ActiveJunctions;
-    random_.ReseedFromClock();
+    const TActiveJunctions& active = round_.ActiveJunctions;
+    services_.random.ReseedFromClock();
     for (int turn = 0; turn < 3 * active.Count; ++turn)
-        ScrambleTurn(active.Slots[random_.Draw(active.Count) + 1]);
+        ScrambleTurn(active.Slots[services_.random.Draw(active.Count) + 1]);
 }
 
 void RoundController::JunctionClick(int n)
 {
-    if (state_.InputLocked)
+    switch (TurnRuleOf(state_.phase)) {
+    case InputRule::Drop:
         return;
-    TurnJunction(n);
-    AfterMove();
+    case InputRule::Defer:
+        heldClicks_.push_back(n);
+        return;
+    case InputRule::Take:
+        break;
+    }
+    if (TurnJunction(n))
+        AfterMove();
 }
 
 void RoundController::TCzasTimer()
 {
-    ++state_.RoundSeconds;
-    SetNumberLabel(RoundLabel::CzasRundy, state_.RoundSeconds);
+    ++round_.RoundSeconds;
+    services_.events.RoundSecondsChanged(round_.RoundSeconds);
 }
 
 void RoundController::AfterMove()
 {
-    if (state_.TimerArmed) {
-        state_.TimerArmed = false;
-        view_.SetRoundTimer(true);
+    if (round_.TimerArmed) {
+        round_.TimerArmed = false;
+        services_.events.RoundTimerSwitched(true);
     }
     if (!IsSolved())
         return;
 
-    // Input is locked before pending events run, so a queued click cannot turn the solved board.
-    state_.InputLocked = true;
-    view_.LetPendingEventsRun();
-
-    if (state_.PracticeMode) {
-        view_.SetRoundTimer(false);
-        state_.TimerArmed = true;
-        view_.PlayWave(Sound::Final, PlayMode::Sync);
-    } else if (state_.BoardNo < kLastBoard) {
+    // From here on the solved board takes no turns; should the save fail, commands still work.
+    services_.events.RoundTimerSwitched(false);
+    Enter(PhaseEvent::BoardSolved);
+    if (round_.PracticeMode) {
+        round_.TimerArmed = true;
+        EnterTimed(PhaseEvent::PracticeFinalStarted, services_.sound.Play(Sound::Final));
+    } else if (round_.BoardNo < kLastBoard) {
         ScoreSolvedBoard();
-        ++state_.BoardNo;
-        SetNumberLabel(RoundLabel::CzasGry, state_.TotalSeconds);
-        view_.PlayWave(Sound::Final, PlayMode::Sync);
-        state_.RoundSeconds = 0;
-        view_.Wait(kPauseBeforeNextBoardMs, InputDuringWait::Drop);
-        StartRound();
-        SetNumberLabel(RoundLabel::LNrPlanszy, state_.BoardNo);
-        state_.TimerArmed = true;
+        ++round_.BoardNo;
+        EnterTimed(PhaseEvent::InterludeStarted, services_.sound.Play(Sound::Final) + kPauseBeforeNextBoardMs);
     } else {
         ScoreSolvedBoard();
-        SetNumberLabel(RoundLabel::CzasGry, state_.TotalSeconds);
-        state_.RecordPending = true;
-        view_.PlayWave(Sound::Koniec, PlayMode::Sync);
-        view_.ShowFinishedGame();
+        player_.RecordPending = true;
+        EnterTimed(PhaseEvent::FinaleStarted, services_.sound.Play(Sound::Koniec));
     }
-    state_.RoundSeconds = 0;
-    view_.SetLabel(RoundLabel::CzasRundy, "");
 }
 
 void RoundController::ScoreSolvedBoard()
 {
-    view_.SetRoundTimer(false);
-    state_.TotalSeconds = AddSeconds(state_.TotalSeconds, state_.RoundSeconds);
-    progress_.StoreProgress(state_.PlayerSlot, state_.BoardNo, state_.TotalSeconds);
+    player_.TotalSeconds = AddSeconds(player_.TotalSeconds, round_.RoundSeconds);
+    services_.progress.StoreProgress(player_.PlayerSlot, round_.BoardNo, player_.TotalSeconds);
+}
+
+void RoundController::PhaseTimeUp()
+{
+    switch (state_.phase) {
+    case Phase::NewGamePause: EndNewGamePause(); break;
+    case Phase::Interlude: StartNextBoard(); break;
+    case Phase::PracticeFinal: EndPracticeFinal(); break;
+    case Phase::Finale: EndFinale(); break;
+    default: break; // a timer that ran out after a command ended its phase
+    }
+}
+
+void RoundController::EndNewGamePause()
+{
+    Enter(PhaseEvent::TimeUp);
+    round_.TimerArmed = true;
+    // Clicks made during the pause count now, in the order they came; a click that solves the
+    // board ends the round, and the rest are then dropped by the phase that follows.
+    const std::vector<int> held = std::exchange(heldClicks_, {});
+    for (int n : held)
+        JunctionClick(n);
+}
+
+// What the window showed during the interlude was the solved board with its figures; the new
+// total, the emptied round time and the next board appear together once it is over.
+void RoundController::StartNextBoard()
+{
+    Enter(PhaseEvent::TimeUp);
+    round_.RoundSeconds = 0;
+    services_.events.TotalSecondsChanged(player_.TotalSeconds);
+    StartRound();
+    services_.events.BoardNumberChanged(round_.BoardNo);
+    round_.TimerArmed = true;
+    services_.events.RoundSecondsChanged(std::nullopt);
+    Enter(PhaseEvent::NextBoardStarted);
+}
+
+void RoundController::EndPracticeFinal()
+{
+    Enter(PhaseEvent::TimeUp);
+    round_.RoundSeconds = 0;
+    services_.events.RoundSecondsChanged(std::nullopt);
+}
+
+void RoundController::EndFinale()
+{
+    Enter(PhaseEvent::TimeUp);
+    round_.RoundSeconds = 0;
+    services_.events.TotalSecondsChanged(player_.TotalSeconds);
+    services_.events.GameFinished();
 }
 
 void RoundController::Wylosujplansz1Click()
 {
-    view_.SetPanelVisible(GamePanel::PanelDane, false);
-    state_.PracticeMode = true;
-    random_.ReseedFromClock();
-    state_.BoardNo = random_.Draw(kBoardCount) + 1;
+    if (!TakesCommand(PhaseEvent::PracticeDrawn))
+        return;
+    DropRunningPhase();
+    round_.PracticeMode = true;
+    services_.random.ReseedFromClock();
+    round_.BoardNo = services_.random.Draw(kBoardCount) + 1;
     StopTimerForNewBoard();
     StartRound();
-    SetNumberLabel(RoundLabel::LNrPlanszy, state_.BoardNo);
-    view_.SetLabel(RoundLabel::CzasRundy, "0");
-    state_.RoundSeconds = 0;
-    state_.TimerArmed = true;
-    view_.SetPanelVisible(GamePanel::PanelRunda, true);
-    view_.SetPanelVisible(GamePanel::GraczPanel, false);
+    round_.RoundSeconds = 0;
+    round_.TimerArmed = true;
+    services_.events.PracticeStarted(round_.BoardNo);
+    Enter(PhaseEvent::PracticeDrawn);
 }
 
 void RoundController::StartNewGame(const std::string& windows1250Name, int slot)
 {
-    state_.PlayerSlot = slot;
-    state_.PlayerName = windows1250Name;
-    state_.TotalSeconds = 0;
-    state_.BoardNo = 1;
+    if (!TakesCommand(PhaseEvent::GameStarted))
+        return;
+    // Only the game just finished may enter the ranking, never the game of whoever plays next.
+    player_.RecordPending = false;
+    player_.PlayerSlot = slot;
+    player_.PlayerName = windows1250Name;
+    player_.TotalSeconds = 0;
+    round_.BoardNo = 1;
     BeginScoredBoard();
 }
 
 void RoundController::ContinueGame(const std::string& windows1250Name, int slot, int lastBoard,
                                    std::uint16_t seconds)
 {
-    state_.PlayerName = windows1250Name;
-    state_.PlayerSlot = slot;
+    if (!TakesCommand(PhaseEvent::GameStarted))
+        return;
+    player_.RecordPending = false;
+    player_.PlayerName = windows1250Name;
+    player_.PlayerSlot = slot;
     if (lastBoard == kLastBoard) {
         // The game was finished but never reached the ranking: offer it now.
-        state_.TotalSeconds = seconds;
+        player_.TotalSeconds = seconds;
         OfferFinishedGame();
         return;
     }
@@ -178,52 +253,37 @@ void RoundController::ContinueGame(const std::string& windows1250Name, int slot,
         lastBoard = 0;
         seconds = 0;
     }
-    state_.BoardNo = lastBoard + 1;
-    state_.TotalSeconds = seconds;
+    round_.BoardNo = lastBoard + 1;
+    player_.TotalSeconds = seconds;
     BeginScoredBoard();
 }
 
 void RoundController::BeginScoredBoard()
 {
-    state_.PracticeMode = false;
-    SetNumberLabel(RoundLabel::LNrPlanszy, state_.BoardNo);
-    view_.SetPanelVisible(GamePanel::PanelDane, false);
-    view_.SetPlayerName(state_.PlayerName);
-    SetNumberLabel(RoundLabel::CzasGry, state_.TotalSeconds);
-    view_.SetLabel(RoundLabel::CzasRundy, "0");
-    state_.RoundSeconds = 0;
-    view_.SetPanelVisible(GamePanel::PanelRunda, true);
+    DropRunningPhase();
+    round_.PracticeMode = false;
+    round_.RoundSeconds = 0;
+    services_.events.ScoredGameStarted(player_.PlayerName, round_.BoardNo, player_.TotalSeconds);
     StopTimerForNewBoard();
     StartRound();
-    view_.SetPanelVisible(GamePanel::GraczPanel, true);
-    view_.LetPendingEventsRun();
-    view_.Wait(kPauseAfterNewGameMs, InputDuringWait::Defer);
-    state_.TimerArmed = true;
+    EnterTimed(PhaseEvent::GameStarted, kPauseAfterNewGameMs);
 }
 
 void RoundController::OfferFinishedGame()
 {
+    DropRunningPhase();
     StopTimerForNewBoard();
-    state_.InputLocked = true;
-    state_.PracticeMode = false;
-    state_.BoardNo = kLastBoard;
-    view_.SetPanelVisible(GamePanel::PanelDane, false);
-    view_.SetPlayerName(state_.PlayerName);
-    SetNumberLabel(RoundLabel::CzasGry, state_.TotalSeconds);
-    view_.SetPanelVisible(GamePanel::GraczPanel, true);
-    state_.RecordPending = true;
-    view_.ShowFinishedGame();
+    round_.PracticeMode = false;
+    round_.BoardNo = kLastBoard;
+    player_.RecordPending = true;
+    Enter(PhaseEvent::FinishedGameResumed);
+    services_.events.FinishedGameResumed(player_.PlayerName, player_.TotalSeconds);
 }
 
 void RoundController::StopTimerForNewBoard()
 {
     // Every board is timed from its own first move: no time of an abandoned board runs on.
-    view_.SetRoundTimer(false);
-}
-
-void RoundController::SetNumberLabel(RoundLabel label, long value)
-{
-    view_.SetLabel(label, std::to_string(value));
+    services_.events.RoundTimerSwitched(false);
 }
 
 } // namespace obrotki

@@ -1,23 +1,38 @@
 #pragma once
 // The round controller: sets a board up, takes the player's turns, recognises the solution and
-// decides what follows it; also starts practice boards and scored games.
+// leads the round through its phases to what follows it; also starts practice boards and
+// scored games. It reports what happened through RoundEvents and never waits: a sound or a
+// pause it must outlast is a timed phase, ended by PhaseTimeUp.
 
 #include "Board.h"
 #include "GameState.h"
 #include "Random.h"
-#include "RoundView.h"
+#include "RoundEvents.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace obrotki {
 
+constexpr int kPauseBeforeNextBoardMs = 2000;
+constexpr int kPauseAfterNewGameMs = 2000;
+
+// The services the controller works with; all outlive it.
+struct RoundServices {
+    const BoardSet& boards;
+    RoundEvents& events;
+    ProgressStore& progress;
+    SoundOutput& sound;
+    PhaseTimer& timer;
+    Random& random;
+};
+
 class RoundController {
 public:
-    RoundController(GameState& state, const BoardSet& boards, RoundView& view, ProgressStore& progress,
-                    Random& random);
+    RoundController(GameState& state, RoundServices services);
 
-    // The start-up picture: board 37 unscrambled, input locked, sound on.
+    // The start-up picture: board 37 unscrambled; turns are not taken.
     void ShowDemonstration();
 
     void StartRound();
@@ -25,35 +40,45 @@ public:
     void AfterMove();
     void ShowJunctions();
 
-    // The player's clockwise turn, with sound and repaint.
-    void TurnJunction(int n);
-    // The scramble's counter-clockwise turn, silent and without repaint.
+    // The player's turn of junction n with sound and repaint, when the turn is allowed (see
+    // CheckTurn); returns whether it was made.
+    bool TurnJunction(int n, Direction way = Direction::Clockwise);
+    // The scramble's counter-clockwise turn, silent, unrecorded and without repaint.
     void ScrambleTurn(int n);
     void Shuffle();
 
-    // A click on junction button n (1 ... 64).
+    // A click on junction button n, taken, dropped or held by the rule of the phase.
     void JunctionClick(int n);
     void TCzasTimer();
+    // The phase timer ran out: the timed phase ends.
+    void PhaseTimeUp();
+
     // "Wylosuj planszę": a practice board drawn at random.
     void Wylosujplansz1Click();
-
     // A scored game from board 1 for the player in roster slot `slot`.
     void StartNewGame(const std::string& windows1250Name, int slot);
     // Continues the game saved in roster slot `slot`.
     void ContinueGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
 
 private:
+    bool TakesCommand(PhaseEvent event) const;
+    void Enter(PhaseEvent event);
+    void EnterTimed(PhaseEvent event, int milliseconds);
+    void DropRunningPhase();
     void StopTimerForNewBoard();
     void BeginScoredBoard();
     void OfferFinishedGame();
     void ScoreSolvedBoard();
-    void SetNumberLabel(RoundLabel label, long value);
+    void EndNewGamePause();
+    void StartNextBoard();
+    void EndPracticeFinal();
+    void EndFinale();
 
     GameState& state_;
-    const BoardSet& boards_;
-    RoundView& view_;
-    ProgressStore& progress_;
-    Random& random_;
+    Round& round_;
+    PlayerProgress& player_;
+    RoundServices services_;
+    std::vector<int> heldClicks_; // junction clicks made during the pause after a new game
 };
 
 } // namespace obrotki

@@ -11,10 +11,6 @@ using namespace rank_layout;
 
 namespace {
 
-constexpr int kNameColumn = 0;
-constexpr int kTimeColumn = 1;
-constexpr unsigned kSecondsPerMinute = 60;
-constexpr unsigned kSecondsPerHour = 3600;
 
 int EntryCount(std::span<const std::uint8_t> entries)
 {
@@ -68,8 +64,7 @@ void ListRanking(const Ranking& ranking, RankingGrid& grid)
     for (int place = 1; place <= kRankingPlaces; ++place) {
         if (ranking.IsEmptyPlace(place))
             continue;
-        grid.SetCell(kNameColumn, place, Windows1250ToUtf8(ranking.Name(place)));
-        grid.SetCell(kTimeColumn, place, FormatSeconds(ranking.Seconds(place)));
+        grid.ShowPlace(place, Windows1250ToUtf8(ranking.Name(place)), ranking.Seconds(place));
     }
 }
 
@@ -88,14 +83,6 @@ void SortRankEntries(std::span<std::uint8_t> entries)
         }
         bound = lastExchange;
     }
-}
-
-std::string FormatSeconds(std::uint16_t seconds)
-{
-    const unsigned hours = seconds / kSecondsPerHour;
-    const unsigned minutes = (seconds - kSecondsPerHour * hours) / kSecondsPerMinute;
-    const unsigned rest = seconds - kSecondsPerHour * hours - kSecondsPerMinute * minutes;
-    return std::to_string(hours) + " h " + std::to_string(minutes) + " m " + std::to_string(rest) + " s ";
 }
 
 void Ranking::InitRanking(Random& random)

@@ -42,9 +42,6 @@ using RankWork = std::array<std::uint8_t, kRankWorkEntries * rank_layout::kEntry
 // games the earlier place stays ahead. An exchange moves the names and the seconds only.
 void SortRankEntries(std::span<std::uint8_t> entries);
 
-// "1 h 2 m 5 s ": hours, minutes and seconds, all three always present, ending in a blank.
-std::string FormatSeconds(std::uint16_t seconds);
-
 class Ranking {
 public:
     using Image = std::array<std::uint8_t, rank_layout::kSize>;
@@ -70,12 +67,12 @@ private:
     Image bytes_{};
 };
 
-// What the ranking is listed into: the statistics window's grid, column 0 names and column 1
-// times, row r for place r.
+// What the ranking is listed into: the statistics window's grid, one row per place. Empty
+// places are not listed.
 class RankingGrid {
 public:
     virtual ~RankingGrid() = default;
-    virtual void SetCell(int col, int row, const std::string& utf8Text) = 0;
+    virtual void ShowPlace(int place, const std::string& utf8Name, std::uint16_t seconds) = 0;
 };
 
 // Loads "Statx.dat", sorts the ten places in memory (the file is not rewritten) and lists them.

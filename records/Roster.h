@@ -4,7 +4,7 @@
 
 #include "RecordBytes.h"
 #include "Random.h"
-#include "RoundView.h"
+#include "RoundEvents.h"
 
 #include <array>
 #include <cstddef>

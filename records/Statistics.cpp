@@ -4,45 +4,57 @@ namespace obrotki {
 
 namespace {
 
-constexpr int kHeaderRow = 0;
-constexpr int kNameColumn = 0;
-constexpr int kTimeColumn = 1;
-constexpr char kNameHeader[] = "Imie gracza";
-constexpr char kTimeHeader[] = "  Czas";
-constexpr char kInvitation[] = "Staraj się tutaj znaleźć";
-constexpr char kTooSlowBefore[] = "Niestety, ";
-constexpr char kTooSlowAfter[] = " s to zbyt długo";
+using Kind = StatisticsOutcome::Kind;
 
-std::string TooSlowText(std::uint16_t seconds)
+// A game whose roster slot was not reset after it entered the ranking (a failed save, or the
+// program ended in between) comes back with the same name and seconds.
+bool HoldsGame(const Ranking& ranking, const std::string& name, std::uint16_t seconds)
 {
-    return kTooSlowBefore + std::to_string(seconds) + kTooSlowAfter;
+    for (int place = 1; place <= kRankingPlaces; ++place)
+        if (!ranking.IsEmptyPlace(place) && ranking.Name(place) == name && ranking.Seconds(place) == seconds)
+            return true;
+    return false;
 }
 
-// Merges the finished game when it beats the tenth place; otherwise says it was too slow.
-std::optional<std::string> OfferFinishedGame(const GameState& state, Ranking& ranking, RankingGrid& grid)
+int PlaceOf(const Ranking& ranking, const std::string& name, std::uint16_t seconds)
 {
-    if (state.TotalSeconds < ranking.Seconds(kRankingPlaces)) {
-        EnterRanking(ranking, state.PlayerName, state.TotalSeconds, grid);
-        ranking.SaveRanking();
-        return std::nullopt;
-    }
-    return TooSlowText(state.TotalSeconds);
+    // Equal times keep their order, so the new game is the last of its name and seconds.
+    int found = 0;
+    for (int place = 1; place <= kRankingPlaces; ++place)
+        if (ranking.Name(place) == name && ranking.Seconds(place) == seconds)
+            found = place;
+    return found;
+}
+
+StatisticsOutcome OfferToRanking(const PlayerProgress& player, Ranking& ranking, RankingGrid& grid)
+{
+    const std::uint16_t seconds = player.TotalSeconds;
+    if (HoldsGame(ranking, player.PlayerName, seconds))
+        return {Kind::AlreadyEntered, PlaceOf(ranking, player.PlayerName, seconds), seconds};
+    if (seconds >= ranking.Seconds(kRankingPlaces))
+        return {Kind::TooSlow, 0, seconds};
+    EnterRanking(ranking, player.PlayerName, seconds, grid);
+    ranking.SaveRanking();
+    return {Kind::Entered, PlaceOf(ranking, player.PlayerName, seconds), seconds};
 }
 
 } // namespace
 
-std::optional<std::string> RunStatisticsShowing(GameState& state, Roster& roster, Ranking& ranking,
-                                                RankingGrid& grid, Random& random)
+StatisticsOutcome FinishPendingGame(PlayerProgress& player, Roster& roster, Ranking& ranking, RankingGrid& grid)
 {
-    grid.SetCell(kNameColumn, kHeaderRow, kNameHeader);
-    grid.SetCell(kTimeColumn, kHeaderRow, kTimeHeader);
+    player.RecordPending = false;
+    const StatisticsOutcome outcome = OfferToRanking(player, ranking, grid);
+    roster.ResetPlayerEntry(player.PlayerSlot);
+    return outcome;
+}
+
+StatisticsOutcome RunStatisticsShowing(PlayerProgress& player, Roster& roster, Ranking& ranking, RankingGrid& grid,
+                                       Random& random)
+{
     ShowRanking(ranking, grid, random);
-    if (!state.RecordPending)
-        return kInvitation;
-    state.RecordPending = false;
-    std::optional<std::string> status = OfferFinishedGame(state, ranking, grid);
-    roster.ResetPlayerEntry(state.PlayerSlot);
-    return status;
+    if (!player.RecordPending)
+        return {};
+    return FinishPendingGame(player, roster, ranking, grid);
 }
 
 } // namespace obrotki

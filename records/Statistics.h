@@ -1,22 +1,38 @@
 #pragma once
-// What the statistics window does each time it is shown, apart from placing itself: the
-// header row, the ranking, and the entry of a finished game.
+// What the statistics window does each time the program shows it, apart from placing itself
+// and wording the result: the ranking is listed, and a finished game waiting for it is offered.
 
 #include "GameState.h"
 #include "Random.h"
 #include "Ranking.h"
 #include "Roster.h"
 
-#include <optional>
-#include <string>
+#include <cstdint>
 
 namespace obrotki {
 
-// Fills the grid and, when a finished game is pending, offers it to the ranking and resets the
-// player's roster slot. Returns the new text of the status line (UTF-8), or nullopt when the
-// game entered the ranking and the status line keeps the caller's text. File errors propagate;
-// one raised while loading the ranking leaves the game pending.
-std::optional<std::string> RunStatisticsShowing(GameState& state, Roster& roster, Ranking& ranking,
-                                                RankingGrid& grid, Random& random);
+struct StatisticsOutcome {
+    enum class Kind {
+        NoFinishedGame, // only the ranking was listed
+        Entered,        // the finished game entered the ranking at `place`
+        AlreadyEntered, // the ranking held the same name and seconds: entered before, not again
+        TooSlow,        // the finished game was not faster than the tenth place
+    };
+    Kind kind = Kind::NoFinishedGame;
+    int place = 0;
+    std::uint16_t seconds = 0; // the finished game's total
+    friend bool operator==(const StatisticsOutcome&, const StatisticsOutcome&) = default;
+};
+
+// Offers the finished game to the ranking as loaded and sorted: it enters when strictly faster
+// than the tenth place, and the ranking file is written. Either way the player's roster slot is
+// reset. The game stops being pending before anything is saved, so a failed save never offers
+// it twice.
+StatisticsOutcome FinishPendingGame(PlayerProgress& player, Roster& roster, Ranking& ranking, RankingGrid& grid);
+
+// Loads and lists the ranking, then finishes a pending game. File errors propagate; one raised
+// while loading the ranking leaves the game pending.
+StatisticsOutcome RunStatisticsShowing(PlayerProgress& player, Roster& roster, Ranking& ranking, RankingGrid& grid,
+                                       Random& random);
 
 } // namespace obrotki

@@ -1,29 +1,62 @@
 #include "ErrorReport.h"
 
+#include "Errors.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace obrotki {
 
-void ReportError(const QString& text)
+namespace {
+
+QString Translate(const char* text) { return QCoreApplication::translate("ErrorReport", text); }
+
+QString IoErrorText(const IoError& error)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setObjectName("ErrorReport");
-    box.exec();
+    const QString reason = error.Code() == IoError::kEndOfFile ? Translate("Read beyond end of file")
+                                                                : QString::fromLocal8Bit(std::strerror(error.Code()));
+    return Translate("I/O error %1: %2 (%3)")
+        .arg(error.Code())
+        .arg(reason, QString::fromStdString(error.FileName()));
 }
 
-void ReportException(std::exception_ptr error)
+} // namespace
+
+QMessageBox* OpenMessageBox(QWidget* parent, const QString& title, const QString& text, const QString& objectName)
+{
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box->setObjectName(objectName);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    return box;
+}
+
+QString ErrorText(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const IoError& e) {
+        return IoErrorText(e);
+    } catch (const ConvertError& e) {
+        return Translate("'%1' is not a valid integer value").arg(QString::fromStdString(e.Text()));
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        return QString::fromUtf8(e.what());
     } catch (...) {
-        ReportError(QStringLiteral("Nieznany błąd"));
+        return Translate("Nieznany błąd");
     }
 }
+
+void ReportError(const QString& text)
+{
+    QMessageBox* box = OpenMessageBox(QApplication::activeWindow(), QApplication::applicationName(), text,
+                                      QStringLiteral("ErrorReport"));
+    box->setIcon(QMessageBox::Critical);
+}
+
+void ReportException(std::exception_ptr error) { ReportError(ErrorText(error)); }
 
 } // namespace obrotki

@@ -2,16 +2,24 @@
 // The default error report: an error that leaves an event handler is shown with its text in a
 // message box, and the program goes on. Handlers are entered through Guarded, so no exception
 // unwinds through Qt's own frames; the application's notify override catches what is left.
+// Message boxes are modal but never wait: the handler that opens one returns at once.
 
 #include <QString>
 
 #include <exception>
 #include <utility>
 
+class QMessageBox;
 class QWidget;
 
 namespace obrotki {
 
+// Opens a modal message box with one OK button and returns without waiting for it; the box
+// deletes itself when closed.
+QMessageBox* OpenMessageBox(QWidget* parent, const QString& title, const QString& text, const QString& objectName);
+
+// The text the player reads for an error that left a handler.
+QString ErrorText(std::exception_ptr error);
 void ReportError(const QString& text);
 void ReportException(std::exception_ptr error);
 

@@ -7,8 +7,6 @@
 #include "PomocU.h"
 #include "Preview.h"
 #include "StatU.h"
-#include "WavePlayer.h"
-#include "Waits.h"
 #include "Widgets.h"
 
 #include <QAction>
@@ -44,18 +42,6 @@ constexpr int kPlayerListHeight = 170;
 constexpr int kListRowHeight = 16;
 constexpr int kRoundTimerMs = 1000;
 
-const char* const kBrakPlikow = "Brak plików z danymi. Program nie może działać!";
-
-QString SoundResource(Sound sound)
-{
-    switch (sound) {
-    case Sound::Ruch: return QStringLiteral(":/sounds/Ruch.wav");
-    case Sound::Final: return QStringLiteral(":/sounds/Final.wav");
-    case Sound::Koniec: return QStringLiteral(":/sounds/Koniec.wav");
-    }
-    return {};
-}
-
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
 
 // Accepts only text whose every character can be stored in a player's name.
@@ -79,6 +65,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
     label->setGeometry(geometry);
     label->setFont(ObrotkiFont(11, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Texts are shown as they are: a player's name such as "<b>Ewa" is not markup.
+    label->setTextFormat(Qt::PlainText);
     if (colour != 0) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
@@ -89,11 +77,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), boards_(std::make_unique<BoardSet>()), wavePlayer_(std::make_unique<WavePlayer>())
+TForm1::TForm1(Game& game, QWidget* parent)
+    : QMainWindow(parent), game_(game), subscription_(game.Events(), *this)
 {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("Obrotki 1.0"));
+    setWindowTitle(tr("Obrotki 1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/Obrotki.ico")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -111,17 +99,30 @@ TForm1::TForm1(QWidget* parent)
     CreateMenu();
     setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
 
-    RoundView& view = *this;
-    controller_ = std::make_unique<RoundController>(state_, *boards_, view, roster_, random_);
     QApplication::instance()->installEventFilter(this);
+    // Installed last, so it sees the player's input before the key preview above.
+    inputGate_ = std::make_unique<InputGate>();
+    inputGate_->SetRule(InputRuleOf(game_.State().phase));
 }
 
-TForm1::~TForm1() { QApplication::instance()->removeEventFilter(this); }
-
-void TForm1::AttachWindows(TFStat* statistics, TForm2* help)
+TForm1::~TForm1()
 {
-    FStat = statistics;
-    Form2 = help;
+    inputGate_.reset();
+    QApplication::instance()->removeEventFilter(this);
+}
+
+TFStat& TForm1::StatisticsWindow()
+{
+    if (!statistics_)
+        statistics_ = std::make_unique<TFStat>(game_, this);
+    return *statistics_;
+}
+
+TForm2& TForm1::HelpWindow()
+{
+    if (!help_)
+        help_ = std::make_unique<TForm2>(this);
+    return *help_;
 }
 
 void TForm1::CreateControls(QWidget* client)
@@ -157,7 +158,7 @@ void TForm1::CreateControls(QWidget* client)
     TCzas = new QTimer(this);
     TCzas->setObjectName("TCzas");
     TCzas->setInterval(kRoundTimerMs);
-    connect(TCzas, &QTimer::timeout, this, [this] { Guarded([this] { controller_->TCzasTimer(); }); });
+    connect(TCzas, &QTimer::timeout, this, [this] { Guarded([this] { game_.Controller().TCzasTimer(); }); });
 }
 
 void TForm1::CreateJunctionButtons(QWidget* client)
@@ -168,7 +169,8 @@ void TForm1::CreateJunctionButtons(QWidget* client)
         button->setGeometry(kFirstJunctionButton + kCellPitch * (corner.Col - 1),
                             kFirstJunctionButton + kCellPitch * (corner.Row - 1), kJunctionButtonSize,
                             kJunctionButtonSize);
-        connect(button, &TPanel::clicked, this, [this, n] { Guarded([this, n] { controller_->JunctionClick(n); }); });
+        connect(button, &TPanel::clicked, this,
+                [this, n] { Guarded([this, n] { game_.Controller().JunctionClick(n); }); });
     }
 }
 
@@ -178,16 +180,16 @@ void TForm1::CreateRoundPanels(QWidget* client)
     PanelRunda->setGeometry(472, 160, 145, 52);
     // Labels sized to their text grow when the face at hand is wider than the one measured.
     auto fitText = [](QLabel* label) { label->resize(std::max(label->width(), label->sizeHint().width()), kLabelHeight); };
-    Label4 = MakeLabel(PanelRunda, "Label4", {21, 12, 52, kLabelHeight}, QStringLiteral("Plansza nr:"));
+    Label4 = MakeLabel(PanelRunda, "Label4", {21, 12, 52, kLabelHeight}, tr("Plansza nr:"));
     LNrPlanszy = MakeLabel(PanelRunda, "LNrPlanszy", {90, 12, 15, kLabelHeight}, QStringLiteral("99"), true, kNavy);
-    Label2 = MakeLabel(PanelRunda, "Label2", {21, 28, 43, kLabelHeight}, QStringLiteral("Czas gry:"));
+    Label2 = MakeLabel(PanelRunda, "Label2", {21, 28, 43, kLabelHeight}, tr("Czas gry:"));
     CzasRundy = MakeLabel(PanelRunda, "CzasRundy", {87, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
 
     GraczPanel = new TPanel(client, "GraczPanel", ButtonFace(), 2);
     GraczPanel->setGeometry(472, 216, 145, 52);
-    Label1 = MakeLabel(GraczPanel, "Label1", {8, 12, 33, kLabelHeight}, QStringLiteral("Gracz:"));
+    Label1 = MakeLabel(GraczPanel, "Label1", {8, 12, 33, kLabelHeight}, tr("Gracz:"));
     ImGracza = MakeLabel(GraczPanel, "ImGracza", {43, 12, 97, kLabelHeight}, QString(), true, kNavy);
-    Label3 = MakeLabel(GraczPanel, "Label3", {9, 28, 65, kLabelHeight}, QStringLiteral("Czas ogółem:"));
+    Label3 = MakeLabel(GraczPanel, "Label3", {9, 28, 65, kLabelHeight}, tr("Czas ogółem:"));
     CzasGry = MakeLabel(GraczPanel, "CzasGry", {79, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
     for (QLabel* label : {Label4, Label2, Label3})
         fitText(label);
@@ -219,7 +221,7 @@ void TForm1::CreateNamePanel(QWidget* client)
     EImie->setValidator(new NameValidator(EImie));
     connect(EImie, &QLineEdit::returnPressed, this, [this] { Guarded([this] { WczytajClick(); }); });
 
-    Wczytaj = new QPushButton(QStringLiteral("Zatwierdź"), PanelDane);
+    Wczytaj = new QPushButton(tr("Zatwierdź"), PanelDane);
     Wczytaj->setObjectName("Wczytaj");
     Wczytaj->setGeometry(24, 64, 97, 25);
     Wczytaj->setDefault(true);
@@ -239,29 +241,26 @@ void TForm1::CreateMenu()
         return action;
     };
 
-    Nowagra1 = MainMenu1->addMenu(QStringLiteral("&Gra"));
+    Nowagra1 = MainMenu1->addMenu(tr("&Gra"));
     Nowagra1->setObjectName("Nowagra1");
-    Nowagra2 = command(Nowagra1->addAction(QStringLiteral("&Nowa gra")), "Nowagra2", &TForm1::Nowagra2Click);
+    Nowagra2 = command(Nowagra1->addAction(tr("&Nowa gra")), "Nowagra2", &TForm1::Nowagra2Click);
     Nowagra2->setShortcut(Qt::Key_F2);
-    Kontynuacja1 = command(Nowagra1->addAction(QStringLiteral("&Kontynuacja")), "Kontynuacja1", &TForm1::Kontynuacja1Click);
+    Kontynuacja1 = command(Nowagra1->addAction(tr("&Kontynuacja")), "Kontynuacja1", &TForm1::Kontynuacja1Click);
     Kontynuacja1->setShortcut(Qt::Key_F3);
-    Wylosujplansz1 = Nowagra1->addAction(QStringLiteral("&Wylosuj planszę"));
-    Wylosujplansz1->setObjectName("Wylosujplansz1");
+    Wylosujplansz1 = command(Nowagra1->addAction(tr("&Wylosuj planszę")), "Wylosujplansz1", &TForm1::Wylosujplansz1Click);
     Wylosujplansz1->setShortcut(Qt::Key_F4);
-    connect(Wylosujplansz1, &QAction::triggered, this,
-            [this] { Guarded([this] { controller_->Wylosujplansz1Click(); }); });
     N1 = Nowagra1->addSeparator();
     N1->setObjectName("N1");
-    Zamknij1 = command(Nowagra1->addAction(QStringLiteral("Zamknij")), "Zamknij1", &TForm1::Zamknij1Click);
+    Zamknij1 = command(Nowagra1->addAction(tr("Zamknij")), "Zamknij1", &TForm1::Zamknij1Click);
 
-    Ustawienia1 = MainMenu1->addMenu(QStringLiteral("&Ustawienia"));
+    Ustawienia1 = MainMenu1->addMenu(tr("&Ustawienia"));
     Ustawienia1->setObjectName("Ustawienia1");
-    Zdwikiem1 = command(Ustawienia1->addAction(QStringLiteral("Z &dźwiękiem")), "Zdwikiem1", &TForm1::Zdwikiem1Click);
+    Zdwikiem1 = command(Ustawienia1->addAction(tr("Z &dźwiękiem")), "Zdwikiem1", &TForm1::Zdwikiem1Click);
     Zdwikiem1->setCheckable(true);
-    Zdwikiem1->setChecked(true);
+    Zdwikiem1->setChecked(game_.State().settings.SoundOn);
 
-    Statystyka1 = command(MainMenu1->addAction(QStringLiteral("&Statystyka")), "Statystyka1", &TForm1::Statystyka1Click);
-    Oprogramie1 = command(MainMenu1->addAction(QStringLiteral("&Pomoc")), "Oprogramie1", &TForm1::Oprogramie1Click);
+    Statystyka1 = command(MainMenu1->addAction(tr("&Statystyka")), "Statystyka1", &TForm1::Statystyka1Click);
+    Oprogramie1 = command(MainMenu1->addAction(tr("&Pomoc")), "Oprogramie1", &TForm1::Oprogramie1Click);
     Oprogramie1->setShortcut(Qt::Key_F1);
 }
 
@@ -287,14 +286,13 @@ void TForm1::CentreOnScreen()
 
 void TForm1::formShow()
 {
-    // Clicks stay ignored even when the roster below fails and the demonstration is never set up.
-    state_.InputLocked = true;
-    InitResources();
-    roster_.LoadRoster();
+    if (!InitResources())
+        return;
+    game_.PlayerRoster().LoadRoster();
     PanelRunda->hide();
     GraczPanel->hide();
     PanelDane->hide();
-    controller_->ShowDemonstration();
+    game_.Controller().ShowDemonstration();
 }
 
 void TForm1::FindJunctionButtons()
@@ -303,18 +301,21 @@ void TForm1::FindJunctionButtons()
         JunctionButtons[n] = findChild<TPanel*>(QStringLiteral("P%1").arg(n));
 }
 
-void TForm1::InitResources()
+// Returns false when the program cannot run: the player is told so, and the program ends once
+// the message is closed.
+bool TForm1::InitResources()
 {
     FindJunctionButtons();
     try {
-        LoadBoards(*boards_);
+        game_.LoadBoards();
         painter_ = std::make_unique<BoardPainter>(LoadSpriteSheet());
-        state_.RecordPending = false;
+        return true;
     } catch (...) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Błąd!"), QString::fromUtf8(kBrakPlikow), QMessageBox::Ok, this);
-        box.setObjectName("StartupError");
-        box.exec();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        QMessageBox* box = OpenMessageBox(this, tr("Błąd!"), tr("Brak plików z danymi. Program nie może działać!"),
+                                          QStringLiteral("StartupError"));
+        connect(box, &QMessageBox::finished, QCoreApplication::instance(), &QCoreApplication::quit,
+                Qt::QueuedConnection);
+        return false;
     }
 }
 
@@ -331,7 +332,7 @@ void TForm1::Nowagra2Click()
     PanelDane->resize(PanelDane->width(), kNamePanelHeight);
     EImie->show();
     Wczytaj->show();
-    NapisPanel->setText(QStringLiteral("Wpisz imię"));
+    NapisPanel->setText(tr("Wpisz imię"));
     PanelDane->show();
     EImie->setFocus();
 }
@@ -347,10 +348,11 @@ void TForm1::Kontynuacja1Click()
     PanelDane->resize(PanelDane->width(), kPlayerListHeight);
     EImie->hide();
     Wczytaj->hide();
-    NapisPanel->setText(QStringLiteral("Wybierz z listy"));
-    listedSlots_ = roster_.ListedSlots();
+    NapisPanel->setText(tr("Wybierz z listy"));
+    const Roster& roster = game_.PlayerRoster();
+    listedSlots_ = roster.ListedSlots();
     for (int slot : listedSlots_) {
-        auto* item = new QListWidgetItem(QString::fromStdString(Windows1250ToUtf8(roster_.Name(slot))), ListaGraczy);
+        auto* item = new QListWidgetItem(QString::fromStdString(Windows1250ToUtf8(roster.Name(slot))), ListaGraczy);
         item->setSizeHint(QSize(ListaGraczy->viewport()->width(), kListRowHeight));
     }
     PanelDane->show();
@@ -361,13 +363,11 @@ void TForm1::WczytajClick()
     const QString typed = EImie->text();
     const auto name = Utf8ToWindows1250(typed.left(kMaxNameLength).toStdString());
     if (typed.isEmpty() || !name) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Błąd"), QStringLiteral("Wpisz imię"), QMessageBox::Ok, this);
-        box.setObjectName("NameError");
-        box.exec();
+        OpenMessageBox(this, tr("Błąd"), tr("Wpisz imię"), QStringLiteral("NameError"));
         return;
     }
-    const int slot = roster_.AddPlayer(*name, random_);
-    controller_->StartNewGame(*name, slot);
+    const int slot = game_.PlayerRoster().AddPlayer(*name, game_.Generator());
+    game_.Controller().StartNewGame(*name, slot);
 }
 
 void TForm1::ListaGraczyClick()
@@ -377,37 +377,36 @@ void TForm1::ListaGraczyClick()
     if (selected.isEmpty() || row < 0 || row >= static_cast<int>(listedSlots_.size()) || selected.front()->text().isEmpty())
         return;
     const int slot = listedSlots_[static_cast<std::size_t>(row)];
-    controller_->ContinueGame(roster_.Name(slot), slot, roster_.LastBoard(slot), roster_.Seconds(slot));
+    const Roster& roster = game_.PlayerRoster();
+    game_.Controller().ContinueGame(roster.Name(slot), slot, roster.LastBoard(slot), roster.Seconds(slot));
 }
 
-void TForm1::Statystyka1Click()
+void TForm1::Wylosujplansz1Click()
 {
-    if (FStat)
-        FStat->exec();
+    PanelDane->hide();
+    game_.Controller().Wylosujplansz1Click();
 }
 
-void TForm1::Oprogramie1Click()
-{
-    if (Form2)
-        Form2->exec();
-}
+void TForm1::Statystyka1Click() { StatisticsWindow().Present(); }
+
+void TForm1::Oprogramie1Click() { HelpWindow().Present(); }
 
 void TForm1::Zamknij1Click() { QCoreApplication::quit(); }
 
 void TForm1::Zdwikiem1Click()
 {
-    state_.SoundOn = !state_.SoundOn;
-    Zdwikiem1->setChecked(state_.SoundOn);
+    game_.SetSoundOn(!game_.State().settings.SoundOn);
+    Zdwikiem1->setChecked(game_.State().settings.SoundOn);
 }
 
 bool TForm1::FormKeyPress(int key)
 {
     if (key != Qt::Key_Escape)
         return false;
-    if (Form2 && Form2->isVisible())
-        Form2->close();
-    if (FStat && FStat->isVisible())
-        FStat->close();
+    if (help_ && help_->isVisible())
+        help_->close();
+    if (statistics_ && statistics_->isVisible())
+        statistics_->close();
     if (PanelDane->isVisible())
         PanelDane->hide();
     return true;
@@ -428,13 +427,15 @@ void TForm1::SetAutoSizedText(QLabel* label, const QString& text)
     label->resize(label->sizeHint().width(), kLabelHeight);
 }
 
-void TForm1::DrawBoardFrame()
+void TForm1::SetNumber(QLabel* label, long value) { SetAutoSizedText(label, QString::number(value)); }
+
+void TForm1::BoardAreaCleared()
 {
     BoardPainter::DrawBoardFrame(Im2->Picture());
     Im2->update();
 }
 
-void TForm1::DrawBoard(const TBoard& board)
+void TForm1::PlayBoardChanged(const TBoard& board)
 {
     if (!painter_)
         return;
@@ -446,7 +447,7 @@ void TForm1::DrawBoard(const TBoard& board)
     painter_->DrawBoard(Im2->Picture(), board);
 }
 
-void TForm1::DrawPreview(const TBoard& board)
+void TForm1::TargetChanged(const TBoard& board)
 {
     if (Image1->Picture().isNull())
         Image1->SetPicture(MakePreviewPicture());
@@ -461,7 +462,7 @@ void TForm1::DrawPreview(const TBoard& board)
         Image1->SetSharpPicture(RenderPreview(board, ratio));
 }
 
-void TForm1::ShowJunctionButtons(const TActiveJunctions& active)
+void TForm1::ActiveJunctionsChanged(const TActiveJunctions& active)
 {
     for (int n = 1; n <= kJunctionCount; ++n)
         if (JunctionButtons[n])
@@ -471,24 +472,36 @@ void TForm1::ShowJunctionButtons(const TActiveJunctions& active)
             button->show();
 }
 
-void TForm1::SetLabel(RoundLabel label, const std::string& text)
+void TForm1::RoundSecondsChanged(std::optional<int> seconds)
 {
-    QLabel* target = label == RoundLabel::LNrPlanszy ? LNrPlanszy : label == RoundLabel::CzasRundy ? CzasRundy : CzasGry;
-    SetAutoSizedText(target, QString::fromStdString(text));
+    SetAutoSizedText(CzasRundy, seconds ? QString::number(*seconds) : QString());
 }
 
-void TForm1::SetPlayerName(const std::string& windows1250Name)
+void TForm1::PracticeStarted(int boardNo)
 {
+    SetNumber(LNrPlanszy, boardNo);
+    RoundSecondsChanged(0);
+    PanelRunda->show();
+    GraczPanel->hide();
+}
+
+void TForm1::ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds)
+{
+    SetNumber(LNrPlanszy, boardNo);
+    ShowPlayer(windows1250Name, totalSeconds);
+    RoundSecondsChanged(0);
+    PanelRunda->show();
+}
+
+void TForm1::ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds)
+{
+    PanelDane->hide();
     ImGracza->setText(QString::fromStdString(Windows1250ToUtf8(windows1250Name)));
+    SetNumber(CzasGry, totalSeconds);
+    GraczPanel->show();
 }
 
-void TForm1::SetPanelVisible(GamePanel panel, bool visible)
-{
-    TPanel* target = panel == GamePanel::PanelDane ? PanelDane : panel == GamePanel::PanelRunda ? PanelRunda : GraczPanel;
-    target->setVisible(visible);
-}
-
-void TForm1::SetRoundTimer(bool on)
+void TForm1::RoundTimerSwitched(bool on)
 {
     if (!on)
         TCzas->stop();
@@ -496,23 +509,30 @@ void TForm1::SetRoundTimer(bool on)
         TCzas->start();
 }
 
-void TForm1::PlayWave(Sound sound, PlayMode mode)
+void TForm1::BoardNumberChanged(int boardNo) { SetNumber(LNrPlanszy, boardNo); }
+
+void TForm1::TotalSecondsChanged(std::uint16_t totalSeconds) { SetNumber(CzasGry, totalSeconds); }
+
+void TForm1::PhaseChanged(Phase phase) { inputGate_->SetRule(InputRuleOf(phase)); }
+
+void TForm1::GameFinished() { ShowFinishedGame(true); }
+
+void TForm1::FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds)
 {
-    const int duration = wavePlayer_->Play(SoundResource(sound));
-    if (mode == PlayMode::Sync)
-        WaitMilliseconds(duration, InputDuringWait::Drop);
+    ShowPlayer(windows1250Name, totalSeconds);
+    ShowFinishedGame(false);
 }
 
-void TForm1::LetPendingEventsRun() { RunPendingEventsDroppingInput(); }
-
-void TForm1::Wait(int milliseconds, InputDuringWait input) { WaitMilliseconds(milliseconds, input); }
-
-void TForm1::ShowFinishedGame()
+void TForm1::ShowFinishedGame(bool clearRoundTimeOnClose)
 {
-    if (!FStat)
-        return;
-    FStat->Label1->setText(QStringLiteral("GRATULACJE"));
-    FStat->exec();
+    TFStat& statistics = StatisticsWindow();
+    statistics.Label1->setText(tr("GRATULACJE"));
+    if (clearRoundTimeOnClose) {
+        // The round's time stays on screen until the player has seen the result.
+        connect(&statistics, &QDialog::finished, this, [this] { RoundSecondsChanged(std::nullopt); },
+                Qt::SingleShotConnection);
+    }
+    statistics.Present();
 }
 
 } // namespace obrotki

@@ -1,20 +1,20 @@
 #pragma once
 // The main window: the board view with its junction buttons, the miniature, the round and
-// player panels, the name panel, the menu and the round timer; the start-up of the game.
+// player panels, the name panel, the menu and the round timer; the start-up of the game. It
+// turns the player's clicks and commands into calls on the Game and shows what the Game reports.
 
 #include "Board.h"
 #include "BoardView.h"
-#include "GameState.h"
-#include "Random.h"
-#include "Ranking.h"
-#include "Roster.h"
-#include "RoundController.h"
-#include "RoundView.h"
+#include "Game.h"
+#include "InputGate.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -32,22 +32,17 @@ class TFStat;
 class TForm2;
 class TImage;
 class TPanel;
-class WavePlayer;
 
-class TForm1 : public QMainWindow, private RoundView {
+class TForm1 : public QMainWindow, private RoundEvents {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(Game& game, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The two secondary windows, created after this one.
-    void AttachWindows(TFStat* statistics, TForm2* help);
-
-    GameState& State() { return state_; }
-    Roster& PlayerRoster() { return roster_; }
-    Ranking& RankingTable() { return ranking_; }
-    Random& Generator() { return random_; }
-    RoundController& Controller() { return *controller_; }
+    Game& GameObject() { return game_; }
+    // The two secondary windows, made when they are first shown.
+    TFStat& StatisticsWindow();
+    TForm2& HelpWindow();
 
     // Controls, named as in the layout.
     TClrBevel* ClrBevel3;
@@ -90,11 +85,12 @@ public:
     // Handlers.
     void formShow();
     void FindJunctionButtons();
-    void InitResources();
+    bool InitResources();
     void Nowagra2Click();
     void Kontynuacja1Click();
     void WczytajClick();
     void ListaGraczyClick();
+    void Wylosujplansz1Click();
     void Statystyka1Click();
     void Oprogramie1Click();
     void Zamknij1Click();
@@ -115,32 +111,34 @@ private:
     void CreateMenu();
     void CentreOnScreen();
     void SetAutoSizedText(QLabel* label, const QString& text);
+    void SetNumber(QLabel* label, long value);
 
-    // What the round controller asks of the window.
-    void DrawBoardFrame() override;
-    void DrawBoard(const TBoard& board) override;
-    void DrawPreview(const TBoard& board) override;
-    void ShowJunctionButtons(const TActiveJunctions& active) override;
-    void SetLabel(RoundLabel label, const std::string& text) override;
-    void SetPlayerName(const std::string& windows1250Name) override;
-    void SetPanelVisible(GamePanel panel, bool visible) override;
-    void SetRoundTimer(bool on) override;
-    void PlayWave(Sound sound, PlayMode mode) override;
-    void LetPendingEventsRun() override;
-    void Wait(int milliseconds, InputDuringWait input) override;
-    void ShowFinishedGame() override;
+    // How the window shows what the round controller reports.
+    void BoardAreaCleared() override;
+    void PlayBoardChanged(const TBoard& board) override;
+    void TargetChanged(const TBoard& target) override;
+    void ActiveJunctionsChanged(const TActiveJunctions& active) override;
+    void BoardNumberChanged(int boardNo) override;
+    void RoundSecondsChanged(std::optional<int> seconds) override;
+    void TotalSecondsChanged(std::uint16_t totalSeconds) override;
+    void PracticeStarted(int boardNo) override;
+    void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
+    void RoundTimerSwitched(bool on) override;
+    void PhaseChanged(Phase phase) override;
+    void GameFinished() override;
+    void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
 
-    GameState state_;
-    std::unique_ptr<BoardSet> boards_;
-    Roster roster_;
-    Ranking ranking_;
-    Random random_;
-    std::unique_ptr<RoundController> controller_;
+    void ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds);
+    // Puts "GRATULACJE" into the statistics window's status line and shows it.
+    void ShowFinishedGame(bool clearRoundTimeOnClose);
+
+    Game& game_;
+    RoundEventRelay::Subscription subscription_;
     std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
-    std::unique_ptr<WavePlayer> wavePlayer_;
+    std::unique_ptr<TFStat> statistics_;
+    std::unique_ptr<TForm2> help_;
+    std::unique_ptr<InputGate> inputGate_;
     std::vector<int> listedSlots_; // roster slot of each row of ListaGraczy
-    TFStat* FStat = nullptr;
-    TForm2* Form2 = nullptr;
     bool shown_ = false;
 };
 

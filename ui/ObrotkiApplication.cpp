@@ -6,8 +6,8 @@ namespace obrotki {
 
 ObrotkiApplication::ObrotkiApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // No display name: Qt would append it to every window's caption.
     setApplicationName(QStringLiteral("Obrotki"));
-    setApplicationDisplayName(QStringLiteral("Obrotki"));
     setDesktopFileName(QStringLiteral("io.github.obrotki.Obrotki"));
 }
 

@@ -20,41 +20,43 @@ const QRect kCloseButtonGeometry(224, 360, 75, 17);
 // The text starts close to the memo's edge, as in a plain multi-line edit control.
 constexpr int kMemoTextMargin = 1;
 
+// The source texts are the Polish lines; HelpLines gives them in the player's language.
 const char* const kHelpText[] = {
-    "     *** OBROTKI 1.0*** ",
-    "* Celem gracza jest ułożyć kolorowe obrotki zgodnie ze",
-    "wzorem przedstawionym na miniaturce.",
-    "* Przed tobą 100 plansz, a łączny czas ich ułożenia",
-    "decyduje o pozycji w statystyce gry.",
-    "* Grę można w dowolnej chwili przerwać - to, co już",
-    "osiągnąłeś zostanie zapamiętane.",
-    "Jak grać:",
-    "1. Wybierz z menu opcję \"Gra\", a z niej jedną z możliwości ",
-    "/patrz niżej/.",
-    "2. Klikaj w żółte kwadraty, obracając tym samym kolorowe ",
-    "obrotki, aż odtworzysz układ planszy jak na",
-    "podglądzie.",
+    QT_TRANSLATE_NOOP("TForm2", "     *** OBROTKI 1.0*** "),
+    QT_TRANSLATE_NOOP("TForm2", "* Celem gracza jest ułożyć kolorowe obrotki zgodnie ze"),
+    QT_TRANSLATE_NOOP("TForm2", "wzorem przedstawionym na miniaturce."),
+    QT_TRANSLATE_NOOP("TForm2", "* Przed tobą 100 plansz, a łączny czas ich ułożenia"),
+    QT_TRANSLATE_NOOP("TForm2", "decyduje o pozycji w statystyce gry."),
+    QT_TRANSLATE_NOOP("TForm2", "* Grę można w dowolnej chwili przerwać - to, co już"),
+    QT_TRANSLATE_NOOP("TForm2", "osiągnąłeś zostanie zapamiętane."),
+    QT_TRANSLATE_NOOP("TForm2", "Jak grać:"),
+    QT_TRANSLATE_NOOP("TForm2", "1. Wybierz z menu opcję \"Gra\", a z niej jedną z możliwości "),
+    QT_TRANSLATE_NOOP("TForm2", "/patrz niżej/."),
+    QT_TRANSLATE_NOOP("TForm2", "2. Klikaj w żółte kwadraty, obracając tym samym kolorowe "),
+    QT_TRANSLATE_NOOP("TForm2", "obrotki, aż odtworzysz układ planszy jak na"),
+    QT_TRANSLATE_NOOP("TForm2", "podglądzie."),
     "",
-    "Menu \"GRA\"",
-    "Nowa gra - tutaj zmierzaj, gdy chcesz rozpocząć po raz",
-    "pierwszy grę. Podaj swoje imię i rozpocznij od pierwszej",
-    "rundy, by uwiecznić się w statystyce.",
+    QT_TRANSLATE_NOOP("TForm2", "Menu \"GRA\""),
+    QT_TRANSLATE_NOOP("TForm2", "Nowa gra - tutaj zmierzaj, gdy chcesz rozpocząć po raz"),
+    QT_TRANSLATE_NOOP("TForm2", "pierwszy grę. Podaj swoje imię i rozpocznij od pierwszej"),
+    QT_TRANSLATE_NOOP("TForm2", "rundy, by uwiecznić się w statystyce."),
     "",
-    "Kontynuacja - tu możesz wybrać swe imię z listy, by",
-    "kontynuować przerwaną wcześniej grę.",
+    QT_TRANSLATE_NOOP("TForm2", "Kontynuacja - tu możesz wybrać swe imię z listy, by"),
+    QT_TRANSLATE_NOOP("TForm2", "kontynuować przerwaną wcześniej grę."),
     "",
-    "Wylosuj planszę - jeśli chcesz poćwiczyć bez",
-    "zobowiązań, to zmierzaj tutaj.",
+    QT_TRANSLATE_NOOP("TForm2", "Wylosuj planszę - jeśli chcesz poćwiczyć bez"),
+    QT_TRANSLATE_NOOP("TForm2", "zobowiązań, to zmierzaj tutaj."),
     "",
     "",
 };
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TForm2::TForm2(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(*mainWindow)
 {
     setModal(true);
-    setWindowTitle(QStringLiteral("Pomoc")); // never seen: the window has no title bar
+    setWindowTitle(tr("Pomoc")); // never seen: the window has no title bar
     setFixedSize(kClientWidth, kClientHeight);
     setFont(ObrotkiFont());
     QPalette background = palette();
@@ -100,7 +102,7 @@ void TForm2::CreateMemo()
 
 void TForm2::CreateCloseButton()
 {
-    ClB = new QPushButton(QStringLiteral("Zamknij"), this);
+    ClB = new QPushButton(tr("Zamknij"), this);
     ClB->setObjectName("ClB");
     ClB->setGeometry(kCloseButtonGeometry);
     connect(ClB, &QPushButton::clicked, this, &TForm2::ClBClick);
@@ -110,25 +112,18 @@ QStringList TForm2::HelpLines()
 {
     QStringList lines;
     for (const char* line : kHelpText)
-        lines << QString::fromUtf8(line);
+        lines << (*line ? tr(line) : QString());
     return lines;
 }
 
-void TForm2::Attach(QWidget* mainWindow)
-{
-    mainWindow_ = mainWindow;
-}
-
-void TForm2::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormShow();
-}
+void TForm2::Present() { FormShow(); }
 
 void TForm2::FormShow()
 {
-    if (mainWindow_)
-        move(mainWindow_->frameGeometry().topLeft() + kOffsetFromMainWindow);
+    move(mainWindow_.frameGeometry().topLeft() + kOffsetFromMainWindow);
+    show();
+    raise();
+    activateWindow();
     ClB->setFocus();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The help window: a fixed text about the goal of the game, how to play and what the game menu
 // offers, with a close button. Frameless and modal, it opens at a fixed offset from the main
-// window at every showing.
+// window at every showing by the program.
 
 #include <QDialog>
 #include <QPoint>
@@ -23,10 +23,12 @@ public:
     // From the main window's outer top-left corner.
     static constexpr QPoint kOffsetFromMainWindow{190, 35};
 
-    explicit TForm2(QWidget* parent = nullptr);
+    // Placed against `mainWindow`, which is also its parent.
+    explicit TForm2(QWidget* mainWindow);
 
-    // The main window this one is placed against at every showing.
-    void Attach(QWidget* mainWindow);
+    // The program's showing: places the window and shows it modally without waiting. A window
+    // manager's showing (after a minimise) only shows it again.
+    void Present();
 
     static QStringList HelpLines();
 
@@ -35,7 +37,6 @@ public:
     QPushButton* ClB;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -48,7 +49,7 @@ private:
     // Key preview: sees every key before the focused control; true when the key is swallowed.
     bool FormKeyPress(int key);
 
-    QWidget* mainWindow_ = nullptr;
+    QWidget& mainWindow_;
 };
 
 } // namespace obrotki

@@ -3,6 +3,7 @@
 #include "ClrBevel.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "Game.h"
 #include "Statistics.h"
 #include "StringGrid.h"
 
@@ -37,13 +38,20 @@ constexpr int kGridRows = 11;
 constexpr int kGridColumnWidth = 93;
 constexpr int kGridRowHeight = 16;
 
+constexpr int kHeaderRow = 0;
+constexpr int kNameColumn = 0;
+constexpr int kTimeColumn = 1;
+constexpr unsigned kSecondsPerMinute = 60;
+constexpr unsigned kSecondsPerHour = 3600;
+
 // The ranking routines list into the grid through this.
 class GridListing : public RankingGrid {
 public:
     explicit GridListing(StringGrid& grid) : grid_(grid) {}
-    void SetCell(int col, int row, const std::string& utf8Text) override
+    void ShowPlace(int place, const std::string& utf8Name, std::uint16_t seconds) override
     {
-        grid_.SetCell(col, row, QString::fromStdString(utf8Text));
+        grid_.SetCell(kNameColumn, place, QString::fromStdString(utf8Name));
+        grid_.SetCell(kTimeColumn, place, FormatSeconds(seconds));
     }
 
 private:
@@ -59,9 +67,18 @@ void SetColor(QWidget* widget, QPalette::ColorRole role, QColor color)
 
 } // namespace
 
-TFStat::TFStat(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+QString FormatSeconds(std::uint16_t seconds)
 {
-    setWindowTitle(QStringLiteral("Statystyka"));
+    const unsigned hours = seconds / kSecondsPerHour;
+    const unsigned minutes = (seconds - kSecondsPerHour * hours) / kSecondsPerMinute;
+    const unsigned rest = seconds - kSecondsPerHour * hours - kSecondsPerMinute * minutes;
+    return TFStat::tr("%1 h %2 m %3 s ").arg(hours).arg(minutes).arg(rest);
+}
+
+TFStat::TFStat(Game& game, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), game_(game), mainWindow_(*mainWindow)
+{
+    setWindowTitle(tr("Statystyka"));
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(ObrotkiFont());
@@ -89,7 +106,7 @@ void TFStat::CreateBevel()
 
 void TFStat::CreateTitle()
 {
-    NapisG = new FontLabel(QStringLiteral("STATYSTYKA"), this);
+    NapisG = new FontLabel(tr("STATYSTYKA"), this);
     NapisG->setObjectName("NapisG");
     NapisG->setGeometry(kTitleGeometry);
     NapisG->setAlignment(Qt::AlignCenter);
@@ -135,43 +152,49 @@ void TFStat::CreateCloseButton()
     Button1 = new QPushButton(QStringLiteral("X"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(kCloseButtonGeometry);
-    Button1->setToolTip(QStringLiteral("Zamknij okno"));
+    Button1->setToolTip(tr("Zamknij okno"));
     // Enter in the grid must not close the window through a default button.
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TFStat::Button1Click);
 }
 
-void TFStat::Attach(QWidget* mainWindow, GameState* state, Roster* roster, Ranking* ranking, Random* random)
+void TFStat::Present()
 {
-    mainWindow_ = mainWindow;
-    state_ = state;
-    roster_ = roster;
-    ranking_ = ranking;
-    random_ = random;
-}
-
-void TFStat::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
     FormShow();
 }
 
 void TFStat::FormShow()
 {
-    if (mainWindow_)
-        move(mainWindow_->frameGeometry().topLeft() + kOffsetFromMainWindow);
+    move(mainWindow_.frameGeometry().topLeft() + kOffsetFromMainWindow);
+    show();
+    raise();
+    activateWindow();
     Guarded([this] { ListRanking(); });
     FitStatusLine();
 }
 
 void TFStat::ListRanking()
 {
-    if (!state_ || !roster_ || !ranking_ || !random_)
-        return;
+    Grid->SetCell(kNameColumn, kHeaderRow, tr("Imie gracza"));
+    Grid->SetCell(kTimeColumn, kHeaderRow, tr("  Czas"));
     GridListing listing(*Grid);
-    const std::optional<std::string> status = RunStatisticsShowing(*state_, *roster_, *ranking_, listing, *random_);
-    if (status)
-        Label1->setText(QString::fromStdString(*status));
+    ShowOutcome(game_.ShowStatistics(listing));
+}
+
+// An entered game keeps the status line its caller set.
+void TFStat::ShowOutcome(const StatisticsOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case StatisticsOutcome::Kind::NoFinishedGame:
+        Label1->setText(tr("Staraj się tutaj znaleźć"));
+        break;
+    case StatisticsOutcome::Kind::TooSlow:
+        Label1->setText(tr("Niestety, %1 s to zbyt długo").arg(outcome.seconds));
+        break;
+    case StatisticsOutcome::Kind::Entered:
+    case StatisticsOutcome::Kind::AlreadyEntered:
+        break;
+    }
 }
 
 // The status line is as wide as its text.

@@ -1,10 +1,13 @@
 #pragma once
 // The statistics window: the ten-place ranking of complete games in a grid, and the place where
 // a game that has just been finished enters the ranking. Frameless and modal, it opens at a
-// fixed offset from the main window at every showing.
+// fixed offset from the main window at every showing by the program.
 
 #include <QDialog>
 #include <QPoint>
+#include <QString>
+
+#include <cstdint>
 
 class QFrame;
 class QLabel;
@@ -13,12 +16,13 @@ class QPushButton;
 namespace obrotki {
 
 class FontLabel;
-class Random;
-class Ranking;
-class Roster;
+class Game;
 class StringGrid;
 class TClrBevel;
-struct GameState;
+struct StatisticsOutcome;
+
+// "1 h 2 m 5 s ": hours, minutes and seconds, all three always present, ending in a blank.
+QString FormatSeconds(std::uint16_t seconds);
 
 class TFStat : public QDialog {
     Q_OBJECT
@@ -29,10 +33,13 @@ public:
     // From the main window's outer top-left corner.
     static constexpr QPoint kOffsetFromMainWindow{420, 225};
 
-    explicit TFStat(QWidget* parent = nullptr);
+    // Placed against `mainWindow`, which is also its parent.
+    TFStat(Game& game, QWidget* mainWindow);
 
-    // The main window this one is placed against, and the shared state every showing works on.
-    void Attach(QWidget* mainWindow, GameState* state, Roster* roster, Ranking* ranking, Random* random);
+    // The program's showing: places the window, shows it modally without waiting, lists the
+    // ranking and offers a finished game. A window manager's showing (after a minimise) only
+    // shows it again.
+    void Present();
 
     StringGrid* Grid;
     FontLabel* NapisG;
@@ -42,7 +49,6 @@ public:
     QPushButton* Button1;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -53,16 +59,14 @@ private:
     void CreateCloseButton();
     void FormShow();
     void ListRanking();
+    void ShowOutcome(const StatisticsOutcome& outcome);
     void FitStatusLine();
     void Button1Click();
     // Key preview: sees every key before the focused control; true when the key is swallowed.
     bool FormKeyPress(int key);
 
-    QWidget* mainWindow_ = nullptr;
-    GameState* state_ = nullptr;
-    Roster* roster_ = nullptr;
-    Ranking* ranking_ = nullptr;
-    Random* random_ = nullptr;
+    Game& game_;
+    QWidget& mainWindow_;
 };
 
 } // namespace obrotki

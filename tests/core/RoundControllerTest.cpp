@@ -1,4 +1,4 @@
-#include "FakeRoundView.h"
+#include "FakeRound.h"
 #include "RoundController.h"
 
 #include <gtest/gtest.h>
@@ -11,78 +11,53 @@
 namespace obrotki {
 namespace {
 
-using test::FakeRoundView;
+using test::FakeRound;
+using test::Label;
+using test::Panel;
+using Game = test::RoundRig;
 
-// Every board has a distinct colourful pattern and the junctions listed for it.
-std::unique_ptr<BoardSet> MakeBoards(std::initializer_list<int> junctions)
-{
-    auto boards = std::make_unique<BoardSet>();
-    for (int n = 1; n <= kBoardCount; ++n) {
-        TBoard& board = boards->Board(n);
-        for (int r = 0; r < kBoardSize; ++r)
-            for (int c = 0; c < kBoardSize; ++c)
-                board.Cells[r][c] = TCell{1, static_cast<char>('0' + (r * 3 + c * 7 + n) % 10)};
-        for (int j : junctions)
-            board.Junctions[j - 1] = 1;
-    }
-    return boards;
-}
-
-struct Game {
-    explicit Game(std::initializer_list<int> junctions, std::uint32_t seed = 1)
-        : boards(MakeBoards(junctions)), random([seed] { return seed; }),
-          controller(state, *boards, view, view, random)
-    {
-    }
-    // A board with one active junction is scrambled one clockwise turn away: three more solve it.
-    void ClickThreeTimes(int n)
-    {
-        for (int i = 0; i < 3; ++i)
-            controller.JunctionClick(n);
-    }
-
-    std::unique_ptr<BoardSet> boards;
-    Random random;
-    GameState state;
-    FakeRoundView view;
-    RoundController controller;
-};
-
-std::vector<std::string> CallsFrom(const FakeRoundView& view, std::size_t from)
+std::vector<std::string> CallsFrom(const FakeRound& view, std::size_t from)
 {
     return {view.calls.begin() + static_cast<long>(from), view.calls.end()};
 }
 
-TEST(Demonstration, ShowsBoard37UnscrambledWithInputLocked)
+// A scored game whose pause before the first move is over.
+void StartGame(Game& game, const std::string& name, int slot)
+{
+    game.controller.StartNewGame(name, slot);
+    game.RunOutPhaseTimer();
+}
+
+TEST(Demonstration, ShowsBoard37UnscrambledAndTakesNoTurn)
 {
     Game game({3, 40});
     game.controller.ShowDemonstration();
-    EXPECT_EQ(game.state.BoardNo, 37);
+    EXPECT_EQ(game.state.round.BoardNo, 37);
     EXPECT_EQ(std::memcmp(&game.view.lastDrawn, &game.boards->Board(37), sizeof(TBoard)), 0);
-    EXPECT_TRUE(game.state.InputLocked);
-    EXPECT_TRUE(game.state.TimerArmed);
-    EXPECT_TRUE(game.state.SoundOn);
+    EXPECT_EQ(game.state.phase, Phase::Demonstration);
+    EXPECT_TRUE(game.state.round.TimerArmed);
+    EXPECT_TRUE(game.state.settings.SoundOn);
     EXPECT_EQ(game.view.shownJunctions.Count, 2);
     const std::size_t before = game.view.calls.size();
     game.controller.JunctionClick(3);
-    EXPECT_EQ(game.view.calls.size(), before) << "a locked click does nothing at all";
+    EXPECT_EQ(game.view.calls.size(), before) << "a click on the demonstration does nothing at all";
 }
 
-TEST(StartRound, PaintsInOrderAndUnlocks)
+TEST(StartRound, PaintsInOrderAndClearsTheTurns)
 {
     Game game({10});
-    game.state.BoardNo = 5;
-    game.state.InputLocked = true;
+    game.state.round.BoardNo = 5;
+    game.state.round.Turns = {{10, Direction::Clockwise}};
     game.controller.StartRound();
     EXPECT_EQ(game.view.calls, (std::vector<std::string>{"frame", "preview", "junctions", "board"}));
-    EXPECT_FALSE(game.state.InputLocked);
-    EXPECT_EQ(std::memcmp(&game.state.Target, &game.boards->Board(5), sizeof(TBoard)), 0);
+    EXPECT_TRUE(game.state.round.Turns.empty());
+    EXPECT_EQ(std::memcmp(&game.state.round.Target, &game.boards->Board(5), sizeof(TBoard)), 0);
 }
 
 TEST(Shuffle, WithoutActiveJunctionsLeavesTheTarget)
 {
     Game game({});
-    game.state.BoardNo = 1;
+    game.state.round.BoardNo = 1;
     game.controller.StartRound();
     EXPECT_TRUE(game.controller.IsSolved());
     EXPECT_EQ(game.view.shownJunctions.Count, 0);
@@ -92,11 +67,11 @@ TEST(Shuffle, OneJunctionEndsOneClockwiseTurnAway)
 {
     for (std::uint32_t seed = 0; seed < 20; ++seed) {
         Game game({27}, seed);
-        game.state.BoardNo = 9;
+        game.state.round.BoardNo = 9;
         game.controller.StartRound();
-        TBoard expected = game.state.PlayBoard;
+        TBoard expected = game.state.round.PlayBoard;
         RotateCounterClockwise(expected, 27);
-        EXPECT_EQ(std::memcmp(expected.Cells, game.state.Target.Cells, sizeof expected.Cells), 0);
+        EXPECT_EQ(std::memcmp(expected.Cells, game.state.round.Target.Cells, sizeof expected.Cells), 0);
     }
 }
 
@@ -106,32 +81,64 @@ TEST(Shuffle, EveryActiveJunctionIsTurnedAndInverseTurnsUndoIt)
     std::set<int> turnedLast; // the highest junction, 64, is no longer skipped
     for (std::uint32_t seed = 0; seed < 300; ++seed) {
         Game game(junctions, seed);
-        game.state.BoardNo = 1 + seed % 100;
+        Round& round = game.state.round;
+        round.BoardNo = 1 + seed % 100;
         game.controller.StartRound();
         // Replay the same draws to record which junctions were turned, then undo them.
         Random replay([seed] { return seed; });
         replay.ReseedFromClock();
         std::vector<int> turned;
         for (int i = 0; i < 3 * 5; ++i)
-            turned.push_back(game.state.ActiveJunctions.Slots[replay.Draw(5) + 1]);
+            turned.push_back(round.ActiveJunctions.Slots[replay.Draw(5) + 1]);
         turnedLast.insert(turned.begin(), turned.end());
         for (auto it = turned.rbegin(); it != turned.rend(); ++it)
-            RotateClockwise(game.state.PlayBoard, *it);
+            RotateClockwise(round.PlayBoard, *it);
         EXPECT_TRUE(game.controller.IsSolved()) << "seed " << seed;
     }
     EXPECT_EQ(turnedLast, (std::set<int>{1, 2, 9, 10, 64}));
+}
+
+TEST(Turns, OnlyActiveJunctionsInRangeAreTurnedAndEachTurnIsRecorded)
+{
+    Game game({12, 30});
+    game.controller.Wylosujplansz1Click();
+    const TBoard before = game.state.round.PlayBoard;
+    for (int n : {0, -1, 65, 1000, 13, 64})
+        EXPECT_FALSE(game.controller.TurnJunction(n)) << n;
+    EXPECT_EQ(std::memcmp(&before, &game.state.round.PlayBoard, sizeof(TBoard)), 0);
+    EXPECT_TRUE(game.state.round.Turns.empty());
+
+    EXPECT_TRUE(game.controller.TurnJunction(30));
+    EXPECT_TRUE(game.controller.TurnJunction(12, Direction::CounterClockwise));
+    EXPECT_EQ(game.state.round.Turns,
+              (std::vector<Turn>{{30, Direction::Clockwise}, {12, Direction::CounterClockwise}}));
+    TBoard expected = before;
+    RotateClockwise(expected, 30);
+    RotateCounterClockwise(expected, 12);
+    EXPECT_EQ(std::memcmp(&expected, &game.state.round.PlayBoard, sizeof(TBoard)), 0);
+}
+
+TEST(Turns, ARefusedClickMakesNoSoundAndDoesNotStartTheTimer)
+{
+    Game game({12});
+    game.controller.Wylosujplansz1Click();
+    const std::size_t before = game.view.calls.size();
+    game.controller.JunctionClick(13);
+    game.controller.JunctionClick(0);
+    EXPECT_EQ(game.view.calls.size(), before);
+    EXPECT_TRUE(game.state.round.TimerArmed);
 }
 
 TEST(AfterMove, TheFirstMoveStartsTheTimerAndAnUnsolvedBoardEndsThere)
 {
     Game game({20, 44});
     game.controller.Wylosujplansz1Click();
-    game.state.TimerArmed = true;
-    game.state.PlayBoard.Cells[3][4] = TCell{1, '*'}; // certainly unsolved
+    game.state.round.TimerArmed = true;
+    game.state.round.PlayBoard.Cells[3][4] = TCell{1, '*'}; // certainly unsolved
     const std::size_t before = game.view.calls.size();
     game.controller.AfterMove();
     EXPECT_EQ(CallsFrom(game.view, before), (std::vector<std::string>{"timer on"}));
-    EXPECT_FALSE(game.state.TimerArmed);
+    EXPECT_FALSE(game.state.round.TimerArmed);
     game.controller.AfterMove();
     EXPECT_EQ(game.view.calls.size(), before + 1) << "switching on a running timer is not repeated";
 }
@@ -140,22 +147,29 @@ TEST(AfterMove, ASolvedPracticeBoardPlaysFinalAndTouchesNoRoster)
 {
     Game game({12});
     game.controller.Wylosujplansz1Click();
-    EXPECT_GE(game.state.BoardNo, 1);
-    EXPECT_LE(game.state.BoardNo, 100);
-    EXPECT_EQ(game.view.labels[RoundLabel::CzasRundy], "0");
-    EXPECT_TRUE(game.view.panels[GamePanel::PanelRunda]);
-    EXPECT_FALSE(game.view.panels[GamePanel::GraczPanel]);
-    const int board = game.state.BoardNo;
+    EXPECT_GE(game.state.round.BoardNo, 1);
+    EXPECT_LE(game.state.round.BoardNo, 100);
+    EXPECT_EQ(game.view.labels[Label::CzasRundy], "0");
+    EXPECT_TRUE(game.view.panels[Panel::PanelRunda]);
+    EXPECT_FALSE(game.view.panels[Panel::GraczPanel]);
+    const int board = game.state.round.BoardNo;
     const std::size_t before = game.view.calls.size();
     game.ClickThreeTimes(12);
-    EXPECT_TRUE(game.state.InputLocked);
-    EXPECT_TRUE(game.state.TimerArmed);
+    EXPECT_EQ(game.state.phase, Phase::PracticeFinal);
+    EXPECT_EQ(game.view.phaseTimerMs, FakeRound::kFinalMs) << "the phase lasts as long as the sound";
+    game.RunOutPhaseTimer();
+    EXPECT_EQ(game.state.phase, Phase::Solved);
+    EXPECT_TRUE(game.state.round.TimerArmed);
     EXPECT_TRUE(game.view.saved.empty());
-    EXPECT_EQ(game.state.BoardNo, board);
-    EXPECT_EQ(game.view.labels[RoundLabel::CzasRundy], "");
+    EXPECT_EQ(game.state.round.BoardNo, board);
+    EXPECT_EQ(game.view.labels[Label::CzasRundy], "");
     const auto calls = CallsFrom(game.view, before);
-    const std::vector<std::string> tail(calls.end() - 4, calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"events", "timer off", "sound Final sync", "CzasRundy="}));
+    const std::vector<std::string> tail(calls.end() - 7, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"timer off", "phase Solved", "sound Final", "phase PracticeFinal",
+                                              "phase timer 580", "phase Solved", "CzasRundy="}));
+    const std::size_t solved = game.view.calls.size();
+    game.controller.JunctionClick(12);
+    EXPECT_EQ(game.view.calls.size(), solved) << "a solved board takes no turn";
 }
 
 TEST(AfterMove, PracticeBoardsCoverTheWholeSet)
@@ -164,87 +178,139 @@ TEST(AfterMove, PracticeBoardsCoverTheWholeSet)
     for (std::uint32_t seed = 0; seed < 2000; ++seed) {
         Game game({}, seed);
         game.controller.Wylosujplansz1Click();
-        drawn.insert(game.state.BoardNo);
+        drawn.insert(game.state.round.BoardNo);
     }
     EXPECT_EQ(*drawn.begin(), 1);
     EXPECT_EQ(*drawn.rbegin(), 100);
 }
 
-TEST(AfterMove, AGameBoardIsScoredSavedAndFollowedByTheNext)
+TEST(AfterMove, AGameBoardIsScoredSavedAndFollowedByTheNextAfterTheInterlude)
 {
     Game game({30});
-    game.state.SoundOn = true;
     game.controller.StartNewGame("Ola", 4);
-    EXPECT_EQ(game.view.labels[RoundLabel::LNrPlanszy], "1");
-    EXPECT_TRUE(game.state.TimerArmed);
+    EXPECT_EQ(game.view.labels[Label::LNrPlanszy], "1");
+    EXPECT_EQ(game.state.phase, Phase::NewGamePause);
+    EXPECT_EQ(game.view.phaseTimerMs, 2000);
+    game.RunOutPhaseTimer();
+    EXPECT_TRUE(game.state.round.TimerArmed);
     game.controller.JunctionClick(30);
-    game.state.RoundSeconds = 17;
+    game.state.round.RoundSeconds = 17;
     const std::size_t before = game.view.calls.size();
     game.controller.JunctionClick(30);
     game.controller.JunctionClick(30);
-    const auto calls = CallsFrom(game.view, before);
-    const std::vector<std::string> expected = {
-        "sound Ruch async", "board",        // second move
-        "sound Ruch async", "board",        // solving move
-        "events",           "timer off",    "save", "CzasGry=17", "sound Final sync", "wait 2000 drop",
-        "frame",            "preview",      "junctions", "board", "LNrPlanszy=2", "CzasRundy="};
-    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(CallsFrom(game.view, before),
+              (std::vector<std::string>{"sound Ruch", "board",                     // second move
+                                        "sound Ruch", "board",                     // solving move
+                                        "timer off", "phase Solved", "save", "sound Final", "phase Interlude",
+                                        "phase timer 2580"}));
     ASSERT_EQ(game.view.saved.size(), 1u);
     EXPECT_EQ(game.view.saved[0].slot, 4);
     EXPECT_EQ(game.view.saved[0].lastBoard, 1) << "the board just solved, before the number moves on";
     EXPECT_EQ(game.view.saved[0].seconds, 17);
-    EXPECT_EQ(game.state.BoardNo, 2);
-    EXPECT_FALSE(game.state.InputLocked);
-    EXPECT_TRUE(game.state.TimerArmed);
-    EXPECT_EQ(game.state.RoundSeconds, 0);
+    EXPECT_EQ(game.view.labels[Label::CzasRundy], "0") << "the solved board's figures stay during the interlude";
+
+    const std::size_t interlude = game.view.calls.size();
+    game.RunOutPhaseTimer();
+    EXPECT_EQ(CallsFrom(game.view, interlude),
+              (std::vector<std::string>{"phase Solved", "CzasGry=17", "frame", "preview", "junctions", "board",
+                                        "LNrPlanszy=2", "CzasRundy=", "phase Playing"}));
+    EXPECT_EQ(game.state.round.BoardNo, 2);
+    EXPECT_TRUE(game.state.round.TimerArmed);
+    EXPECT_EQ(game.state.round.RoundSeconds, 0);
 }
 
 TEST(AfterMove, AWholeGameEndsInTheStatisticsWindow)
 {
     Game game({33});
-    game.controller.StartNewGame("Ola", 1);
+    StartGame(game, "Ola", 1);
     for (int board = 1; board <= 100; ++board) {
-        ASSERT_EQ(game.state.BoardNo, board);
+        ASSERT_EQ(game.state.round.BoardNo, board);
+        ASSERT_EQ(game.state.phase, Phase::Playing);
         game.controller.JunctionClick(33);
-        game.state.RoundSeconds = 2;
+        game.state.round.RoundSeconds = 2;
         game.controller.JunctionClick(33);
         game.controller.JunctionClick(33);
         ASSERT_EQ(game.view.saved.back().lastBoard, board);
         ASSERT_EQ(game.view.saved.back().seconds, 2 * board);
+        game.RunOutPhaseTimer();
     }
-    EXPECT_EQ(game.state.BoardNo, 100);
-    EXPECT_TRUE(game.state.InputLocked);
-    EXPECT_TRUE(game.state.RecordPending);
-    EXPECT_FALSE(game.state.TimerArmed);
+    EXPECT_EQ(game.state.round.BoardNo, 100);
+    EXPECT_EQ(game.state.phase, Phase::Finished);
+    EXPECT_TRUE(game.state.progress.RecordPending);
+    EXPECT_FALSE(game.state.round.TimerArmed);
     const auto& calls = game.view.calls;
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Koniec sync"), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Final sync"), 99);
-    const std::vector<std::string> tail(calls.end() - 4, calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"CzasGry=200", "sound Koniec sync", "statistics", "CzasRundy="}));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Koniec"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Final"), 99);
+    const std::vector<std::string> tail(calls.end() - 6, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"sound Koniec", "phase Finale", "phase timer 4030", "phase Finished",
+                                              "CzasGry=200", "statistics"}));
 }
 
-TEST(AfterMove, AQueuedClickAfterTheSolutionCannotTurnTheBoardAgain)
+// Input during the interlude, the practice board's "Final" and the finale is dropped; input
+// during the pause after a new game counts once it is over.
+TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
 {
     Game game({30});
     game.controller.StartNewGame("Ola", 2);
     game.controller.JunctionClick(30);
     game.controller.JunctionClick(30);
-    game.view.pendingEvent = [&] { game.controller.JunctionClick(30); };
+    EXPECT_EQ(game.view.boardsDrawn, 1) << "held during the pause";
+    game.RunOutPhaseTimer();
+    EXPECT_EQ(game.view.boardsDrawn, 3) << "both held clicks count after the pause";
+    EXPECT_TRUE(game.view.timerOn) << "the first held click starts the round's time";
+
+    game.controller.JunctionClick(30); // solves board 1
+    ASSERT_EQ(game.state.phase, Phase::Interlude);
     game.controller.JunctionClick(30);
-    ASSERT_EQ(game.view.saved.size(), 1u) << "scored once";
-    EXPECT_EQ(game.view.saved[0].lastBoard, 1);
-    EXPECT_EQ(game.state.BoardNo, 2);
+    game.controller.Wylosujplansz1Click();
+    game.controller.StartNewGame("Ewa", 3);
+    EXPECT_EQ(game.view.saved.size(), 1u) << "scored once";
+    EXPECT_EQ(game.state.progress.PlayerName, "Ola") << "commands are dropped during the interlude";
+    EXPECT_EQ(game.state.phase, Phase::Interlude);
+    game.RunOutPhaseTimer();
+    EXPECT_EQ(game.state.round.BoardNo, 2);
+    EXPECT_EQ(game.state.phase, Phase::Playing);
+}
+
+TEST(Phases, ACommandDuringThePauseEndsItAndForgetsHeldClicks)
+{
+    Game game({30});
+    game.controller.StartNewGame("Ola", 2);
+    game.controller.JunctionClick(30);
+    game.controller.Wylosujplansz1Click();
+    EXPECT_EQ(game.state.phase, Phase::Playing);
+    EXPECT_FALSE(game.view.phaseTimerMs.has_value());
+    EXPECT_TRUE(game.state.round.Turns.empty());
 }
 
 TEST(AfterMove, TheSoundSwitchSilencesOnlyMoves)
 {
     Game game({30});
     game.controller.Wylosujplansz1Click();
-    game.state.SoundOn = false;
+    game.state.settings.SoundOn = false;
     game.ClickThreeTimes(30);
     const auto& calls = game.view.calls;
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Ruch async"), 0);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Final sync"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Ruch"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Final"), 1);
+}
+
+// A failed save leaves the solved board on screen, taking no turns but taking commands.
+TEST(AfterMove, AFailedSaveLeavesTheSolvedBoardAndTakesCommands)
+{
+    struct FailingStore : ProgressStore {
+        void StoreProgress(int, int, std::uint16_t) override { throw std::runtime_error("disk full"); }
+    } store;
+    Game game(test::PatternBoards({30}), 1, &store);
+    StartGame(game, "Ola", 1);
+    game.controller.JunctionClick(30);
+    game.controller.JunctionClick(30);
+    EXPECT_THROW(game.controller.JunctionClick(30), std::runtime_error);
+    EXPECT_EQ(game.state.phase, Phase::Solved);
+    EXPECT_EQ(game.state.round.BoardNo, 1);
+    EXPECT_FALSE(game.view.phaseTimerMs.has_value());
+    EXPECT_FALSE(game.view.timerOn);
+    game.controller.Wylosujplansz1Click();
+    EXPECT_EQ(game.state.phase, Phase::Playing);
 }
 
 TEST(TotalSeconds, StopsAt65535)
@@ -263,7 +329,7 @@ TEST(Commands, StartingABoardStopsARunningTimer)
     ASSERT_TRUE(game.view.timerOn);
     game.controller.StartNewGame("Ola", 1);
     EXPECT_FALSE(game.view.timerOn);
-    EXPECT_EQ(game.view.labels[RoundLabel::CzasRundy], "0");
+    EXPECT_EQ(game.view.labels[Label::CzasRundy], "0");
 }
 
 TEST(Continuation, StartsAfterTheLastSolvedBoard)
@@ -273,14 +339,15 @@ TEST(Continuation, StartsAfterTheLastSolvedBoard)
     for (const Case& c : cases) {
         Game game({30});
         game.controller.ContinueGame("Ewa", 7, c.lastBoard, static_cast<std::uint16_t>(c.seconds));
-        EXPECT_EQ(game.state.BoardNo, c.board) << c.lastBoard;
-        EXPECT_EQ(game.state.TotalSeconds, c.total) << c.lastBoard;
-        EXPECT_EQ(game.view.labels[RoundLabel::LNrPlanszy], std::to_string(c.board));
-        EXPECT_EQ(game.view.labels[RoundLabel::CzasGry], std::to_string(c.total));
-        EXPECT_EQ(game.view.labels[RoundLabel::CzasRundy], "0");
-        EXPECT_EQ(game.state.PlayerSlot, 7);
-        EXPECT_FALSE(game.state.PracticeMode);
-        EXPECT_TRUE(game.state.TimerArmed);
+        game.RunOutPhaseTimer();
+        EXPECT_EQ(game.state.round.BoardNo, c.board) << c.lastBoard;
+        EXPECT_EQ(game.state.progress.TotalSeconds, c.total) << c.lastBoard;
+        EXPECT_EQ(game.view.labels[Label::LNrPlanszy], std::to_string(c.board));
+        EXPECT_EQ(game.view.labels[Label::CzasGry], std::to_string(c.total));
+        EXPECT_EQ(game.view.labels[Label::CzasRundy], "0");
+        EXPECT_EQ(game.state.progress.PlayerSlot, 7);
+        EXPECT_FALSE(game.state.round.PracticeMode);
+        EXPECT_TRUE(game.state.round.TimerArmed);
     }
 }
 
@@ -288,10 +355,26 @@ TEST(Continuation, AFinishedUnrankedGameIsOfferedToTheRanking)
 {
     Game game({30});
     game.controller.ContinueGame("Ewa", 3, 100, 4321);
-    EXPECT_TRUE(game.state.RecordPending);
-    EXPECT_EQ(game.state.TotalSeconds, 4321);
-    EXPECT_TRUE(game.state.InputLocked);
+    EXPECT_TRUE(game.state.progress.RecordPending);
+    EXPECT_EQ(game.state.progress.TotalSeconds, 4321);
+    EXPECT_EQ(game.state.phase, Phase::Finished);
     EXPECT_EQ(game.view.calls.back(), "statistics");
+}
+
+// A finished game that could not reach the ranking stays pending only until the next game:
+// another player's unfinished total must never be entered in its place.
+TEST(Continuation, StartingOrContinuingAGameEndsAPendingEntry)
+{
+    for (bool newGame : {true, false}) {
+        Game game({30});
+        game.controller.ContinueGame("Ola", 1, 100, 900);
+        ASSERT_TRUE(game.state.progress.RecordPending);
+        if (newGame)
+            game.controller.StartNewGame("Ewa", 2);
+        else
+            game.controller.ContinueGame("Ewa", 2, 57, 500);
+        EXPECT_FALSE(game.state.progress.RecordPending) << (newGame ? "new game" : "continued game");
+    }
 }
 
 } // namespace

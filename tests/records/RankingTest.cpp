@@ -51,17 +51,6 @@ std::vector<RankRow> TenPlayers()
     return rows;
 }
 
-TEST(FormatSeconds, GivesHoursMinutesAndSecondsWithAFinalBlank)
-{
-    const std::pair<std::uint16_t, const char*> cases[] = {
-        {0, "0 h 0 m 0 s "},        {59, "0 h 0 m 59 s "},        {60, "0 h 1 m 0 s "},
-        {3600, "1 h 0 m 0 s "},     {3725, "1 h 2 m 5 s "},       {64000, "17 h 46 m 40 s "},
-        {65535, "18 h 12 m 15 s "},
-    };
-    for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(FormatSeconds(seconds), text) << seconds;
-}
-
 class RankingFileTest : public testing::Test {
 protected:
     test::ScopedWorkDir dir_;
@@ -84,7 +73,7 @@ TEST_F(RankingFileTest, FirstShowingCreatesTenEmptyPlacesAndListsNothing)
         expected.insert(expected.end(), empty.begin(), empty.end());
     EXPECT_EQ(ReadBytes(kRankingFileName), expected);
     EXPECT_EQ(ImageOf(ranking_), expected);
-    EXPECT_TRUE(grid_.cells.empty());
+    EXPECT_TRUE(grid_.places.empty());
     EXPECT_GT(clockReads, readsBefore) << "a default ranking reseeds the generator";
 }
 
@@ -94,11 +83,11 @@ TEST_F(RankingFileTest, ListsNamesAndTimesInTheirRows)
 
     ShowRanking(ranking_, grid_, random_);
 
-    EXPECT_EQ(grid_.Cell(0, 1), "Żółć");
-    EXPECT_EQ(grid_.Cell(1, 1), "1 h 2 m 5 s ");
-    EXPECT_EQ(grid_.Cell(0, 2), "Ala");
-    EXPECT_EQ(grid_.Cell(1, 2), "1 h 6 m 40 s ");
-    EXPECT_EQ(grid_.cells.size(), 4u);
+    EXPECT_EQ(grid_.Name(1), "Żółć");
+    EXPECT_EQ(grid_.places.at(1).seconds, 3725);
+    EXPECT_EQ(grid_.Name(2), "Ala");
+    EXPECT_EQ(grid_.places.at(2).seconds, 4000);
+    EXPECT_EQ(grid_.places.size(), 2u);
 }
 
 TEST_F(RankingFileTest, AnUnsortedFileIsShownSortedAndNotRewritten)
@@ -113,9 +102,9 @@ TEST_F(RankingFileTest, AnUnsortedFileIsShownSortedAndNotRewritten)
                                                       IsRow("Wolny", 900), IsRow("x", 64000), IsRow("x", 64000),
                                                       IsRow("x", 64000), IsRow("x", 64000), IsRow("x", 64000),
                                                       IsRow("x", 64000)));
-    EXPECT_EQ(grid_.Cell(0, 1), "");
-    EXPECT_EQ(grid_.Cell(0, 2), "Szybki");
-    EXPECT_EQ(grid_.Cell(0, 4), "Wolny");
+    EXPECT_EQ(grid_.Name(1), "");
+    EXPECT_EQ(grid_.Name(2), "Szybki");
+    EXPECT_EQ(grid_.Name(4), "Wolny");
 }
 
 TEST_F(RankingFileTest, FindsAndSavesTheFileWhateverItsLetterCase)
@@ -162,7 +151,7 @@ TEST_F(RankingFileTest, AShorterFileFailsTheLoadWithTheBytesReadKept)
     const Bytes image = ImageOf(ranking_);
     EXPECT_EQ(Bytes(image.begin(), image.begin() + 50), shortFile);
     EXPECT_EQ(ReadBytes(kRankingFileName), shortFile);
-    EXPECT_TRUE(grid_.cells.empty());
+    EXPECT_TRUE(grid_.places.empty());
 }
 
 TEST_F(RankingFileTest, AFileThatCannotBeWrittenFailsTheLoad)
@@ -173,7 +162,7 @@ TEST_F(RankingFileTest, AFileThatCannotBeWrittenFailsTheLoad)
         GTEST_SKIP() << "this process may write any file and cannot set the immutable attribute here";
 
     EXPECT_THROW(ShowRanking(ranking_, grid_, random_), IoError);
-    EXPECT_TRUE(grid_.cells.empty());
+    EXPECT_TRUE(grid_.places.empty());
 }
 
 TEST_F(RankingFileTest, AFileThatWentAwayIsWrittenAsHeldIncludingTheMergedGame)
@@ -225,9 +214,9 @@ TEST_F(EnterRankingTest, ATieLandsBehindTheOlderEntryAndTheTenthDropsOut)
                                                       IsRow("Nowy", 300), IsRow("D", 400), IsRow("E", 500),
                                                       IsRow("F", 600), IsRow("G", 700), IsRow("H", 800),
                                                       IsRow("I", 900)));
-    EXPECT_EQ(grid_.Cell(0, 4), "Nowy");
-    EXPECT_EQ(grid_.Cell(1, 4), "0 h 5 m 0 s ");
-    EXPECT_EQ(grid_.Cell(0, 10), "I");
+    EXPECT_EQ(grid_.Name(4), "Nowy");
+    EXPECT_EQ(grid_.places.at(4).seconds, 300);
+    EXPECT_EQ(grid_.Name(10), "I");
     EXPECT_EQ(ReadBytes(kRankingFileName), RankingFile(TenPlayers())) << "entering does not save";
 }
 
@@ -238,28 +227,27 @@ TEST_F(EnterRankingTest, TheNameIsCutToEightCharacters)
     EnterRanking(ranking_, "Maksymilian", 10, grid_);
 
     EXPECT_EQ(ranking_.Name(1), "Maksymil");
-    EXPECT_EQ(grid_.Cell(0, 1), "Maksymil");
+    EXPECT_EQ(grid_.Name(1), "Maksymil");
 }
 
 // A place named exactly "x" never touches its row, which keeps whatever it showed before.
 TEST_F(EnterRankingTest, RowsNamedLowerCaseXAreLeftAsTheyWereAndCapitalXIsShown)
 {
-    grid_.SetCell(0, 1, "stary");
-    grid_.SetCell(1, 1, "stary czas");
+    grid_.ShowPlace(1, "stary", 7);
     ShowWith({{"X", 50}, {"x", 10}});
-    EXPECT_EQ(grid_.Cell(0, 1), "stary");
-    EXPECT_EQ(grid_.Cell(0, 2), "X");
+    EXPECT_EQ(grid_.Name(1), "stary");
+    EXPECT_EQ(grid_.Name(2), "X");
 
     EnterRanking(ranking_, "x", 20, grid_);
 
     EXPECT_THAT(RowsOf(ranking_)[0], IsRow("x", 10));
     EXPECT_THAT(RowsOf(ranking_)[1], IsRow("x", 20));
     EXPECT_THAT(RowsOf(ranking_)[2], IsRow("X", 50));
-    EXPECT_EQ(grid_.Cell(0, 1), "stary");
-    EXPECT_EQ(grid_.Cell(1, 1), "stary czas");
-    EXPECT_EQ(grid_.Cell(0, 2), "X") << "the row of the new x still shows the earlier listing";
-    EXPECT_EQ(grid_.Cell(0, 3), "X");
-    EXPECT_EQ(grid_.Cell(1, 3), "0 h 0 m 50 s ");
+    EXPECT_EQ(grid_.Name(1), "stary");
+    EXPECT_EQ(grid_.places.at(1).seconds, 7);
+    EXPECT_EQ(grid_.Name(2), "X") << "the row of the new x still shows the earlier listing";
+    EXPECT_EQ(grid_.Name(3), "X");
+    EXPECT_EQ(grid_.places.at(3).seconds, 50);
 }
 
 TEST(SortRankEntries, TenEqualTimesAreNeverExchanged)
@@ -324,7 +312,7 @@ TEST_F(RankingFileTest, ADamagedNameLengthIsReadAsEightCharacters)
     EXPECT_THAT(RowsOf(ranking_)[0], IsRow("Ala", 100));
     EXPECT_THAT(RowsOf(ranking_)[1], IsRow("Nowy", 200));
     EXPECT_THAT(RowsOf(ranking_)[2], IsRow("Kowalski", 300));
-    EXPECT_EQ(grid_.Cell(0, 3), "Kowalski");
+    EXPECT_EQ(grid_.Name(3), "Kowalski");
 }
 
 } // namespace

@@ -16,7 +16,7 @@ using test::ReadBytes;
 using test::RosterFile;
 using test::WriteBytes;
 
-constexpr char kInvitation[] = "Staraj się tutaj znaleźć";
+using Kind = StatisticsOutcome::Kind;
 
 class StatisticsShowingTest : public testing::Test {
 protected:
@@ -27,18 +27,18 @@ protected:
     }
 
     // The end of a game of 100 boards by the player in slot 2.
-    void FinishGame(std::uint16_t totalSeconds)
+    void FinishGame(std::uint16_t totalSeconds, const std::string& name = "Ola")
     {
-        state_.PlayerName = "Ola";
-        state_.PlayerSlot = 2;
-        state_.TotalSeconds = totalSeconds;
-        state_.RecordPending = true;
+        player_.PlayerName = name;
+        player_.PlayerSlot = 2;
+        player_.TotalSeconds = totalSeconds;
+        player_.RecordPending = true;
     }
 
-    std::optional<std::string> Show() { return RunStatisticsShowing(state_, roster_, ranking_, grid_, random_); }
+    StatisticsOutcome Show() { return RunStatisticsShowing(player_, roster_, ranking_, grid_, random_); }
 
     test::ScopedWorkDir dir_;
-    GameState state_;
+    PlayerProgress player_;
     Roster roster_;
     Ranking ranking_;
     test::FakeGrid grid_;
@@ -51,11 +51,9 @@ TEST_F(StatisticsShowingTest, FromTheMenuItListsTheRankingAndWritesNothing)
     WriteBytes(kRankingFileName, rankingFile);
     const Bytes rosterFile = ReadBytes(kRosterFileName);
 
-    EXPECT_EQ(Show(), kInvitation);
+    EXPECT_EQ(Show().kind, Kind::NoFinishedGame);
 
-    EXPECT_EQ(grid_.Cell(0, 0), "Imie gracza");
-    EXPECT_EQ(grid_.Cell(1, 0), "  Czas");
-    EXPECT_EQ(grid_.Cell(0, 1), "Ala");
+    EXPECT_EQ(grid_.Name(1), "Ala");
     EXPECT_EQ(ReadBytes(kRankingFileName), rankingFile);
     EXPECT_EQ(ReadBytes(kRosterFileName), rosterFile);
     EXPECT_EQ(roster_.LastBoard(2), 100);
@@ -63,10 +61,10 @@ TEST_F(StatisticsShowingTest, FromTheMenuItListsTheRankingAndWritesNothing)
 
 TEST_F(StatisticsShowingTest, FromTheMenuWithoutARankingFileItCreatesTheDefaultOne)
 {
-    EXPECT_EQ(Show(), kInvitation);
+    EXPECT_EQ(Show().kind, Kind::NoFinishedGame);
 
     EXPECT_EQ(ReadBytes(kRankingFileName), RankingFile({}));
-    EXPECT_EQ(grid_.cells.size(), 2u) << "only the header row";
+    EXPECT_TRUE(grid_.places.empty());
 }
 
 struct FinishedGame {
@@ -86,20 +84,23 @@ TEST_P(FinishedGameTest, EntersOnlyWhenFasterThanTheTenthPlaceAndResetsTheSlot)
         WriteBytes(kRankingFileName, RankingFile(game.ranking));
     FinishGame(game.total);
 
-    const std::optional<std::string> status = Show();
+    const StatisticsOutcome outcome = Show();
 
-    EXPECT_FALSE(state_.RecordPending);
+    EXPECT_FALSE(player_.RecordPending);
+    EXPECT_EQ(outcome.seconds, game.total);
     EXPECT_EQ(ReadBytes(kRosterFileName), RosterFile(2, {{"Ala", 300, 4}, {"Ola", 0, 0}}));
     const Bytes rankingFile = ReadBytes(kRankingFileName);
     if (game.entered) {
-        EXPECT_EQ(status, std::nullopt) << "the status line keeps the caller's text";
+        EXPECT_EQ(outcome.kind, Kind::Entered);
         EXPECT_EQ(rankingFile, Bytes(ranking_.Bytes().begin(), ranking_.Bytes().end()));
         bool listed = false;
         for (int place = 1; place <= kRankingPlaces; ++place)
             listed = listed || (ranking_.Name(place) == "Ola" && ranking_.Seconds(place) == game.total);
         EXPECT_TRUE(listed);
+        EXPECT_EQ(ranking_.Name(outcome.place), "Ola");
+        EXPECT_EQ(ranking_.Seconds(outcome.place), game.total);
     } else {
-        EXPECT_EQ(status, "Niestety, " + std::to_string(game.total) + " s to zbyt długo");
+        EXPECT_EQ(outcome.kind, Kind::TooSlow);
         EXPECT_EQ(rankingFile, RankingFile(game.ranking));
     }
 }
@@ -122,16 +123,16 @@ TEST_F(StatisticsShowingTest, AnEnteredGameIsListedAndSavedInItsPlace)
     WriteBytes(kRankingFileName, RankingFile({{"Ala", 100}, {"Bolek", 200}}));
     FinishGame(150);
 
-    EXPECT_EQ(Show(), std::nullopt);
+    EXPECT_EQ(Show(), (StatisticsOutcome{Kind::Entered, 2, 150}));
 
     // "Ola" is stored over "Bolek": the place keeps the old name's last bytes behind the new length.
     Bytes expected = RankingFile({{"Ala", 100}, {"Ola", 150}, {"Bolek", 200}});
     expected[test::RankPlaceOffset(2) + 4] = 'e';
     expected[test::RankPlaceOffset(2) + 5] = 'k';
     EXPECT_EQ(ReadBytes(kRankingFileName), expected);
-    EXPECT_EQ(grid_.Cell(0, 2), "Ola");
-    EXPECT_EQ(grid_.Cell(1, 2), "0 h 2 m 30 s ");
-    EXPECT_EQ(grid_.Cell(0, 3), "Bolek");
+    EXPECT_EQ(grid_.Name(2), "Ola");
+    EXPECT_EQ(grid_.places.at(2).seconds, 150);
+    EXPECT_EQ(grid_.Name(3), "Bolek");
 }
 
 TEST_F(StatisticsShowingTest, AGameIsEnteredOnlyOnce)
@@ -140,7 +141,7 @@ TEST_F(StatisticsShowingTest, AGameIsEnteredOnlyOnce)
     Show();
     const Bytes afterEntry = ReadBytes(kRankingFileName);
 
-    EXPECT_EQ(Show(), kInvitation);
+    EXPECT_EQ(Show().kind, Kind::NoFinishedGame);
 
     EXPECT_EQ(ReadBytes(kRankingFileName), afterEntry);
     EXPECT_EQ(ranking_.Name(2), "x");
@@ -153,9 +154,32 @@ TEST_F(StatisticsShowingTest, AFailedRankingLoadLeavesTheGamePendingAndTheSlotAl
 
     EXPECT_THROW(Show(), IoError);
 
-    EXPECT_TRUE(state_.RecordPending);
+    EXPECT_TRUE(player_.RecordPending);
     EXPECT_EQ(roster_.LastBoard(2), 100);
     EXPECT_EQ(roster_.Seconds(2), 64500);
+}
+
+// The ranking was saved but the slot's reset never reached the file: continuing the slot offers
+// the same game again, which must not take a second place.
+TEST_F(StatisticsShowingTest, AGameTheRankingAlreadyHoldsIsNotEnteredTwice)
+{
+    const Bytes rankingFile = RankingFile({{"Ala", 100}, {"Ola", 500}, {"Bolek", 900}});
+    WriteBytes(kRankingFileName, rankingFile);
+    FinishGame(500);
+
+    EXPECT_EQ(Show(), (StatisticsOutcome{Kind::AlreadyEntered, 2, 500}));
+
+    EXPECT_EQ(ReadBytes(kRankingFileName), rankingFile);
+    EXPECT_EQ(ReadBytes(kRosterFileName), RosterFile(2, {{"Ala", 300, 4}, {"Ola", 0, 0}})) << "the slot is reset";
+    EXPECT_FALSE(player_.RecordPending);
+}
+
+TEST_F(StatisticsShowingTest, TheSameSecondsUnderAnotherNameStillEnter)
+{
+    WriteBytes(kRankingFileName, RankingFile({{"Ala", 500}}));
+    FinishGame(500);
+
+    EXPECT_EQ(Show(), (StatisticsOutcome{Kind::Entered, 2, 500}));
 }
 
 } // namespace

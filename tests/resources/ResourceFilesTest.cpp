@@ -104,7 +104,7 @@ TEST_P(SoundFile, StartsAndEndsInSilenceAndNeverClips)
 }
 
 INSTANTIATE_TEST_SUITE_P(Embedded, SoundFile, testing::ValuesIn(kSounds),
-                         [](const testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SoundCase>& testCase) { return std::string(testCase.param.name); });
 
 int SampleAt(double seconds) { return int(std::lround(seconds * kSampleRate)); }
 
@@ -432,7 +432,7 @@ TEST_P(ThemeIcon, IsASquareSphereWithTransparentCorners)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIcon, testing::Values(16, 24, 32, 48, 64, 128, 256),
-                         [](const testing::TestParamInfo<int>& info) { return "Size" + std::to_string(info.param); });
+                         [](const testing::TestParamInfo<int>& testCase) { return "Size" + std::to_string(testCase.param); });
 
 TEST(Icon, LargeRenderingIsEmbedded)
 {

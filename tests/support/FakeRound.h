@@ -1,90 +1,89 @@
 #pragma once
-// A recording stand-in for the main window and the roster, so the round controller's whole
-// flow runs without a screen and in milliseconds.
+// A recording stand-in for the window, the sounds, the phase timer and the roster, so the round
+// controller's whole flow runs without a screen and in milliseconds; and a rig that builds a
+// controller on it.
 
-#include "RoundView.h"
+#include "Random.h"
+#include "RoundController.h"
+#include "RoundEvents.h"
 
-#include <functional>
 #include <map>
-#include <utility>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace obrotki::test {
 
-class FakeRoundView : public RoundView, public ProgressStore {
+enum class Label { LNrPlanszy, CzasRundy, CzasGry };
+enum class Panel { PanelRunda, GraczPanel };
+
+class FakeRound : public RoundEvents, public ProgressStore, public SoundOutput, public PhaseTimer {
 public:
+    static constexpr int kFinalMs = 580;
+    static constexpr int kKoniecMs = 4030;
+    static constexpr int kRuchMs = 300;
+
     std::vector<std::string> calls;
-    std::map<RoundLabel, std::string> labels;
-    std::map<GamePanel, bool> panels;
+    // The labels and panels as the main window would show them.
+    std::map<Label, std::string> labels;
+    std::map<Panel, bool> panels;
+    std::string playerName;
     bool timerOn = false;
+    std::optional<int> phaseTimerMs; // the running phase timer's time, if it runs
     int boardsDrawn = 0;
     TBoard lastDrawn{};
     TBoard lastPreview{};
     TActiveJunctions shownJunctions;
-    std::string playerName;
+    std::vector<Phase> phases;
     struct Progress { int slot, lastBoard, seconds; };
     std::vector<Progress> saved;
-    // Runs inside LetPendingEventsRun, as a queued event would.
-    std::function<void()> pendingEvent;
 
-    void DrawBoardFrame() override { calls.push_back("frame"); }
-    void DrawBoard(const TBoard& board) override
+    void BoardAreaCleared() override;
+    void PlayBoardChanged(const TBoard& board) override;
+    void TargetChanged(const TBoard& target) override;
+    void ActiveJunctionsChanged(const TActiveJunctions& active) override;
+    void BoardNumberChanged(int boardNo) override;
+    void RoundSecondsChanged(std::optional<int> seconds) override;
+    void TotalSecondsChanged(std::uint16_t totalSeconds) override;
+    void PracticeStarted(int boardNo) override;
+    void ScoredGameStarted(const std::string& name, int boardNo, std::uint16_t totalSeconds) override;
+    void RoundTimerSwitched(bool on) override;
+    void PhaseChanged(Phase phase) override;
+    void GameFinished() override;
+    void FinishedGameResumed(const std::string& name, std::uint16_t totalSeconds) override;
+
+    void StoreProgress(int slot, int lastBoard, std::uint16_t seconds) override;
+    int Play(Sound sound) override;
+    void Start(int milliseconds) override;
+    void Stop() override;
+
+private:
+    void SetLabel(Label label, const std::string& text);
+};
+
+// Every board has a distinct colourful pattern and the junctions listed for it.
+std::unique_ptr<BoardSet> PatternBoards(std::initializer_list<int> junctions);
+
+// A round controller on the fake, with a generator whose clock is fixed to `seed`. The progress
+// goes to the fake unless another store is given.
+struct RoundRig {
+    explicit RoundRig(std::unique_ptr<BoardSet> boardSet, std::uint32_t seed = 1, ProgressStore* store = nullptr);
+    explicit RoundRig(std::initializer_list<int> junctions, std::uint32_t seed = 1)
+        : RoundRig(PatternBoards(junctions), seed)
     {
-        calls.push_back("board");
-        lastDrawn = board;
-        ++boardsDrawn;
     }
-    void DrawPreview(const TBoard& board) override
-    {
-        calls.push_back("preview");
-        lastPreview = board;
-    }
-    void ShowJunctionButtons(const TActiveJunctions& active) override
-    {
-        calls.push_back("junctions");
-        shownJunctions = active;
-    }
-    void SetLabel(RoundLabel label, const std::string& text) override
-    {
-        static const std::map<RoundLabel, std::string> names = {
-            {RoundLabel::LNrPlanszy, "LNrPlanszy"}, {RoundLabel::CzasRundy, "CzasRundy"}, {RoundLabel::CzasGry, "CzasGry"}};
-        calls.push_back(names.at(label) + "=" + text);
-        labels[label] = text;
-    }
-    void SetPlayerName(const std::string& name) override
-    {
-        calls.push_back("ImGracza=" + name);
-        playerName = name;
-    }
-    void SetPanelVisible(GamePanel panel, bool visible) override { panels[panel] = visible; }
-    void SetRoundTimer(bool on) override
-    {
-        calls.push_back(on ? "timer on" : "timer off");
-        timerOn = on;
-    }
-    void PlayWave(Sound sound, PlayMode mode) override
-    {
-        static const char* names[] = {"Ruch", "Final", "Koniec"};
-        calls.push_back(std::string("sound ") + names[static_cast<int>(sound)] +
-                        (mode == PlayMode::Sync ? " sync" : " async"));
-    }
-    void LetPendingEventsRun() override
-    {
-        calls.push_back("events");
-        if (auto event = std::exchange(pendingEvent, nullptr))
-            event();
-    }
-    void Wait(int ms, InputDuringWait input) override
-    {
-        calls.push_back("wait " + std::to_string(ms) + (input == InputDuringWait::Drop ? " drop" : " defer"));
-    }
-    void ShowFinishedGame() override { calls.push_back("statistics"); }
-    void StoreProgress(int slot, int lastBoard, std::uint16_t seconds) override
-    {
-        calls.push_back("save");
-        saved.push_back({slot, lastBoard, seconds});
-    }
+
+    // Lets the running phase timer run out, as the window's timer would.
+    void RunOutPhaseTimer();
+    // A board with one active junction is scrambled one clockwise turn away: three more solve it.
+    void ClickThreeTimes(int n);
+
+    std::unique_ptr<BoardSet> boards;
+    Random random;
+    GameState state;
+    FakeRound view;
+    RoundController controller;
 };
 
 } // namespace obrotki::test

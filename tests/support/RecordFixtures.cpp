@@ -105,10 +105,10 @@ Random FixedClockRandom(std::uint32_t start)
     return Random([tick = start]() mutable { return tick++; });
 }
 
-std::string FakeGrid::Cell(int col, int row) const
+std::string FakeGrid::Name(int place) const
 {
-    const auto found = cells.find({col, row});
-    return found == cells.end() ? std::string() : found->second;
+    const auto it = places.find(place);
+    return it == places.end() ? std::string() : it->second.name;
 }
 
 UnwritableFile::UnwritableFile(std::filesystem::path path) : path_(std::move(path))

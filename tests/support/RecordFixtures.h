@@ -46,11 +46,20 @@ Bytes RankingFile(const std::vector<RankRow>& rows);
 // Draws that repeat from run to run: the clock counts up by one at every reseed.
 Random FixedClockRandom(std::uint32_t start = 1000);
 
+// The grid as listed: a name and seconds per place.
 class FakeGrid : public RankingGrid {
 public:
-    void SetCell(int col, int row, const std::string& utf8Text) override { cells[{col, row}] = utf8Text; }
-    std::string Cell(int col, int row) const;
-    std::map<std::pair<int, int>, std::string> cells;
+    struct Place {
+        std::string name;
+        std::uint16_t seconds;
+    };
+    void ShowPlace(int place, const std::string& utf8Name, std::uint16_t seconds) override
+    {
+        places[place] = {utf8Name, seconds};
+    }
+    // The name listed in the place, or "" when it was not listed.
+    std::string Name(int place) const;
+    std::map<int, Place> places;
 };
 
 // Makes a file impossible to open for writing: its mode for an ordinary user, the immutable

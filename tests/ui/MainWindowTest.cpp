@@ -1,6 +1,9 @@
 #include "BoardFiles.h"
 #include "ClrBevel.h"
+#include "FakeRound.h"
 #include "Glowne.h"
+#include "RecordFixtures.h"
+#include "StatU.h"
 #include "TempDir.h"
 #include "Widgets.h"
 
@@ -48,7 +51,7 @@ class MainWindow : public ::testing::Test {
 protected:
     std::unique_ptr<TForm1> Show()
     {
-        auto window = std::make_unique<TForm1>();
+        auto window = std::make_unique<TForm1>(game);
         window->show();
         return window;
     }
@@ -61,12 +64,13 @@ protected:
         return visible;
     }
     ScopedWorkDir dir;
+    Game game{std::make_unique<test::FakeRound>()};
 };
 
 TEST_F(MainWindow, ControlsSitWhereTheLayoutPutsThem)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
-    TForm1 window;
+    TForm1 window(game);
     struct Case { const char* name; const char* parent; QRect geometry; };
     const Case cases[] = {
         {"ClrBevel3", "ClientArea", {0, 0, 632, 463}},   {"ClrBevel2", "ClientArea", {470, 5, 147, 148}},
@@ -95,7 +99,7 @@ TEST_F(MainWindow, ControlsSitWhereTheLayoutPutsThem)
 
 TEST_F(MainWindow, TheNamePanelLiesAboveTheBoardAndTheJunctionButtons)
 {
-    TForm1 window;
+    TForm1 window(game);
     QWidget* client = window.centralWidget();
     const QObjectList& order = client->children();
     auto position = [&](const char* name) { return order.indexOf(window.findChild<QWidget*>(name)); };
@@ -107,7 +111,7 @@ TEST_F(MainWindow, TheNamePanelLiesAboveTheBoardAndTheJunctionButtons)
 
 TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMark)
 {
-    TForm1 window;
+    TForm1 window(game);
     struct Case { const char* name; const char* caption; QKeySequence shortcut; };
     const Case cases[] = {
         {"Nowagra2", "&Nowa gra", QKeySequence(Qt::Key_F2)},
@@ -131,9 +135,9 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMark)
     EXPECT_EQ(bar[2], window.Statystyka1);
     EXPECT_EQ(bar[3], window.Oprogramie1);
     EXPECT_TRUE(window.Zdwikiem1->isChecked());
-    const QList<QAction*> game = window.Nowagra1->actions();
-    ASSERT_EQ(game.size(), 5);
-    EXPECT_TRUE(game[3]->isSeparator());
+    const QList<QAction*> gameMenu = window.Nowagra1->actions();
+    ASSERT_EQ(gameMenu.size(), 5);
+    EXPECT_TRUE(gameMenu[3]->isSeparator());
 }
 
 TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)
@@ -147,8 +151,8 @@ TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)
     EXPECT_FALSE(window->PanelRunda->isVisible());
     EXPECT_FALSE(window->GraczPanel->isVisible());
     EXPECT_FALSE(window->PanelDane->isVisible());
-    EXPECT_TRUE(window->State().InputLocked);
-    EXPECT_EQ(window->State().BoardNo, 37);
+    EXPECT_EQ(game.State().phase, Phase::Demonstration);
+    EXPECT_EQ(game.State().round.BoardNo, 37);
     // Cell (0, 0) of board 37 is "8": the greyish-brown button sits at the view's (8, 8) ... (37, 37).
     const QImage view = window->Im2->grab().toImage();
     EXPECT_EQ(view.pixel(4, 4), 0xFF004000u) << "frame corner";
@@ -175,7 +179,7 @@ TEST_F(MainWindow, AShortBoardFileStopsTheProgramWithItsMessage)
     test::WriteBytes("Plansze.dat", bytes);
     auto box = CloseNextModalBox();
     auto window = Show();
-    EXPECT_TRUE(box->seen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->seen; }));
     EXPECT_EQ(box->title, "Błąd!");
     EXPECT_EQ(box->text, "Brak plików z danymi. Program nie może działać!");
 }
@@ -209,7 +213,7 @@ TEST_F(MainWindow, EscapeHidesTheNamePanelAndIsSwallowed)
 
 TEST_F(MainWindow, TheNameFieldRefusesCharactersANameCannotStore)
 {
-    TForm1 window;
+    TForm1 window(game);
     window.Nowagra2Click();
     for (QChar ch : QStringLiteral("Żó€漢")) {
         QTest::sendKeyEvent(QTest::Click, window.EImie, Qt::Key_unknown, QString(ch), Qt::NoModifier);
@@ -219,11 +223,11 @@ TEST_F(MainWindow, TheNameFieldRefusesCharactersANameCannotStore)
 
 TEST_F(MainWindow, AnEmptyNameIsRefusedWithAMessage)
 {
-    TForm1 window;
+    TForm1 window(game);
     window.Nowagra2Click();
     auto box = CloseNextModalBox();
     window.WczytajClick();
-    EXPECT_TRUE(box->seen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->seen; }));
     EXPECT_EQ(box->title, "Błąd");
     EXPECT_EQ(box->text, "Wpisz imię");
     EXPECT_FALSE(window.PanelDane->isHidden());
@@ -233,8 +237,8 @@ TEST_F(MainWindow, ThePlayerListShowsTheRosterNames)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
     auto window = Show();
-    window->PlayerRoster().AddPlayer("Ola", window->Generator());
-    window->PlayerRoster().AddPlayer("\xAF\xF3\xB3\xE6", window->Generator()); // Żółć in Windows-1250
+    game.PlayerRoster().AddPlayer("Ola", game.Generator());
+    game.PlayerRoster().AddPlayer("\xAF\xF3\xB3\xE6", game.Generator()); // Żółć in Windows-1250
     window->Kontynuacja1Click();
     EXPECT_EQ(window->NapisPanel->text(), "Wybierz z listy");
     EXPECT_EQ(window->PanelDane->height(), 170);
@@ -249,11 +253,56 @@ TEST_F(MainWindow, TheSoundSwitchFlipsTogetherWithItsMark)
     WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
     auto window = Show();
     window->Zdwikiem1->trigger();
-    EXPECT_FALSE(window->State().SoundOn);
+    EXPECT_FALSE(game.State().settings.SoundOn);
     EXPECT_FALSE(window->Zdwikiem1->isChecked());
     window->Zdwikiem1->trigger();
-    EXPECT_TRUE(window->State().SoundOn);
+    EXPECT_TRUE(game.State().settings.SoundOn);
     EXPECT_TRUE(window->Zdwikiem1->isChecked());
+}
+
+// A roster that fails to load stops the start-up before the demonstration; the sound stays on
+// and its check mark says so.
+TEST_F(MainWindow, TheSoundSwitchAgreesWithItsMarkAfterARosterError)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
+    std::filesystem::create_directory("Stat.dat");
+    auto box = CloseNextModalBox();
+    auto window = Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->seen; })) << "the roster error is reported";
+    EXPECT_TRUE(game.State().settings.SoundOn);
+    EXPECT_TRUE(window->Zdwikiem1->isChecked());
+    window->Zdwikiem1->trigger();
+    EXPECT_EQ(window->Zdwikiem1->isChecked(), game.State().settings.SoundOn);
+}
+
+// A name is shown as typed, never read as markup.
+TEST_F(MainWindow, PlayerNamesArePlainText)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
+    auto window = Show();
+    window->Nowagra2Click();
+    window->EImie->setText("<b>Ewa");
+    window->WczytajClick();
+    EXPECT_EQ(window->ImGracza->text(), "<b>Ewa");
+    const QFontMetrics metrics(window->ImGracza->font());
+    EXPECT_GE(window->ImGracza->sizeHint().width(), metrics.horizontalAdvance("<b>Ewa"))
+        << "the label is as wide as the whole name, angle brackets and all";
+}
+
+// The input of a new game's first two seconds is held, and counts once they are over.
+TEST_F(MainWindow, ClicksDuringThePauseAfterANewGameCountAfterIt)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({28}));
+    auto window = Show();
+    window->Nowagra2Click();
+    window->EImie->setText("Ola");
+    window->WczytajClick();
+    ASSERT_EQ(game.State().phase, Phase::NewGamePause);
+    QTest::mouseClick(window->JunctionButtons[28], Qt::LeftButton);
+    EXPECT_TRUE(game.State().round.Turns.empty()) << "held during the pause";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !game.State().round.Turns.empty(); }, 4000));
+    EXPECT_EQ(game.State().phase, Phase::Playing);
+    EXPECT_EQ(game.State().round.Turns.size(), 1u);
 }
 
 TEST_F(MainWindow, ABadCellIsReportedAndThePreviousBoardKeepsItsEdge)
@@ -264,7 +313,7 @@ TEST_F(MainWindow, ABadCellIsReportedAndThePreviousBoardKeepsItsEdge)
     WriteBoardFile("Plansze.dat", *boards);
     auto box = CloseNextModalBox();
     auto window = Show();
-    EXPECT_TRUE(box->seen) << "board 37 itself fails to paint";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->seen; })) << "board 37 itself fails to paint";
     EXPECT_EQ(box->text, "'a' is not a valid integer value");
 }
 

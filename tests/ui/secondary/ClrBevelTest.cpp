@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"dark cyan raised", Style::Raised, QColor(0x00, 0x40, 0x40), 209, 260, "#307070", "#001010"},
         FrameCase{"near white clamps up", Style::Raised, QColor(0xF0, 0xE0, 0xFF), 7, 5, "#ffffff", "#c0b0cf"},
         FrameCase{"near black clamps down", Style::Lowered, QColor(0x10, 0x20, 0x00), 5, 7, "#000000", "#405030"}),
-    [](const testing::TestParamInfo<FrameCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<FrameCase>& testCase) { return "Case" + std::to_string(testCase.index); });
 
 struct ShapeCase {
     Shape shape;

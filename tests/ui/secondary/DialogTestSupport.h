@@ -48,31 +48,22 @@ private:
     QObject* dialog_;
 };
 
-// Shows a dialog modally with exec(); `whileOpen` runs once it is the active window. Should the
-// dialog still be open after that, it is closed so the test can report instead of hanging.
-// Both timers die with the call, so nothing is left to fire into a later showing.
-inline void ExecWhile(QDialog& dialog, const std::function<void()>& whileOpen, bool* leftOpen = nullptr)
+// Presents a dialog as the program does; `whileOpen` runs once it is the active window. Should
+// the dialog still be open after that, it is closed so the test can report instead of hanging.
+template <typename Dialog>
+void ExecWhile(Dialog& dialog, const std::function<void()>& whileOpen, bool* leftOpen = nullptr)
 {
-    QTimer closeLeftOpen;
-    closeLeftOpen.setSingleShot(true);
     if (leftOpen)
         *leftOpen = false;
-    QObject::connect(&closeLeftOpen, &QTimer::timeout, &dialog, [&dialog, leftOpen] {
-        if (!dialog.isVisible())
-            return;
+    dialog.Present();
+    if (QTest::qWaitForWindowActive(&dialog))
+        whileOpen();
+    QTest::qWait(0);
+    if (dialog.isVisible()) {
         if (leftOpen)
             *leftOpen = true;
         dialog.reject();
-    });
-    QTimer opened;
-    opened.setSingleShot(true);
-    QObject::connect(&opened, &QTimer::timeout, &dialog, [&] {
-        if (QTest::qWaitForWindowActive(&dialog))
-            whileOpen();
-        closeLeftOpen.start(0);
-    });
-    opened.start(0);
-    dialog.exec();
+    }
 }
 
 // A stand-in for the main window, shown at a chosen place on the screen.

@@ -19,19 +19,17 @@ const QColor kGreen(0x00, 0x80, 0x00);
 
 class HelpWindowTest : public testing::Test {
 protected:
-    HelpWindowTest() { form.Attach(&mainWindow); }
     ~HelpWindowTest() override { form.hide(); }
 
     void Open()
     {
         test::PlaceMainWindow(mainWindow, QPoint(40, 30));
-        form.show();
-        form.activateWindow();
+        form.Present();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
     QWidget mainWindow;
-    TForm2 form;
+    TForm2 form{&mainWindow};
 };
 
 TEST_F(HelpWindowTest, ControlsSitWhereTheLayoutPutsThem)

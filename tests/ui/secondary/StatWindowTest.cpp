@@ -2,12 +2,10 @@
 // opens, and Escape.
 #include "ClrBevel.h"
 #include "DialogTestSupport.h"
+#include "FakeRound.h"
 #include "Fonts.h"
-#include "GameState.h"
-#include "Random.h"
-#include "Ranking.h"
+#include "Game.h"
 #include "RecordFixtures.h"
-#include "Roster.h"
 #include "StatU.h"
 #include "StringGrid.h"
 #include "TempDir.h"
@@ -35,7 +33,6 @@ protected:
     {
         WriteBytes(kRosterFileName, test::RosterFile(2, {{"Ala", 300, 4}, {"Ola", 64500, 100}}));
         roster.LoadRoster();
-        form.Attach(&mainWindow, &state, &roster, &ranking, &random);
     }
     ~StatWindowTest() override { form.hide(); }
 
@@ -58,12 +55,11 @@ protected:
     std::string Status() const { return form.Label1->text().toStdString(); }
 
     test::ScopedWorkDir dir;
-    GameState state;
-    Roster roster;
-    Ranking ranking;
-    Random random = test::FixedClockRandom();
+    Game game{std::make_unique<test::FakeRound>()};
+    PlayerProgress& state = game.State().progress;
+    Roster& roster = game.PlayerRoster();
     QWidget mainWindow;
-    TFStat form;
+    TFStat form{game, &mainWindow};
 };
 
 TEST_F(StatWindowTest, ControlsSitWhereTheLayoutPutsThem)
@@ -180,7 +176,7 @@ TEST_P(FinishedGameTest, EntersTheRankingOnlyWhenFasterThanTheTenthPlace)
     ASSERT_EQ(rankingFile.size(), test::kRankingFileSize);
     EXPECT_EQ(rankingFile, c.entered ? test::RankingFile({{"Ola", c.total}}) : test::RankingFile({}));
     EXPECT_EQ(form.Grid->Cell(0, 1), c.entered ? "Ola" : "");
-    EXPECT_EQ(form.Grid->Cell(1, 1), c.entered ? QString::fromStdString(FormatSeconds(c.total)) : "");
+    EXPECT_EQ(form.Grid->Cell(1, 1), c.entered ? FormatSeconds(c.total) : "");
     // The player's progress is cleared in the file either way; the name and the others stay.
     const Bytes rosterFile = ReadBytes(kRosterFileName);
     EXPECT_EQ(rosterFile, test::RosterFile(2, {{"Ala", 300, 4}, {"Ola", 0, 0}}));
@@ -190,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Totals, FinishedGameTest,
                          testing::Values(FinishedGameCase{63999, true, kCongratulations},
                                          FinishedGameCase{64000, false, "Niestety, 64000 s to zbyt długo"},
                                          FinishedGameCase{65535, false, "Niestety, 65535 s to zbyt długo"}),
-                         [](const testing::TestParamInfo<FinishedGameCase>& info) {
-                             return "Total" + std::to_string(info.param.total);
+                         [](const testing::TestParamInfo<FinishedGameCase>& testCase) {
+                             return "Total" + std::to_string(testCase.param.total);
                          });
 
 TEST_F(StatWindowTest, TheStatusLineIsAsWideAsItsTextAndStaysInsideThePanel)
@@ -219,16 +215,12 @@ TEST_F(StatWindowTest, AFileErrorIsReportedAndLeavesTheGamePending)
     WriteBytes(kRankingFileName, Bytes(50, 0));
     FinishGame(1000);
     test::PlaceMainWindow(mainWindow, QPoint(20, 20));
-    QString reported;
-    QTimer::singleShot(0, &form, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            reported = box->text();
-            box->accept();
-        }
-    });
-    form.show();
+    form.Present();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr) << "the error is reported over the window";
+    EXPECT_FALSE(box->text().isEmpty());
+    box->accept();
     form.close();
-    EXPECT_FALSE(reported.isEmpty());
     EXPECT_TRUE(state.RecordPending);
     EXPECT_EQ(test::GetI32(ReadBytes(kRosterFileName), test::RosterSlotOffset(2) + 12), 100);
 }
@@ -271,8 +263,7 @@ TEST_F(StatWindowTest, EscapeClosesWhicheverControlHasTheFocusAndReachesNone)
 TEST_F(StatWindowTest, OtherKeysReachTheFocusedGrid)
 {
     test::PlaceMainWindow(mainWindow, QPoint(10, 10));
-    form.show();
-    form.activateWindow();
+    form.Present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), form.Grid);
     test::KeySpy spy(form.Grid, &form);
@@ -280,6 +271,33 @@ TEST_F(StatWindowTest, OtherKeysReachTheFocusedGrid)
     QTest::keyClick(form.Grid, Qt::Key_Return);
     EXPECT_EQ(spy.keys, (QList<int>{Qt::Key_Down, Qt::Key_Return}));
     EXPECT_TRUE(form.isVisible());
+}
+
+// A window manager shows the window again after a minimise: the result of the finished game
+// stays, and nothing is loaded or entered again.
+TEST_F(StatWindowTest, ShowingAgainAfterAMinimiseKeepsTheResult)
+{
+    FinishGame(1000);
+    test::PlaceMainWindow(mainWindow, QPoint(20, 20));
+    form.Present();
+    ASSERT_EQ(Status(), kCongratulations);
+    WriteBytes(kRankingFileName, test::RankingFile({}));
+    form.hide();
+    form.show();
+    EXPECT_EQ(Status(), kCongratulations);
+    EXPECT_EQ(form.Grid->Cell(0, 1), "Ola");
+    EXPECT_EQ(ReadBytes(kRankingFileName), test::RankingFile({})) << "the ranking is neither reloaded nor saved";
+}
+
+TEST(FormatSeconds, GivesHoursMinutesAndSecondsWithAFinalBlank)
+{
+    const std::pair<std::uint16_t, const char*> cases[] = {
+        {0, "0 h 0 m 0 s "},        {59, "0 h 0 m 59 s "},        {60, "0 h 1 m 0 s "},
+        {3600, "1 h 0 m 0 s "},     {3725, "1 h 2 m 5 s "},       {64000, "17 h 46 m 40 s "},
+        {65535, "18 h 12 m 15 s "},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(FormatSeconds(seconds), text) << seconds;
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The phases of a round and the one table of their transitions. A phase says what the player's
+// input does while it lasts; a timed phase ends when the window's phase timer runs out.
+
+#include <optional>
+#include <string_view>
+
+namespace obrotki {
+
+enum class Phase {
+    Demonstration, // the start-up picture: board 37 unscrambled, no round yet
+    NewGamePause,  // timed: two seconds after a game is started or continued
+    Playing,       // a board is set up and takes the player's turns
+    Solved,        // a board is solved and nothing follows until a command
+    Interlude,     // timed: "Final" and the pause after a solved board of a game
+    PracticeFinal, // timed: "Final" after a solved practice board
+    Finale,        // timed: "Koniec" after the last board of a game
+    Finished,      // the game is over and offered to the ranking
+};
+
+// What happens to the player's clicks, keys and commands while a phase lasts.
+enum class InputRule {
+    Take,  // handled at once
+    Drop,  // thrown away
+    Defer, // held, and handled when the phase is over
+};
+
+enum class PhaseEvent {
+    PracticeDrawn,       // a practice board was set up
+    GameStarted,         // a new or continued game's board was set up
+    FinishedGameResumed, // a continued game turned out to be finished already
+    BoardSolved,
+    InterludeStarted,     // a game board below the last was scored
+    PracticeFinalStarted, // a practice board was solved
+    FinaleStarted,        // the last board of a game was scored
+    NextBoardStarted,     // the next board of a game was set up after the interlude
+    TimeUp,               // the timed phase is over
+};
+
+// The phase an event leads to, or nothing when the event cannot happen in `from`.
+std::optional<Phase> NextPhase(Phase from, PhaseEvent event);
+
+// What the window does with any user input during the phase.
+InputRule InputRuleOf(Phase phase);
+// What a junction turn does during the phase: only a board in play takes turns.
+InputRule TurnRuleOf(Phase phase);
+bool IsTimed(Phase phase);
+
+std::string_view PhaseName(Phase phase);
+
+} // namespace obrotki

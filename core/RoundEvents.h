@@ -1,0 +1,116 @@
+#pragma once
+// What the round controller reports, and the three services it uses: the sounds, the phase
+// timer and the store of a scored game's progress. The window layer decides how each report
+// looks; tests record them.
+
+#include "Board.h"
+#include "Junctions.h"
+#include "Phase.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace obrotki {
+
+class RoundEvents {
+public:
+    virtual ~RoundEvents() = default;
+
+    // The board area is painted over before a new board is set up.
+    virtual void BoardAreaCleared() = 0;
+    virtual void PlayBoardChanged(const TBoard& board) = 0;
+    // The pattern to reproduce, shown as the miniature.
+    virtual void TargetChanged(const TBoard& target) = 0;
+    virtual void ActiveJunctionsChanged(const TActiveJunctions& active) = 0;
+
+    virtual void BoardNumberChanged(int boardNo) = 0;
+    // The seconds of the round so far; nothing once the board is solved.
+    virtual void RoundSecondsChanged(std::optional<int> seconds) = 0;
+    virtual void TotalSecondsChanged(std::uint16_t totalSeconds) = 0;
+
+    // A practice board was drawn: it shows its number, and no player.
+    virtual void PracticeStarted(int boardNo) = 0;
+    // A scored game starts or goes on at `boardNo` under the player's name.
+    virtual void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) = 0;
+
+    // The round timer ticks once a second while it is on.
+    virtual void RoundTimerSwitched(bool on) = 0;
+    virtual void PhaseChanged(Phase phase) = 0;
+
+    // The last board of the game was solved: the game waits to be offered to the ranking.
+    virtual void GameFinished() = 0;
+    // A continued game was already finished and waits to be offered to the ranking.
+    virtual void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) = 0;
+};
+
+// Passes every report on to the listeners subscribed at that moment, in the order they came.
+// A listener's error stops the report there and reaches the controller's caller.
+class RoundEventRelay : public RoundEvents {
+public:
+    // Keeps a listener subscribed for as long as it lives.
+    class Subscription {
+    public:
+        Subscription(RoundEventRelay& relay, RoundEvents& listener);
+        ~Subscription();
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+
+    private:
+        RoundEventRelay& relay_;
+        RoundEvents& listener_;
+    };
+
+    void BoardAreaCleared() override;
+    void PlayBoardChanged(const TBoard& board) override;
+    void TargetChanged(const TBoard& target) override;
+    void ActiveJunctionsChanged(const TActiveJunctions& active) override;
+    void BoardNumberChanged(int boardNo) override;
+    void RoundSecondsChanged(std::optional<int> seconds) override;
+    void TotalSecondsChanged(std::uint16_t totalSeconds) override;
+    void PracticeStarted(int boardNo) override;
+    void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
+    void RoundTimerSwitched(bool on) override;
+    void PhaseChanged(Phase phase) override;
+    void GameFinished() override;
+    void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
+
+private:
+    template <typename Report>
+    void Tell(Report report)
+    {
+        const std::vector<RoundEvents*> listeners = listeners_; // a listener may leave meanwhile
+        for (RoundEvents* listener : listeners)
+            report(*listener);
+    }
+
+    std::vector<RoundEvents*> listeners_;
+};
+
+enum class Sound { Ruch, Final, Koniec };
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    // Starts the sound and returns its length in milliseconds, whether or not it can be heard.
+    virtual int Play(Sound sound) = 0;
+};
+
+// One timer for the timed phases; when it runs out, the owner calls RoundController::PhaseTimeUp.
+class PhaseTimer {
+public:
+    virtual ~PhaseTimer() = default;
+    // Starts the timer afresh, dropping any time that was left.
+    virtual void Start(int milliseconds) = 0;
+    virtual void Stop() = 0;
+};
+
+// Where the progress of a scored game is kept: the roster slot and its file.
+class ProgressStore {
+public:
+    virtual ~ProgressStore() = default;
+    virtual void StoreProgress(int slot, int lastBoard, std::uint16_t seconds) = 0;
+};
+
+} // namespace obrotki

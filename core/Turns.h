@@ -1,0 +1,18 @@
+#pragma once
+// The player's turns, checked before they are made: a turn is a value that exists only for a
+// junction of the board in play, and every turn made is kept in the round's history.
+
+#include "GameState.h"
+
+#include <optional>
+
+namespace obrotki {
+
+// The turn of junction n, or nothing when n is outside 1 ... 64 or not an active junction of
+// the round's target.
+std::optional<Turn> CheckTurn(const Round& round, int n, Direction way);
+
+// Turns the play board and records the turn.
+void MakeTurn(Round& round, const Turn& turn);
+
+} // namespace obrotki

@@ -1,0 +1,145 @@
+#include "FakeRound.h"
+
+#include <stdexcept>
+
+namespace obrotki::test {
+
+void FakeRound::BoardAreaCleared() { calls.push_back("frame"); }
+
+void FakeRound::PlayBoardChanged(const TBoard& board)
+{
+    calls.push_back("board");
+    lastDrawn = board;
+    ++boardsDrawn;
+}
+
+void FakeRound::TargetChanged(const TBoard& target)
+{
+    calls.push_back("preview");
+    lastPreview = target;
+}
+
+void FakeRound::ActiveJunctionsChanged(const TActiveJunctions& active)
+{
+    calls.push_back("junctions");
+    shownJunctions = active;
+}
+
+void FakeRound::SetLabel(Label label, const std::string& text)
+{
+    static const std::map<Label, std::string> names = {
+        {Label::LNrPlanszy, "LNrPlanszy"}, {Label::CzasRundy, "CzasRundy"}, {Label::CzasGry, "CzasGry"}};
+    calls.push_back(names.at(label) + "=" + text);
+    labels[label] = text;
+}
+
+void FakeRound::BoardNumberChanged(int boardNo) { SetLabel(Label::LNrPlanszy, std::to_string(boardNo)); }
+
+void FakeRound::RoundSecondsChanged(std::optional<int> seconds)
+{
+    SetLabel(Label::CzasRundy, seconds ? std::to_string(*seconds) : "");
+}
+
+void FakeRound::TotalSecondsChanged(std::uint16_t totalSeconds) { SetLabel(Label::CzasGry, std::to_string(totalSeconds)); }
+
+void FakeRound::PracticeStarted(int boardNo)
+{
+    BoardNumberChanged(boardNo);
+    RoundSecondsChanged(0);
+    panels[Panel::PanelRunda] = true;
+    panels[Panel::GraczPanel] = false;
+}
+
+void FakeRound::ScoredGameStarted(const std::string& name, int boardNo, std::uint16_t totalSeconds)
+{
+    BoardNumberChanged(boardNo);
+    calls.push_back("ImGracza=" + name);
+    playerName = name;
+    TotalSecondsChanged(totalSeconds);
+    RoundSecondsChanged(0);
+    panels[Panel::PanelRunda] = true;
+    panels[Panel::GraczPanel] = true;
+}
+
+void FakeRound::RoundTimerSwitched(bool on)
+{
+    calls.push_back(on ? "timer on" : "timer off");
+    timerOn = on;
+}
+
+void FakeRound::PhaseChanged(Phase phase)
+{
+    calls.push_back("phase " + std::string(PhaseName(phase)));
+    phases.push_back(phase);
+}
+
+void FakeRound::GameFinished() { calls.push_back("statistics"); }
+
+void FakeRound::FinishedGameResumed(const std::string& name, std::uint16_t totalSeconds)
+{
+    calls.push_back("ImGracza=" + name);
+    playerName = name;
+    TotalSecondsChanged(totalSeconds);
+    panels[Panel::GraczPanel] = true;
+    calls.push_back("statistics");
+}
+
+void FakeRound::StoreProgress(int slot, int lastBoard, std::uint16_t seconds)
+{
+    calls.push_back("save");
+    saved.push_back({slot, lastBoard, seconds});
+}
+
+int FakeRound::Play(Sound sound)
+{
+    switch (sound) {
+    case Sound::Ruch: calls.push_back("sound Ruch"); return kRuchMs;
+    case Sound::Final: calls.push_back("sound Final"); return kFinalMs;
+    case Sound::Koniec: calls.push_back("sound Koniec"); return kKoniecMs;
+    }
+    return 0;
+}
+
+void FakeRound::Start(int milliseconds)
+{
+    calls.push_back("phase timer " + std::to_string(milliseconds));
+    phaseTimerMs = milliseconds;
+}
+
+void FakeRound::Stop() { phaseTimerMs.reset(); }
+
+std::unique_ptr<BoardSet> PatternBoards(std::initializer_list<int> junctions)
+{
+    auto boards = std::make_unique<BoardSet>();
+    for (int n = 1; n <= kBoardCount; ++n) {
+        TBoard& board = boards->Board(n);
+        for (int r = 0; r < kBoardSize; ++r)
+            for (int c = 0; c < kBoardSize; ++c)
+                board.Cells[r][c] = TCell{1, static_cast<char>('0' + (r * 3 + c * 7 + n) % 10)};
+        for (int j : junctions)
+            board.Junctions[j - 1] = 1;
+    }
+    return boards;
+}
+
+RoundRig::RoundRig(std::unique_ptr<BoardSet> boardSet, std::uint32_t seed, ProgressStore* store)
+    : boards(std::move(boardSet)), random([seed] { return seed; }),
+      controller(state, RoundServices{*boards, view, store ? *store : view, view, view, random})
+{
+}
+
+void RoundRig::RunOutPhaseTimer()
+{
+    if (!view.phaseTimerMs)
+        throw std::logic_error("no phase timer is running");
+    view.phaseTimerMs.reset();
+    controller.PhaseTimeUp();
+}
+
+void RoundRig::ClickThreeTimes(int n)
+{
+    for (int i = 0; i < 3; ++i)
+        controller.JunctionClick(n);
+}
+
+} // namespace obrotki::test

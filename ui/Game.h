@@ -1,0 +1,61 @@
+#pragma once
+// The composition root: one Game, built by the program entry, owns the board set, the roster,
+// the ranking, the state, the random generator, the sounds, the phase timer and the round
+// controller. The windows take it by reference and subscribe to what the round controller
+// reports; they decide how it looks.
+
+#include "Board.h"
+#include "GameSounds.h"
+#include "GameState.h"
+#include "Random.h"
+#include "Ranking.h"
+#include "Roster.h"
+#include "RoundController.h"
+#include "RoundEvents.h"
+#include "Statistics.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace obrotki {
+
+class Game : public QObject, private PhaseTimer {
+public:
+    // `sounds` stands in for the real player in tests; by default the embedded WAVs are played.
+    explicit Game(std::unique_ptr<SoundOutput> sounds = nullptr, QObject* parent = nullptr);
+    ~Game() override;
+
+    GameState& State() { return state_; }
+    const BoardSet& Boards() const { return *boards_; }
+    Roster& PlayerRoster() { return roster_; }
+    Ranking& RankingTable() { return ranking_; }
+    Random& Generator() { return random_; }
+    RoundController& Controller() { return controller_; }
+    RoundEventRelay& Events() { return events_; }
+    // The timer of the timed phases; it calls RoundController::PhaseTimeUp when it runs out.
+    const QTimer& PhaseClock() const { return phaseTimer_; }
+
+    // Reads "Plansze.dat" from the working directory.
+    void LoadBoards();
+    // Lists the ranking into `grid` and offers a finished game waiting for it.
+    StatisticsOutcome ShowStatistics(RankingGrid& grid);
+    void SetSoundOn(bool on) { state_.settings.SoundOn = on; }
+
+private:
+    void Start(int milliseconds) override { phaseTimer_.start(milliseconds); }
+    void Stop() override { phaseTimer_.stop(); }
+
+    GameState state_;
+    std::unique_ptr<BoardSet> boards_;
+    Roster roster_;
+    Ranking ranking_;
+    Random random_;
+    std::unique_ptr<SoundOutput> sounds_;
+    RoundEventRelay events_;
+    QTimer phaseTimer_;
+    RoundController controller_;
+};
+
+} // namespace obrotki

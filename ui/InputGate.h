@@ -1,0 +1,42 @@
+#pragma once
+// Applies the phase's rule to the player's input across the whole application: while a phase
+// drops input, clicks, keys and menu shortcuts are thrown away; while it defers input, they are
+// held and delivered in their order once the phase is over. Painting and timers go on.
+
+#include "Phase.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <utility>
+
+#include <memory>
+#include <vector>
+
+class QEvent;
+
+namespace obrotki {
+
+class InputGate : public QObject {
+public:
+    explicit InputGate(QObject* parent = nullptr);
+    ~InputGate() override;
+
+    void SetRule(InputRule rule);
+    InputRule Rule() const { return rule_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct HeldEvent {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+    void DeliverHeld();
+
+    InputRule rule_ = InputRule::Take;
+    std::vector<HeldEvent> held_;
+};
+
+} // namespace obrotki
