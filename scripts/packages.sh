@@ -3,8 +3,8 @@
 
 # Debian packages the game needs, sourced by the other scripts.
 # To build and play:
-OBROTKI_PLAY_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
-  libqt6multimedia6 fonts-wine fonts-freefont-ttf libgtest-dev googletest"
+OBROTKI_PLAY_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev libgl-dev
+  libqt6multimedia6 libqt6sql6-sqlite fonts-wine fonts-freefont-ttf libgtest-dev googletest"
 # To run every test as well: a virtual X server and its tools, screenshots, a sound server for
 # the real audio path, sound measuring, and the desktop-file checkers; the Debian package build
 # (dpkg-buildpackage with debhelper, as root under fakeroot), its checker lintian, the licence
