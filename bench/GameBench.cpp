@@ -71,6 +71,8 @@ public:
     void TotalSecondsChanged(std::uint16_t) override {}
     void PracticeStarted(int) override {}
     void ScoredGameStarted(const std::string&, int, std::uint16_t) override {}
+    void GameEntered(GameStart, const std::string&, int) override {}
+    void BoardSolved(const SolvedBoard&) override {}
     void RoundTimerSwitched(bool) override {}
     void PhaseChanged(Phase) override {}
     void GameFinished() override {}

@@ -137,6 +137,7 @@ void RoundController::AfterMove()
     Enter(PhaseEvent::BoardSolved);
     if (round_.PracticeMode) {
         round_.TimerArmed = true;
+        ReportSolved();
         EnterTimed(PhaseEvent::PracticeFinalStarted, services_.sound.Play(Sound::Final));
     } else if (round_.BoardNo < kLastBoard) {
         ScoreSolvedBoard();
@@ -153,6 +154,22 @@ void RoundController::ScoreSolvedBoard()
 {
     player_.TotalSeconds = AddSeconds(player_.TotalSeconds, round_.RoundSeconds);
     services_.progress.StoreProgress(player_.PlayerSlot, round_.BoardNo, player_.TotalSeconds);
+    ReportSolved();
+}
+
+void RoundController::ReportSolved()
+{
+    SolvedBoard board;
+    board.boardNo = round_.BoardNo;
+    board.seconds = std::max(round_.RoundSeconds, 0);
+    board.turns = static_cast<int>(round_.Turns.size());
+    board.practice = round_.PracticeMode;
+    if (!board.practice) {
+        board.windows1250Name = player_.PlayerName;
+        board.slot = player_.PlayerSlot;
+        board.totalSeconds = player_.TotalSeconds;
+    }
+    services_.events.BoardSolved(board);
 }
 
 void RoundController::PhaseTimeUp()
@@ -232,6 +249,7 @@ void RoundController::StartNewGame(const std::string& windows1250Name, int slot)
     player_.PlayerName = windows1250Name;
     player_.TotalSeconds = 0;
     round_.BoardNo = 1;
+    services_.events.GameEntered(GameStart::NewGame, player_.PlayerName, slot);
     BeginScoredBoard();
 }
 
@@ -243,6 +261,7 @@ void RoundController::ContinueGame(const std::string& windows1250Name, int slot,
     player_.RecordPending = false;
     player_.PlayerName = windows1250Name;
     player_.PlayerSlot = slot;
+    services_.events.GameEntered(GameStart::Continued, player_.PlayerName, slot);
     if (lastBoard == kLastBoard) {
         // The game was finished but never reached the ranking: offer it now.
         player_.TotalSeconds = seconds;

@@ -69,6 +69,7 @@ private:
     void BeginScoredBoard();
     void OfferFinishedGame();
     void ScoreSolvedBoard();
+    void ReportSolved();
     void EndNewGamePause();
     void StartNextBoard();
     void EndPracticeFinal();

@@ -33,6 +33,11 @@ void RoundEventRelay::ScoredGameStarted(const std::string& windows1250Name, int 
 {
     Tell([&](RoundEvents& l) { l.ScoredGameStarted(windows1250Name, boardNo, totalSeconds); });
 }
+void RoundEventRelay::GameEntered(GameStart start, const std::string& windows1250Name, int slot)
+{
+    Tell([&](RoundEvents& l) { l.GameEntered(start, windows1250Name, slot); });
+}
+void RoundEventRelay::BoardSolved(const SolvedBoard& board) { Tell([&](RoundEvents& l) { l.BoardSolved(board); }); }
 void RoundEventRelay::RoundTimerSwitched(bool on) { Tell([&](RoundEvents& l) { l.RoundTimerSwitched(on); }); }
 void RoundEventRelay::PhaseChanged(Phase phase) { Tell([&](RoundEvents& l) { l.PhaseChanged(phase); }); }
 void RoundEventRelay::GameFinished() { Tell([](RoundEvents& l) { l.GameFinished(); }); }

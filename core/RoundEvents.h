@@ -14,6 +14,21 @@
 
 namespace obrotki {
 
+// A board solved by the player, as it counts: a scored board is reported once its progress is
+// stored, a practice board when it is solved.
+struct SolvedBoard {
+    int boardNo = 0;
+    int seconds = 0; // the seconds the board added to the game's total (practice: its round time)
+    int turns = 0;   // the player's turns of the board
+    bool practice = false;
+    std::string windows1250Name; // the player of a scored board; empty for practice
+    int slot = 0;
+    std::uint16_t totalSeconds = 0; // the game's total after the board
+};
+
+// How a scored game started: from board 1 under a new name, or going on from a roster slot.
+enum class GameStart { NewGame, Continued };
+
 class RoundEvents {
 public:
     virtual ~RoundEvents() = default;
@@ -34,6 +49,9 @@ public:
     virtual void PracticeStarted(int boardNo) = 0;
     // A scored game starts or goes on at `boardNo` under the player's name.
     virtual void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) = 0;
+    // The scored game of the player in roster `slot` began or went on.
+    virtual void GameEntered(GameStart start, const std::string& windows1250Name, int slot) = 0;
+    virtual void BoardSolved(const SolvedBoard& board) = 0;
 
     // The round timer ticks once a second while it is on.
     virtual void RoundTimerSwitched(bool on) = 0;
@@ -71,6 +89,8 @@ public:
     void TotalSecondsChanged(std::uint16_t totalSeconds) override;
     void PracticeStarted(int boardNo) override;
     void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
+    void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
+    void BoardSolved(const SolvedBoard& board) override;
     void RoundTimerSwitched(bool on) override;
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;

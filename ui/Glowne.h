@@ -123,6 +123,8 @@ private:
     void TotalSecondsChanged(std::uint16_t totalSeconds) override;
     void PracticeStarted(int boardNo) override;
     void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
+    void GameEntered(GameStart, const std::string&, int) override {}
+    void BoardSolved(const SolvedBoard&) override {}
     void RoundTimerSwitched(bool on) override;
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BoardRules, testing::Values(
                   Set(b, 1, 2, '2');
               },
               {1, 2}, Rule::ScrambleSolves}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST(BoardRules, ShuffleTurnsEveryActiveJunctionTheHighestToo)
 {
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(RealSetChanged, SetRuleBroken, testing::Values(
                                 cell.Char = '9';
             },
             Rule::TileUnused}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST(SetRules, AreLeftOutForTestSets)
 {

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(AnyBoardFile, BoardFileRoundTrip,
                     RoundTripCase{"OddCellsFlagsAndLeadingField", OddValues()},
                     RoundTripCase{"RandomBytes", RandomBytes(kFileSize, 1)},
                     RoundTripCase{"RandomBytesWithATail", RandomBytes(kFileSize + 77, 2)}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST(BoardText, DecompilingAShortFileFails)
 {
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenSourceText, testing::Values(
     BrokenSource{"MissingNote", "board 5:\n;\n", "board 5:\n", 1, "note line"},
     BrokenSource{"BoardsOutOfOrder", "board 5:", "board 6:", 0, "expected board 5"},
     BrokenSource{"ShortLeadingField", "\nboard 1:", "\nleading 00 00 00\nboard 1:", 1, "exactly 4 bytes"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST(BoardText, ASourceOfFewerThanAHundredBoardsIsRejected)
 {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace obrotki {
 namespace {
@@ -164,9 +165,14 @@ TEST(AfterMove, ASolvedPracticeBoardPlaysFinalAndTouchesNoRoster)
     EXPECT_EQ(game.state.round.BoardNo, board);
     EXPECT_EQ(game.view.labels[Label::CzasRundy], "");
     const auto calls = CallsFrom(game.view, before);
-    const std::vector<std::string> tail(calls.end() - 7, calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"timer off", "phase Solved", "sound Final", "phase PracticeFinal",
-                                              "phase timer 580", "phase Solved", "CzasRundy="}));
+    const std::vector<std::string> expected = {"timer off",  "phase Solved",    "solved " + std::to_string(board),
+                                               "sound Final", "phase PracticeFinal", "phase timer 580",
+                                               "phase Solved", "CzasRundy="};
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 8, calls.end()), expected);
+    ASSERT_EQ(game.view.solved.size(), 1u);
+    EXPECT_TRUE(game.view.solved[0].practice);
+    EXPECT_EQ(game.view.solved[0].turns, 3);
+    EXPECT_EQ(game.view.solved[0].windows1250Name, "");
     const std::size_t solved = game.view.calls.size();
     game.controller.JunctionClick(12);
     EXPECT_EQ(game.view.calls.size(), solved) << "a solved board takes no turn";
@@ -201,12 +207,17 @@ TEST(AfterMove, AGameBoardIsScoredSavedAndFollowedByTheNextAfterTheInterlude)
     EXPECT_EQ(CallsFrom(game.view, before),
               (std::vector<std::string>{"sound Ruch", "board",                     // second move
                                         "sound Ruch", "board",                     // solving move
-                                        "timer off", "phase Solved", "save", "sound Final", "phase Interlude",
-                                        "phase timer 2580"}));
+                                        "timer off", "phase Solved", "save", "solved 1", "sound Final",
+                                        "phase Interlude", "phase timer 2580"}));
     ASSERT_EQ(game.view.saved.size(), 1u);
     EXPECT_EQ(game.view.saved[0].slot, 4);
     EXPECT_EQ(game.view.saved[0].lastBoard, 1) << "the board just solved, before the number moves on";
     EXPECT_EQ(game.view.saved[0].seconds, 17);
+    ASSERT_EQ(game.view.solved.size(), 1u);
+    const SolvedBoard& solved = game.view.solved[0];
+    EXPECT_EQ(std::tie(solved.boardNo, solved.seconds, solved.turns, solved.practice, solved.windows1250Name,
+                       solved.slot, solved.totalSeconds),
+              std::make_tuple(1, 17, 3, false, std::string("Ola"), 4, std::uint16_t(17)));
     EXPECT_EQ(game.view.labels[Label::CzasRundy], "0") << "the solved board's figures stay during the interlude";
 
     const std::size_t interlude = game.view.calls.size();
@@ -307,6 +318,7 @@ TEST(AfterMove, AFailedSaveLeavesTheSolvedBoardAndTakesCommands)
     EXPECT_THROW(game.controller.JunctionClick(30), std::runtime_error);
     EXPECT_EQ(game.state.phase, Phase::Solved);
     EXPECT_EQ(game.state.round.BoardNo, 1);
+    EXPECT_TRUE(game.view.solved.empty()) << "a board whose progress was not stored is not reported solved";
     EXPECT_FALSE(game.view.phaseTimerMs.has_value());
     EXPECT_FALSE(game.view.timerOn);
     game.controller.Wylosujplansz1Click();

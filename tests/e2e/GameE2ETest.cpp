@@ -289,6 +289,28 @@ TEST_F(EndToEnd, EscapeClosesWhatIsOpen)
         << "after the help window closed, the main window takes commands again";
 }
 
+// The caption a window manager shows, as it reads it from the window.
+QString NetWmName(const XServer& x, const QString& windowId)
+{
+    qputenv("LC_ALL", "C.UTF-8"); // xprop writes UTF-8 text only in a UTF-8 locale
+    const QString line = Run("xprop", {"-display", x.Display(), "-id", windowId, "-notype", "_NET_WM_NAME"});
+    const qsizetype open = line.indexOf('"');
+    return open < 0 ? line : line.mid(open + 1, line.lastIndexOf('"') - open - 1);
+}
+
+TEST_F(EndToEnd, CaptionsAreExactlyTheProgramsTitles)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    StartGame();
+    EXPECT_EQ(NetWmName(x, game->WindowId()), "Obrotki 1.0");
+    game->Key("F2");
+    Pause(300);
+    game->Key("Return"); // no name typed
+    const QString box = FindWindow(x, "^Błąd");
+    ASSERT_FALSE(box.isEmpty()) << "the message box did not appear";
+    EXPECT_EQ(NetWmName(x, box), "Błąd");
+}
+
 // A whole game of 100 boards ends in the statistics window and enters the ranking.
 TEST_F(EndToEnd, AWholeGameEntersTheRanking)
 {

@@ -8,7 +8,7 @@
 // then the real game on a virtual X server, played and killed again and again.
 
 #include "BoardFiles.h"
-#include "FakeRoundView.h"
+#include "FakeRound.h"
 #include "FaultFixture.h"
 #include "Preview.h"
 #include "Roster.h"
@@ -80,14 +80,10 @@ void ExpectContinuesFrom(const Progress& progress)
 {
     Roster roster;
     roster.LoadRoster();
-    GameState state;
-    auto boards = std::make_unique<BoardSet>();
-    FakeRoundView view;
-    Random random([] { return 1u; });
-    RoundController controller(state, *boards, view, view, random);
-    controller.ContinueGame(roster.Name(1), 1, roster.LastBoard(1), roster.Seconds(1));
-    EXPECT_EQ(state.BoardNo, progress.lastBoard + 1);
-    EXPECT_EQ(state.TotalSeconds, progress.seconds);
+    RoundRig rig(std::make_unique<BoardSet>());
+    rig.controller.ContinueGame(roster.Name(1), 1, roster.LastBoard(1), roster.Seconds(1));
+    EXPECT_EQ(rig.state.round.BoardNo, progress.lastBoard + 1);
+    EXPECT_EQ(rig.state.progress.TotalSeconds, progress.seconds);
 }
 
 // Compares colours only: a screenshot carries a colour space and alpha that a painting does not.

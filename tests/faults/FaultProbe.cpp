@@ -30,7 +30,7 @@ constexpr int kBoardsBeforeTheLast = kBoardCount - 1;
 
 class NoGrid : public RankingGrid {
 public:
-    void SetCell(int, int, const std::string&) override {}
+    void ShowPlace(int, const std::string&, std::uint16_t) override {}
 };
 
 void SaveRoster()

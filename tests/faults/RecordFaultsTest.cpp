@@ -24,17 +24,14 @@ namespace fs = std::filesystem;
 constexpr std::uint16_t kFastGame = 100;
 constexpr std::size_t kTmpfsBytes = 16 * 1024;
 
-constexpr int kHeaderRow = 0;
 
 // Lists nothing; lets a test act at the moment the ranking has been loaded and its first place
 // is listed, between the load and the save of a merge.
 class HookedGrid : public RankingGrid {
 public:
     std::function<void()> onFirstPlace;
-    void SetCell(int, int row, const std::string&) override
+    void ShowPlace(int, const std::string&, std::uint16_t) override
     {
-        if (row == kHeaderRow)
-            return;
         if (auto hook = std::exchange(onFirstPlace, nullptr))
             hook();
     }
@@ -44,7 +41,7 @@ public:
 struct Records {
     Roster roster;
     Ranking ranking;
-    GameState state;
+    PlayerProgress state;
     Random random{[] { return 7u; }};
     HookedGrid grid;
     std::vector<Mount>* mounts = nullptr;
@@ -156,7 +153,7 @@ const FaultCase kCases[] = {
          r.MakeReadOnly(".");
          r.roster.LoadRoster();
      },
-     EROFS, "I/O error 30: Read-only file system (Stat.dat.new)", {"Stat.dat"}},
+     EROFS, "I/O error 30: Read-only file system (Stat.dat)", {"Stat.dat"}},
     {"UnwritableWorkingDirectoryCannotCreateTheRanking", true,
      [](Records& r) {
          // The roster of a game in progress stays writable; only new files cannot be made.
@@ -170,7 +167,7 @@ const FaultCase kCases[] = {
          EXPECT_EQ(ReadBytes("Stat.dat")[4 + 12], 6) << "progress is still saved";
          r.OfferFinishedGame();
      },
-     EROFS, "I/O error 30: Read-only file system (Statx.dat.new)", {"Statx.dat", "writable", "writable/Stat.dat"},
+     EROFS, "I/O error 30: Read-only file system (Statx.dat)", {"Statx.dat", "writable", "writable/Stat.dat"},
      [](Records& r) { EXPECT_TRUE(r.state.RecordPending); }},
     {"FullDiskCannotCreateTheRoster", true,
      [](Records& r) {
@@ -180,7 +177,7 @@ const FaultCase kCases[] = {
          FillDisk();
          r.roster.LoadRoster();
      },
-     ENOSPC, "I/O error 28: No space left on device (Stat.dat.new)", {"disk", "disk/filler"},
+     ENOSPC, "I/O error 28: No space left on device (Stat.dat)", {"disk", "disk/filler"},
      [](Records&) {
          EXPECT_FALSE(fs::exists("Stat.dat"));
          EXPECT_FALSE(fs::exists("Stat.dat.new")) << "nothing half-made is left";
@@ -197,7 +194,7 @@ const FaultCase kCases[] = {
          };
          r.OfferFinishedGame();
      },
-     ENOSPC, "I/O error 28: No space left on device (Statx.dat.new)", {"disk", "disk/filler", "disk/Statx.dat"},
+     ENOSPC, "I/O error 28: No space left on device (Statx.dat)", {"disk", "disk/filler", "disk/Statx.dat"},
      [](Records&) { EXPECT_FALSE(fs::exists("Statx.dat.new")); }},
 };
 
@@ -228,7 +225,7 @@ TEST_P(RecordFaults, RaisesItsErrorAndChangesNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RecordFaults, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Faults that are not errors: the program goes on silently, as it should.
 class QuietFaults : public FaultFixture {};

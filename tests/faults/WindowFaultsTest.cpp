@@ -61,11 +61,6 @@ private:
 
 // The main window with its statistics window, as the program entry makes them.
 struct Program {
-    Program()
-    {
-        stat.Attach(&main, &main.State(), &main.PlayerRoster(), &main.RankingTable(), &main.Generator());
-        main.AttachWindows(&stat, nullptr);
-    }
     void Start()
     {
         main.show();
@@ -75,12 +70,12 @@ struct Program {
     void ExpectTakesCommands()
     {
         main.Wylosujplansz1->trigger();
-        EXPECT_TRUE(main.State().PracticeMode);
-        EXPECT_FALSE(main.State().InputLocked);
+        EXPECT_TRUE(game.State().round.PracticeMode);
+        EXPECT_EQ(game.State().phase, Phase::Playing);
         EXPECT_TRUE(main.isVisible());
     }
-    TForm1 main;
-    TFStat stat{&main};
+    Game game;
+    TForm1 main{game};
 };
 
 class WindowFaults : public FaultFixture {
@@ -119,14 +114,16 @@ TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
     mounts.push_back(Mount::ReadOnly("Stat.dat"));
     program.main.Nowagra2->trigger();
     program.main.EImie->setText("Ewa");
-    program.main.Wczytaj->click(); // returns after the two-second pause before the first move
+    program.main.Wczytaj->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.game.State().phase == Phase::Playing; }, 5000))
+        << "the pause before the first move ends";
     auto* junction = program.main.findChild<TPanel*>(QStringLiteral("P%1").arg(kSolvingJunction));
     for (int click = 0; click < kClicksToSolve; ++click)
         QTest::mouseClick(junction, Qt::LeftButton);
     QTest::qWait(2 * kCloserIntervalMs);
     ASSERT_EQ(closer.reports.size(), 1u);
     EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
-    EXPECT_EQ(program.main.PlayerRoster().LastBoard(2), 1) << "memory holds the progress the file could not take";
+    EXPECT_EQ(program.game.PlayerRoster().LastBoard(2), 1) << "memory holds the progress the file could not take";
     program.ExpectTakesCommands();
     ExpectOnlyChanged({});
 }
@@ -139,10 +136,11 @@ TEST_F(WindowFaults, ADirectoryInPlaceOfTheRankingIsReportedByTheStatisticsWindo
     ModalCloser closer;
     Program program;
     program.Start();
-    program.main.Statystyka1->trigger(); // returns when the statistics window has been closed
+    program.main.Statystyka1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty() && !program.main.StatisticsWindow().isVisible(); }))
+        << "the error is reported and the statistics window closed";
     ASSERT_EQ(closer.reports.size(), 1u);
     EXPECT_EQ(closer.reports[0].text, "I/O error 21: Is a directory (Statx.dat)");
-    EXPECT_FALSE(program.stat.isVisible());
     program.ExpectTakesCommands();
     ExpectOnlyChanged({});
 }

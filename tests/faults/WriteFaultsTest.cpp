@@ -72,10 +72,10 @@ const WriteCase kCases[] = {
          EXPECT_FALSE(fs::exists("Stat.dat.new"));
      }},
     {"FailingFsyncOfTheRosterCopy", "save-roster", "Stat.dat.new", "fsync-eio", "",
-     "5 I/O error 5: Input/output error (Stat.dat.new)", {},
+     "5 I/O error 5: Input/output error (Stat.dat)", {},
      [] { EXPECT_FALSE(fs::exists("Stat.dat.new")); }},
     {"FullDiskCreatingTheRoster", "create-roster", "Stat.dat.new", "enospc", "Stat.dat",
-     "28 I/O error 28: No space left on device (Stat.dat.new)", {"Stat.dat"},
+     "28 I/O error 28: No space left on device (Stat.dat)", {"Stat.dat"},
      [] {
          EXPECT_FALSE(fs::exists("Stat.dat"));
          EXPECT_FALSE(fs::exists("Stat.dat.new"));
@@ -112,7 +112,7 @@ TEST_P(WriteFaults, ReportTheErrorAndKeepEveryOtherByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shim, WriteFaults, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace obrotki::test

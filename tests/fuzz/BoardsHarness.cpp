@@ -7,7 +7,7 @@
 #include "Board.h"
 #include "BoardView.h"
 #include "Errors.h"
-#include "FakeRoundView.h"
+#include "FakeRound.h"
 #include "FuzzSupport.h"
 #include "Preview.h"
 #include "RoundController.h"
@@ -90,13 +90,13 @@ bool SameRing(const TBoard& a, const TBoard& b)
 void PlayBoard(const BoardSet& boards, int n)
 {
     GameState state;
-    state.BoardNo = n;
-    test::FakeRoundView view;
+    state.round.BoardNo = n;
+    test::FakeRound view;
     Random random([] { return kFixedClock; });
-    RoundController controller(state, boards, view, view, random);
+    RoundController controller(state, RoundServices{boards, view, view, view, view, random});
     controller.StartRound();
-    Check(SameRing(state.PlayBoard, state.Target), "the scramble moved the outer ring");
-    const TActiveJunctions& active = state.ActiveJunctions;
+    Check(SameRing(state.round.PlayBoard, state.round.Target), "the scramble moved the outer ring");
+    const TActiveJunctions& active = state.round.ActiveJunctions;
     Check(active.Count >= 0 && active.Count <= kJunctionCount, "active junction count");
     if (active.Count == 0)
         return;

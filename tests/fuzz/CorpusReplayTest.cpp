@@ -67,7 +67,7 @@ TEST_P(CorpusReplay, EveryInputKeepsTheRules)
 
 INSTANTIATE_TEST_SUITE_P(Harnesses, CorpusReplay,
                          ::testing::Values(CorpusCase{"records", &RunRecordsInput}, CorpusCase{"boards", &RunBoardsInput}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace obrotki::fuzz

@@ -6,7 +6,7 @@
 
 #include "DataFile.h"
 #include "Errors.h"
-#include "FakeRoundView.h"
+#include "FakeRound.h"
 #include "FuzzSupport.h"
 #include "Names.h"
 #include "Ranking.h"
@@ -29,7 +29,6 @@ constexpr std::size_t kNameLengthAt = 3;
 constexpr std::size_t kNameAt = 4;
 constexpr std::size_t kRosterLengthAt = 12;
 constexpr std::uint32_t kFixedClock = 4242;
-constexpr char kInvitation[] = "Staraj się tutaj znaleźć";
 
 enum Flag : std::uint8_t { kRosterPresent = 1, kRankingPresent = 2, kUpperCaseNames = 4, kGamePending = 8 };
 
@@ -78,10 +77,10 @@ FileBefore PlaceFile(const RecordsInput& input, Flag present, const std::string&
 
 class CheckingGrid : public RankingGrid {
 public:
-    void SetCell(int col, int row, const std::string& utf8Text) override
+    void ShowPlace(int place, const std::string& utf8Name, std::uint16_t) override
     {
-        Check(col >= 0 && col <= 1 && row >= 0 && row <= kRankingPlaces, "grid cell outside the grid");
-        Check(IsUtf8(utf8Text), "grid text is not UTF-8");
+        Check(place >= 1 && place <= kRankingPlaces, "grid row outside the grid");
+        Check(IsUtf8(utf8Name), "grid text is not UTF-8");
     }
 };
 
@@ -97,13 +96,12 @@ bool Attempt(Step&& step)
     }
 }
 
+// A round controller whose progress goes to the roster under test.
 struct Game {
-    explicit Game(Roster& roster) : controller(state, *boards, view, roster, random) {}
-    GameState state;
-    std::unique_ptr<BoardSet> boards = std::make_unique<BoardSet>();
-    test::FakeRoundView view;
-    Random random{[] { return kFixedClock; }};
-    RoundController controller;
+    explicit Game(Roster& roster) : rig(std::make_unique<BoardSet>(), kFixedClock, &roster) {}
+    test::RoundRig rig;
+    GameState& state = rig.state;
+    RoundController& controller = rig.controller;
 };
 
 void CheckRankingSorted(const Ranking& ranking)
@@ -113,19 +111,20 @@ void CheckRankingSorted(const Ranking& ranking)
 }
 
 // One showing of the statistics window. Returns false when a file error ended it.
-bool ShowStatistics(GameState& state, Roster& roster, Ranking& ranking, Random& random)
+bool ShowStatistics(PlayerProgress& player, Roster& roster, Ranking& ranking, Random& random)
 {
     CheckingGrid grid;
-    const int slot = state.PlayerSlot;
-    const bool pending = state.RecordPending;
-    std::optional<std::string> status;
-    if (!Attempt([&] { status = RunStatisticsShowing(state, roster, ranking, grid, random); }))
+    const int slot = player.PlayerSlot;
+    const bool pending = player.RecordPending;
+    StatisticsOutcome outcome;
+    if (!Attempt([&] { outcome = RunStatisticsShowing(player, roster, ranking, grid, random); }))
         return false;
     CheckRankingSorted(ranking);
-    Check(!state.RecordPending, "a pending game stays pending after a showing");
-    Check(!status || IsUtf8(*status), "status line is not UTF-8");
+    Check(!player.RecordPending, "a pending game stays pending after a showing");
+    Check(outcome.kind != StatisticsOutcome::Kind::Entered || ranking.Seconds(outcome.place) == player.TotalSeconds,
+          "entered at the wrong place");
     if (!pending) {
-        Check(status == std::optional<std::string>(kInvitation), "a plain showing must invite");
+        Check(outcome.kind == StatisticsOutcome::Kind::NoFinishedGame, "a plain showing must enter nothing");
         return true;
     }
     if (slot >= 1 && slot <= kRosterSlots)
@@ -145,13 +144,15 @@ void ListPlayers(const Roster& roster)
 // Solves the board in play, as three clicks would, and checks the progress it stored.
 void SolveBoard(Game& game, Roster& roster)
 {
-    const int board = game.state.BoardNo;
-    game.state.PlayBoard = game.state.Target;
+    if (game.state.phase == Phase::NewGamePause)
+        game.rig.RunOutPhaseTimer();
+    const int board = game.state.round.BoardNo;
+    game.state.round.PlayBoard = game.state.round.Target;
     if (!Attempt([&] { game.controller.AfterMove(); }))
         return;
-    const int slot = game.state.PlayerSlot;
+    const int slot = game.state.progress.PlayerSlot;
     Check(roster.LastBoard(slot) == board, "solved board not stored");
-    Check(roster.Seconds(slot) == game.state.TotalSeconds, "game time not stored");
+    Check(roster.Seconds(slot) == game.state.progress.TotalSeconds, "game time not stored");
 }
 
 void ContinueSlot(Roster& roster, Ranking& ranking, int slot)
@@ -161,19 +162,20 @@ void ContinueSlot(Roster& roster, Ranking& ranking, int slot)
     const std::uint16_t seconds = roster.Seconds(slot);
     if (!Attempt([&] { game.controller.ContinueGame(roster.Name(slot), slot, lastBoard, seconds); }))
         return;
-    const GameState& state = game.state;
-    Check(state.BoardNo >= 1 && state.BoardNo <= kBoardCount, "continued board outside 1 ... 100");
+    const Round& round = game.state.round;
+    const PlayerProgress& player = game.state.progress;
+    Check(round.BoardNo >= 1 && round.BoardNo <= kBoardCount, "continued board outside 1 ... 100");
     if (lastBoard >= 0 && lastBoard < kBoardCount)
-        Check(state.BoardNo == lastBoard + 1 && state.TotalSeconds == seconds, "continued at the wrong board");
+        Check(round.BoardNo == lastBoard + 1 && player.TotalSeconds == seconds, "continued at the wrong board");
     else if (lastBoard == kBoardCount)
-        Check(state.RecordPending, "a finished game must be offered to the ranking");
+        Check(player.RecordPending, "a finished game must be offered to the ranking");
     else
-        Check(state.BoardNo == 1 && state.TotalSeconds == 0, "a damaged board number must start at board 1");
+        Check(round.BoardNo == 1 && player.TotalSeconds == 0, "a damaged board number must start at board 1");
 
-    if (!state.RecordPending)
+    if (!player.RecordPending)
         SolveBoard(game, roster);
-    if (game.state.RecordPending)
-        ShowStatistics(game.state, roster, ranking, game.random);
+    if (game.state.progress.RecordPending)
+        ShowStatistics(game.state.progress, roster, ranking, game.rig.random);
 }
 
 int ExpectedCountAfterAdding(int count)
@@ -205,13 +207,13 @@ void PlayFirstBoard(Roster& roster, const std::string& name, int slot)
 void OfferGame(Roster& roster, Ranking& ranking, const RecordsInput& input, int slot)
 {
     Random random([] { return kFixedClock; });
-    GameState state;
-    state.PlayerSlot = slot;
-    state.PlayerName = input.newName;
-    state.TotalSeconds = input.seconds;
-    state.RecordPending = (input.flags & kGamePending) != 0;
-    ShowStatistics(state, roster, ranking, random);
-    ShowStatistics(state, roster, ranking, random);
+    PlayerProgress player;
+    player.PlayerSlot = slot;
+    player.PlayerName = input.newName;
+    player.TotalSeconds = input.seconds;
+    player.RecordPending = (input.flags & kGamePending) != 0;
+    ShowStatistics(player, roster, ranking, random);
+    ShowStatistics(player, roster, ranking, random);
 }
 
 // The file holds the record as memory holds it, keeps whatever followed the record, and every

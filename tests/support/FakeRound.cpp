@@ -61,6 +61,18 @@ void FakeRound::ScoredGameStarted(const std::string& name, int boardNo, std::uin
     panels[Panel::GraczPanel] = true;
 }
 
+void FakeRound::GameEntered(GameStart start, const std::string& name, int slot)
+{
+    calls.push_back((start == GameStart::NewGame ? "new game " : "continued game ") + name + " " +
+                    std::to_string(slot));
+}
+
+void FakeRound::BoardSolved(const SolvedBoard& board)
+{
+    calls.push_back("solved " + std::to_string(board.boardNo));
+    solved.push_back(board);
+}
+
 void FakeRound::RoundTimerSwitched(bool on)
 {
     calls.push_back(on ? "timer on" : "timer off");

@@ -38,6 +38,7 @@ public:
     std::vector<Phase> phases;
     struct Progress { int slot, lastBoard, seconds; };
     std::vector<Progress> saved;
+    std::vector<SolvedBoard> solved;
 
     void BoardAreaCleared() override;
     void PlayBoardChanged(const TBoard& board) override;
@@ -48,6 +49,8 @@ public:
     void TotalSecondsChanged(std::uint16_t totalSeconds) override;
     void PracticeStarted(int boardNo) override;
     void ScoredGameStarted(const std::string& name, int boardNo, std::uint16_t totalSeconds) override;
+    void GameEntered(GameStart start, const std::string& name, int slot) override;
+    void BoardSolved(const SolvedBoard& board) override;
     void RoundTimerSwitched(bool on) override;
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;

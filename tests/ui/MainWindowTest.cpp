@@ -289,6 +289,35 @@ TEST_F(MainWindow, PlayerNamesArePlainText)
         << "the label is as wide as the whole name, angle brackets and all";
 }
 
+// A finished game that could not reach the ranking, then another player's unfinished game: the
+// unfinished total must never be entered, nor its slot reset.
+TEST_F(MainWindow, AnUnfinishedGameNeverEntersTheRanking)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({28}));
+    test::WriteBytes("Stat.dat", test::RosterFile(2, {{"Ola", 900, 100}, {"Ewa", 500, 57}}));
+    std::filesystem::create_directory("Statx.dat");
+    auto window = Show();
+    auto continueRow = [&](int row) {
+        window->Kontynuacja1Click();
+        window->ListaGraczy->setCurrentRow(row);
+    };
+    auto box = CloseNextModalBox();
+    continueRow(0); // Ola's finished game is offered, and the ranking cannot be read
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->seen; })) << "the ranking error is reported";
+    window->StatisticsWindow().close();
+    std::filesystem::remove("Statx.dat");
+
+    continueRow(1); // Ewa goes on at board 58 with 500 s
+    ASSERT_EQ(game.State().round.BoardNo, 58);
+    window->Statystyka1Click();
+    window->StatisticsWindow().close();
+
+    EXPECT_EQ(test::ReadBytes("Statx.dat"), test::RankingFile({}));
+    EXPECT_EQ(game.PlayerRoster().LastBoard(2), 57);
+    EXPECT_EQ(game.PlayerRoster().Seconds(2), 500);
+    EXPECT_EQ(test::ReadBytes("Stat.dat"), test::RosterFile(2, {{"Ola", 900, 100}, {"Ewa", 500, 57}}));
+}
+
 // The input of a new game's first two seconds is held, and counts once they are over.
 TEST_F(MainWindow, ClicksDuringThePauseAfterANewGameCountAfterIt)
 {
