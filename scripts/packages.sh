@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Debian packages the game needs, sourced by the other scripts.
-# To build and play:
-OBROTKI_PLAY_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev libgl-dev
+# To build and play (Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not
+# bring along):
+OBROTKI_PLAY_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libqt6multimedia6 libqt6sql6-sqlite fonts-wine fonts-freefont-ttf libgtest-dev googletest"
 # To run every test as well: a virtual X server and its tools, screenshots, a sound server for
 # the real audio path, sound measuring, and the desktop-file checkers; the Debian package build

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The CSV export of the history.
+
+#include "HistoryCsv.h"
+
+#include <QSaveFile>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace obrotki {
+
+namespace {
+
+// The columns are named in Polish, as the player reads them, whatever the window's language.
+constexpr char kHeader[] = "gracz,plansza,sekundy,ruchy,data,rodzaj,gra";
+constexpr char kScored[] = "gra";
+constexpr char kPractice[] = "trening";
+constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+
+QString Field(const QString& text)
+{
+    static const QString kNeedsQuotes = QStringLiteral(",\"\r\n");
+    if (std::none_of(text.begin(), text.end(), [](QChar ch) { return kNeedsQuotes.contains(ch); }))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString Row(const HistoryBoard& board)
+{
+    return QStringList{Field(board.player),
+                       QString::number(board.boardNo),
+                       QString::number(board.seconds),
+                       QString::number(board.turns),
+                       board.solvedAt.toString(QLatin1String(kTimeFormat)),
+                       QLatin1String(board.practice ? kPractice : kScored),
+                       board.game ? QString::number(*board.game) : QString()}
+        .join(QLatin1Char(','));
+}
+
+} // namespace
+
+QByteArray HistoryCsv(const std::vector<HistoryBoard>& boards)
+{
+    QString text = QLatin1String(kHeader) + QLatin1String("\r\n");
+    for (const HistoryBoard& board : boards)
+        text += Row(board) + QLatin1String("\r\n");
+    return text.toUtf8();
+}
+
+std::optional<QString> ExportHistoryCsv(HistoryStore& store, const QString& player, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray csv = HistoryCsv(store.Boards(player));
+    if (file.write(csv) != csv.size() || !file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace obrotki

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The player's history as CSV: UTF-8, a header row, then one row per solved board, oldest
+// first, with commas between the fields and quotes around a field that needs them.
+
+#include "HistoryStore.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace obrotki {
+
+QByteArray HistoryCsv(const std::vector<HistoryBoard>& boards);
+
+// Writes the player's rows to `path`, whole or not at all; returns why it failed, if it did.
+std::optional<QString> ExportHistoryCsv(HistoryStore& store, const QString& player, const QString& path);
+
+} // namespace obrotki

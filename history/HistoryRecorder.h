@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Listens to the round controller and writes each solved board to the history: a scored board
+// into the game the player entered with "Nowa gra" or "Kontynuacja", a practice board under
+// the player who last entered a game. It never throws into the round; what the store has to
+// tell the player is handed to `tell`.
+
+#include "HistoryStore.h"
+#include "RoundEvents.h"
+
+#include <QDateTime>
+
+#include <functional>
+#include <optional>
+
+namespace obrotki {
+
+class HistoryRecorder : public RoundEvents {
+public:
+    using Tell = std::function<void(const HistoryNotice&)>;
+    using Clock = std::function<QDateTime()>;
+
+    explicit HistoryRecorder(HistoryStore& store, Tell tell = {}, Clock clock = &QDateTime::currentDateTime);
+
+    void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
+    void BoardSolved(const SolvedBoard& board) override;
+
+    void BoardAreaCleared() override {}
+    void PlayBoardChanged(const TBoard&) override {}
+    void TargetChanged(const TBoard&) override {}
+    void ActiveJunctionsChanged(const TActiveJunctions&) override {}
+    void BoardNumberChanged(int) override {}
+    void RoundSecondsChanged(std::optional<int>) override {}
+    void TotalSecondsChanged(std::uint16_t) override {}
+    void PracticeStarted(int) override {}
+    void ScoredGameStarted(const std::string&, int, std::uint16_t) override {}
+    void RoundTimerSwitched(bool) override {}
+    void PhaseChanged(Phase) override {}
+    void GameFinished() override {}
+    void FinishedGameResumed(const std::string&, std::uint16_t) override {}
+
+private:
+    // The scored game in play: how it was entered, and its row once its first board is written.
+    struct EnteredGame {
+        QString player;
+        int slot = 0;
+        GameLink link;
+    };
+
+    void Record(const SolvedBoard& solved);
+    void PassOnNotice();
+
+    HistoryStore& store_;
+    Tell tell_;
+    Clock clock_;
+    std::optional<EnteredGame> game_;
+};
+
+} // namespace obrotki

@@ -1,0 +1,479 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The history file through Qt SQL's SQLite driver: opening it on first use, its schema, the
+// rows of solved boards in one transaction each, and what to do when the file fails.
+
+#include "HistoryStore.h"
+
+#include "GameState.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <array>
+
+namespace obrotki {
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr char kDriver[] = "QSQLITE";
+// Another copy of the game may be writing its row; with the WAL journal that takes well under
+// this time, so waiting longer means something is wrong.
+constexpr int kBusyTimeoutMs = 2000;
+constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+constexpr char kDateFormat[] = "yyyy-MM-dd";
+constexpr std::array<const char*, 3> kJournalSuffixes = {"", "-wal", "-shm"};
+
+// SQLite's primary result codes that mean the file is damaged or is not a database at all.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFormat = 24;
+constexpr int kSqliteNotADatabase = 26;
+constexpr int kSqlitePrimaryCodeMask = 0xFF;
+
+// Synchronous NORMAL in WAL mode: a committed row survives the game being killed at any moment
+// and the file never tears; only a power cut may lose the last rows. Each commit then costs no
+// sync of the disk, so a row is written in well under a millisecond.
+constexpr std::array<const char*, 2> kConnectionPragmas = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"};
+
+constexpr std::array<const char*, 5> kSchema = {
+    "CREATE TABLE games ("
+    " id INTEGER PRIMARY KEY,"
+    " player TEXT NOT NULL,"
+    " slot INTEGER NOT NULL,"
+    " started_at TEXT NOT NULL,"
+    " last_board INTEGER NOT NULL DEFAULT 0,"
+    " total_seconds INTEGER NOT NULL DEFAULT 0,"
+    " finished INTEGER NOT NULL DEFAULT 0 CHECK (finished IN (0, 1)))",
+    "CREATE TABLE boards ("
+    " id INTEGER PRIMARY KEY,"
+    " player TEXT NOT NULL,"
+    " board INTEGER NOT NULL CHECK (board BETWEEN 1 AND 100),"
+    " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
+    " turns INTEGER NOT NULL CHECK (turns >= 0),"
+    " solved_at TEXT NOT NULL,"
+    " practice INTEGER NOT NULL CHECK (practice IN (0, 1)),"
+    " game_id INTEGER REFERENCES games(id),"
+    " CHECK ((practice = 1) = (game_id IS NULL)))",
+    "CREATE INDEX boards_of_player ON boards(player, practice)",
+    "CREATE INDEX games_of_player ON games(player, slot, finished)",
+    "PRAGMA user_version = 1",
+};
+static_assert(kSchemaVersion == 1, "the last statement of the schema sets the version");
+
+const QStringList kGameColumns = {"id", "player", "slot", "started_at", "last_board", "total_seconds", "finished"};
+const QStringList kBoardColumns = {"id", "player", "board", "seconds", "turns", "solved_at", "practice", "game_id"};
+
+QString NewConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("obrotki-history-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
+// A failure of the database, thrown only inside the store and handled at its public calls.
+class HistoryFailure {
+public:
+    enum class Kind { Damaged, Unwritable };
+
+    HistoryFailure(Kind kind, QString reason) : kind_(kind), reason_(std::move(reason)) {}
+
+    static HistoryFailure Of(const QSqlError& error)
+    {
+        const int code = error.nativeErrorCode().toInt() & kSqlitePrimaryCodeMask;
+        const bool damaged = code == kSqliteCorrupt || code == kSqliteFormat || code == kSqliteNotADatabase;
+        return {damaged ? Kind::Damaged : Kind::Unwritable, error.text()};
+    }
+    static HistoryFailure Unexpected() { return {Kind::Unwritable, QStringLiteral("unexpected error")}; }
+
+    Kind WhatKind() const { return kind_; }
+    const QString& Reason() const { return reason_; }
+
+private:
+    Kind kind_;
+    QString reason_;
+};
+
+namespace {
+
+QSqlQuery Run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw HistoryFailure::Of(query.lastError());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw HistoryFailure::Of(query.lastError());
+    return query;
+}
+
+// The first column of the first row, or an invalid value when there is no row.
+QVariant RunForValue(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery query = Run(db, sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+QStringList ColumnsOf(const QSqlDatabase& db, const QString& table)
+{
+    QSqlQuery query = Run(db, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table});
+    QStringList columns;
+    while (query.next())
+        columns << query.value(0).toString();
+    return columns;
+}
+
+// Runs `statements` as one transaction, rolled back when one of them fails.
+template <typename Statements>
+void InTransaction(const QSqlDatabase& db, Statements statements)
+{
+    Run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        statements();
+        Run(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+std::vector<BoardTime> BoardTimes(QSqlQuery query)
+{
+    std::vector<BoardTime> times;
+    while (query.next())
+        times.push_back({query.value(0).toInt(), query.value(1).toInt()});
+    return times;
+}
+
+std::optional<BoardTime> FirstBoardTime(QSqlQuery query)
+{
+    if (!query.next())
+        return std::nullopt;
+    return BoardTime{query.value(0).toInt(), query.value(1).toInt()};
+}
+
+QString TimeText(const QDateTime& time) { return time.toString(QLatin1String(kTimeFormat)); }
+
+// The game a scored board belongs to, begun here when the link names none that exists.
+GameId ResolveGame(const QSqlDatabase& db, const HistoryBoard& board, const GameLink& link)
+{
+    const QVariantList owner = {board.player, board.slot};
+    if (link.known && RunForValue(db, QStringLiteral("SELECT id FROM games WHERE id = ? AND player = ? AND slot = ?"),
+                                  {QVariant::fromValue(*link.known), board.player, board.slot})
+                          .isValid())
+        return *link.known;
+    if (link.start == GameStart::Continued || link.known) {
+        const QVariant latest = RunForValue(
+            db, QStringLiteral("SELECT MAX(id) FROM games WHERE player = ? AND slot = ? AND finished = 0"), owner);
+        if (!latest.isNull())
+            return latest.toLongLong();
+    }
+    return Run(db, QStringLiteral("INSERT INTO games (player, slot, started_at) VALUES (?, ?, ?)"),
+               {board.player, board.slot, TimeText(board.solvedAt)})
+        .lastInsertId()
+        .toLongLong();
+}
+
+void InsertBoard(const QSqlDatabase& db, const HistoryBoard& board)
+{
+    const QVariant game = board.game ? QVariant::fromValue(*board.game) : QVariant(QMetaType::fromType<qlonglong>());
+    Run(db,
+        QStringLiteral("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {board.player, board.boardNo, board.seconds, board.turns, TimeText(board.solvedAt), board.practice ? 1 : 0,
+         game});
+}
+
+void UpdateGame(const QSqlDatabase& db, const HistoryBoard& board)
+{
+    Run(db, QStringLiteral("UPDATE games SET last_board = ?, total_seconds = ?, finished = ? WHERE id = ?"),
+        {board.boardNo, board.totalSeconds, board.boardNo == kLastBoard ? 1 : 0, QVariant::fromValue(*board.game)});
+}
+
+} // namespace
+
+HistoryStore::HistoryStore(QString path) : path_(std::move(path)), connection_(NewConnectionName()) {}
+
+HistoryStore::~HistoryStore() { CloseConnection(); }
+
+std::optional<HistoryNotice> HistoryStore::TakeNotice() { return std::exchange(notice_, std::nullopt); }
+
+bool HistoryStore::IsAvailable() { return EnsureOpen(); }
+
+bool HistoryStore::EnsureOpen()
+{
+    if (state_ == State::Unopened) {
+        if (const auto failure = TryOpen())
+            Handle(*failure);
+    }
+    return state_ == State::Open;
+}
+
+std::optional<HistoryFailure> HistoryStore::TryOpen()
+{
+    try {
+        OpenConnection();
+        PrepareSchema();
+        state_ = State::Open;
+        return std::nullopt;
+    } catch (const HistoryFailure& failure) {
+        return failure;
+    } catch (...) {
+        return HistoryFailure::Unexpected();
+    }
+}
+
+void HistoryStore::OpenConnection()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connection_);
+    if (!db.isValid())
+        throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("Qt SQL has no SQLite driver"));
+    db.setDatabaseName(path_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (!db.open())
+        throw HistoryFailure::Of(db.lastError());
+}
+
+// Checks the file before anything is written to it: a file that is not a whole history of this
+// game is damaged, and an empty one receives the schema.
+void HistoryStore::PrepareSchema()
+{
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const QString check = RunForValue(db, QStringLiteral("PRAGMA quick_check")).toString();
+    if (check != QLatin1String("ok"))
+        throw HistoryFailure(HistoryFailure::Kind::Damaged, check);
+    for (const char* pragma : kConnectionPragmas)
+        Run(db, QString::fromLatin1(pragma));
+    if (RunForValue(db, QStringLiteral("PRAGMA journal_mode")).toString() != QLatin1String("wal"))
+        throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("the WAL journal cannot be used"));
+
+    const int version = RunForValue(db, QStringLiteral("PRAGMA user_version")).toInt();
+    if (version == kSchemaVersion) {
+        if (ColumnsOf(db, QStringLiteral("games")) != kGameColumns ||
+            ColumnsOf(db, QStringLiteral("boards")) != kBoardColumns)
+            throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the tables are not those of the history"));
+        return;
+    }
+    if (version != 0 || RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() != 0)
+        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the file holds another database"));
+    InTransaction(db, [&] {
+        for (const char* statement : kSchema)
+            Run(db, QString::fromLatin1(statement));
+    });
+}
+
+void HistoryStore::CloseConnection()
+{
+    if (!QSqlDatabase::contains(connection_))
+        return;
+    QSqlDatabase::database(connection_, false).close();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+void HistoryStore::Handle(const HistoryFailure& failure)
+{
+    CloseConnection();
+    if (failure.WhatKind() == HistoryFailure::Kind::Damaged)
+        SetAsideAndBeginAgain(failure.Reason());
+    else
+        TurnOff(failure.Reason());
+}
+
+QString HistoryStore::FreeAsideName() const
+{
+    const QString first =
+        path_ + QLatin1String(kDamagedHistorySuffix) + QDate::currentDate().toString(QLatin1String(kDateFormat));
+    QString name = first;
+    for (int n = 2; QFile::exists(name) || QFile::exists(name + QLatin1String("-wal")); ++n)
+        name = first + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+// The damaged file goes aside together with its journal, which must never meet a new file of
+// the same name: SQLite would replay it into the new history.
+void HistoryStore::SetAsideAndBeginAgain(const QString& reason)
+{
+    const QString aside = FreeAsideName();
+    for (const char* suffix : kJournalSuffixes) {
+        const QString from = path_ + QLatin1String(suffix);
+        if (QFile::exists(from) && !QFile::rename(from, aside + QLatin1String(suffix)) && !QFile::remove(from)) {
+            TurnOff(reason);
+            return;
+        }
+    }
+    notice_ = HistoryNotice{HistoryNotice::Kind::SetAside, aside, reason};
+    state_ = State::Unopened;
+    if (const auto failure = TryOpen())
+        TurnOff(failure->Reason());
+}
+
+void HistoryStore::TurnOff(const QString& reason)
+{
+    CloseConnection();
+    state_ = State::Off;
+    notice_ = HistoryNotice{HistoryNotice::Kind::TurnedOff, QString(), reason};
+}
+
+template <typename Write>
+bool HistoryStore::WriteInTransaction(Write write)
+{
+    constexpr int kAttempts = 2; // the second one in a new file, after a damaged one was set aside
+    for (int attempt = 0; attempt < kAttempts && EnsureOpen(); ++attempt) {
+        std::optional<HistoryFailure> failure;
+        try {
+            const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+            InTransaction(db, [&] { write(db); });
+        } catch (const HistoryFailure& f) {
+            failure = f;
+        } catch (...) {
+            failure = HistoryFailure::Unexpected();
+        }
+        if (!failure)
+            return true;
+        Handle(*failure);
+    }
+    return false;
+}
+
+template <typename Result, typename Query>
+Result HistoryStore::Read(Query query, Result nothing)
+{
+    if (!EnsureOpen())
+        return nothing;
+    std::optional<HistoryFailure> failure;
+    try {
+        return query(QSqlDatabase::database(connection_, false));
+    } catch (const HistoryFailure& f) {
+        failure = f;
+    } catch (...) {
+        failure = HistoryFailure::Unexpected();
+    }
+    Handle(*failure);
+    return nothing;
+}
+
+std::optional<GameId> HistoryStore::RecordScored(HistoryBoard board, const GameLink& link)
+{
+    const bool written = WriteInTransaction([&](const QSqlDatabase& db) {
+        board.practice = false;
+        board.game = ResolveGame(db, board, link);
+        InsertBoard(db, board);
+        UpdateGame(db, board);
+    });
+    return written ? board.game : std::nullopt;
+}
+
+void HistoryStore::RecordPractice(const HistoryBoard& board)
+{
+    WriteInTransaction([&](const QSqlDatabase& db) {
+        HistoryBoard practice = board;
+        practice.practice = true;
+        practice.game.reset();
+        InsertBoard(db, practice);
+    });
+}
+
+QStringList HistoryStore::Players()
+{
+    QStringList players = Read(
+        [](const QSqlDatabase& db) {
+            QSqlQuery query = Run(db, QStringLiteral("SELECT DISTINCT player FROM boards WHERE player <> ''"));
+            QStringList names;
+            while (query.next())
+                names << query.value(0).toString();
+            return names;
+        },
+        QStringList());
+    std::sort(players.begin(), players.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    return players;
+}
+
+std::vector<BoardTime> HistoryStore::LastGameBoards(const QString& player)
+{
+    return Read(
+        [&](const QSqlDatabase& db) {
+            return BoardTimes(Run(db,
+                                  QStringLiteral("SELECT board, seconds FROM boards WHERE game_id = "
+                                                 "(SELECT game_id FROM boards WHERE player = ? AND practice = 0"
+                                                 " ORDER BY id DESC LIMIT 1) ORDER BY board, id"),
+                                  {player}));
+        },
+        std::vector<BoardTime>());
+}
+
+std::vector<BoardTime> HistoryStore::BestPerBoard(const QString& player)
+{
+    return Read(
+        [&](const QSqlDatabase& db) {
+            return BoardTimes(Run(db,
+                                  QStringLiteral("SELECT board, MIN(seconds) FROM boards WHERE player = ? AND practice = 0"
+                                                 " GROUP BY board ORDER BY board"),
+                                  {player}));
+        },
+        std::vector<BoardTime>());
+}
+
+PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
+{
+    return Read(
+        [&](const QSqlDatabase& db) {
+            PlayerFigures figures;
+            QSqlQuery games = Run(
+                db, QStringLiteral("SELECT COUNT(*), MIN(total_seconds) FROM games WHERE player = ? AND finished = 1"),
+                {player});
+            if (games.next()) {
+                figures.gamesFinished = games.value(0).toInt();
+                if (!games.value(1).isNull())
+                    figures.bestTotal = games.value(1).toInt();
+            }
+            figures.solvedToday =
+                RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM boards WHERE player = ? AND substr(solved_at, 1, 10) = ?"),
+                            {player, today.toString(QLatin1String(kDateFormat))})
+                    .toInt();
+            const QString ranked = QStringLiteral("SELECT board, seconds FROM boards WHERE player = ? AND practice = 0"
+                                                  " ORDER BY seconds %1, id LIMIT 1");
+            figures.fastest = FirstBoardTime(Run(db, ranked.arg(QLatin1String("ASC")), {player}));
+            figures.slowest = FirstBoardTime(Run(db, ranked.arg(QLatin1String("DESC")), {player}));
+            return figures;
+        },
+        PlayerFigures());
+}
+
+std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
+{
+    return Read(
+        [&](const QSqlDatabase& db) {
+            QSqlQuery query = Run(db,
+                                  QStringLiteral("SELECT board, seconds, turns, solved_at, practice, game_id"
+                                                 " FROM boards WHERE player = ? ORDER BY id"),
+                                  {player});
+            std::vector<HistoryBoard> boards;
+            while (query.next()) {
+                HistoryBoard board;
+                board.player = player;
+                board.boardNo = query.value(0).toInt();
+                board.seconds = query.value(1).toInt();
+                board.turns = query.value(2).toInt();
+                board.solvedAt = QDateTime::fromString(query.value(3).toString(), QLatin1String(kTimeFormat));
+                board.practice = query.value(4).toInt() != 0;
+                if (!query.value(5).isNull())
+                    board.game = query.value(5).toLongLong();
+                boards.push_back(board);
+            }
+            return boards;
+        },
+        std::vector<HistoryBoard>());
+}
+
+} // namespace obrotki

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The player's history: every solved board in the SQLite file "Historia.db" beside the game's
+// other files, grouped into the scored games it belongs to, and the figures the history window
+// shows. The game never depends on it: the store opens its file on first use, never throws,
+// and when it cannot write it turns itself off for the run. What went wrong is kept as a
+// notice that the caller takes once and words for the player.
+
+#include "RoundEvents.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace obrotki {
+
+inline constexpr char kHistoryFileName[] = "Historia.db";
+// A damaged history is renamed to its name with this suffix and the date, e.g.
+// "Historia.db.uszkodzona-2026-03-14" (and "-2", "-3", ... should that name be taken).
+inline constexpr char kDamagedHistorySuffix[] = ".uszkodzona-";
+
+using GameId = std::int64_t;
+
+// One solved board as the history keeps it.
+struct HistoryBoard {
+    QString player; // a practice board belongs to the player who last entered a game, if any
+    int boardNo = 0;
+    int seconds = 0; // as counted for the game's total (practice: the round's time)
+    int turns = 0;
+    QDateTime solvedAt;
+    bool practice = false;
+    int slot = 0;                   // scored boards: the roster slot of the game
+    std::uint16_t totalSeconds = 0; // scored boards: the game's total after this board
+    std::optional<GameId> game;     // scored boards: the game they belong to
+};
+
+// Which scored game a board belongs to: a known one, or the one its start names. A new game
+// begins a game; a continued one goes on with the latest unfinished game of the same name and
+// roster slot, or begins one when there is none (the history may be younger than the roster).
+struct GameLink {
+    GameStart start = GameStart::Continued;
+    std::optional<GameId> known;
+};
+
+struct BoardTime {
+    int boardNo = 0;
+    int seconds = 0;
+    friend bool operator==(const BoardTime&, const BoardTime&) = default;
+};
+
+// The figures of one player. Bests and the fastest and slowest board count scored boards
+// only; "today" counts practice boards too.
+struct PlayerFigures {
+    int gamesFinished = 0;
+    std::optional<int> bestTotal; // the least total of a finished game
+    int solvedToday = 0;
+    std::optional<BoardTime> fastest;
+    std::optional<BoardTime> slowest;
+    friend bool operator==(const PlayerFigures&, const PlayerFigures&) = default;
+};
+
+// What the player is told once about the history.
+struct HistoryNotice {
+    enum class Kind {
+        SetAside,  // the file was damaged; it was renamed to `file` and a new history began
+        TurnedOff, // the file cannot be written (read-only directory, full disk, ...): off for the run
+    };
+    Kind kind = Kind::TurnedOff;
+    QString file;   // SetAside: the name the damaged file now has
+    QString reason; // the database's own words, for the curious
+};
+
+class HistoryFailure; // what went wrong inside the store; it never leaves it
+
+class HistoryStore {
+public:
+    // The file is `path` (by default "Historia.db" in the working directory); nothing is
+    // opened until the first call that needs it.
+    explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName));
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    // Each board is one transaction. A scored board returns the game it was written to;
+    // nothing is returned when the history is off or the row could not be written.
+    std::optional<GameId> RecordScored(HistoryBoard board, const GameLink& link);
+    void RecordPractice(const HistoryBoard& board);
+
+    // The names in the history, sorted.
+    QStringList Players();
+    // Every board of the player's latest game, in board order.
+    std::vector<BoardTime> LastGameBoards(const QString& player);
+    // The least seconds of each board the player has solved in a game, in board order.
+    std::vector<BoardTime> BestPerBoard(const QString& player);
+    PlayerFigures Figures(const QString& player, QDate today);
+    // Every row of the player, oldest first, for the export.
+    std::vector<HistoryBoard> Boards(const QString& player);
+
+    // False once the history is off for the run. Opens the file if it is not open yet.
+    bool IsAvailable();
+    // The notice not yet taken, once.
+    std::optional<HistoryNotice> TakeNotice();
+
+private:
+    enum class State { Unopened, Open, Off };
+
+    bool EnsureOpen();
+    std::optional<HistoryFailure> TryOpen();
+    void OpenConnection();
+    void PrepareSchema();
+    void CloseConnection();
+    void Handle(const HistoryFailure& failure);
+    QString FreeAsideName() const;
+    void SetAsideAndBeginAgain(const QString& reason);
+    void TurnOff(const QString& reason);
+    // Runs `write` in one transaction; should the file turn out damaged, it is set aside and
+    // the write is tried once more in the new one.
+    template <typename Write>
+    bool WriteInTransaction(Write write);
+    // Runs a query; after any failure the result is `nothing`.
+    template <typename Result, typename Query>
+    Result Read(Query query, Result nothing);
+
+    QString path_;
+    QString connection_;
+    State state_ = State::Unopened;
+    std::optional<HistoryNotice> notice_;
+};
+
+} // namespace obrotki
