@@ -1,5 +1,6 @@
 #include "BoardView.h"
 
+#include "ColourMarks.h"
 #include "Errors.h"
 
 #include <QPainter>
@@ -66,10 +67,13 @@ QImage MakeBoardPicture()
 
 BoardPainter::BoardPainter(QImage spriteSheet)
     : spriteSheet_(spriteSheet.convertToFormat(QImage::Format_RGB32)),
+      markedSheet_(WithColourMarks(spriteSheet_)),
       cellBitmap_(kSpriteSize, kSpriteSize, QImage::Format_RGB32)
 {
     cellBitmap_.fill(kBackground);
 }
+
+void BoardPainter::SetColourMarks(bool on) { marksOn_ = on; }
 
 void BoardPainter::DrawBoard(QImage& view, const TBoard& board)
 {
@@ -94,9 +98,10 @@ void BoardPainter::DrawBoardFrame(QImage& view)
 void BoardPainter::PickSprite(int code)
 {
     const int left = TileOfCode(code) * kSpriteSize;
+    const QImage& sheet = marksOn_ ? markedSheet_ : spriteSheet_;
     const Pixels cell(cellBitmap_);
     for (int y = 0; y < kSpriteSize; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(spriteSheet_.constScanLine(y)) + left;
+        const auto* from = reinterpret_cast<const QRgb*>(sheet.constScanLine(y)) + left;
         std::copy(from, from + kSpriteSize, cell.Line(y));
     }
 }

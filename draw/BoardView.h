@@ -31,9 +31,15 @@ int CellCode(const std::string& text);
 // Paints boards into a view picture from the sprite sheet, passing every sprite through the
 // 30 x 30 scratch bitmap CellBitmap. The view is a picture from MakeBoardPicture: sprites and
 // cell frames are written without clipping, as every cell lies inside it.
+// With the colour marks on (ColourMarks.h) every button carries its symbol; they start off,
+// and while they are off the view is the sprite sheet's pixels unchanged.
 class BoardPainter {
 public:
     explicit BoardPainter(QImage spriteSheet);
+
+    // Takes effect from the next sprite picked; repaint the board to show it.
+    void SetColourMarks(bool on);
+    bool ColourMarks() const { return marksOn_; }
 
     // Repaints the whole view from the board's cells. A bad cell stops the painting at that
     // cell and raises ConvertError, leaving what was painted before it.
@@ -49,6 +55,8 @@ public:
 
 private:
     QImage spriteSheet_;
+    QImage markedSheet_; // the same sheet with the colour marks
+    bool marksOn_ = false;
     QImage cellBitmap_;
 };
 
