@@ -1,7 +1,9 @@
 #include "StringGrid.h"
 
 #include "Fonts.h"
+#include "StringGridAccessible.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace obrotki {
@@ -42,12 +44,29 @@ StringGrid::StringGrid(QWidget* parent, int columns, int rows)
       cellColor_(kDefaultCellColor)
 {
     setFocusPolicy(Qt::StrongFocus);
+    InstallStringGridAccessibility();
 }
 
 void StringGrid::SetCell(int column, int row, const QString& text)
 {
     cells_[row * ColumnCount() + column] = text;
     update(CellRect(column, row));
+    ReportTextChange(column, row);
+}
+
+// Tells assistive technology, while any listens, that a data cell's text changed; the header's
+// texts are the column descriptions.
+void StringGrid::ReportTextChange(int column, int row)
+{
+    if (row == 0 || !QAccessible::isActive())
+        return;
+    const int tableRow = row - 1;
+    QAccessibleTableModelChangeEvent change(this, QAccessibleTableModelChangeEvent::DataChanged);
+    change.setFirstRow(tableRow);
+    change.setLastRow(tableRow);
+    change.setFirstColumn(column);
+    change.setLastColumn(column);
+    QAccessible::updateAccessibility(&change);
 }
 
 QString StringGrid::Cell(int column, int row) const

@@ -1,7 +1,8 @@
 #pragma once
 // A small painted string grid: a fixed header row over data rows, fixed-width columns, a sunken
 // border, no scroll bars, no editing and no selection. It takes the keyboard focus like any
-// other control of its window but does nothing with the keys it gets.
+// other control of its window but does nothing with the keys it gets. Assistive technology
+// reads it as a table (StringGridAccessible.h).
 
 #include <QColor>
 #include <QString>
@@ -51,6 +52,7 @@ private:
     void PaintHeaderRow(QPainter& painter) const;
     void PaintDataRows(QPainter& painter) const;
     void PaintText(QPainter& painter, int column, int row) const;
+    void ReportTextChange(int column, int row);
 
     int rowCount_;
     int rowHeight_ = kDefaultRowHeight;

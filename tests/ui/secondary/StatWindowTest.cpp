@@ -10,6 +10,7 @@
 #include "StringGrid.h"
 #include "TempDir.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -152,6 +153,32 @@ TEST_F(StatWindowTest, ShowingFromTheMenuListsTheRankingAndWritesNothing)
     EXPECT_EQ(form.Grid->Cell(0, 3), "");
     EXPECT_EQ(ReadBytes(kRankingFileName), rankingFile);
     EXPECT_EQ(ReadBytes(kRosterFileName), rosterFile);
+}
+
+// What a screen reader finds in the window: the ranking as a table, one row per place.
+TEST_F(StatWindowTest, AssistiveTechnologyReadsTheRankingRowByRow)
+{
+    WriteBytes(kRankingFileName, test::RankingFile({{"Ola", 3725}, {"Ala", 4000}}));
+
+    ShowOnce();
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* table = nullptr;
+    for (int i = 0; i < window->childCount(); ++i)
+        if (window->child(i)->object() == form.Grid)
+            table = window->child(i);
+    ASSERT_NE(table, nullptr) << "the grid is among the window's accessible children";
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* rows = table->tableInterface();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->rowCount(), 10);
+    EXPECT_EQ(rows->columnCount(), 2);
+    EXPECT_EQ(rows->columnDescription(0), "Imie gracza");
+    EXPECT_EQ(rows->cellAt(0, 0)->text(QAccessible::Name), "Ola");
+    EXPECT_EQ(rows->cellAt(0, 1)->text(QAccessible::Name), "1 h 2 m 5 s ");
+    EXPECT_EQ(rows->cellAt(1, 0)->text(QAccessible::Name), "Ala");
+    EXPECT_EQ(rows->cellAt(2, 0)->text(QAccessible::Name), "");
 }
 
 struct FinishedGameCase {

@@ -1,7 +1,9 @@
-// The painted string grid on its own: where text lands and where it stops.
+// The painted string grid on its own: where text lands and where it stops, and what assistive
+// technology reads from it through Qt's accessibility interfaces.
 #include "Fonts.h"
 #include "StringGrid.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -80,6 +82,77 @@ TEST_F(StringGridTest, LongTextIsCutAtTheCellsRightEdge)
     ASSERT_FALSE(ink.isNull());
     EXPECT_LE(ink.right(), cell.right());
     EXPECT_TRUE(InkIn(grid.CellRect(1, 2)).isNull());
+}
+
+class StringGridAccessibilityTest : public StringGridTest {
+protected:
+    StringGridAccessibilityTest()
+    {
+        grid.SetCell(0, 0, "Imie gracza");
+        grid.SetCell(1, 0, "  Czas");
+        grid.SetCell(0, 1, "Ola");
+        grid.SetCell(1, 1, "1 h 2 m 5 s ");
+    }
+
+    QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(&grid); }
+};
+
+TEST_F(StringGridAccessibilityTest, ReadsAsATableOfDataRowsUnderColumnHeaders)
+{
+    QAccessibleInterface* table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* rows = table->tableInterface();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->rowCount(), 10);
+    EXPECT_EQ(rows->columnCount(), 2);
+    EXPECT_EQ(rows->columnDescription(0), "Imie gracza");
+    EXPECT_EQ(rows->columnDescription(1), "  Czas");
+    EXPECT_EQ(table->childCount(), 22) << "two header cells and twenty data cells";
+
+    struct Case { int row, column; const char* text; };
+    const Case cases[] = {{0, 0, "Ola"}, {0, 1, "1 h 2 m 5 s "}, {9, 1, ""}};
+    for (const Case& c : cases) {
+        QAccessibleInterface* cell = rows->cellAt(c.row, c.column);
+        ASSERT_NE(cell, nullptr) << c.row << "," << c.column;
+        EXPECT_EQ(cell->text(QAccessible::Name), c.text);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(cell->parent(), table);
+        const int index = table->indexOfChild(cell);
+        EXPECT_EQ(index, (c.row + 1) * 2 + c.column);
+        EXPECT_EQ(table->child(index), cell);
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->rowIndex(), c.row);
+        EXPECT_EQ(place->columnIndex(), c.column);
+        EXPECT_EQ(place->table(), table);
+        const QList<QAccessibleInterface*> headers = place->columnHeaderCells();
+        ASSERT_EQ(headers.size(), 1);
+        EXPECT_EQ(headers.first()->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(headers.first()->text(QAccessible::Name), rows->columnDescription(c.column));
+    }
+    EXPECT_EQ(rows->cellAt(10, 0), nullptr);
+    EXPECT_EQ(rows->cellAt(0, 2), nullptr);
+    EXPECT_EQ(rows->cellAt(-1, 0), nullptr);
+}
+
+TEST_F(StringGridAccessibilityTest, CellsFollowTheGridsTextAndSitOnTheirRectangles)
+{
+    grid.move(30, 40);
+    grid.show();
+    QAccessibleInterface* table = Table();
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    grid.SetCell(0, 1, "Ala");
+    EXPECT_EQ(cell->text(QAccessible::Name), "Ala");
+
+    const QRect cellRect = grid.CellRect(1, 4);
+    const QRect onScreen(grid.mapToGlobal(cellRect.topLeft()), cellRect.size());
+    QAccessibleInterface* found = table->childAt(onScreen.center().x(), onScreen.center().y());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, table->tableInterface()->cellAt(3, 1));
+    EXPECT_EQ(found->rect(), onScreen);
+    grid.hide();
 }
 
 } // namespace
