@@ -32,10 +32,14 @@ constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 constexpr char kDateFormat[] = "yyyy-MM-dd";
 constexpr std::array<const char*, 3> kJournalSuffixes = {"", "-wal", "-shm"};
 
-// SQLite's primary result codes that mean the file is damaged or is not a database at all.
+// SQLite's primary result codes: the file is damaged or is not a database at all; a row breaks
+// a rule of the schema.
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteFormat = 24;
 constexpr int kSqliteNotADatabase = 26;
+constexpr int kSqliteConstraint = 19;
+constexpr int kSqliteMismatch = 20;
+constexpr int kSqliteRange = 25;
 constexpr int kSqlitePrimaryCodeMask = 0xFF;
 
 // Synchronous NORMAL in WAL mode: a committed row survives the game being killed at any moment
@@ -82,15 +86,25 @@ QString NewConnectionName()
 // A failure of the database, thrown only inside the store and handled at its public calls.
 class HistoryFailure {
 public:
-    enum class Kind { Damaged, Unwritable };
+    enum class Kind {
+        Damaged,    // the file goes aside and a new history begins
+        Unwritable, // the history is off for the run
+        Rejected,   // the row is not written; the history goes on
+    };
 
     HistoryFailure(Kind kind, QString reason) : kind_(kind), reason_(std::move(reason)) {}
 
     static HistoryFailure Of(const QSqlError& error)
     {
-        const int code = error.nativeErrorCode().toInt() & kSqlitePrimaryCodeMask;
-        const bool damaged = code == kSqliteCorrupt || code == kSqliteFormat || code == kSqliteNotADatabase;
-        return {damaged ? Kind::Damaged : Kind::Unwritable, error.text()};
+        switch (error.nativeErrorCode().toInt() & kSqlitePrimaryCodeMask) {
+        case kSqliteCorrupt:
+        case kSqliteFormat:
+        case kSqliteNotADatabase: return {Kind::Damaged, error.text()};
+        case kSqliteConstraint:
+        case kSqliteMismatch:
+        case kSqliteRange: return {Kind::Rejected, error.text()};
+        default: return {Kind::Unwritable, error.text()};
+        }
     }
     static HistoryFailure Unexpected() { return {Kind::Unwritable, QStringLiteral("unexpected error")}; }
 
@@ -186,12 +200,12 @@ GameId ResolveGame(const QSqlDatabase& db, const HistoryBoard& board, const Game
 
 void InsertBoard(const QSqlDatabase& db, const HistoryBoard& board)
 {
+    const QString player = board.player.isNull() ? QStringLiteral("") : board.player; // a null text is SQL's NULL
     const QVariant game = board.game ? QVariant::fromValue(*board.game) : QVariant(QMetaType::fromType<qlonglong>());
     Run(db,
         QStringLiteral("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
                        " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {board.player, board.boardNo, board.seconds, board.turns, TimeText(board.solvedAt), board.practice ? 1 : 0,
-         game});
+        {player, board.boardNo, board.seconds, board.turns, TimeText(board.solvedAt), board.practice ? 1 : 0, game});
 }
 
 void UpdateGame(const QSqlDatabase& db, const HistoryBoard& board)
@@ -282,11 +296,17 @@ void HistoryStore::CloseConnection()
 
 void HistoryStore::Handle(const HistoryFailure& failure)
 {
-    CloseConnection();
-    if (failure.WhatKind() == HistoryFailure::Kind::Damaged)
+    switch (failure.WhatKind()) {
+    case HistoryFailure::Kind::Damaged:
+        CloseConnection();
         SetAsideAndBeginAgain(failure.Reason());
-    else
-        TurnOff(failure.Reason());
+        break;
+    case HistoryFailure::Kind::Unwritable: TurnOff(failure.Reason()); break;
+    case HistoryFailure::Kind::Rejected:
+        if (state_ != State::Open) // a file whose schema refuses to be made is no history
+            TurnOff(failure.Reason());
+        break;
+    }
 }
 
 QString HistoryStore::FreeAsideName() const
@@ -341,6 +361,8 @@ bool HistoryStore::WriteInTransaction(Write write)
         if (!failure)
             return true;
         Handle(*failure);
+        if (failure->WhatKind() == HistoryFailure::Kind::Rejected)
+            return false;
     }
     return false;
 }

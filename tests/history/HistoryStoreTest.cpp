@@ -1,0 +1,354 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The history store and its recorder on real files in a temporary working directory: the
+// schema and the rows as another program reads them, which game a board goes to, the bests
+// and figures of a player, the CSV export, and damaged or unopenable files.
+
+#include "HistoryCsv.h"
+#include "HistoryRecorder.h"
+#include "HistoryStore.h"
+#include "HistoryTestSupport.h"
+#include "TempDir.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace obrotki::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QDate kToday(2026, 3, 14);
+const QDateTime kMorning(kToday, QTime(9, 30, 5));
+
+QString Text(const QVariant& value) { return value.toString(); }
+
+// A case's description as a test name.
+std::string TestName(std::string what)
+{
+    std::replace_if(what.begin(), what.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    return what;
+}
+
+class History : public ::testing::Test {
+protected:
+    fs::path File() const { return dir.Path() / kHistoryFileName; }
+    std::vector<Row> Query(const QString& sql) const { return QueryFile(File(), sql); }
+
+    // The recorder of one run of the game, its clock standing at `now`.
+    HistoryRecorder Recorder(HistoryStore& store)
+    {
+        return HistoryRecorder(store, [this](const HistoryNotice& notice) { notices.push_back(notice); },
+                               [this] { return now; });
+    }
+
+    ScopedWorkDir dir;
+    QDateTime now = kMorning;
+    std::vector<HistoryNotice> notices;
+};
+
+TEST_F(History, NothingIsOpenedOrCreatedBeforeFirstUse)
+{
+    {
+        HistoryStore store;
+        EXPECT_FALSE(fs::exists(File()));
+        EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty()) << "no connection, so no driver loaded";
+    }
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(History, AFreshFileHasTheSchemaAndAWriteAheadJournal)
+{
+    HistoryStore store;
+    ASSERT_TRUE(store.IsAvailable());
+    EXPECT_EQ(store.TakeNotice(), std::nullopt);
+    const auto columns = [&](const char* table) {
+        QStringList names;
+        for (const Row& row : Query(QStringLiteral("SELECT name, type FROM pragma_table_info('%1')").arg(table)))
+            names << Text(row[0]) + ' ' + Text(row[1]);
+        return names.join(", ");
+    };
+    EXPECT_EQ(columns("games"), "id INTEGER, player TEXT, slot INTEGER, started_at TEXT, last_board INTEGER, "
+                                "total_seconds INTEGER, finished INTEGER");
+    EXPECT_EQ(columns("boards"), "id INTEGER, player TEXT, board INTEGER, seconds INTEGER, turns INTEGER, "
+                                 "solved_at TEXT, practice INTEGER, game_id INTEGER");
+    EXPECT_EQ(Text(Query("PRAGMA journal_mode")[0][0]), "wal");
+    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 1);
+}
+
+TEST_F(History, TheRecorderWritesEverySolvedBoardAsItsOwnRow)
+{
+    {
+        HistoryStore store;
+        HistoryRecorder recorder = Recorder(store);
+        recorder.GameEntered(GameStart::NewGame, kZolcWindows1250, 3);
+        recorder.BoardSolved(Scored(kZolcWindows1250, 3, 1, 12, 12, 5));
+        now = now.addSecs(40);
+        recorder.BoardSolved(Scored(kZolcWindows1250, 3, 2, 30, 42, 9));
+        recorder.PracticeStarted(77); // every other report passes unrecorded
+        recorder.BoardSolved(Practice(77, 8, 4));
+    }
+    const std::vector<Row> rows = Query("SELECT b.player, b.board, b.seconds, b.turns, b.solved_at, b.practice,"
+                                        " b.game_id IS NULL, g.slot, g.last_board, g.total_seconds, g.finished"
+                                        " FROM boards b LEFT JOIN games g ON g.id = b.game_id ORDER BY b.id");
+    ASSERT_EQ(rows.size(), 3u);
+    const auto line = [](const Row& row) {
+        QStringList fields;
+        for (const QVariant& value : row)
+            fields << (value.isNull() ? QStringLiteral("-") : value.toString());
+        return fields.join('|');
+    };
+    // The game's columns show its state after the last board.
+    EXPECT_EQ(line(rows[0]), kZolc + "|1|12|5|2026-03-14 09:30:05|0|0|3|2|42|0");
+    EXPECT_EQ(line(rows[1]), kZolc + "|2|30|9|2026-03-14 09:30:45|0|0|3|2|42|0");
+    EXPECT_EQ(line(rows[2]), kZolc + "|77|8|4|2026-03-14 09:30:45|1|1|-|-|-|-")
+        << "a practice board goes to the player who last entered a game, in no game";
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(History, APracticeBoardBeforeAnyGameHasNoPlayer)
+{
+    HistoryStore store;
+    HistoryRecorder recorder = Recorder(store);
+    recorder.BoardSolved(Practice(5, 20));
+    const std::vector<Row> rows = Query("SELECT player, practice FROM boards");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Text(rows[0][0]), "");
+    EXPECT_TRUE(store.Players().isEmpty()) << "no one to choose in the window";
+}
+
+TEST_F(History, ARowTheSchemaRefusesIsDroppedAndTheHistoryGoesOn)
+{
+    HistoryStore store;
+    HistoryRecorder recorder = Recorder(store);
+    recorder.GameEntered(GameStart::NewGame, "Ola", 1);
+    recorder.BoardSolved(Scored("Ola", 1, 101, 5, 5));
+    recorder.BoardSolved(Practice(0, 5));
+    recorder.BoardSolved(Scored("Ola", 1, 1, 6, 6));
+    EXPECT_EQ(store.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 6}}));
+    EXPECT_TRUE(notices.empty());
+}
+
+// Which game each board goes to, over runs of the game (a new recorder and store per run).
+struct Entry {
+    GameStart start;
+    std::string name;
+    int slot;
+    std::vector<int> boards;
+};
+struct GamesCase {
+    const char* what;
+    std::vector<std::vector<Entry>> runs;
+    std::vector<int> gameOfEachBoard; // games numbered from 1 in the order they began
+};
+
+class GameLinks : public History, public ::testing::WithParamInterface<GamesCase> {};
+
+TEST_P(GameLinks, ABoardGoesToTheGameItsPlayerEntered)
+{
+    for (const std::vector<Entry>& run : GetParam().runs) {
+        HistoryStore store;
+        HistoryRecorder recorder = Recorder(store);
+        for (const Entry& entry : run) {
+            recorder.GameEntered(entry.start, entry.name, entry.slot);
+            for (int board : entry.boards)
+                recorder.BoardSolved(Scored(entry.name, entry.slot, board, 2, 2 * board));
+        }
+    }
+    std::vector<int> games;
+    for (const Row& row : Query("SELECT game_id FROM boards ORDER BY id"))
+        games.push_back(row[0].toInt());
+    EXPECT_EQ(games, GetParam().gameOfEachBoard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, GameLinks,
+    ::testing::Values(
+        GamesCase{"a continuation in the same run", {{{GameStart::NewGame, "Ola", 1, {1, 2}}, {GameStart::Continued, "Ola", 1, {3}}}}, {1, 1, 1}},
+        GamesCase{"a continuation after a restart", {{{GameStart::NewGame, "Ola", 1, {1, 2}}}, {{GameStart::Continued, "Ola", 1, {3, 4}}}}, {1, 1, 1, 1}},
+        GamesCase{"a second new game", {{{GameStart::NewGame, "Ola", 1, {1, 2}}, {GameStart::NewGame, "Ola", 1, {1}}, {GameStart::Continued, "Ola", 1, {2}}}}, {1, 1, 2, 2}},
+        GamesCase{"a continuation the history never saw begin", {{{GameStart::Continued, "Ola", 1, {40, 41}}}}, {1, 1}},
+        GamesCase{"another slot of the same name", {{{GameStart::NewGame, "Ola", 1, {1}}, {GameStart::NewGame, "Ola", 2, {1}}}, {{GameStart::Continued, "Ola", 1, {2}}}}, {1, 2, 1}},
+        GamesCase{"players taking turns", {{{GameStart::NewGame, "Ola", 1, {1}}, {GameStart::NewGame, "Ewa", 2, {1}}, {GameStart::Continued, "Ola", 1, {2}}}}, {1, 2, 1}},
+        GamesCase{"a finished game is never continued", {{{GameStart::Continued, "Ola", 1, {99, 100}}}, {{GameStart::Continued, "Ola", 1, {1}}}}, {1, 1, 2}},
+        GamesCase{"a new game never continues the old one", {{{GameStart::NewGame, "Ola", 1, {1}}}, {{GameStart::NewGame, "Ola", 1, {1}}}}, {1, 2}}),
+    [](const auto& test) { return TestName(test.param.what); });
+
+// Three games of Ola (two finished yesterday, one begun today), one of Ewa, practice boards.
+class PlayerFiguresTest : public History {
+protected:
+    void SetUp() override
+    {
+        const QDateTime yesterday = kMorning.addDays(-1);
+        const auto game = [&](const QString& player, GameStart start, const QDateTime& when,
+                              const std::vector<BoardTime>& boards, int total) {
+            GameLink link{start, {}};
+            for (const BoardTime& board : boards)
+                link.known = *store.RecordScored(Board(player, board.boardNo, board.seconds, when, total), link);
+        };
+        game("Ola", GameStart::Continued, yesterday, {{100, 80}}, 1200);
+        game("Ola", GameStart::Continued, yesterday, {{1, 5}, {2, 20}, {99, 50}, {100, 70}}, 970);
+        game("Ola", GameStart::NewGame, kMorning, {{1, 9}, {2, 14}, {3, 6}}, 29);
+        game("Ewa", GameStart::NewGame, kMorning, {{2, 1}}, 1);
+        store.RecordPractice(Board("Ola", 1, 3, kMorning));
+        store.RecordPractice(Board("Ola", 100, 500, yesterday));
+    }
+
+    HistoryStore store;
+};
+
+TEST_F(PlayerFiguresTest, TheChartHoldsTheLatestGameAndTheBestOfEachBoard)
+{
+    EXPECT_EQ(store.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 9}, {2, 14}, {3, 6}}));
+    EXPECT_EQ(store.BestPerBoard("Ola"), (std::vector<BoardTime>{{1, 5}, {2, 14}, {3, 6}, {99, 50}, {100, 70}}))
+        << "over every game, and practice boards are not bests";
+    EXPECT_EQ(store.LastGameBoards("Ewa"), (std::vector<BoardTime>{{2, 1}}));
+    EXPECT_TRUE(store.LastGameBoards("Nikt").empty());
+}
+
+TEST_F(PlayerFiguresTest, TheFiguresCountFinishedGamesTodayAndTheExtremes)
+{
+    PlayerFigures ola;
+    ola.gamesFinished = 2;
+    ola.bestTotal = 970;
+    ola.solvedToday = 4; // three scored boards and one practice board
+    ola.fastest = BoardTime{1, 5};
+    ola.slowest = BoardTime{100, 80};
+    EXPECT_EQ(store.Figures("Ola", kToday), ola);
+    EXPECT_EQ(store.Figures("Ola", kToday.addDays(-1)).solvedToday, 6);
+    EXPECT_EQ(store.Figures("Nikt", kToday), PlayerFigures());
+    EXPECT_EQ(store.Players(), (QStringList{"Ewa", "Ola"}));
+}
+
+TEST_F(PlayerFiguresTest, TheExportHasAHeaderAndOneRowPerBoard)
+{
+    store.RecordPractice(Board(QStringLiteral("Ż,\"a"), 7, 11, kMorning));
+    const fs::path ola = dir.Path() / "ola.csv";
+    const fs::path quoted = dir.Path() / "quoted.csv";
+    ASSERT_EQ(ExportHistoryCsv(store, "Ola", QString::fromStdString(ola.string())), std::nullopt);
+    ASSERT_EQ(ExportHistoryCsv(store, QStringLiteral("Ż,\"a"), QString::fromStdString(quoted.string())), std::nullopt);
+    const auto text = [](const fs::path& path) {
+        const std::vector<unsigned char> bytes = ReadBytes(path);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    EXPECT_EQ(text(ola), "gracz,plansza,sekundy,ruchy,data,rodzaj,gra\r\n"
+                         "Ola,100,80,4,2026-03-13 09:30:05,gra,1\r\n"
+                         "Ola,1,5,4,2026-03-13 09:30:05,gra,2\r\n"
+                         "Ola,2,20,4,2026-03-13 09:30:05,gra,2\r\n"
+                         "Ola,99,50,4,2026-03-13 09:30:05,gra,2\r\n"
+                         "Ola,100,70,4,2026-03-13 09:30:05,gra,2\r\n"
+                         "Ola,1,9,4,2026-03-14 09:30:05,gra,3\r\n"
+                         "Ola,2,14,4,2026-03-14 09:30:05,gra,3\r\n"
+                         "Ola,3,6,4,2026-03-14 09:30:05,gra,3\r\n"
+                         "Ola,1,3,4,2026-03-14 09:30:05,trening,\r\n"
+                         "Ola,100,500,4,2026-03-13 09:30:05,trening,\r\n");
+    EXPECT_EQ(text(quoted), "gracz,plansza,sekundy,ruchy,data,rodzaj,gra\r\n"
+                            "\"\xC5\xBB,\"\"a\",7,11,4,2026-03-14 09:30:05,trening,\r\n")
+        << "UTF-8, and a name with a comma and a quote in quotes";
+    EXPECT_NE(ExportHistoryCsv(store, "Ola", QString::fromStdString((dir.Path() / "no" / "such.csv").string())),
+              std::nullopt);
+}
+
+// Files that are not a history of this game; each is set aside whole and a new history begins.
+struct Damage {
+    const char* what;
+    void (*make)(const fs::path& file);
+};
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+// A history with a few rows, its journal written back into the file.
+void MakeHistory(const fs::path& file)
+{
+    HistoryStore store(QString::fromStdString(file.string()));
+    for (int board = 1; board <= 40; ++board)
+        store.RecordScored(Board("Ola", board, board, kMorning, board), {GameStart::Continued, {}});
+}
+
+const Damage kDamages[] = {
+    {"text", [](const fs::path& file) { WriteText(file, std::string(5000, 'x')); }},
+    {"a history cut short",
+     [](const fs::path& file) {
+         MakeHistory(file);
+         std::vector<unsigned char> bytes = ReadBytes(file);
+         bytes.resize(bytes.size() / 2 + 100);
+         WriteBytes(file, bytes);
+     }},
+    {"a history with a page overwritten",
+     [](const fs::path& file) {
+         MakeHistory(file);
+         std::vector<unsigned char> bytes = ReadBytes(file);
+         std::fill(bytes.begin() + 4096 + 8, bytes.begin() + 2 * 4096, 0xEE);
+         WriteBytes(file, bytes);
+     }},
+    {"another program's database",
+     [](const fs::path& file) {
+         const QString name = QStringLiteral("foreign");
+         {
+             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+             db.setDatabaseName(QString::fromStdString(file.string()));
+             db.open();
+             QSqlQuery(db).exec(QStringLiteral("CREATE TABLE recipes (name TEXT)"));
+             db.close();
+         }
+         QSqlDatabase::removeDatabase(name);
+     }},
+};
+
+class DamagedHistory : public History, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedHistory, IsSetAsideWholeAndANewOneBegins)
+{
+    GetParam().make(File());
+    WriteText(dir.Path() / "Historia.db-wal", "a journal left behind");
+    const std::vector<unsigned char> damaged = ReadBytes(File());
+    const QString aside = QStringLiteral("Historia.db.uszkodzona-") + QDate::currentDate().toString(Qt::ISODate);
+    WriteText(dir.Path() / aside.toStdString(), "an earlier damaged history of the same day");
+
+    HistoryStore store;
+    HistoryRecorder recorder = Recorder(store);
+    recorder.GameEntered(GameStart::NewGame, "Ewa", 2);
+    recorder.BoardSolved(Scored("Ewa", 2, 1, 7, 7));
+    recorder.BoardSolved(Scored("Ewa", 2, 2, 8, 15));
+
+    ASSERT_EQ(notices.size(), 1u) << "told once";
+    EXPECT_EQ(notices[0].kind, HistoryNotice::Kind::SetAside);
+    EXPECT_EQ(notices[0].file, aside + "-2");
+    EXPECT_EQ(ReadBytes(dir.Path() / (aside + "-2").toStdString()), damaged);
+    const std::vector<unsigned char> journal = ReadBytes(dir.Path() / "Historia.db-wal");
+    EXPECT_NE(std::string(journal.begin(), journal.end()), "a journal left behind") << "the new history's journal is its own";
+    EXPECT_EQ(store.LastGameBoards("Ewa"), (std::vector<BoardTime>{{1, 7}, {2, 8}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM boards")[0][0].toInt(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(History, DamagedHistory, ::testing::ValuesIn(kDamages),
+                         [](const auto& test) { return TestName(test.param.what); });
+
+TEST_F(History, AHistoryThatCannotBeOpenedIsOffForTheRunAndToldOnce)
+{
+    fs::create_directory(File());
+    HistoryStore store;
+    HistoryRecorder recorder = Recorder(store);
+    recorder.GameEntered(GameStart::NewGame, "Ola", 1);
+    for (int board = 1; board <= 3; ++board)
+        recorder.BoardSolved(Scored("Ola", 1, board, 1, board));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, HistoryNotice::Kind::TurnedOff);
+    EXPECT_FALSE(store.IsAvailable());
+    EXPECT_TRUE(store.Players().isEmpty());
+    EXPECT_EQ(store.TakeNotice(), std::nullopt);
+    EXPECT_TRUE(fs::is_directory(File())) << "what is in the way stays as it is";
+}
+
+} // namespace
+} // namespace obrotki::test

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The history tests' own connection to the file, and their solved boards.
+
+#include "HistoryTestSupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <stdexcept>
+
+namespace obrotki::test {
+
+std::vector<Row> QueryFile(const std::filesystem::path& file, const QString& sql)
+{
+    static int connections = 0;
+    const QString name = QStringLiteral("history-test-%1").arg(++connections);
+    std::vector<Row> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QString::fromStdString(file.string()));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        QSqlQuery query(db);
+        if (!query.exec(sql))
+            throw std::runtime_error(query.lastError().text().toStdString());
+        while (query.next()) {
+            Row row;
+            for (int column = 0; column < query.record().count(); ++column)
+                row.push_back(query.value(column));
+            rows.push_back(row);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+SolvedBoard Scored(const std::string& windows1250Name, int slot, int boardNo, int seconds, int totalSeconds, int turns)
+{
+    SolvedBoard board;
+    board.boardNo = boardNo;
+    board.seconds = seconds;
+    board.turns = turns;
+    board.windows1250Name = windows1250Name;
+    board.slot = slot;
+    board.totalSeconds = static_cast<std::uint16_t>(totalSeconds);
+    return board;
+}
+
+SolvedBoard Practice(int boardNo, int seconds, int turns)
+{
+    SolvedBoard board;
+    board.boardNo = boardNo;
+    board.seconds = seconds;
+    board.turns = turns;
+    board.practice = true;
+    return board;
+}
+
+HistoryBoard Board(const QString& player, int boardNo, int seconds, const QDateTime& when, int totalSeconds)
+{
+    HistoryBoard board;
+    board.player = player;
+    board.boardNo = boardNo;
+    board.seconds = seconds;
+    board.turns = 4;
+    board.solvedAt = when;
+    board.slot = 1;
+    board.totalSeconds = static_cast<std::uint16_t>(totalSeconds);
+    return board;
+}
+
+} // namespace obrotki::test
