@@ -66,6 +66,7 @@ double RelativeLuminance(QRgb colour)
            0.0722 * LinearChannel(qBlue(colour));
 }
 
+// Code c's button is tile c - 1 of the sheet.
 void DrawMark(QImage& sheet, int code)
 {
     const int left = (code - 1) * kSpriteSize;

@@ -1,5 +1,7 @@
 #pragma once
 // The miniature of the target: an 11 x 11 grid of small outlined circles on a silver square.
+// It carries no colour marks (ColourMarks.h): a symbol that fits inside a 12-pixel circle is a
+// blur of a few pixels in which a plus, a cross and three dots look alike.
 
 #include "Board.h"
 
