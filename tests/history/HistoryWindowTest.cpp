@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The history window offscreen on a real history file: the player list, the chart's series and
+// the bars as painted, the figures, the export through the button, and a history that is off.
+
+#include "HistoryStore.h"
+#include "HistoryTestSupport.h"
+#include "HistoryWindow.h"
+#include "TempDir.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace obrotki::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QDateTime kNow = QDateTime::currentDateTime();
+
+std::vector<qreal> Values(const QBarSet* set)
+{
+    std::vector<qreal> values;
+    for (int i = 0; i < set->count(); ++i)
+        values.push_back(set->at(i));
+    return values;
+}
+
+// A bar as painted: the columns and rows of one colour, found left to right.
+struct PaintedBar {
+    int left, right, top, bottom;
+};
+
+std::vector<PaintedBar> BarsOf(const QImage& image, const QRect& area, QRgb colour)
+{
+    std::vector<PaintedBar> bars;
+    bool inBar = false;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        int top = -1, bottom = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if ((image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        if (top < 0) {
+            inBar = false;
+            continue;
+        }
+        if (!inBar)
+            bars.push_back({x, x, top, bottom});
+        inBar = true;
+        PaintedBar& bar = bars.back();
+        bar.right = x;
+        bar.top = std::min(bar.top, top);
+        bar.bottom = std::max(bar.bottom, bottom);
+    }
+    return bars;
+}
+
+// Ola's finished game and her game of today; Ewa in the history only; Jan in the roster only.
+class HistoryWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto game = [&](const QString& player, GameStart start, const std::vector<BoardTime>& boards) {
+            GameLink link{start, {}};
+            for (const BoardTime& board : boards)
+                link.known = *store.RecordScored(Board(player, board.boardNo, board.seconds, kNow, 500), link);
+        };
+        game("Ola", GameStart::NewGame, {{1, 12}, {2, 40}, {3, 25}});
+        game("Ewa", GameStart::NewGame, {{1, 3}});
+        game("Ola", GameStart::NewGame, {{1, 20}, {2, 30}, {3, 25}, {4, 55}});
+        store.RecordPractice(Board("Ola", 9, 2, kNow));
+    }
+
+    void Open(const QString& current = "Ola")
+    {
+        window.Present({"Jan", "Ola"}, current);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    ScopedWorkDir dir;
+    HistoryStore store;
+    THistoryWindow window{store};
+};
+
+TEST_F(HistoryWindowTest, ItsConstructorLeavesTheHistoryUnopened)
+{
+    HistoryStore unopened(QStringLiteral("Inna.db"));
+    THistoryWindow another(unopened);
+    EXPECT_FALSE(fs::exists(dir.Path() / "Inna.db"));
+}
+
+TEST_F(HistoryWindowTest, TheChartHoldsTheLatestGameAndTheBestOfEachBoard)
+{
+    Open();
+    EXPECT_EQ(Values(window.GameSet), (std::vector<qreal>{20, 30, 25, 55}));
+    EXPECT_EQ(Values(window.BestSet), (std::vector<qreal>{12, 30, 25, 55}));
+    auto* boards = qobject_cast<QBarCategoryAxis*>(window.Chart->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(boards, nullptr);
+    EXPECT_EQ(boards->categories(), (QStringList{"1", "2", "3", "4"}));
+
+    window.Players->setCurrentText("Ewa");
+    EXPECT_EQ(Values(window.GameSet), (std::vector<qreal>{3}));
+    window.Players->setCurrentText("Jan");
+    EXPECT_EQ(Values(window.GameSet), std::vector<qreal>());
+}
+
+TEST_F(HistoryWindowTest, TheBarsArePaintedToTheirSeconds)
+{
+    Open();
+    const QImage painted = window.ChartView->grab().toImage();
+    const QRect plot = window.Chart->plotArea().toAlignedRect();
+    auto* series = window.Chart->series().value(0);
+    const std::vector<qreal> game = Values(window.GameSet);
+    const std::vector<qreal> best = Values(window.BestSet);
+    for (auto [colour, values] : {std::pair{THistoryWindow::kGameColour, game}, std::pair{THistoryWindow::kBestColour, best}}) {
+        const std::vector<PaintedBar> bars = BarsOf(painted, plot, colour);
+        ASSERT_EQ(bars.size(), values.size()) << std::hex << colour;
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const qreal base = window.Chart->mapToPosition(QPointF(static_cast<qreal>(i), 0), series).y();
+            const qreal top = window.Chart->mapToPosition(QPointF(static_cast<qreal>(i), values[i]), series).y();
+            EXPECT_NEAR(bars[i].bottom + 1 - bars[i].top, base - top, 1.5) << "bar " << i << " of " << std::hex << colour;
+            if (i > 0) {
+                EXPECT_GT(bars[i].left, bars[i - 1].right) << "in board order";
+            }
+        }
+    }
+    // Each board's two bars stand side by side, this game's first.
+    const std::vector<PaintedBar> gameBars = BarsOf(painted, plot, THistoryWindow::kGameColour);
+    const std::vector<PaintedBar> bestBars = BarsOf(painted, plot, THistoryWindow::kBestColour);
+    for (std::size_t i = 0; i < gameBars.size(); ++i)
+        EXPECT_LE(gameBars[i].right, bestBars[i].left);
+}
+
+TEST_F(HistoryWindowTest, ThePlayersAreTheRostersThenTheHistorysAndTheFiguresFollowTheChoice)
+{
+    Open("Jan");
+    QStringList players;
+    for (int i = 0; i < window.Players->count(); ++i)
+        players << window.Players->itemText(i);
+    EXPECT_EQ(players, (QStringList{"Jan", "Ola", "Ewa"}));
+    EXPECT_EQ(window.Players->currentText(), "Jan");
+    EXPECT_EQ(window.GamesFinished->text(), "0");
+    EXPECT_EQ(window.Fastest->text(), "–");
+
+    window.Players->setCurrentText("Ola");
+    EXPECT_EQ(window.GamesFinished->text(), "0");
+    EXPECT_EQ(window.BestTotal->text(), "–");
+    EXPECT_EQ(window.SolvedToday->text(), "8");
+    EXPECT_EQ(window.Fastest->text(), "nr 1, 12 s");
+    EXPECT_EQ(window.Slowest->text(), "nr 4, 55 s");
+}
+
+TEST_F(HistoryWindowTest, TheExportButtonWritesTheChosenFile)
+{
+    Open();
+    window.ExportButton->click();
+    auto* dialog = window.findChild<QFileDialog*>("ExportDialog");
+    ASSERT_NE(dialog, nullptr) << "the file dialog opens without waiting";
+    const QString path = QString::fromStdString((dir.Path() / "ola.csv").string());
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+    const std::vector<unsigned char> csv = ReadBytes(dir.Path() / "ola.csv");
+    const std::string text(csv.begin(), csv.end());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 8) << text;
+    EXPECT_TRUE(window.Status->text().startsWith("Zapisano")) << window.Status->text().toStdString();
+
+    window.ExportTo(QString::fromStdString((dir.Path() / "no" / "such.csv").string()));
+    EXPECT_TRUE(window.Status->text().startsWith("Nie udało się")) << window.Status->text().toStdString();
+}
+
+TEST_F(HistoryWindowTest, AHistoryThatIsOffIsSaidSo)
+{
+    fs::create_directory("Off.db");
+    HistoryStore off(QStringLiteral("Off.db"));
+    THistoryWindow offWindow(off);
+    offWindow.Present({"Ola"}, "Ola");
+    EXPECT_FALSE(offWindow.ExportButton->isEnabled());
+    EXPECT_EQ(offWindow.Status->text(), "Historia jest wyłączona do końca tej gry.");
+    EXPECT_TRUE(Values(offWindow.GameSet).empty());
+    offWindow.close();
+}
+
+} // namespace
+} // namespace obrotki::test

@@ -1,0 +1,244 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The history window: the player list, the chart, the figures and the export.
+
+#include "HistoryWindow.h"
+
+#include "HistoryCsv.h"
+#include "Names.h"
+#include "Roster.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace obrotki {
+
+namespace {
+
+constexpr QSize kWindowSize(780, 560);
+constexpr int kMinimumAxisSeconds = 10;
+constexpr int kAxisTicks = 6;
+
+QString Missing() { return QStringLiteral("–"); }
+
+int AxisCeiling(const std::vector<int>& seconds)
+{
+    const int most = seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end());
+    const int step = kAxisTicks - 1;
+    return std::max(kMinimumAxisSeconds, (most + step - 1) / step * step); // whole seconds on every tick
+}
+
+} // namespace
+
+QStringList RosterPlayerNames(const Roster& roster)
+{
+    QStringList names;
+    for (int slot : roster.ListedSlots())
+        names << QString::fromStdString(Windows1250ToUtf8(roster.Name(slot)));
+    return names;
+}
+
+QString HistoryNoticeText(const HistoryNotice& notice)
+{
+    switch (notice.kind) {
+    case HistoryNotice::Kind::SetAside:
+        return THistoryWindow::tr("Plik historii był uszkodzony. Odłożono go jako „%1”, a historia zaczyna się od nowa.")
+            .arg(QDir::toNativeSeparators(notice.file));
+    case HistoryNotice::Kind::TurnedOff:
+        break;
+    }
+    return THistoryWindow::tr("Nie można zapisywać historii (%1). Do końca tej gry historia jest wyłączona; "
+                              "gra i jej zapisy działają jak zwykle.")
+        .arg(notice.reason);
+}
+
+THistoryWindow::THistoryWindow(HistoryStore& store, QWidget* parent) : QDialog(parent), store_(store)
+{
+    setObjectName(QStringLiteral("HistoryWindow"));
+    setWindowTitle(tr("Historia"));
+    resize(kWindowSize);
+
+    Players = new QComboBox(this);
+    Players->setObjectName(QStringLiteral("Players"));
+    auto* playerLabel = new QLabel(tr("&Gracz:"), this);
+    playerLabel->setBuddy(Players);
+    auto* playerRow = new QHBoxLayout;
+    playerRow->addWidget(playerLabel);
+    playerRow->addWidget(Players, 1);
+
+    CreateChart();
+
+    Status = new QLabel(this);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setWordWrap(true);
+    ExportButton = new QPushButton(tr("&Eksportuj do CSV…"), this);
+    ExportButton->setObjectName(QStringLiteral("ExportButton"));
+    auto* closeButton = new QPushButton(tr("&Zamknij"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Status, 1);
+    buttons->addWidget(ExportButton);
+    buttons->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(playerRow);
+    layout->addWidget(ChartView, 1);
+    layout->addLayout(CreateFigures());
+    layout->addLayout(buttons);
+
+    connect(Players, &QComboBox::currentTextChanged, this, &THistoryWindow::ShowPlayer);
+    connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ChooseExportFile);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void THistoryWindow::CreateChart()
+{
+    GameSet = new QBarSet(tr("Ta gra"), this);
+    BestSet = new QBarSet(tr("Najlepszy czas"), this);
+    for (auto [set, colour] : {std::pair{GameSet, kGameColour}, std::pair{BestSet, kBestColour}}) {
+        set->setColor(QColor::fromRgb(colour));
+        set->setBorderColor(QColor::fromRgb(colour));
+    }
+    auto* series = new QBarSeries(this);
+    series->append(GameSet);
+    series->append(BestSet);
+
+    Chart = new QChart;
+    Chart->setAnimationOptions(QChart::NoAnimation);
+    Chart->addSeries(series);
+    auto* boards = new QBarCategoryAxis(Chart);
+    boards->setTitleText(tr("Plansza"));
+    auto* seconds = new QValueAxis(Chart);
+    seconds->setTitleText(tr("Sekundy"));
+    seconds->setLabelFormat(QStringLiteral("%d"));
+    seconds->setTickCount(kAxisTicks);
+    Chart->addAxis(boards, Qt::AlignBottom);
+    Chart->addAxis(seconds, Qt::AlignLeft);
+    series->attachAxis(boards);
+    series->attachAxis(seconds);
+    Chart->legend()->setAlignment(Qt::AlignBottom);
+
+    ChartView = new QChartView(Chart, this);
+    ChartView->setObjectName(QStringLiteral("ChartView"));
+    ChartView->setRenderHint(QPainter::Antialiasing, false); // bars on whole pixels
+}
+
+QLayout* THistoryWindow::CreateFigures()
+{
+    auto* figures = new QFormLayout;
+    const auto add = [&](QLabel*& value, const char* name, const QString& label) {
+        value = new QLabel(Missing(), this);
+        value->setObjectName(QLatin1String(name));
+        figures->addRow(label, value);
+    };
+    add(GamesFinished, "GamesFinished", tr("Ukończone gry:"));
+    add(BestTotal, "BestTotal", tr("Najlepszy wynik gry:"));
+    add(SolvedToday, "SolvedToday", tr("Plansze rozwiązane dziś:"));
+    add(Fastest, "Fastest", tr("Najszybciej rozwiązana plansza:"));
+    add(Slowest, "Slowest", tr("Najwolniej rozwiązana plansza:"));
+    return figures;
+}
+
+void THistoryWindow::Present(const QStringList& rosterNames, const QString& current)
+{
+    QStringList names;
+    for (const QString& name : rosterNames + store_.Players())
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    const QSignalBlocker quiet(Players);
+    Players->clear();
+    Players->addItems(names);
+    Players->setCurrentIndex(std::max(0, static_cast<int>(names.indexOf(current))));
+    ShowPlayer(Players->currentText());
+    ShowAvailability();
+    show();
+    raise();
+    activateWindow();
+}
+
+void THistoryWindow::ShowPlayer(const QString& player)
+{
+    ShowChart(player);
+    ShowFigures(player);
+    ExportButton->setEnabled(!player.isEmpty() && store_.IsAvailable());
+}
+
+void THistoryWindow::ShowChart(const QString& player)
+{
+    const std::vector<BoardTime> game = store_.LastGameBoards(player);
+    const std::vector<BoardTime> bests = store_.BestPerBoard(player);
+    QStringList boards;
+    std::vector<int> shown;
+    GameSet->remove(0, GameSet->count());
+    BestSet->remove(0, BestSet->count());
+    for (const BoardTime& board : game) {
+        const auto best = std::find_if(bests.begin(), bests.end(),
+                                       [&](const BoardTime& b) { return b.boardNo == board.boardNo; });
+        const int bestSeconds = best == bests.end() ? board.seconds : best->seconds;
+        boards << QString::number(board.boardNo);
+        GameSet->append(board.seconds);
+        BestSet->append(bestSeconds);
+        shown.insert(shown.end(), {board.seconds, bestSeconds});
+    }
+    auto* boardAxis = qobject_cast<QBarCategoryAxis*>(Chart->axes(Qt::Horizontal).value(0));
+    boardAxis->setCategories(boards);
+    Chart->axes(Qt::Vertical).value(0)->setRange(0, AxisCeiling(shown));
+    Chart->setTitle(player.isEmpty() ? QString() : tr("Ostatnia gra: %1").arg(player));
+}
+
+void THistoryWindow::ShowFigures(const QString& player)
+{
+    const PlayerFigures figures = store_.Figures(player, QDate::currentDate());
+    const auto board = [](const std::optional<BoardTime>& time) {
+        return time ? tr("nr %1, %2 s").arg(time->boardNo).arg(time->seconds) : Missing();
+    };
+    GamesFinished->setText(QString::number(figures.gamesFinished));
+    BestTotal->setText(figures.bestTotal ? tr("%1 s").arg(*figures.bestTotal) : Missing());
+    SolvedToday->setText(QString::number(figures.solvedToday));
+    Fastest->setText(board(figures.fastest));
+    Slowest->setText(board(figures.slowest));
+}
+
+void THistoryWindow::ShowAvailability()
+{
+    if (!store_.IsAvailable())
+        Status->setText(tr("Historia jest wyłączona do końca tej gry."));
+}
+
+// The file dialog does not wait: the export runs when the player has chosen a file.
+void THistoryWindow::ChooseExportFile()
+{
+    const QString suggested = tr("Historia %1.csv").arg(Players->currentText());
+    auto* dialog = new QFileDialog(this, tr("Eksport historii"), suggested, tr("Pliki CSV (*.csv)"));
+    dialog->setObjectName(QStringLiteral("ExportDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, &THistoryWindow::ExportTo);
+    dialog->open();
+}
+
+void THistoryWindow::ExportTo(const QString& path)
+{
+    if (const std::optional<QString> failure = ExportHistoryCsv(store_, Players->currentText(), path))
+        Status->setText(tr("Nie udało się zapisać „%1”: %2").arg(QDir::toNativeSeparators(path), *failure));
+    else
+        Status->setText(tr("Zapisano „%1”.").arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace obrotki

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The history window: a player chosen from the roster's names and the history's, a chart of the
+// seconds of each board of the player's current or last game beside the player's best on each
+// board, the player's figures below it, and the export of the player's history as CSV. Made
+// when it is first opened; it only reads the history.
+
+#include "HistoryStore.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QBarSet;
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace obrotki {
+
+class Roster;
+
+// The names in the roster, in slot order, as the window shows them.
+QStringList RosterPlayerNames(const Roster& roster);
+// What the player reads about a history that was set aside or turned off.
+QString HistoryNoticeText(const HistoryNotice& notice);
+
+class THistoryWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr QRgb kGameColour = 0xFF2F6FB3;
+    static constexpr QRgb kBestColour = 0xFFE8912D;
+
+    explicit THistoryWindow(HistoryStore& store, QWidget* parent = nullptr);
+
+    // Lists the roster's names, then the other names in the history, chooses `current` (or the
+    // first name) and shows the window.
+    void Present(const QStringList& rosterNames, const QString& current);
+    // Writes the chosen player's history to `path` and says in the window how it went.
+    void ExportTo(const QString& path);
+
+    QComboBox* Players;
+    QChartView* ChartView;
+    QChart* Chart;
+    QBarSet* GameSet; // the seconds of each board of the player's current or last game
+    QBarSet* BestSet; // the player's best on each of those boards
+    QLabel* GamesFinished;
+    QLabel* BestTotal;
+    QLabel* SolvedToday;
+    QLabel* Fastest;
+    QLabel* Slowest;
+    QLabel* Status;
+    QPushButton* ExportButton;
+
+private:
+    void CreateChart();
+    QLayout* CreateFigures();
+    void ShowPlayer(const QString& player);
+    void ShowChart(const QString& player);
+    void ShowFigures(const QString& player);
+    void ShowAvailability();
+    void ChooseExportFile();
+
+    HistoryStore& store_;
+};
+
+} // namespace obrotki
