@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The player's history in the real program: two boards of a scored game and a practice board
+// are played, their rows are read from "Historia.db", and the history window opened with F5
+// shows the game's bars in proportion to the seconds the rows hold.
+
+#include "BoardFiles.h"
+#include "HistoryTestSupport.h"
+#include "HistoryWindow.h"
+#include "Preview.h"
+#include "TempDir.h"
+#include "XSession.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <queue>
+
+namespace obrotki::e2e {
+namespace {
+
+using test::ScopedWorkDir;
+
+constexpr int kSolvingJunction = 28;
+constexpr QPoint kMiniatureOrigin(473, 9);
+constexpr QPoint kFirstListRow(144 + 8 + 20, 32 + 8);
+// Legend markers are small squares; the bars of a game of two boards are far wider.
+constexpr int kNarrowestBar = 20;
+constexpr int kBarHeightTolerancePx = 2;
+
+void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+template <typename Condition>
+bool WaitUntil(Condition condition, int timeoutMs = 15000)
+{
+    for (int waited = 0; waited < timeoutMs; waited += 100) {
+        if (condition())
+            return true;
+        Pause(100);
+    }
+    return condition();
+}
+
+bool MiniatureShows(const QImage& client, const TBoard& board)
+{
+    QImage expected = MakePreviewPicture();
+    DrawPreview(expected, board);
+    const QImage shown = client.copy(QRect(kMiniatureOrigin, expected.size()));
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if ((shown.pixel(x, y) & RGB_MASK) != (expected.pixel(x, y) & RGB_MASK))
+                return false;
+    return true;
+}
+
+// The areas of one colour in a picture, each as its bounding rectangle, left to right.
+std::vector<QRect> AreasOf(const QImage& image, QRgb colour)
+{
+    std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()), false);
+    const auto index = [&](QPoint p) { return static_cast<std::size_t>(p.y() * image.width() + p.x()); };
+    const auto matches = [&](QPoint p) {
+        return image.rect().contains(p) && !seen[index(p)] && (image.pixel(p) & RGB_MASK) == (colour & RGB_MASK);
+    };
+    std::vector<QRect> areas;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!matches({x, y}))
+                continue;
+            QRect area(x, y, 1, 1);
+            std::queue<QPoint> next;
+            next.push({x, y});
+            seen[index({x, y})] = true;
+            while (!next.empty()) {
+                const QPoint p = next.front();
+                next.pop();
+                area |= QRect(p, QSize(1, 1));
+                for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                    if (matches(p + step)) {
+                        seen[index(p + step)] = true;
+                        next.push(p + step);
+                    }
+            }
+            areas.push_back(area);
+        }
+    std::sort(areas.begin(), areas.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    return areas;
+}
+
+std::vector<QRect> BarsOf(const QImage& image, QRgb colour)
+{
+    std::vector<QRect> bars = AreasOf(image, colour);
+    std::erase_if(bars, [](const QRect& area) { return area.width() < kNarrowestBar; });
+    return bars;
+}
+
+class HistoryEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GTEST_SKIP() << "waits for Game to record the history and for Gra → Historia (F5) in the main window";
+    }
+
+    // Solves the board in play with a first click, a wait of `seconds` and two more clicks, then
+    // waits for `next` to be set up.
+    void SolveBoardTaking(int seconds, const TBoard& next)
+    {
+        game->ClickClient(JunctionCentre(kSolvingJunction));
+        Pause(seconds * 1000 + 300);
+        game->ClickClient(JunctionCentre(kSolvingJunction));
+        Pause(120);
+        game->ClickClient(JunctionCentre(kSolvingJunction));
+        ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), next); })) << "the next board did not follow";
+        Pause(200);
+    }
+
+    ScopedWorkDir dir;
+    XServer x;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(HistoryEndToEnd, TwoScoredBoardsAndAPracticeBoardAreRecordedAndCharted)
+{
+    const auto boards = test::ColourfulBoards({kSolvingJunction});
+    test::WriteBoardFile("Plansze.dat", *boards);
+    game = std::make_unique<Game>(x, dir.Path());
+    ASSERT_TRUE(game->WaitForWindow());
+    game->Key("F2");
+    Pause(300);
+    game->Type("Żółć");
+    game->Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
+    Pause(2200); // the pause before the first board
+    SolveBoardTaking(2, boards->Board(2));
+    SolveBoardTaking(4, boards->Board(3));
+    game->Key("F4");
+    game->SettledClient();
+    for (int click = 0; click < 3; ++click)
+        game->ClickClient(JunctionCentre(kSolvingJunction));
+    Pause(1000);
+
+    const std::vector<test::Row> rows = test::QueryFile(
+        dir.Path() / "Historia.db", "SELECT player, board, seconds, turns, practice, game_id FROM boards ORDER BY id");
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][0].toString(), QString::fromUtf8("Żółć")) << "row " << i;
+        EXPECT_EQ(rows[i][3].toInt(), 3) << "row " << i;
+    }
+    EXPECT_EQ(rows[0][1].toInt(), 1);
+    EXPECT_EQ(rows[1][1].toInt(), 2);
+    const int first = rows[0][2].toInt();
+    const int second = rows[1][2].toInt();
+    EXPECT_GE(first, 2);
+    EXPECT_GE(second, 4);
+    EXPECT_EQ(rows[0][5], rows[1][5]) << "one game";
+    EXPECT_EQ(rows[2][4].toInt(), 1) << "the practice board";
+    EXPECT_TRUE(rows[2][5].isNull());
+
+    game->Key("F5");
+    QString window;
+    ASSERT_TRUE(WaitUntil([&] {
+        window = x.Xdotool({"search", "--onlyvisible", "--name", "^Historia$"}).split('\n').front();
+        return !window.isEmpty();
+    })) << "the history window did not open";
+    Pause(500);
+    const QImage screen = x.Screenshot();
+    const std::vector<QRect> gameBars = BarsOf(screen, THistoryWindow::kGameColour);
+    const std::vector<QRect> bestBars = BarsOf(screen, THistoryWindow::kBestColour);
+    ASSERT_EQ(gameBars.size(), 2u);
+    ASSERT_EQ(bestBars.size(), 2u);
+    EXPECT_EQ(gameBars[0].bottom(), gameBars[1].bottom()) << "one baseline";
+    // Heights in proportion to the seconds: h1 / h2 = s1 / s2.
+    EXPECT_NEAR(gameBars[0].height() * second, gameBars[1].height() * first, kBarHeightTolerancePx * second);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(bestBars[i].height(), gameBars[i].height(), 1) << "a first game is its own best";
+        EXPECT_NEAR(bestBars[i].left(), gameBars[i].right() + 1, 1) << "side by side";
+    }
+}
+
+} // namespace
+} // namespace obrotki::e2e
