@@ -66,6 +66,7 @@ public:
     }
     void TargetChanged(const TBoard&) override {}
     void ActiveJunctionsChanged(const TActiveJunctions&) override {}
+    void CursorMoved(int) override {}
     void BoardNumberChanged(int) override {}
     void RoundSecondsChanged(std::optional<int>) override {}
     void TotalSecondsChanged(std::uint16_t) override {}

@@ -33,6 +33,8 @@ struct Round {
     bool TimerArmed = false; // the next move starts the round timer
     int RoundSeconds = 0;
     std::vector<Turn> Turns; // the player's turns of this board, oldest first
+    TBoard Scramble{};       // the play board as the scramble left it
+    int Cursor = 0;          // the junction the keyboard turns; 0 when the board has none
 };
 
 struct PlayerProgress {
@@ -43,7 +45,8 @@ struct PlayerProgress {
 };
 
 struct Settings {
-    bool SoundOn = true; // the click of every move
+    bool SoundOn = true;      // the click of every move
+    bool ColourMarks = false; // a symbol on every coloured piece
 };
 
 struct GameState {

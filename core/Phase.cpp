@@ -15,11 +15,11 @@ struct Transition {
 // Commands that start a board are taken in every phase whose input is taken (and during the
 // pause after a new game, whose held commands arrive once it is over).
 constexpr Phase kCommandPhases[] = {Phase::Demonstration, Phase::NewGamePause, Phase::Playing, Phase::Solved,
-                                    Phase::Finished};
+                                    Phase::Finished,      Phase::Paused};
 
 constexpr auto MakeTable()
 {
-    std::array<Transition, 3 * std::size(kCommandPhases) + 9> table{};
+    std::array<Transition, 3 * std::size(kCommandPhases) + 13> table{};
     std::size_t row = 0;
     for (Phase from : kCommandPhases) {
         table[row++] = {from, PhaseEvent::PracticeDrawn, Phase::Playing};
@@ -37,6 +37,10 @@ constexpr auto MakeTable()
     table[row++] = {Phase::Solved, PhaseEvent::NextBoardStarted, Phase::Playing};
     table[row++] = {Phase::PracticeFinal, PhaseEvent::TimeUp, Phase::Solved};
     table[row++] = {Phase::Finale, PhaseEvent::TimeUp, Phase::Finished};
+    table[row++] = {Phase::Playing, PhaseEvent::PauseRequested, Phase::Paused};
+    table[row++] = {Phase::Paused, PhaseEvent::ResumeRequested, Phase::Playing};
+    table[row++] = {Phase::Playing, PhaseEvent::BoardRestarted, Phase::Playing};
+    table[row++] = {Phase::Solved, PhaseEvent::BoardRestarted, Phase::Playing};
     return table;
 }
 
@@ -65,6 +69,7 @@ InputRule InputRuleOf(Phase phase)
     case Phase::Playing:
     case Phase::Solved:
     case Phase::Finished:
+    case Phase::Paused:
         return InputRule::Take;
     }
     return InputRule::Take;
@@ -90,6 +95,7 @@ std::string_view PhaseName(Phase phase)
     case Phase::PracticeFinal: return "PracticeFinal";
     case Phase::Finale: return "Finale";
     case Phase::Finished: return "Finished";
+    case Phase::Paused: return "Paused";
     }
     return "?";
 }

@@ -16,6 +16,7 @@ enum class Phase {
     PracticeFinal, // timed: "Final" after a solved practice board
     Finale,        // timed: "Koniec" after the last board of a game
     Finished,      // the game is over and offered to the ranking
+    Paused,        // the player paused a board in play: it is hidden and its clock stands still
 };
 
 // What happens to the player's clicks, keys and commands while a phase lasts.
@@ -35,6 +36,9 @@ enum class PhaseEvent {
     FinaleStarted,        // the last board of a game was scored
     NextBoardStarted,     // the next board of a game was set up after the interlude
     TimeUp,               // the timed phase is over
+    PauseRequested,
+    ResumeRequested,
+    BoardRestarted, // a practice board went back to its scramble
 };
 
 // The phase an event leads to, or nothing when the event cannot happen in `from`.

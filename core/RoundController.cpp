@@ -62,7 +62,10 @@ void RoundController::StartRound()
     services_.events.TargetChanged(round_.Target);
     ShowJunctions();
     Shuffle();
+    round_.Scramble = round_.PlayBoard;
     services_.events.PlayBoardChanged(round_.PlayBoard);
+    round_.Cursor = FirstCursor(round_.ActiveJunctions);
+    services_.events.CursorMoved(round_.Cursor);
 }
 
 bool RoundController::IsSolved() const
@@ -102,19 +105,71 @@ void RoundController::Shuffle()
         ScrambleTurn(active.Slots[services_.random.Draw(active.Count) + 1]);
 }
 
-void RoundController::JunctionClick(int n)
+void RoundController::JunctionClick(int n, Direction way)
 {
+    if (way == Direction::CounterClockwise && !round_.PracticeMode)
+        return;
     switch (TurnRuleOf(state_.phase)) {
     case InputRule::Drop:
         return;
     case InputRule::Defer:
-        heldClicks_.push_back(n);
+        heldClicks_.push_back({n, way});
         return;
     case InputRule::Take:
         break;
     }
-    if (TurnJunction(n))
+    if (TurnJunction(n, way))
         AfterMove();
+}
+
+void RoundController::CursorClick(Direction way) { JunctionClick(round_.Cursor, way); }
+
+void RoundController::MoveCursor(CursorStep step)
+{
+    if (state_.phase != Phase::Playing)
+        return;
+    round_.Cursor = NextCursor(round_.ActiveJunctions, round_.Cursor, step);
+    services_.events.CursorMoved(round_.Cursor);
+}
+
+void RoundController::UndoTurn()
+{
+    if (!round_.PracticeMode || state_.phase != Phase::Playing || round_.Turns.empty())
+        return;
+    const Turn last = round_.Turns.back();
+    round_.Turns.pop_back();
+    if (state_.settings.SoundOn)
+        services_.sound.Play(Sound::Ruch);
+    if (last.Way == Direction::Clockwise)
+        RotateCounterClockwise(round_.PlayBoard, last.Junction);
+    else
+        RotateClockwise(round_.PlayBoard, last.Junction);
+    services_.events.PlayBoardChanged(round_.PlayBoard);
+}
+
+void RoundController::RestartBoard()
+{
+    if (!round_.PracticeMode || !TakesCommand(PhaseEvent::BoardRestarted))
+        return;
+    DropRunningPhase();
+    StopTimerForNewBoard();
+    round_.PlayBoard = round_.Scramble;
+    round_.Turns.clear();
+    round_.RoundSeconds = 0;
+    round_.TimerArmed = true;
+    services_.events.RoundSecondsChanged(0);
+    services_.events.PlayBoardChanged(round_.PlayBoard);
+    round_.Cursor = FirstCursor(round_.ActiveJunctions);
+    services_.events.CursorMoved(round_.Cursor);
+    Enter(PhaseEvent::BoardRestarted);
+}
+
+void RoundController::TogglePause()
+{
+    if (TakesCommand(PhaseEvent::PauseRequested))
+        Enter(PhaseEvent::PauseRequested);
+    else if (TakesCommand(PhaseEvent::ResumeRequested))
+        Enter(PhaseEvent::ResumeRequested);
 }
 
 void RoundController::TCzasTimer()
@@ -189,9 +244,9 @@ void RoundController::EndNewGamePause()
     round_.TimerArmed = true;
     // Clicks made during the pause count now, in the order they came; a click that solves the
     // board ends the round, and the rest are then dropped by the phase that follows.
-    const std::vector<int> held = std::exchange(heldClicks_, {});
-    for (int n : held)
-        JunctionClick(n);
+    const std::vector<Turn> held = std::exchange(heldClicks_, {});
+    for (const Turn& click : held)
+        JunctionClick(click.Junction, click.Way);
 }
 
 // What the window showed during the interlude was the solved board with its figures; the new

@@ -5,6 +5,7 @@
 // pause it must outlast is a timed phase, ended by PhaseTimeUp.
 
 #include "Board.h"
+#include "Cursor.h"
 #include "GameState.h"
 #include "Random.h"
 #include "RoundEvents.h"
@@ -47,8 +48,19 @@ public:
     void ScrambleTurn(int n);
     void Shuffle();
 
-    // A click on junction button n, taken, dropped or held by the rule of the phase.
-    void JunctionClick(int n);
+    // A click on junction button n, taken, dropped or held by the rule of the phase. Only a
+    // practice board takes counter-clockwise turns, so that scored times keep their meaning.
+    void JunctionClick(int n, Direction way = Direction::Clockwise);
+    // The keyboard's turn: the junction under the cursor, as a click on it.
+    void CursorClick(Direction way = Direction::Clockwise);
+    void MoveCursor(CursorStep step);
+
+    // Practice aids, refused in a scored game: the last turn taken back (as far as the
+    // scramble), and the board back to its scramble ("Od nowa").
+    void UndoTurn();
+    void RestartBoard();
+    // Hides the board in play and stops its clock, or shows it again.
+    void TogglePause();
     void TCzasTimer();
     // The phase timer ran out: the timed phase ends.
     void PhaseTimeUp();
@@ -79,7 +91,7 @@ private:
     Round& round_;
     PlayerProgress& player_;
     RoundServices services_;
-    std::vector<int> heldClicks_; // junction clicks made during the pause after a new game
+    std::vector<Turn> heldClicks_; // junction clicks made during the pause after a new game
 };
 
 } // namespace obrotki

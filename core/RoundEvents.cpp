@@ -19,6 +19,7 @@ void RoundEventRelay::ActiveJunctionsChanged(const TActiveJunctions& active)
 {
     Tell([&](RoundEvents& l) { l.ActiveJunctionsChanged(active); });
 }
+void RoundEventRelay::CursorMoved(int junction) { Tell([&](RoundEvents& l) { l.CursorMoved(junction); }); }
 void RoundEventRelay::BoardNumberChanged(int boardNo) { Tell([&](RoundEvents& l) { l.BoardNumberChanged(boardNo); }); }
 void RoundEventRelay::RoundSecondsChanged(std::optional<int> seconds)
 {

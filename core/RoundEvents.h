@@ -39,6 +39,8 @@ public:
     // The pattern to reproduce, shown as the miniature.
     virtual void TargetChanged(const TBoard& target) = 0;
     virtual void ActiveJunctionsChanged(const TActiveJunctions& active) = 0;
+    // The junction the keyboard turns; 0 when the board has none.
+    virtual void CursorMoved(int junction) = 0;
 
     virtual void BoardNumberChanged(int boardNo) = 0;
     // The seconds of the round so far; nothing once the board is solved.
@@ -84,6 +86,7 @@ public:
     void PlayBoardChanged(const TBoard& board) override;
     void TargetChanged(const TBoard& target) override;
     void ActiveJunctionsChanged(const TActiveJunctions& active) override;
+    void CursorMoved(int junction) override;
     void BoardNumberChanged(int boardNo) override;
     void RoundSecondsChanged(std::optional<int> seconds) override;
     void TotalSecondsChanged(std::uint16_t totalSeconds) override;

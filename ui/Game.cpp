@@ -9,6 +9,8 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
       sounds_(sounds ? std::move(sounds) : std::make_unique<GameSounds>()),
       controller_(state_, RoundServices{*boards_, events_, roster_, *sounds_, *this, random_})
 {
+    state_.settings.SoundOn = settingsStore_.SoundOn();
+    state_.settings.ColourMarks = settingsStore_.ColourMarks();
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&phaseTimer_, &QTimer::timeout, this, [this] { Guarded([this] { controller_.PhaseTimeUp(); }); });
@@ -17,6 +19,18 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
 Game::~Game() = default;
 
 void Game::LoadBoards() { obrotki::LoadBoards(*boards_); }
+
+void Game::SetSoundOn(bool on)
+{
+    state_.settings.SoundOn = on;
+    settingsStore_.SetSoundOn(on);
+}
+
+void Game::SetColourMarks(bool on)
+{
+    state_.settings.ColourMarks = on;
+    settingsStore_.SetColourMarks(on);
+}
 
 StatisticsOutcome Game::ShowStatistics(RankingGrid& grid)
 {

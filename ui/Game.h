@@ -12,6 +12,7 @@
 #include "Roster.h"
 #include "RoundController.h"
 #include "RoundEvents.h"
+#include "SettingsStore.h"
 #include "Statistics.h"
 
 #include <QObject>
@@ -34,6 +35,7 @@ public:
     Random& Generator() { return random_; }
     RoundController& Controller() { return controller_; }
     RoundEventRelay& Events() { return events_; }
+    SettingsStore& RememberedSettings() { return settingsStore_; }
     // The timer of the timed phases; it calls RoundController::PhaseTimeUp when it runs out.
     const QTimer& PhaseClock() const { return phaseTimer_; }
 
@@ -41,12 +43,15 @@ public:
     void LoadBoards();
     // Lists the ranking into `grid` and offers a finished game waiting for it.
     StatisticsOutcome ShowStatistics(RankingGrid& grid);
-    void SetSoundOn(bool on) { state_.settings.SoundOn = on; }
+    // The player's choices, remembered for the next run.
+    void SetSoundOn(bool on);
+    void SetColourMarks(bool on);
 
 private:
     void Start(int milliseconds) override { phaseTimer_.start(milliseconds); }
     void Stop() override { phaseTimer_.stop(); }
 
+    SettingsStore settingsStore_;
     GameState state_;
     std::unique_ptr<BoardSet> boards_;
     Roster roster_;

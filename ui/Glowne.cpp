@@ -9,6 +9,7 @@
 #include "StatU.h"
 #include "Widgets.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QValidator>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -100,6 +102,10 @@ TForm1::TForm1(Game& game, QWidget* parent)
     setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
 
     QApplication::instance()->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            PauseWhenAway();
+    });
     // Installed last, so it sees the player's input before the key preview above.
     inputGate_ = std::make_unique<InputGate>();
     inputGate_->SetRule(InputRuleOf(game_.State().phase));
@@ -153,12 +159,23 @@ void TForm1::CreateControls(QWidget* client)
     Image1->setGeometry(1, 1, kPreviewSize, kPreviewSize);
 
     CreateRoundPanels(client);
+    Cursor = new JunctionCursor(client);
+    CreatePauseCovers(client);
     CreateNamePanel(client);
+    Im2->setAccessibleName(tr("Plansza"));
+    Im2->setAccessibleDescription(tr("Plansza 11 na 11 pól z kolorowymi obrotkami; żółte przyciski obracają bloki 2 na 2 pola"));
+    Image1->setAccessibleName(tr("Wzór"));
+    Image1->setAccessibleDescription(tr("Miniatura planszy, którą trzeba ułożyć"));
 
     TCzas = new QTimer(this);
     TCzas->setObjectName("TCzas");
     TCzas->setInterval(kRoundTimerMs);
-    connect(TCzas, &QTimer::timeout, this, [this] { Guarded([this] { game_.Controller().TCzasTimer(); }); });
+    connect(TCzas, &QTimer::timeout, this, [this] {
+        // The first tick after a pause comes after the rest of the second that was left.
+        if (TCzas->interval() != kRoundTimerMs)
+            TCzas->setInterval(kRoundTimerMs);
+        Guarded([this] { game_.Controller().TCzasTimer(); });
+    });
 }
 
 void TForm1::CreateJunctionButtons(QWidget* client)
@@ -169,9 +186,28 @@ void TForm1::CreateJunctionButtons(QWidget* client)
         button->setGeometry(kFirstJunctionButton + kCellPitch * (corner.Col - 1),
                             kFirstJunctionButton + kCellPitch * (corner.Row - 1), kJunctionButtonSize,
                             kJunctionButtonSize);
-        connect(button, &TPanel::clicked, this,
-                [this, n] { Guarded([this, n] { game_.Controller().JunctionClick(n); }); });
+        button->setFocusPolicy(Qt::TabFocus);
+        // A right click turns the junction back; it opens no context menu anywhere.
+        button->setContextMenuPolicy(Qt::PreventContextMenu);
+        button->setAccessibleName(tr("Obrót %1, wiersz %2, kolumna %3").arg(n).arg(corner.Row).arg(corner.Col));
+        auto turn = [this, n](Direction way) {
+            ShowCursor(false);
+            Guarded([this, n, way] { game_.Controller().JunctionClick(n, way); });
+        };
+        connect(button, &TPanel::clicked, this, [turn] { turn(Direction::Clockwise); });
+        connect(button, &TPanel::rightClicked, this, [turn] { turn(Direction::CounterClockwise); });
     }
+}
+
+void TForm1::CreatePauseCovers(QWidget* client)
+{
+    const QColor colour = QColor::fromRgb(kWindowColour);
+    PauseCover = new CoverPanel(client, "PauseCover", colour);
+    PauseCover->setGeometry(Im2->geometry());
+    PauseCover->SetText(tr("Pauza — naciśnij P, aby grać dalej"));
+    PauseCover->setFont(ObrotkiFont(kCharacterHeight, true));
+    PreviewCover = new CoverPanel(client, "PreviewCover", colour);
+    PreviewCover->setGeometry(Panel1->geometry());
 }
 
 void TForm1::CreateRoundPanels(QWidget* client)
@@ -249,15 +285,27 @@ void TForm1::CreateMenu()
     Kontynuacja1->setShortcut(Qt::Key_F3);
     Wylosujplansz1 = command(Nowagra1->addAction(tr("&Wylosuj planszę")), "Wylosujplansz1", &TForm1::Wylosujplansz1Click);
     Wylosujplansz1->setShortcut(Qt::Key_F4);
+    Nowagra1->addSeparator();
+    Pauza1 = command(Nowagra1->addAction(tr("&Pauza")), "Pauza1", &TForm1::Pauza1Click);
+    Pauza1->setShortcut(Qt::Key_P);
+    Cofnij1 = command(Nowagra1->addAction(tr("&Cofnij")), "Cofnij1", &TForm1::Cofnij1Click);
+    Cofnij1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Odnowa1 = command(Nowagra1->addAction(tr("&Od nowa")), "Odnowa1", &TForm1::Odnowa1Click);
     N1 = Nowagra1->addSeparator();
     N1->setObjectName("N1");
     Zamknij1 = command(Nowagra1->addAction(tr("Zamknij")), "Zamknij1", &TForm1::Zamknij1Click);
+    Zamknij1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The second shortcut of a new game, beside F2; menus show the first.
+    Nowagra2->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
 
     Ustawienia1 = MainMenu1->addMenu(tr("&Ustawienia"));
     Ustawienia1->setObjectName("Ustawienia1");
     Zdwikiem1 = command(Ustawienia1->addAction(tr("Z &dźwiękiem")), "Zdwikiem1", &TForm1::Zdwikiem1Click);
     Zdwikiem1->setCheckable(true);
     Zdwikiem1->setChecked(game_.State().settings.SoundOn);
+    Znakikolorow1 = command(Ustawienia1->addAction(tr("&Znaki kolorów")), "Znakikolorow1", &TForm1::Znakikolorow1Click);
+    Znakikolorow1->setCheckable(true);
+    Znakikolorow1->setChecked(game_.State().settings.ColourMarks);
 
     Statystyka1 = command(MainMenu1->addAction(tr("&Statystyka")), "Statystyka1", &TForm1::Statystyka1Click);
     Oprogramie1 = command(MainMenu1->addAction(tr("&Pomoc")), "Oprogramie1", &TForm1::Oprogramie1Click);
@@ -356,6 +404,7 @@ void TForm1::Kontynuacja1Click()
         item->setSizeHint(QSize(ListaGraczy->viewport()->width(), kListRowHeight));
     }
     PanelDane->show();
+    SelectLastPlayer();
 }
 
 void TForm1::WczytajClick()
@@ -399,10 +448,37 @@ void TForm1::Zdwikiem1Click()
     Zdwikiem1->setChecked(game_.State().settings.SoundOn);
 }
 
-bool TForm1::FormKeyPress(int key)
+void TForm1::Znakikolorow1Click()
 {
-    if (key != Qt::Key_Escape)
-        return false;
+    game_.SetColourMarks(!game_.State().settings.ColourMarks);
+    Znakikolorow1->setChecked(game_.State().settings.ColourMarks);
+}
+
+void TForm1::Pauza1Click() { game_.Controller().TogglePause(); }
+
+void TForm1::Cofnij1Click() { game_.Controller().UndoTurn(); }
+
+void TForm1::Odnowa1Click() { game_.Controller().RestartBoard(); }
+
+// The game pauses itself when the player turns away from a board whose clock runs: the window
+// is minimised or another program takes the focus. Our own windows keep the application active.
+void TForm1::PauseWhenAway()
+{
+    if (game_.State().phase == Phase::Playing && TCzas->isActive())
+        game_.Controller().TogglePause();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        PauseWhenAway();
+}
+
+bool TForm1::FormKeyPress(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Escape)
+        return !PanelDane->isVisible() && PlayKeyPress(key);
     if (help_ && help_->isVisible())
         help_->close();
     if (statistics_ && statistics_->isVisible())
@@ -412,13 +488,112 @@ bool TForm1::FormKeyPress(int key)
     return true;
 }
 
+// Arrows move the cursor, Space and Enter turn the junction under it (Shift+Space the other
+// way on a practice board).
+bool TForm1::PlayKeyPress(const QKeyEvent& key)
+{
+    static const std::pair<int, CursorStep> kArrows[] = {{Qt::Key_Left, CursorStep::Left},
+                                                         {Qt::Key_Right, CursorStep::Right},
+                                                         {Qt::Key_Up, CursorStep::Up},
+                                                         {Qt::Key_Down, CursorStep::Down}};
+    for (const auto& [arrow, step] : kArrows) {
+        if (key.key() == arrow) {
+            ShowCursor(true);
+            game_.Controller().MoveCursor(step);
+            return true;
+        }
+    }
+    const bool turnKey = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!turnKey)
+        return false;
+    ShowCursor(true);
+    const bool backwards = key.key() == Qt::Key_Space && key.modifiers().testFlag(Qt::ShiftModifier);
+    game_.Controller().CursorClick(backwards ? Direction::CounterClockwise : Direction::Clockwise);
+    return true;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    const bool keyPress = event->type() == QEvent::KeyPress;
+    const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
+    if ((!keyPress && !shortcutOverride) || !watched->isWidgetType())
         return false;
     if (static_cast<QWidget*>(watched)->window() != this)
         return false;
-    return FormKeyPress(static_cast<QKeyEvent*>(event)->key());
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    // The menu bar keeps its own keys for moving between the menus.
+    if (watched == MainMenu1 && key.key() != Qt::Key_Escape)
+        return false;
+    if (shortcutOverride) {
+        // While the name field or the player list is open, a plain letter (a name may contain
+        // a "p") goes to it and never to a menu shortcut.
+        const bool plainText = !key.text().isEmpty() && key.text().at(0).isPrint() &&
+                               !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (PanelDane->isVisible() && plainText)
+            event->accept();
+        return false;
+    }
+    bool swallowed = false;
+    Guarded([&] { swallowed = FormKeyPress(key); });
+    return swallowed;
+}
+
+void TForm1::ShowCursor(bool shown)
+{
+    cursorShown_ = shown;
+    const int junction = game_.State().round.Cursor;
+    const bool visible = shown && junction >= 1 && JunctionButtons[junction] && JunctionButtons[junction]->isVisible();
+    if (visible) {
+        Cursor->Surround(*JunctionButtons[junction]);
+        Cursor->raise();
+        PauseCover->raise();
+        PreviewCover->raise();
+        PanelDane->raise();
+    }
+    Cursor->setVisible(visible);
+}
+
+void TForm1::CursorMoved(int junction)
+{
+    ShowCursor(cursorShown_);
+    // The focus follows the cursor, so that a screen reader names the junction.
+    if (cursorShown_ && junction >= 1 && JunctionButtons[junction] && JunctionButtons[junction]->isVisible())
+        JunctionButtons[junction]->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::GameEntered(GameStart, const std::string& windows1250Name, int slot)
+{
+    game_.RememberedSettings().SetLastPlayer({slot, QString::fromStdString(Windows1250ToUtf8(windows1250Name))});
+}
+
+// The list opens on the player who played last, so Enter or Space goes on with that game; the
+// entry is not selected, as choosing an entry starts its game.
+void TForm1::SelectLastPlayer()
+{
+    const std::optional<LastPlayer> last = game_.RememberedSettings().LastPlayerChosen();
+    if (!last)
+        return;
+    const Roster& roster = game_.PlayerRoster();
+    for (std::size_t row = 0; row < listedSlots_.size(); ++row) {
+        const int slot = listedSlots_[row];
+        if (slot == last->slot && QString::fromStdString(Windows1250ToUtf8(roster.Name(slot))) == last->name) {
+            ListaGraczy->selectionModel()->setCurrentIndex(ListaGraczy->model()->index(static_cast<int>(row), 0),
+                                                           QItemSelectionModel::NoUpdate);
+            ListaGraczy->setFocus();
+            return;
+        }
+    }
+}
+
+void TForm1::HoldRoundClock(bool hold)
+{
+    if (hold && TCzas->isActive()) {
+        heldClockMs_ = TCzas->remainingTime();
+        TCzas->stop();
+    } else if (!hold && heldClockMs_) {
+        TCzas->start(std::max(*heldClockMs_, 0));
+        heldClockMs_.reset();
+    }
 }
 
 void TForm1::SetAutoSizedText(QLabel* label, const QString& text)
@@ -464,6 +639,7 @@ void TForm1::TargetChanged(const TBoard& board)
 
 void TForm1::ActiveJunctionsChanged(const TActiveJunctions& active)
 {
+    Cursor->hide();
     for (int n = 1; n <= kJunctionCount; ++n)
         if (JunctionButtons[n])
             JunctionButtons[n]->hide();
@@ -503,17 +679,32 @@ void TForm1::ShowPlayer(const std::string& windows1250Name, std::uint16_t totalS
 
 void TForm1::RoundTimerSwitched(bool on)
 {
-    if (!on)
+    heldClockMs_.reset();
+    if (!on) {
         TCzas->stop();
-    else if (!TCzas->isActive())
+    } else if (!TCzas->isActive()) {
+        TCzas->setInterval(kRoundTimerMs);
         TCzas->start();
+    }
 }
 
 void TForm1::BoardNumberChanged(int boardNo) { SetNumber(LNrPlanszy, boardNo); }
 
 void TForm1::TotalSecondsChanged(std::uint16_t totalSeconds) { SetNumber(CzasGry, totalSeconds); }
 
-void TForm1::PhaseChanged(Phase phase) { inputGate_->SetRule(InputRuleOf(phase)); }
+void TForm1::PhaseChanged(Phase phase)
+{
+    inputGate_->SetRule(InputRuleOf(phase));
+    const bool paused = phase == Phase::Paused;
+    HoldRoundClock(paused);
+    PauseCover->setVisible(paused);
+    PreviewCover->setVisible(paused);
+    if (paused) {
+        PauseCover->raise();
+        PreviewCover->raise();
+        PanelDane->raise();
+    }
+}
 
 void TForm1::GameFinished() { ShowFinishedGame(true); }
 

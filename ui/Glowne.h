@@ -27,6 +27,8 @@ class QTimer;
 
 namespace obrotki {
 
+class CoverPanel;
+class JunctionCursor;
 class TClrBevel;
 class TFStat;
 class TForm2;
@@ -74,13 +76,20 @@ public:
     QAction* Nowagra2;
     QAction* Kontynuacja1;
     QAction* Wylosujplansz1;
+    QAction* Pauza1;
+    QAction* Cofnij1;
+    QAction* Odnowa1;
     QAction* N1;
     QAction* Zamknij1;
     QMenu* Ustawienia1;
     QAction* Zdwikiem1;
+    QAction* Znakikolorow1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
     QTimer* TCzas;
+    JunctionCursor* Cursor;     // the keyboard's cursor, shown once a key has turned or moved
+    CoverPanel* PauseCover;     // hides the board view while the game is paused
+    CoverPanel* PreviewCover;   // hides the miniature while the game is paused
 
     // Handlers.
     void formShow();
@@ -95,10 +104,16 @@ public:
     void Oprogramie1Click();
     void Zamknij1Click();
     void Zdwikiem1Click();
-    // Handles Escape before any control sees it; returns true when the key was swallowed.
-    bool FormKeyPress(int key);
+    void Znakikolorow1Click();
+    void Pauza1Click();
+    void Cofnij1Click();
+    void Odnowa1Click();
+    // Sees every key of the window before its controls: Escape, and the keys of play while no
+    // panel takes the keyboard. Returns true when the key was swallowed.
+    bool FormKeyPress(const QKeyEvent& key);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +124,13 @@ private:
     void CreateNamePanel(QWidget* client);
     void CreateJunctionButtons(QWidget* client);
     void CreateMenu();
+    void CreateGameMenu();
+    void CreatePauseCovers(QWidget* client);
+    bool PlayKeyPress(const QKeyEvent& key);
+    void ShowCursor(bool shown);
+    void PauseWhenAway();
+    void HoldRoundClock(bool hold);
+    void SelectLastPlayer();
     void CentreOnScreen();
     void SetAutoSizedText(QLabel* label, const QString& text);
     void SetNumber(QLabel* label, long value);
@@ -118,12 +140,13 @@ private:
     void PlayBoardChanged(const TBoard& board) override;
     void TargetChanged(const TBoard& target) override;
     void ActiveJunctionsChanged(const TActiveJunctions& active) override;
+    void CursorMoved(int junction) override;
     void BoardNumberChanged(int boardNo) override;
     void RoundSecondsChanged(std::optional<int> seconds) override;
     void TotalSecondsChanged(std::uint16_t totalSeconds) override;
     void PracticeStarted(int boardNo) override;
     void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
-    void GameEntered(GameStart, const std::string&, int) override {}
+    void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
     void BoardSolved(const SolvedBoard&) override {}
     void RoundTimerSwitched(bool on) override;
     void PhaseChanged(Phase phase) override;
@@ -142,6 +165,8 @@ private:
     std::unique_ptr<InputGate> inputGate_;
     std::vector<int> listedSlots_; // roster slot of each row of ListaGraczy
     bool shown_ = false;
+    bool cursorShown_ = false;             // a key has moved or turned since the mouse last turned
+    std::optional<int> heldClockMs_;       // the round clock's time to its next tick, while paused
 };
 
 } // namespace obrotki

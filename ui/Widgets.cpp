@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include "Fonts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -52,15 +54,20 @@ void TPanel::paintEvent(QPaintEvent*)
 
 void TPanel::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    pressed_ = event->button();
 }
 
+// A click is a press and a release of the same button over the panel.
 void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
+    const bool click = pressed_ == event->button() && rect().contains(event->position().toPoint());
+    pressed_ = Qt::NoButton;
+    if (!click)
+        return;
+    if (event->button() == Qt::LeftButton)
         emit clicked();
+    else if (event->button() == Qt::RightButton)
+        emit rightClicked();
 }
 
 TImage::TImage(QWidget* parent, const QString& name, bool whiteIsTransparent)
@@ -88,6 +95,56 @@ void TImage::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, sharpPicture_);
     else if (!picture_.isNull())
         painter.drawImage(0, 0, picture_); // without smoothing: sprites and frames stay crisp
+}
+
+JunctionCursor::JunctionCursor(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("JunctionCursor");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void JunctionCursor::Surround(const QWidget& button)
+{
+    setGeometry(button.geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+}
+
+void JunctionCursor::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect outer = rect();
+    painter.setPen(Qt::NoPen);
+    // Three nested frames: white, two black lines, white; the button's own face stays free.
+    const QColor rings[] = {Qt::white, Qt::black, Qt::black, Qt::white};
+    for (int ring = 0; ring < 4; ++ring) {
+        const QRect r = outer.adjusted(ring, ring, -ring, -ring);
+        painter.setBrush(rings[ring]);
+        painter.drawRect(r.left(), r.top(), r.width(), 1);
+        painter.drawRect(r.left(), r.bottom(), r.width(), 1);
+        painter.drawRect(r.left(), r.top(), 1, r.height());
+        painter.drawRect(r.right(), r.top(), 1, r.height());
+    }
+}
+
+CoverPanel::CoverPanel(QWidget* parent, const QString& name, QColor colour) : QWidget(parent), colour_(colour)
+{
+    setObjectName(name);
+    hide();
+}
+
+void CoverPanel::SetText(const QString& text)
+{
+    text_ = text;
+    update();
+}
+
+void CoverPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), colour_);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    DrawFontText(painter, rect(), Qt::AlignCenter, text_);
 }
 
 } // namespace obrotki

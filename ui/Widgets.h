@@ -18,6 +18,7 @@ public:
 
 signals:
     void clicked();
+    void rightClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,7 +28,7 @@ protected:
 private:
     QColor colour_;
     int bevelWidth_;
-    bool pressed_ = false;
+    Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
 // Shows `Picture()` unscaled from its top-left corner. With `whiteIsTransparent` the white
@@ -50,6 +51,37 @@ private:
     QImage picture_;
     QImage sharpPicture_;
     bool whiteIsTransparent_;
+};
+
+// The keyboard's cursor: a ring around a junction button, black between two white lines so that
+// it shows on every colour of the board. It lets every click through to what lies beneath.
+class JunctionCursor : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMargin = 4; // how far the ring reaches beyond the button on each side
+
+    explicit JunctionCursor(QWidget* parent);
+    // Places the ring around `button`.
+    void Surround(const QWidget& button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A plain panel in the window's colour that hides what lies beneath it, with a line of text in
+// its middle (or none).
+class CoverPanel : public QWidget {
+    Q_OBJECT
+public:
+    CoverPanel(QWidget* parent, const QString& name, QColor colour);
+    void SetText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+    QString text_;
 };
 
 } // namespace obrotki

@@ -10,18 +10,21 @@ namespace obrotki {
 namespace {
 
 constexpr Phase kAllPhases[] = {Phase::Demonstration, Phase::NewGamePause, Phase::Playing, Phase::Solved,
-                                Phase::Interlude,     Phase::PracticeFinal, Phase::Finale, Phase::Finished};
+                                Phase::Interlude,     Phase::PracticeFinal, Phase::Finale, Phase::Finished,
+                                Phase::Paused};
 constexpr PhaseEvent kAllEvents[] = {PhaseEvent::PracticeDrawn,        PhaseEvent::GameStarted,
                                      PhaseEvent::FinishedGameResumed,  PhaseEvent::BoardSolved,
                                      PhaseEvent::InterludeStarted,     PhaseEvent::PracticeFinalStarted,
                                      PhaseEvent::FinaleStarted,        PhaseEvent::NextBoardStarted,
-                                     PhaseEvent::TimeUp};
+                                     PhaseEvent::TimeUp,               PhaseEvent::PauseRequested,
+                                     PhaseEvent::ResumeRequested,      PhaseEvent::BoardRestarted};
 
 // The whole table, written out: every pair not listed has no transition.
 std::map<std::pair<Phase, PhaseEvent>, Phase> ExpectedTable()
 {
     std::map<std::pair<Phase, PhaseEvent>, Phase> table;
-    for (Phase from : {Phase::Demonstration, Phase::NewGamePause, Phase::Playing, Phase::Solved, Phase::Finished}) {
+    for (Phase from : {Phase::Demonstration, Phase::NewGamePause, Phase::Playing, Phase::Solved, Phase::Finished,
+                       Phase::Paused}) {
         table[{from, PhaseEvent::PracticeDrawn}] = Phase::Playing;
         table[{from, PhaseEvent::GameStarted}] = Phase::NewGamePause;
         table[{from, PhaseEvent::FinishedGameResumed}] = Phase::Finished;
@@ -35,6 +38,10 @@ std::map<std::pair<Phase, PhaseEvent>, Phase> ExpectedTable()
     table[{Phase::Solved, PhaseEvent::NextBoardStarted}] = Phase::Playing;
     table[{Phase::PracticeFinal, PhaseEvent::TimeUp}] = Phase::Solved;
     table[{Phase::Finale, PhaseEvent::TimeUp}] = Phase::Finished;
+    table[{Phase::Playing, PhaseEvent::PauseRequested}] = Phase::Paused;
+    table[{Phase::Paused, PhaseEvent::ResumeRequested}] = Phase::Playing;
+    table[{Phase::Playing, PhaseEvent::BoardRestarted}] = Phase::Playing;
+    table[{Phase::Solved, PhaseEvent::BoardRestarted}] = Phase::Playing;
     return table;
 }
 
@@ -63,6 +70,7 @@ TEST(PhaseTable, InputRulesOfEachPhase)
         {Phase::PracticeFinal, InputRule::Drop, InputRule::Drop, true},
         {Phase::Finale, InputRule::Drop, InputRule::Drop, true},
         {Phase::Finished, InputRule::Take, InputRule::Drop, false},
+        {Phase::Paused, InputRule::Take, InputRule::Drop, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InputRuleOf(c.phase), c.input) << PhaseName(c.phase);

@@ -325,6 +325,109 @@ TEST(AfterMove, AFailedSaveLeavesTheSolvedBoardAndTakesCommands)
     EXPECT_EQ(game.state.phase, Phase::Playing);
 }
 
+TEST(PracticeAids, CounterClockwiseTurnsUndoAndRestartWorkOnPracticeBoards)
+{
+    Game game({12, 30});
+    game.controller.Wylosujplansz1Click();
+    Round& round = game.state.round;
+    const TBoard scramble = round.PlayBoard;
+    game.controller.JunctionClick(30, Direction::CounterClockwise);
+    game.controller.JunctionClick(12);
+    TBoard expected = scramble;
+    RotateCounterClockwise(expected, 30);
+    RotateClockwise(expected, 12);
+    ASSERT_EQ(std::memcmp(&expected, &round.PlayBoard, sizeof(TBoard)), 0);
+
+    game.controller.UndoTurn();
+    game.controller.UndoTurn();
+    game.controller.UndoTurn(); // nothing is left to take back: the scramble stays
+    EXPECT_EQ(std::memcmp(&scramble, &round.PlayBoard, sizeof(TBoard)), 0);
+    EXPECT_TRUE(round.Turns.empty());
+
+    game.controller.JunctionClick(30);
+    game.state.round.RoundSeconds = 9;
+    game.controller.RestartBoard();
+    EXPECT_EQ(std::memcmp(&scramble, &round.PlayBoard, sizeof(TBoard)), 0);
+    EXPECT_TRUE(round.Turns.empty());
+    EXPECT_EQ(round.RoundSeconds, 0);
+    EXPECT_TRUE(round.TimerArmed);
+    EXPECT_FALSE(game.view.timerOn);
+    EXPECT_EQ(game.view.labels[Label::CzasRundy], "0");
+}
+
+TEST(PracticeAids, ASolvedPracticeBoardCanBePlayedAgainFromItsScramble)
+{
+    Game game({12});
+    game.controller.Wylosujplansz1Click();
+    const TBoard scramble = game.state.round.PlayBoard;
+    game.ClickThreeTimes(12);
+    game.RunOutPhaseTimer();
+    ASSERT_EQ(game.state.phase, Phase::Solved);
+    game.controller.RestartBoard();
+    EXPECT_EQ(game.state.phase, Phase::Playing);
+    EXPECT_EQ(std::memcmp(&scramble, &game.state.round.PlayBoard, sizeof(TBoard)), 0);
+}
+
+// Ranked times keep their meaning: no turn back, no way round, no new start.
+TEST(PracticeAids, AScoredGameRefusesThemAll)
+{
+    Game game({12, 30});
+    StartGame(game, "Ola", 1);
+    game.controller.JunctionClick(30);
+    const TBoard board = game.state.round.PlayBoard;
+    const std::size_t before = game.view.calls.size();
+    game.controller.JunctionClick(12, Direction::CounterClockwise);
+    game.controller.CursorClick(Direction::CounterClockwise);
+    game.controller.UndoTurn();
+    game.controller.RestartBoard();
+    EXPECT_EQ(game.view.calls.size(), before);
+    EXPECT_EQ(std::memcmp(&board, &game.state.round.PlayBoard, sizeof(TBoard)), 0);
+    EXPECT_EQ(game.state.round.Turns.size(), 1u);
+}
+
+TEST(Cursor, StandsOnTheLowestJunctionOfEveryBoardAndTurnsLikeAClick)
+{
+    Game game({44, 20});
+    game.controller.Wylosujplansz1Click();
+    EXPECT_EQ(game.view.cursor, 20);
+    game.controller.MoveCursor(CursorStep::Down);
+    EXPECT_EQ(game.view.cursor, 44);
+    game.controller.CursorClick();
+    EXPECT_EQ(game.state.round.Turns, (std::vector<Turn>{{44, Direction::Clockwise}}));
+    EXPECT_TRUE(game.view.timerOn) << "a keyboard turn starts the clock as a click does";
+    game.controller.Wylosujplansz1Click();
+    EXPECT_EQ(game.view.cursor, 20) << "a new board starts on its lowest junction again";
+}
+
+TEST(Pause, StopsTurnsUntilTheBoardIsShownAgain)
+{
+    Game game({30});
+    game.controller.Wylosujplansz1Click();
+    game.controller.JunctionClick(30);
+    game.controller.TogglePause();
+    EXPECT_EQ(game.state.phase, Phase::Paused);
+    const std::size_t before = game.view.calls.size();
+    game.controller.JunctionClick(30);
+    game.controller.CursorClick();
+    game.controller.UndoTurn();
+    EXPECT_EQ(game.view.calls.size(), before) << "a hidden board takes no turns";
+    game.controller.TogglePause();
+    EXPECT_EQ(game.state.phase, Phase::Playing);
+    game.controller.JunctionClick(30);
+    EXPECT_EQ(game.state.round.Turns.size(), 2u);
+}
+
+TEST(Pause, OnlyABoardInPlayCanBePausedAndACommandEndsThePause)
+{
+    Game game({30});
+    game.controller.TogglePause();
+    EXPECT_EQ(game.state.phase, Phase::Demonstration);
+    game.controller.Wylosujplansz1Click();
+    game.controller.TogglePause();
+    game.controller.StartNewGame("Ola", 1);
+    EXPECT_EQ(game.state.phase, Phase::NewGamePause);
+}
+
 TEST(TotalSeconds, StopsAt65535)
 {
     EXPECT_EQ(AddSeconds(65000, 600), 65535);

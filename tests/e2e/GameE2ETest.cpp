@@ -1,11 +1,7 @@
 // The real program on a real X server, driven as a player would drive it.
 
-#include "BoardFiles.h"
-#include "BoardView.h"
-#include "Preview.h"
+#include "EndToEnd.h"
 #include "PulseAudio.h"
-#include "TempDir.h"
-#include "XSession.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -16,119 +12,6 @@
 
 namespace obrotki::e2e {
 namespace {
-
-using test::ReadBytes;
-using test::ScopedWorkDir;
-using test::WriteBoardFile;
-using test::WriteBytes;
-
-constexpr QPoint kViewOrigin(8, 8);
-constexpr QPoint kMiniatureOrigin(473, 9);
-constexpr int kSolvingJunction = 28;
-
-void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
-
-// Polls the screen until the condition holds; a slow machine only makes the test slower.
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 15000)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 100) {
-        if (condition())
-            return true;
-        Pause(100);
-    }
-    return condition();
-}
-
-QImage PaintedView(const TBoard& board)
-{
-    BoardPainter painter(LoadSpriteSheet());
-    QImage view = MakeBoardPicture();
-    painter.DrawBoard(view, board);
-    return view;
-}
-
-QImage PaintedMiniature(const TBoard& board)
-{
-    QImage miniature = MakePreviewPicture();
-    DrawPreview(miniature, board);
-    return miniature;
-}
-
-bool Inside(QPoint p, const std::vector<int>& buttons)
-{
-    for (int n : buttons) {
-        const QPoint centre = JunctionCentre(n);
-        if (std::abs(p.x() + kViewOrigin.x() - centre.x()) <= 8 && std::abs(p.y() + kViewOrigin.y() - centre.y()) <= 8)
-            return true;
-    }
-    return false;
-}
-
-// Counts the view pixels that differ from the expected picture, leaving out the buttons above it.
-int DifferingViewPixels(const QImage& client, const QImage& expected, const std::vector<int>& buttons)
-{
-    int differing = 0;
-    for (int y = 0; y < kViewSize; ++y)
-        for (int x = 0; x < kViewSize; ++x)
-            if (!Inside({x, y}, buttons) && client.pixel(kViewOrigin + QPoint(x, y)) != expected.pixel(x, y))
-                ++differing;
-    return differing;
-}
-
-// Compares colours only: a screenshot and a painted picture may differ in format and alpha.
-bool SamePixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (qRgb(qRed(a.pixel(x, y)), qGreen(a.pixel(x, y)), qBlue(a.pixel(x, y))) !=
-                qRgb(qRed(b.pixel(x, y)), qGreen(b.pixel(x, y)), qBlue(b.pixel(x, y))))
-                return false;
-    return true;
-}
-
-bool MiniatureShows(const QImage& client, const TBoard& board)
-{
-    return SamePixels(client.copy(QRect(kMiniatureOrigin, QSize(kPreviewSize, kPreviewSize))), PaintedMiniature(board));
-}
-
-class EndToEnd : public ::testing::Test {
-protected:
-    void StartGame()
-    {
-        game = std::make_unique<Game>(x, dir.Path());
-        ASSERT_TRUE(game->WaitForWindow()) << "the main window did not appear";
-    }
-    void SolveBoard()
-    {
-        for (int i = 0; i < 3; ++i) {
-            game->ClickClient(JunctionCentre(kSolvingJunction));
-            Pause(120);
-        }
-    }
-    // Solves the board in play and waits until the next one is set up. Should a click go astray,
-    // one more click follows: clicks made during the pause after a solved board are dropped by
-    // the game, so a click too many does no harm.
-    void SolveGameBoard(const BoardSet& boards, int next)
-    {
-        SolveBoard();
-        for (int extraClick = 0; extraClick < 8; ++extraClick) {
-            if (WaitUntil([&] { return MiniatureShows(game->Client(), boards.Board(next)); }, 4500)) {
-                Pause(200);
-                return;
-            }
-            game->ClickClient(JunctionCentre(kSolvingJunction));
-        }
-        game->Client().save(QString::fromStdString((dir.Path().parent_path() / "obrotki-e2e-stuck.png").string()));
-        FAIL() << "board " << next << " did not follow";
-    }
-
-    ScopedWorkDir dir;
-    XServer x;
-    std::unique_ptr<Game> game;
-};
 
 TEST_F(EndToEnd, StartUpPaintsBoard37WithExactlyItsJunctionButtons)
 {
@@ -230,15 +113,6 @@ TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
 namespace obrotki::e2e {
 namespace {
 
-QString FindWindow(const XServer& x, const QString& name)
-{
-    QString id;
-    WaitUntil([&] {
-        id = x.Xdotool({"search", "--onlyvisible", "--name", name}).split('\n').front();
-        return !id.isEmpty();
-    }, 8000);
-    return id;
-}
 
 TEST_F(EndToEnd, ALongerBoardFileStartsNormally)
 {
@@ -289,14 +163,6 @@ TEST_F(EndToEnd, EscapeClosesWhatIsOpen)
         << "after the help window closed, the main window takes commands again";
 }
 
-// The caption a window manager shows, as it reads it from the window.
-QString NetWmName(const XServer& x, const QString& windowId)
-{
-    qputenv("LC_ALL", "C.UTF-8"); // xprop writes UTF-8 text only in a UTF-8 locale
-    const QString line = Run("xprop", {"-display", x.Display(), "-id", windowId, "-notype", "_NET_WM_NAME"});
-    const qsizetype open = line.indexOf('"');
-    return open < 0 ? line : line.mid(open + 1, line.lastIndexOf('"') - open - 1);
-}
 
 TEST_F(EndToEnd, CaptionsAreExactlyTheProgramsTitles)
 {

@@ -102,6 +102,9 @@ Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale, co
     : x_(x), scale_(scale)
 {
     auto env = QProcessEnvironment::systemEnvironment();
+    // Remembered settings live beside the game's files, so a restart in the same directory
+    // finds them and no test sees another's.
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((workDir / "config").string()));
     env.insert(environment);
     env.insert("DISPLAY", x.Display());
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -123,6 +126,17 @@ void Game::Kill()
 }
 
 bool Game::WaitForExit(int timeoutMs) { return process_.waitForFinished(timeoutMs); }
+
+int Game::ExitCode() const
+{
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+bool Game::FindClientAgain()
+{
+    clientOrigin_ = FindClientOrigin();
+    return !clientOrigin_.isNull();
+}
 
 bool Game::WaitForWindow(int timeoutMs)
 {
@@ -161,10 +175,10 @@ QPoint Game::FindClientOrigin() const
     return {};
 }
 
-void Game::ClickClient(QPoint client)
+void Game::ClickClient(QPoint client, int button)
 {
     const QPoint screen = clientOrigin_ + client * scale_;
-    x_.Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
+    x_.Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", QString::number(button)});
 }
 
 void Game::Key(const QString& keys)

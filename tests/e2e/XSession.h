@@ -45,13 +45,18 @@ public:
     bool WaitForWindow(int timeoutMs = 15000);
     bool IsRunning() const { return process_.state() != QProcess::NotRunning; }
     bool WaitForExit(int timeoutMs);
+    // The exit code of a program that ended normally; -1 after a crash or a kill.
+    int ExitCode() const;
     void Kill();
+    // Finds the client area again, after a window manager has framed or moved the window.
+    bool FindClientAgain();
 
     // Screen position of the client area's top-left corner (below the menu bar).
     QPoint ClientOrigin() const { return clientOrigin_; }
     QString WindowId() const { return windowId_; }
 
-    void ClickClient(QPoint client);
+    // A click of the mouse button (1 left, 3 right) at a point of the client area.
+    void ClickClient(QPoint client, int button = 1);
     void Key(const QString& keys);
     void Type(const QString& text);
     // The screen, cut to the 632 x 463 client area.

@@ -7,6 +7,7 @@
 #include "ObrotkiApplication.h"
 #include "PrivateMounts.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     obrotki::test::EnterPrivateMountNamespace();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config; // remembered settings stay out of the user's directory
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     obrotki::ObrotkiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

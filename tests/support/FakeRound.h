@@ -35,6 +35,7 @@ public:
     TBoard lastDrawn{};
     TBoard lastPreview{};
     TActiveJunctions shownJunctions;
+    int cursor = 0; // the junction the keyboard cursor was last reported on
     std::vector<Phase> phases;
     struct Progress { int slot, lastBoard, seconds; };
     std::vector<Progress> saved;
@@ -44,6 +45,7 @@ public:
     void PlayBoardChanged(const TBoard& board) override;
     void TargetChanged(const TBoard& target) override;
     void ActiveJunctionsChanged(const TActiveJunctions& active) override;
+    void CursorMoved(int junction) override { cursor = junction; }
     void BoardNumberChanged(int boardNo) override;
     void RoundSecondsChanged(std::optional<int> seconds) override;
     void TotalSecondsChanged(std::uint16_t totalSeconds) override;

@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "Widgets.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <optional>
 
 namespace obrotki {
@@ -47,6 +50,17 @@ std::shared_ptr<ModalBox> CloseNextModalBox()
     return box;
 }
 
+std::filesystem::path SettingsFile()
+{
+    return std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "obrotki" / "obrotki.ini";
+}
+
+// Every test starts from the settings of a first run and leaves none behind.
+struct FreshSettings {
+    FreshSettings() { std::filesystem::remove(SettingsFile()); }
+    ~FreshSettings() { std::filesystem::remove(SettingsFile()); }
+};
+
 class MainWindow : public ::testing::Test {
 protected:
     std::unique_ptr<TForm1> Show()
@@ -63,6 +77,7 @@ protected:
                 visible.push_back(n);
         return visible;
     }
+    FreshSettings settings;
     ScopedWorkDir dir;
     Game game{std::make_unique<test::FakeRound>()};
 };
@@ -109,7 +124,7 @@ TEST_F(MainWindow, TheNamePanelLiesAboveTheBoardAndTheJunctionButtons)
     EXPECT_EQ(client->childAt(150, 100), window.findChild<QWidget*>("PanelDane")) << "the panel is on top where it overlaps";
 }
 
-TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMark)
+TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
 {
     TForm1 window(game);
     struct Case { const char* name; const char* caption; QKeySequence shortcut; };
@@ -117,8 +132,12 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMark)
         {"Nowagra2", "&Nowa gra", QKeySequence(Qt::Key_F2)},
         {"Kontynuacja1", "&Kontynuacja", QKeySequence(Qt::Key_F3)},
         {"Wylosujplansz1", "&Wylosuj planszę", QKeySequence(Qt::Key_F4)},
-        {"Zamknij1", "Zamknij", QKeySequence()},
+        {"Pauza1", "&Pauza", QKeySequence(Qt::Key_P)},
+        {"Cofnij1", "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"Odnowa1", "&Od nowa", QKeySequence()},
+        {"Zamknij1", "Zamknij", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"Zdwikiem1", "Z &dźwiękiem", QKeySequence()},
+        {"Znakikolorow1", "&Znaki kolorów", QKeySequence()},
         {"Statystyka1", "&Statystyka", QKeySequence()},
         {"Oprogramie1", "&Pomoc", QKeySequence(Qt::Key_F1)},
     };
@@ -128,6 +147,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMark)
         EXPECT_EQ(action->text(), QString::fromUtf8(c.caption)) << c.name;
         EXPECT_EQ(action->shortcut(), c.shortcut) << c.name;
     }
+    EXPECT_TRUE(window.Nowagra2->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_N)));
     const QList<QAction*> bar = window.MainMenu1->actions();
     ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->text(), "&Gra");
@@ -135,9 +155,15 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMark)
     EXPECT_EQ(bar[2], window.Statystyka1);
     EXPECT_EQ(bar[3], window.Oprogramie1);
     EXPECT_TRUE(window.Zdwikiem1->isChecked());
+    EXPECT_FALSE(window.Znakikolorow1->isChecked());
+    // The game menu opens with its three ways to a board and ends with the separator and Zamknij.
     const QList<QAction*> gameMenu = window.Nowagra1->actions();
-    ASSERT_EQ(gameMenu.size(), 5);
-    EXPECT_TRUE(gameMenu[3]->isSeparator());
+    ASSERT_GE(gameMenu.size(), 5);
+    EXPECT_EQ(gameMenu.mid(0, 3), (QList<QAction*>{window.Nowagra2, window.Kontynuacja1, window.Wylosujplansz1}));
+    EXPECT_EQ(gameMenu.back(), window.Zamknij1);
+    EXPECT_EQ(gameMenu[gameMenu.size() - 2], window.N1);
+    EXPECT_TRUE(window.N1->isSeparator());
+    EXPECT_EQ(window.Ustawienia1->actions(), (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1}));
 }
 
 TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)
@@ -344,6 +370,144 @@ TEST_F(MainWindow, ABadCellIsReportedAndThePreviousBoardKeepsItsEdge)
     auto window = Show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return box->seen; })) << "board 37 itself fails to paint";
     EXPECT_EQ(box->text, "'a' is not a valid integer value");
+}
+
+// The window with a practice board drawn and shown, for the tests of play by keyboard.
+class PracticeWindow : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        WriteBoardFile("Plansze.dat", *ColourfulBoards({20, 44}));
+        window = Show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->Wylosujplansz1->trigger();
+        ASSERT_EQ(game.State().phase, Phase::Playing);
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                        static_cast<Qt::Key>(key), modifiers);
+    }
+    std::unique_ptr<TForm1> window;
+};
+
+TEST_F(PracticeWindow, ArrowsMoveTheCursorAndSpaceTurnsTheJunctionUnderIt)
+{
+    EXPECT_FALSE(window->Cursor->isVisible()) << "no cursor before a key is used";
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(window->Cursor->isVisible());
+    EXPECT_EQ(game.State().round.Cursor, 44);
+    EXPECT_TRUE(window->Cursor->geometry().contains(window->JunctionButtons[44]->geometry()));
+    EXPECT_EQ(QApplication::focusWidget(), window->JunctionButtons[44]) << "the focus follows for screen readers";
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(game.State().round.Turns, (std::vector<Turn>{{44, Direction::Clockwise},
+                                                           {44, Direction::Clockwise},
+                                                           {44, Direction::CounterClockwise}}));
+    QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    EXPECT_FALSE(window->Cursor->isVisible()) << "a turn by mouse hides the cursor";
+}
+
+TEST_F(PracticeWindow, TheNameFieldKeepsItsKeys)
+{
+    window->Nowagra2Click();
+    for (int key : {Qt::Key_P, Qt::Key_A, Qt::Key_Space, Qt::Key_Left})
+        QTest::keyClick(window->EImie, static_cast<Qt::Key>(key));
+    EXPECT_EQ(window->EImie->text(), "pa ");
+    EXPECT_EQ(game.State().phase, Phase::Playing) << "p typed into a name does not pause";
+    EXPECT_TRUE(game.State().round.Turns.empty());
+}
+
+TEST_F(PracticeWindow, PauseHidesTheBoardAndHoldsTheClock)
+{
+    QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    ASSERT_TRUE(window->TCzas->isActive());
+    const QImage board = window->centralWidget()->grab().toImage();
+    Key(Qt::Key_P);
+    ASSERT_EQ(game.State().phase, Phase::Paused);
+    EXPECT_FALSE(window->TCzas->isActive()) << "the clock stands still";
+    const QImage hidden = window->centralWidget()->grab().toImage();
+    for (QPoint p : {QPoint(20, 20), QPoint(230, 230), QPoint(91, 91), QPoint(540, 80)})
+        EXPECT_EQ(hidden.pixel(p), 0xFFCACACAu) << "no piece shows at " << p.x() << ", " << p.y();
+    QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    EXPECT_EQ(game.State().round.Turns.size(), 1u) << "a hidden board takes no turn";
+    Key(Qt::Key_P);
+    EXPECT_EQ(game.State().phase, Phase::Playing);
+    EXPECT_TRUE(window->TCzas->isActive()) << "the clock goes on";
+    EXPECT_EQ(window->centralWidget()->grab().toImage(), board);
+}
+
+TEST_F(PracticeWindow, MinimisingARunningClockPausesTheGame)
+{
+    window->showMinimized();
+    EXPECT_EQ(game.State().phase, Phase::Playing) << "a clock that has not started yet is not paused";
+    window->showNormal();
+    QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    window->showMinimized();
+    EXPECT_EQ(game.State().phase, Phase::Paused);
+}
+
+TEST_F(PracticeWindow, RightClickAndUndoTurnBackOnAPracticeBoard)
+{
+    const TBoard scramble = game.State().round.PlayBoard;
+    QTest::mouseClick(window->JunctionButtons[44], Qt::RightButton);
+    EXPECT_EQ(game.State().round.Turns, (std::vector<Turn>{{44, Direction::CounterClockwise}}));
+    window->Cofnij1->trigger();
+    EXPECT_TRUE(game.State().round.Turns.empty());
+    EXPECT_EQ(std::memcmp(&scramble, &game.State().round.PlayBoard, sizeof(TBoard)), 0);
+}
+
+TEST_F(MainWindow, JunctionButtonsAndViewsHaveAccessibleNames)
+{
+    TForm1 window(game);
+    QAccessibleInterface* junction = QAccessible::queryAccessibleInterface(window.findChild<TPanel*>("P27"));
+    ASSERT_NE(junction, nullptr);
+    EXPECT_EQ(junction->text(QAccessible::Name), "Obrót 27, wiersz 4, kolumna 3");
+    for (QWidget* view : {static_cast<QWidget*>(window.Im2), static_cast<QWidget*>(window.Image1)}) {
+        QAccessibleInterface* image = QAccessible::queryAccessibleInterface(view);
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(image->text(QAccessible::Name).isEmpty()) << view->objectName().toStdString();
+        EXPECT_FALSE(image->text(QAccessible::Description).isEmpty()) << view->objectName().toStdString();
+    }
+    EXPECT_TRUE(window.findChild<TPanel*>("P27")->focusPolicy() & Qt::TabFocus);
+}
+
+// The player's choices come back with the next run; a damaged settings file is no error.
+TEST_F(MainWindow, SettingsAreRememberedAndADamagedFileGivesTheDefaults)
+{
+    {
+        TForm1 window(game);
+        window.Zdwikiem1->trigger();
+        window.Znakikolorow1->trigger();
+    }
+    {
+        Game next{std::make_unique<test::FakeRound>()};
+        TForm1 window(next);
+        EXPECT_FALSE(next.State().settings.SoundOn);
+        EXPECT_FALSE(window.Zdwikiem1->isChecked());
+        EXPECT_TRUE(window.Znakikolorow1->isChecked());
+    }
+    const std::filesystem::path file = SettingsFile();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    test::WriteBytes(file, {'[', 0xFF, 0x00, '=', '\n', 's', 'o', 'u', 'n', 'd', '=', '7', '\n'});
+    Game damaged{std::make_unique<test::FakeRound>()};
+    EXPECT_TRUE(damaged.State().settings.SoundOn);
+    EXPECT_FALSE(damaged.State().settings.ColourMarks);
+}
+
+TEST_F(MainWindow, ThePlayerListOpensOnTheLastPlayer)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({28}));
+    test::WriteBytes("Stat.dat", test::RosterFile(3, {{"Ala", 0, 0}, {"Ola", 70, 3}, {"Ola", 90, 5}}));
+    auto window = Show();
+    window->Kontynuacja1Click();
+    window->ListaGraczy->setCurrentRow(2); // the second "Ola", slot 3
+    ASSERT_EQ(game.State().round.BoardNo, 6);
+    window->Kontynuacja1Click();
+    EXPECT_EQ(window->ListaGraczy->currentRow(), 2);
+    EXPECT_TRUE(window->ListaGraczy->selectedItems().isEmpty()) << "nothing starts until the player chooses";
 }
 
 } // namespace

@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Play as people play today, in the real window: the keyboard, the practice aids, the pause,
+// the shortcuts and the remembered settings.
+
+#include "EndToEnd.h"
+
+#include <QProcess>
+#include <QRect>
+
+namespace obrotki::e2e {
+namespace {
+
+constexpr int kRightButton = 3;
+// The keyboard's ring lies this far around a junction button's centre; its black lines are
+// 10 and 11 pixels left of the centre.
+constexpr int kCursorReach = 12;
+constexpr int kCursorBlackOffset = 11;
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWindowColour = 0xFFCACACA;
+
+bool CursorAround(const QImage& client, int junction)
+{
+    return (client.pixel(JunctionCentre(junction) - QPoint(kCursorBlackOffset, 0)) & RGB_MASK) == (kBlack & RGB_MASK);
+}
+
+QImage View(const QImage& client) { return client.copy(QRect(kViewOrigin, QSize(kViewSize, kViewSize))); }
+
+// The seconds saved for roster slot 1.
+int SavedSeconds(const ScopedWorkDir& dir)
+{
+    const auto roster = ReadBytes(dir.Path() / "Stat.dat");
+    return roster.size() == 484 ? roster[4 + 10] | (roster[4 + 11] << 8) : -1;
+}
+
+class Play : public EndToEnd {
+protected:
+    void StartPractice(std::initializer_list<int> junctions)
+    {
+        boards = test::ColourfulBoards(junctions);
+        for (int n = 2; n <= kBoardCount; ++n)
+            boards->Board(n) = boards->Board(1);
+        WriteBoardFile("Plansze.dat", *boards);
+        StartGame();
+        game->Key("F4");
+        ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
+    }
+    // A scored game for "Ola" whose first board is up and past its two-second pause.
+    void StartScoredGame()
+    {
+        boards = test::ColourfulBoards({kSolvingJunction});
+        WriteBoardFile("Plansze.dat", *boards);
+        StartGame();
+        game->Key("F2");
+        Pause(300);
+        game->Type("Ola");
+        game->Key("Return");
+        ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
+        Pause(2300);
+    }
+    std::unique_ptr<BoardSet> boards;
+};
+
+TEST_F(Play, APracticeBoardIsSolvedByKeyboardAlone)
+{
+    StartPractice({kSolvingJunction});
+    for (int i = 0; i < 3; ++i) {
+        game->Key("space");
+        Pause(120);
+    }
+    Pause(1000);
+    const QImage client = game->SettledClient();
+    EXPECT_EQ(DifferingViewPixels(client, PaintedView(boards->Board(1)), {kSolvingJunction}, kCursorReach), 0)
+        << "solved";
+    EXPECT_TRUE(CursorAround(client, kSolvingJunction)) << "the keyboard's cursor shows";
+}
+
+TEST_F(Play, ArrowsMoveTheCursorBetweenTwoJunctions)
+{
+    StartPractice({20, 44});
+    game->Key("Down");
+    ASSERT_TRUE(WaitUntil([&] { return CursorAround(game->Client(), 44); }));
+    EXPECT_FALSE(CursorAround(game->Client(), 20));
+    game->Key("Up");
+    ASSERT_TRUE(WaitUntil([&] { return CursorAround(game->Client(), 20); }));
+    const QImage before = View(game->SettledClient());
+    game->Key("Return");
+    EXPECT_TRUE(WaitUntil([&] { return !SamePixels(View(game->Client()), before); })) << "Enter turns junction 20";
+    game->ClickClient(JunctionCentre(44));
+    EXPECT_TRUE(WaitUntil([&] { return !CursorAround(game->Client(), 20); })) << "a turn by mouse hides the cursor";
+}
+
+// The one junction's block is scrambled a quarter turn clockwise away from the pattern, so a
+// right click at the start would solve it; one click forward first keeps the board in play.
+TEST_F(Play, ARightClickTurnsBackAndCtrlZTakesItBackInPractice)
+{
+    StartPractice({kSolvingJunction});
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    Pause(200);
+    const QImage turned = View(game->SettledClient());
+    game->ClickClient(JunctionCentre(kSolvingJunction), kRightButton);
+    ASSERT_TRUE(WaitUntil([&] { return !SamePixels(View(game->Client()), turned); })) << "the right click turns";
+    game->Key("ctrl+z");
+    EXPECT_TRUE(WaitUntil([&] { return SamePixels(View(game->Client()), turned); })) << "Ctrl+Z takes it back";
+}
+
+TEST_F(Play, AScoredGameRefusesTheAidsButTakesAClick)
+{
+    StartScoredGame();
+    const QImage board = View(game->SettledClient());
+    game->ClickClient(JunctionCentre(kSolvingJunction), kRightButton);
+    game->Key("shift+space");
+    game->Key("ctrl+z");
+    Pause(400);
+    EXPECT_TRUE(SamePixels(View(game->SettledClient()), board)) << "no turn back in a scored game";
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    EXPECT_TRUE(WaitUntil([&] { return !SamePixels(View(game->Client()), board); }));
+}
+
+// The board is hidden while paused, and the seconds saved are those it was played.
+TEST_F(Play, PauseHidesTheBoardAndHoldsTheClock)
+{
+    StartScoredGame();
+    game->ClickClient(JunctionCentre(kSolvingJunction)); // the clock starts
+    Pause(1300);
+    game->Key("p");
+    ASSERT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) == kWindowColour; }))
+        << "the pause hides the board";
+    const QImage paused = game->Client();
+    for (QPoint p : {QPoint(30, 30), QPoint(200, 300), QPoint(540, 70)})
+        EXPECT_EQ(paused.pixel(p), kWindowColour) << "no piece at " << p.x() << ", " << p.y();
+    Pause(3000);
+    game->Key("p");
+    ASSERT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) != kWindowColour; }))
+        << "P shows the board again";
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    Pause(150);
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    ASSERT_TRUE(WaitUntil([&] { return SavedSeconds(dir) >= 0; })) << "the solved board is saved";
+    EXPECT_LE(SavedSeconds(dir), 2) << "the three seconds of the pause are not counted";
+}
+
+// Another program takes the focus while the clock runs: the game pauses by itself, and P goes on.
+TEST_F(Play, LosingTheFocusToAnotherProgramPauses)
+{
+    StartScoredGame();
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    QProcess other;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.Display());
+    other.setProcessEnvironment(env);
+    other.start("xmessage", {"-geometry", "+700+600", "elsewhere"});
+    QString otherWindow;
+    ASSERT_TRUE(WaitUntil([&] {
+        otherWindow = x.Xdotool({"search", "--onlyvisible", "--name", "^xmessage$"}).split('\n').front();
+        return !otherWindow.isEmpty();
+    })) << "the other program's window";
+    x.Xdotool({"windowfocus", "--sync", otherWindow});
+    EXPECT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) == kWindowColour; }))
+        << "the game paused itself";
+    other.kill();
+    other.waitForFinished(3000);
+    game->Key("p");
+    EXPECT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) != kWindowColour; }));
+}
+
+// With a window manager, minimising the window pauses the game.
+TEST_F(Play, MinimisingTheWindowPauses)
+{
+    StartScoredGame();
+    QProcess manager;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.Display());
+    manager.setProcessEnvironment(env);
+    manager.start("twm", {});
+    if (!manager.waitForStarted(5000))
+        GTEST_SKIP() << "twm is not installed";
+    Pause(800);
+    game->ClickClient(JunctionCentre(kSolvingJunction)); // the clock starts
+    x.Xdotool({"windowminimize", "--sync", game->WindowId()});
+    Pause(2500);
+    x.Xdotool({"windowmap", "--sync", game->WindowId()});
+    ASSERT_TRUE(game->FindClientAgain()) << "the window is back";
+    EXPECT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) == kWindowColour; }))
+        << "the game paused itself";
+    game->Key("p");
+    ASSERT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) != kWindowColour; }));
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    Pause(150);
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    ASSERT_TRUE(WaitUntil([&] { return SavedSeconds(dir) >= 0; }));
+    EXPECT_LE(SavedSeconds(dir), 1) << "the time away is not counted";
+    manager.kill();
+    manager.waitForFinished(3000);
+}
+
+TEST_F(Play, CtrlQEndsTheProgramNormally)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    StartGame();
+    game->Key("ctrl+q");
+    ASSERT_TRUE(game->WaitForExit(5000));
+    EXPECT_EQ(game->ExitCode(), 0);
+}
+
+// The settings menu as it shows its check marks.
+QImage SettingsMenu(const XServer& x, Game& game)
+{
+    QString menu;
+    for (int attempt = 0; attempt < 3 && menu.isEmpty(); ++attempt) {
+        game.Key("alt+u");
+        WaitUntil([&] {
+            const QStringList popups =
+                x.Xdotool({"search", "--onlyvisible", "--class", "obrotki"}).split('\n', Qt::SkipEmptyParts);
+            for (const QString& id : popups)
+                if (id != game.WindowId())
+                    menu = id;
+            return !menu.isEmpty();
+        }, 2000);
+    }
+    if (menu.isEmpty())
+        return {};
+    Pause(300);
+    const QStringList geometry = x.Xdotool({"getwindowgeometry", "--shell", menu}).split('\n');
+    QRect area;
+    for (const QString& line : geometry) {
+        if (line.startsWith("X="))
+            area.moveLeft(line.mid(2).toInt());
+        if (line.startsWith("Y="))
+            area.moveTop(line.mid(2).toInt());
+        if (line.startsWith("WIDTH="))
+            area.setWidth(line.mid(6).toInt());
+        if (line.startsWith("HEIGHT="))
+            area.setHeight(line.mid(7).toInt());
+    }
+    const QImage shot = x.Screenshot().copy(area);
+    game.Key("Escape");
+    Pause(200);
+    return shot;
+}
+
+TEST_F(Play, SettingsSurviveARestart)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    StartGame();
+    const QImage firstRun = SettingsMenu(x, *game);
+    ASSERT_FALSE(firstRun.isNull());
+    game->Key("alt+u");
+    Pause(300);
+    game->Key("Return"); // "Z dźwiękiem", the first entry: sound off
+    Pause(300);
+    const QImage changed = SettingsMenu(x, *game);
+    ASSERT_FALSE(changed.isNull());
+    EXPECT_FALSE(SamePixels(changed, firstRun)) << "the check mark went";
+    game->Key("ctrl+q");
+    ASSERT_TRUE(game->WaitForExit(5000));
+    // The window went away in the middle of the chord; the server must not keep Ctrl down.
+    x.Xdotool({"keyup", "ctrl", "q"});
+
+    StartGame();
+    const QImage nextRun = SettingsMenu(x, *game);
+    ASSERT_FALSE(nextRun.isNull()) << "the settings menu opens";
+    EXPECT_TRUE(SamePixels(nextRun, changed)) << "the next run starts with sound off";
+}
+
+} // namespace
+} // namespace obrotki::e2e

@@ -1,0 +1,28 @@
+#pragma once
+// The player's remembered choices, kept between runs in the user's configuration directory
+// ($XDG_CONFIG_HOME/obrotki/obrotki.ini): the sound switch, the colour marks and the last
+// player. A missing, damaged or unwritable file is never an error: the defaults apply and the
+// game goes on; a choice that cannot be stored lasts for the run.
+
+#include <QString>
+
+#include <optional>
+
+namespace obrotki {
+
+struct LastPlayer {
+    int slot = 0;
+    QString name;
+};
+
+class SettingsStore {
+public:
+    bool SoundOn() const;
+    void SetSoundOn(bool on);
+    bool ColourMarks() const;
+    void SetColourMarks(bool on);
+    std::optional<LastPlayer> LastPlayerChosen() const;
+    void SetLastPlayer(const LastPlayer& player);
+};
+
+} // namespace obrotki
