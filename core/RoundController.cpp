@@ -205,11 +205,13 @@ void RoundController::AfterMove()
     }
 }
 
+// The board is reported solved before its progress is stored: whatever ends the program in
+// between, every board the roster file holds is also in the history.
 void RoundController::ScoreSolvedBoard()
 {
     player_.TotalSeconds = AddSeconds(player_.TotalSeconds, round_.RoundSeconds);
-    services_.progress.StoreProgress(player_.PlayerSlot, round_.BoardNo, player_.TotalSeconds);
     ReportSolved();
+    services_.progress.StoreProgress(player_.PlayerSlot, round_.BoardNo, player_.TotalSeconds);
 }
 
 void RoundController::ReportSolved()

@@ -14,8 +14,9 @@
 
 namespace obrotki {
 
-// A board solved by the player, as it counts: a scored board is reported once its progress is
-// stored, a practice board when it is solved.
+// A board solved by the player, as it counts: a scored board is reported just before its
+// progress is stored (so a board may be reported whose save then fails), a practice board when
+// it is solved.
 struct SolvedBoard {
     int boardNo = 0;
     int seconds = 0; // the seconds the board added to the game's total (practice: its round time)

@@ -1,13 +1,22 @@
 #include "Game.h"
 
 #include "ErrorReport.h"
+#include "HistoryWindow.h"
+
+#include <QApplication>
 
 namespace obrotki {
 
 Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
     : QObject(parent), boards_(std::make_unique<BoardSet>()),
       sounds_(sounds ? std::move(sounds) : std::make_unique<GameSounds>()),
-      controller_(state_, RoundServices{*boards_, events_, roster_, *sounds_, *this, random_})
+      controller_(state_, RoundServices{*boards_, events_, roster_, *sounds_, *this, random_}),
+      historyRecorder_(history_,
+                       [](const HistoryNotice& notice) {
+                           OpenMessageBox(QApplication::activeWindow(), THistoryWindow::tr("Historia"),
+                                          HistoryNoticeText(notice), QStringLiteral("HistoryNotice"));
+                       }),
+      historySubscription_(events_, historyRecorder_)
 {
     state_.settings.SoundOn = settingsStore_.SoundOn();
     state_.settings.ColourMarks = settingsStore_.ColourMarks();

@@ -7,6 +7,8 @@
 #include "Board.h"
 #include "GameSounds.h"
 #include "GameState.h"
+#include "HistoryRecorder.h"
+#include "HistoryStore.h"
 #include "Random.h"
 #include "Ranking.h"
 #include "Roster.h"
@@ -36,6 +38,8 @@ public:
     RoundController& Controller() { return controller_; }
     RoundEventRelay& Events() { return events_; }
     SettingsStore& RememberedSettings() { return settingsStore_; }
+    // Every solved board, kept in "Historia.db"; opened with the first board recorded.
+    HistoryStore& History() { return history_; }
     // The timer of the timed phases; it calls RoundController::PhaseTimeUp when it runs out.
     const QTimer& PhaseClock() const { return phaseTimer_; }
 
@@ -61,6 +65,9 @@ private:
     RoundEventRelay events_;
     QTimer phaseTimer_;
     RoundController controller_;
+    HistoryStore history_;
+    HistoryRecorder historyRecorder_;
+    RoundEventRelay::Subscription historySubscription_;
 };
 
 } // namespace obrotki

@@ -3,6 +3,7 @@
 #include "ClrBevel.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "HistoryWindow.h"
 #include "Names.h"
 #include "PomocU.h"
 #include "Preview.h"
@@ -122,6 +123,22 @@ TFStat& TForm1::StatisticsWindow()
     if (!statistics_)
         statistics_ = std::make_unique<TFStat>(game_, this);
     return *statistics_;
+}
+
+THistoryWindow& TForm1::HistoryWindow()
+{
+    if (!history_)
+        history_ = std::make_unique<THistoryWindow>(game_.History(), this);
+    return *history_;
+}
+
+void TForm1::Historia1Click()
+{
+    const QString current = QString::fromStdString(Windows1250ToUtf8(game_.State().progress.PlayerName));
+    HistoryWindow().Present(RosterPlayerNames(game_.PlayerRoster()), current);
+    // A damaged or unwritable history may first be found by the window's queries.
+    if (const std::optional<HistoryNotice> notice = game_.History().TakeNotice())
+        OpenMessageBox(history_.get(), tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
 }
 
 TForm2& TForm1::HelpWindow()
@@ -285,6 +302,8 @@ void TForm1::CreateMenu()
     Kontynuacja1->setShortcut(Qt::Key_F3);
     Wylosujplansz1 = command(Nowagra1->addAction(tr("&Wylosuj planszę")), "Wylosujplansz1", &TForm1::Wylosujplansz1Click);
     Wylosujplansz1->setShortcut(Qt::Key_F4);
+    Historia1 = command(Nowagra1->addAction(tr("&Historia")), "Historia1", &TForm1::Historia1Click);
+    Historia1->setShortcut(Qt::Key_F5);
     Nowagra1->addSeparator();
     Pauza1 = command(Nowagra1->addAction(tr("&Pauza")), "Pauza1", &TForm1::Pauza1Click);
     Pauza1->setShortcut(Qt::Key_P);
@@ -357,6 +376,7 @@ bool TForm1::InitResources()
     try {
         game_.LoadBoards();
         painter_ = std::make_unique<BoardPainter>(LoadSpriteSheet());
+        painter_->SetColourMarks(game_.State().settings.ColourMarks);
         return true;
     } catch (...) {
         QMessageBox* box = OpenMessageBox(this, tr("Błąd!"), tr("Brak plików z danymi. Program nie może działać!"),
@@ -452,6 +472,11 @@ void TForm1::Znakikolorow1Click()
 {
     game_.SetColourMarks(!game_.State().settings.ColourMarks);
     Znakikolorow1->setChecked(game_.State().settings.ColourMarks);
+    if (!painter_)
+        return;
+    painter_->SetColourMarks(game_.State().settings.ColourMarks);
+    // While the game is paused the board stays hidden; the marks show once it goes on.
+    PlayBoardChanged(shownBoard_);
 }
 
 void TForm1::Pauza1Click() { game_.Controller().TogglePause(); }
@@ -612,6 +637,7 @@ void TForm1::BoardAreaCleared()
 
 void TForm1::PlayBoardChanged(const TBoard& board)
 {
+    shownBoard_ = board;
     if (!painter_)
         return;
     // The view shows whatever was painted, also when a bad cell stops the painting.

@@ -32,6 +32,7 @@ class JunctionCursor;
 class TClrBevel;
 class TFStat;
 class TForm2;
+class THistoryWindow;
 class TImage;
 class TPanel;
 
@@ -45,6 +46,7 @@ public:
     // The two secondary windows, made when they are first shown.
     TFStat& StatisticsWindow();
     TForm2& HelpWindow();
+    THistoryWindow& HistoryWindow();
 
     // Controls, named as in the layout.
     TClrBevel* ClrBevel3;
@@ -76,6 +78,7 @@ public:
     QAction* Nowagra2;
     QAction* Kontynuacja1;
     QAction* Wylosujplansz1;
+    QAction* Historia1;
     QAction* Pauza1;
     QAction* Cofnij1;
     QAction* Odnowa1;
@@ -100,6 +103,7 @@ public:
     void WczytajClick();
     void ListaGraczyClick();
     void Wylosujplansz1Click();
+    void Historia1Click();
     void Statystyka1Click();
     void Oprogramie1Click();
     void Zamknij1Click();
@@ -162,6 +166,8 @@ private:
     std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
     std::unique_ptr<TFStat> statistics_;
     std::unique_ptr<TForm2> help_;
+    std::unique_ptr<THistoryWindow> history_;
+    TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
     std::unique_ptr<InputGate> inputGate_;
     std::vector<int> listedSlots_; // roster slot of each row of ListaGraczy
     bool shown_ = false;

@@ -98,11 +98,6 @@ std::vector<QRect> BarsOf(const QImage& image, QRgb colour)
 
 class HistoryEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        GTEST_SKIP() << "waits for Game to record the history and for Gra → Historia (F5) in the main window";
-    }
-
     // Solves the board in play with a first click, a wait of `seconds` and two more clicks, then
     // waits for `next` to be set up.
     void SolveBoardTaking(int seconds, const TBoard& next)
