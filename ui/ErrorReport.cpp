@@ -12,13 +12,14 @@ namespace obrotki {
 
 namespace {
 
+// The texts are marked with their context where they are written, so that lupdate finds them.
 QString Translate(const char* text) { return QCoreApplication::translate("ErrorReport", text); }
 
 QString IoErrorText(const IoError& error)
 {
-    const QString reason = error.Code() == IoError::kEndOfFile ? Translate("Read beyond end of file")
+    const QString reason = error.Code() == IoError::kEndOfFile ? Translate(QT_TRANSLATE_NOOP("ErrorReport", "Read beyond end of file"))
                                                                 : QString::fromLocal8Bit(std::strerror(error.Code()));
-    return Translate("I/O error %1: %2 (%3)")
+    return Translate(QT_TRANSLATE_NOOP("ErrorReport", "I/O error %1: %2 (%3)"))
         .arg(error.Code())
         .arg(reason, QString::fromStdString(error.FileName()));
 }
@@ -42,11 +43,11 @@ QString ErrorText(std::exception_ptr error)
     } catch (const IoError& e) {
         return IoErrorText(e);
     } catch (const ConvertError& e) {
-        return Translate("'%1' is not a valid integer value").arg(QString::fromStdString(e.Text()));
+        return Translate(QT_TRANSLATE_NOOP("ErrorReport", "'%1' is not a valid integer value")).arg(QString::fromStdString(e.Text()));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return Translate("Nieznany błąd");
+        return Translate(QT_TRANSLATE_NOOP("ErrorReport", "Nieznany błąd"));
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -84,7 +85,6 @@ TForm1::TForm1(Game& game, QWidget* parent)
     : QMainWindow(parent), game_(game), subscription_(game.Events(), *this)
 {
     setObjectName("Form1");
-    setWindowTitle(tr("Obrotki 1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/Obrotki.ico")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -100,6 +100,7 @@ TForm1::TForm1(Game& game, QWidget* parent)
     setCentralWidget(client);
     CreateControls(client);
     CreateMenu();
+    RetranslateUi();
     setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
 
     QApplication::instance()->installEventFilter(this);
@@ -179,10 +180,6 @@ void TForm1::CreateControls(QWidget* client)
     Cursor = new JunctionCursor(client);
     CreatePauseCovers(client);
     CreateNamePanel(client);
-    Im2->setAccessibleName(tr("Plansza"));
-    Im2->setAccessibleDescription(tr("Plansza 11 na 11 pól z kolorowymi obrotkami; żółte przyciski obracają bloki 2 na 2 pola"));
-    Image1->setAccessibleName(tr("Wzór"));
-    Image1->setAccessibleDescription(tr("Miniatura planszy, którą trzeba ułożyć"));
 
     TCzas = new QTimer(this);
     TCzas->setObjectName("TCzas");
@@ -206,7 +203,6 @@ void TForm1::CreateJunctionButtons(QWidget* client)
         button->setFocusPolicy(Qt::TabFocus);
         // A right click turns the junction back; it opens no context menu anywhere.
         button->setContextMenuPolicy(Qt::PreventContextMenu);
-        button->setAccessibleName(tr("Obrót %1, wiersz %2, kolumna %3").arg(n).arg(corner.Row).arg(corner.Col));
         auto turn = [this, n](Direction way) {
             ShowCursor(false);
             Guarded([this, n, way] { game_.Controller().JunctionClick(n, way); });
@@ -221,7 +217,6 @@ void TForm1::CreatePauseCovers(QWidget* client)
     const QColor colour = QColor::fromRgb(kWindowColour);
     PauseCover = new CoverPanel(client, "PauseCover", colour);
     PauseCover->setGeometry(Im2->geometry());
-    PauseCover->SetText(tr("Pauza — naciśnij P, aby grać dalej"));
     PauseCover->setFont(ObrotkiFont(kCharacterHeight, true));
     PreviewCover = new CoverPanel(client, "PreviewCover", colour);
     PreviewCover->setGeometry(Panel1->geometry());
@@ -231,21 +226,20 @@ void TForm1::CreateRoundPanels(QWidget* client)
 {
     PanelRunda = new TPanel(client, "PanelRunda", ButtonFace(), 2);
     PanelRunda->setGeometry(472, 160, 145, 52);
-    // Labels sized to their text grow when the face at hand is wider than the one measured.
-    auto fitText = [](QLabel* label) { label->resize(std::max(label->width(), label->sizeHint().width()), kLabelHeight); };
-    Label4 = MakeLabel(PanelRunda, "Label4", {21, 12, 52, kLabelHeight}, tr("Plansza nr:"));
+    Label4 = MakeLabel(PanelRunda, "Label4", {21, 12, 52, kLabelHeight}, QString());
     LNrPlanszy = MakeLabel(PanelRunda, "LNrPlanszy", {90, 12, 15, kLabelHeight}, QStringLiteral("99"), true, kNavy);
-    Label2 = MakeLabel(PanelRunda, "Label2", {21, 28, 43, kLabelHeight}, tr("Czas gry:"));
+    Label2 = MakeLabel(PanelRunda, "Label2", {21, 28, 43, kLabelHeight}, QString());
     CzasRundy = MakeLabel(PanelRunda, "CzasRundy", {87, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
 
     GraczPanel = new TPanel(client, "GraczPanel", ButtonFace(), 2);
     GraczPanel->setGeometry(472, 216, 145, 52);
-    Label1 = MakeLabel(GraczPanel, "Label1", {8, 12, 33, kLabelHeight}, tr("Gracz:"));
+    Label1 = MakeLabel(GraczPanel, "Label1", {8, 12, 33, kLabelHeight}, QString());
     ImGracza = MakeLabel(GraczPanel, "ImGracza", {43, 12, 97, kLabelHeight}, QString(), true, kNavy);
-    Label3 = MakeLabel(GraczPanel, "Label3", {9, 28, 65, kLabelHeight}, tr("Czas ogółem:"));
+    Label3 = MakeLabel(GraczPanel, "Label3", {9, 28, 65, kLabelHeight}, QString());
     CzasGry = MakeLabel(GraczPanel, "CzasGry", {79, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
+    // The width each label was laid out with; RetranslateUi lets it grow to a longer text.
     for (QLabel* label : {Label4, Label2, Label3})
-        fitText(label);
+        label->setProperty("layoutWidth", label->width());
 }
 
 void TForm1::CreateNamePanel(QWidget* client)
@@ -274,7 +268,7 @@ void TForm1::CreateNamePanel(QWidget* client)
     EImie->setValidator(new NameValidator(EImie));
     connect(EImie, &QLineEdit::returnPressed, this, [this] { Guarded([this] { WczytajClick(); }); });
 
-    Wczytaj = new QPushButton(tr("Zatwierdź"), PanelDane);
+    Wczytaj = new QPushButton(PanelDane);
     Wczytaj->setObjectName("Wczytaj");
     Wczytaj->setGeometry(24, 64, 97, 25);
     Wczytaj->setDefault(true);
@@ -294,41 +288,109 @@ void TForm1::CreateMenu()
         return action;
     };
 
-    Nowagra1 = MainMenu1->addMenu(tr("&Gra"));
+    Nowagra1 = MainMenu1->addMenu(QString());
     Nowagra1->setObjectName("Nowagra1");
-    Nowagra2 = command(Nowagra1->addAction(tr("&Nowa gra")), "Nowagra2", &TForm1::Nowagra2Click);
+    Nowagra2 = command(Nowagra1->addAction(QString()), "Nowagra2", &TForm1::Nowagra2Click);
     Nowagra2->setShortcut(Qt::Key_F2);
-    Kontynuacja1 = command(Nowagra1->addAction(tr("&Kontynuacja")), "Kontynuacja1", &TForm1::Kontynuacja1Click);
+    Kontynuacja1 = command(Nowagra1->addAction(QString()), "Kontynuacja1", &TForm1::Kontynuacja1Click);
     Kontynuacja1->setShortcut(Qt::Key_F3);
-    Wylosujplansz1 = command(Nowagra1->addAction(tr("&Wylosuj planszę")), "Wylosujplansz1", &TForm1::Wylosujplansz1Click);
+    Wylosujplansz1 = command(Nowagra1->addAction(QString()), "Wylosujplansz1", &TForm1::Wylosujplansz1Click);
     Wylosujplansz1->setShortcut(Qt::Key_F4);
-    Historia1 = command(Nowagra1->addAction(tr("&Historia")), "Historia1", &TForm1::Historia1Click);
+    Historia1 = command(Nowagra1->addAction(QString()), "Historia1", &TForm1::Historia1Click);
     Historia1->setShortcut(Qt::Key_F5);
     Nowagra1->addSeparator();
-    Pauza1 = command(Nowagra1->addAction(tr("&Pauza")), "Pauza1", &TForm1::Pauza1Click);
+    Pauza1 = command(Nowagra1->addAction(QString()), "Pauza1", &TForm1::Pauza1Click);
     Pauza1->setShortcut(Qt::Key_P);
-    Cofnij1 = command(Nowagra1->addAction(tr("&Cofnij")), "Cofnij1", &TForm1::Cofnij1Click);
+    Cofnij1 = command(Nowagra1->addAction(QString()), "Cofnij1", &TForm1::Cofnij1Click);
     Cofnij1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Odnowa1 = command(Nowagra1->addAction(tr("&Od nowa")), "Odnowa1", &TForm1::Odnowa1Click);
+    Odnowa1 = command(Nowagra1->addAction(QString()), "Odnowa1", &TForm1::Odnowa1Click);
     N1 = Nowagra1->addSeparator();
     N1->setObjectName("N1");
-    Zamknij1 = command(Nowagra1->addAction(tr("Zamknij")), "Zamknij1", &TForm1::Zamknij1Click);
+    Zamknij1 = command(Nowagra1->addAction(QString()), "Zamknij1", &TForm1::Zamknij1Click);
     Zamknij1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The second shortcut of a new game, beside F2; menus show the first.
     Nowagra2->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
 
-    Ustawienia1 = MainMenu1->addMenu(tr("&Ustawienia"));
+    Ustawienia1 = MainMenu1->addMenu(QString());
     Ustawienia1->setObjectName("Ustawienia1");
-    Zdwikiem1 = command(Ustawienia1->addAction(tr("Z &dźwiękiem")), "Zdwikiem1", &TForm1::Zdwikiem1Click);
+    Zdwikiem1 = command(Ustawienia1->addAction(QString()), "Zdwikiem1", &TForm1::Zdwikiem1Click);
     Zdwikiem1->setCheckable(true);
     Zdwikiem1->setChecked(game_.State().settings.SoundOn);
-    Znakikolorow1 = command(Ustawienia1->addAction(tr("&Znaki kolorów")), "Znakikolorow1", &TForm1::Znakikolorow1Click);
+    Znakikolorow1 = command(Ustawienia1->addAction(QString()), "Znakikolorow1", &TForm1::Znakikolorow1Click);
     Znakikolorow1->setCheckable(true);
     Znakikolorow1->setChecked(game_.State().settings.ColourMarks);
+    CreateLanguageMenu();
 
-    Statystyka1 = command(MainMenu1->addAction(tr("&Statystyka")), "Statystyka1", &TForm1::Statystyka1Click);
-    Oprogramie1 = command(MainMenu1->addAction(tr("&Pomoc")), "Oprogramie1", &TForm1::Oprogramie1Click);
+    Statystyka1 = command(MainMenu1->addAction(QString()), "Statystyka1", &TForm1::Statystyka1Click);
+    Oprogramie1 = command(MainMenu1->addAction(QString()), "Oprogramie1", &TForm1::Oprogramie1Click);
     Oprogramie1->setShortcut(Qt::Key_F1);
+}
+
+void TForm1::CreateLanguageMenu()
+{
+    Jezyk1 = Ustawienia1->addMenu(QString());
+    Jezyk1->setObjectName("Jezyk1");
+    auto* group = new QActionGroup(this);
+    // Each language is named in its own words, whatever the language of the rest.
+    const auto add = [&](const QString& text, const char* name, Language language) {
+        QAction* action = Jezyk1->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { Guarded([this, language] { ChooseLanguage(language); }); });
+        return action;
+    };
+    Polski1 = add(QStringLiteral("&Polski"), "Polski1", Language::Polish);
+    English1 = add(QStringLiteral("&English"), "English1", Language::English);
+}
+
+void TForm1::RetranslateUi()
+{
+    setWindowTitle(tr("Obrotki 1.0"));
+    Im2->setAccessibleName(tr("Plansza"));
+    Im2->setAccessibleDescription(tr("Plansza 11 na 11 pól z kolorowymi obrotkami; żółte przyciski obracają bloki 2 na 2 pola"));
+    Image1->setAccessibleName(tr("Wzór"));
+    Image1->setAccessibleDescription(tr("Miniatura planszy, którą trzeba ułożyć"));
+    for (int n = 1; n <= kJunctionCount; ++n) {
+        const CellPos corner = JunctionCorner(n);
+        if (auto* button = findChild<TPanel*>(QStringLiteral("P%1").arg(n)))
+            button->setAccessibleName(tr("Obrót %1, wiersz %2, kolumna %3").arg(n).arg(corner.Row).arg(corner.Col));
+    }
+    PauseCover->SetText(tr("Pauza — naciśnij P, aby grać dalej"));
+
+    Label4->setText(tr("Plansza nr:"));
+    Label2->setText(tr("Czas gry:"));
+    Label1->setText(tr("Gracz:"));
+    Label3->setText(tr("Czas ogółem:"));
+    // Labels sized to their text grow when the face at hand is wider than the one measured.
+    for (QLabel* label : {Label4, Label2, Label3})
+        label->resize(std::max(label->property("layoutWidth").toInt(), label->sizeHint().width()), kLabelHeight);
+    if (namePrompt_)
+        NapisPanel->setText(tr(namePrompt_));
+    Wczytaj->setText(tr("Zatwierdź"));
+
+    Nowagra1->setTitle(tr("&Gra"));
+    Nowagra2->setText(tr("&Nowa gra"));
+    Kontynuacja1->setText(tr("&Kontynuacja"));
+    Wylosujplansz1->setText(tr("&Wylosuj planszę"));
+    Historia1->setText(tr("&Historia"));
+    Pauza1->setText(tr("&Pauza"));
+    Cofnij1->setText(tr("&Cofnij"));
+    Odnowa1->setText(tr("&Od nowa"));
+    Zamknij1->setText(tr("Zamknij"));
+    Ustawienia1->setTitle(tr("&Ustawienia"));
+    Zdwikiem1->setText(tr("Z &dźwiękiem"));
+    Znakikolorow1->setText(tr("&Znaki kolorów"));
+    Jezyk1->setTitle(tr("&Język"));
+    (CurrentLanguage() == Language::English ? English1 : Polski1)->setChecked(true);
+    Statystyka1->setText(tr("&Statystyka"));
+    Oprogramie1->setText(tr("&Pomoc"));
+}
+
+void TForm1::ChooseLanguage(Language language)
+{
+    game_.RememberedSettings().SetLanguage(LanguageCode(language));
+    ApplyLanguage(language);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -400,7 +462,8 @@ void TForm1::Nowagra2Click()
     PanelDane->resize(PanelDane->width(), kNamePanelHeight);
     EImie->show();
     Wczytaj->show();
-    NapisPanel->setText(tr("Wpisz imię"));
+    namePrompt_ = QT_TR_NOOP("Wpisz imię");
+    NapisPanel->setText(tr(namePrompt_));
     PanelDane->show();
     EImie->setFocus();
 }
@@ -416,7 +479,8 @@ void TForm1::Kontynuacja1Click()
     PanelDane->resize(PanelDane->width(), kPlayerListHeight);
     EImie->hide();
     Wczytaj->hide();
-    NapisPanel->setText(tr("Wybierz z listy"));
+    namePrompt_ = QT_TR_NOOP("Wybierz z listy");
+    NapisPanel->setText(tr(namePrompt_));
     const Roster& roster = game_.PlayerRoster();
     listedSlots_ = roster.ListedSlots();
     for (int slot : listedSlots_) {
@@ -498,6 +562,8 @@ void TForm1::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized())
         PauseWhenAway();
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 bool TForm1::FormKeyPress(const QKeyEvent& key)
@@ -743,7 +809,7 @@ void TForm1::FinishedGameResumed(const std::string& windows1250Name, std::uint16
 void TForm1::ShowFinishedGame(bool clearRoundTimeOnClose)
 {
     TFStat& statistics = StatisticsWindow();
-    statistics.Label1->setText(tr("GRATULACJE"));
+    statistics.ShowCongratulations();
     if (clearRoundTimeOnClose) {
         // The round's time stays on screen until the player has seen the result.
         connect(&statistics, &QDialog::finished, this, [this] { RoundSecondsChanged(std::nullopt); },

@@ -7,6 +7,7 @@
 #include "BoardView.h"
 #include "Game.h"
 #include "InputGate.h"
+#include "Language.h"
 
 #include <QMainWindow>
 
@@ -87,6 +88,9 @@ public:
     QMenu* Ustawienia1;
     QAction* Zdwikiem1;
     QAction* Znakikolorow1;
+    QMenu* Jezyk1;
+    QAction* Polski1;
+    QAction* English1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
     QTimer* TCzas;
@@ -109,6 +113,8 @@ public:
     void Zamknij1Click();
     void Zdwikiem1Click();
     void Znakikolorow1Click();
+    // Speaks `language` at once in every open window and remembers it for the next run.
+    void ChooseLanguage(Language language);
     void Pauza1Click();
     void Cofnij1Click();
     void Odnowa1Click();
@@ -130,6 +136,9 @@ private:
     void CreateMenu();
     void CreateGameMenu();
     void CreatePauseCovers(QWidget* client);
+    void CreateLanguageMenu();
+    // Puts every text of the window in the current language; the labels grow to their text.
+    void RetranslateUi();
     bool PlayKeyPress(const QKeyEvent& key);
     void ShowCursor(bool shown);
     void PauseWhenAway();
@@ -170,6 +179,7 @@ private:
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
     std::unique_ptr<InputGate> inputGate_;
     std::vector<int> listedSlots_; // roster slot of each row of ListaGraczy
+    const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
     bool shown_ = false;
     bool cursorShown_ = false;             // a key has moved or turned since the mouse last turned
     std::optional<int> heldClockMs_;       // the round clock's time to its next tick, while paused

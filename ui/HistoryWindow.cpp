@@ -71,15 +71,14 @@ QString HistoryNoticeText(const HistoryNotice& notice)
 THistoryWindow::THistoryWindow(HistoryStore& store, QWidget* parent) : QDialog(parent), store_(store)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(tr("Historia"));
     resize(kWindowSize);
 
     Players = new QComboBox(this);
     Players->setObjectName(QStringLiteral("Players"));
-    auto* playerLabel = new QLabel(tr("&Gracz:"), this);
-    playerLabel->setBuddy(Players);
+    playerLabel_ = new QLabel(this);
+    playerLabel_->setBuddy(Players);
     auto* playerRow = new QHBoxLayout;
-    playerRow->addWidget(playerLabel);
+    playerRow->addWidget(playerLabel_);
     playerRow->addWidget(Players, 1);
 
     CreateChart();
@@ -87,13 +86,13 @@ THistoryWindow::THistoryWindow(HistoryStore& store, QWidget* parent) : QDialog(p
     Status = new QLabel(this);
     Status->setObjectName(QStringLiteral("Status"));
     Status->setWordWrap(true);
-    ExportButton = new QPushButton(tr("&Eksportuj do CSV…"), this);
+    ExportButton = new QPushButton(this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
-    auto* closeButton = new QPushButton(tr("&Zamknij"), this);
+    closeButton_ = new QPushButton(this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Status, 1);
     buttons->addWidget(ExportButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(closeButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(playerRow);
@@ -103,13 +102,50 @@ THistoryWindow::THistoryWindow(HistoryStore& store, QWidget* parent) : QDialog(p
 
     connect(Players, &QComboBox::currentTextChanged, this, &THistoryWindow::ShowPlayer);
     connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ChooseExportFile);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
+    RetranslateUi();
+}
+
+void THistoryWindow::RetranslateUi()
+{
+    setWindowTitle(tr("Historia"));
+    playerLabel_->setText(tr("&Gracz:"));
+    ExportButton->setText(tr("&Eksportuj do CSV…"));
+    closeButton_->setText(tr("&Zamknij"));
+    GameSet->setLabel(tr("Ta gra"));
+    BestSet->setLabel(tr("Najlepszy czas"));
+    Chart->axes(Qt::Horizontal).value(0)->setTitleText(tr("Plansza"));
+    Chart->axes(Qt::Vertical).value(0)->setTitleText(tr("Sekundy"));
+    const std::pair<QLabel*, const char*> figureLabels[] = {
+        {GamesFinished, QT_TR_NOOP("Ukończone gry:")},
+        {BestTotal, QT_TR_NOOP("Najlepszy wynik gry:")},
+        {SolvedToday, QT_TR_NOOP("Plansze rozwiązane dziś:")},
+        {Fastest, QT_TR_NOOP("Najszybciej rozwiązana plansza:")},
+        {Slowest, QT_TR_NOOP("Najwolniej rozwiązana plansza:")},
+    };
+    for (const auto& [value, text] : figureLabels)
+        if (auto* label = qobject_cast<QLabel*>(figures_->labelForField(value)))
+            label->setText(tr(text));
+    // The chart's title and the figures follow the player shown, once the window has one.
+    if (Players->count() > 0) {
+        ShowChart(Players->currentText());
+        ShowFigures(Players->currentText());
+        Status->clear();
+        ShowAvailability();
+    }
+}
+
+void THistoryWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void THistoryWindow::CreateChart()
 {
-    GameSet = new QBarSet(tr("Ta gra"), this);
-    BestSet = new QBarSet(tr("Najlepszy czas"), this);
+    GameSet = new QBarSet(QString(), this);
+    BestSet = new QBarSet(QString(), this);
     for (auto [set, colour] : {std::pair{GameSet, kGameColour}, std::pair{BestSet, kBestColour}}) {
         set->setColor(QColor::fromRgb(colour));
         set->setBorderColor(QColor::fromRgb(colour));
@@ -122,9 +158,7 @@ void THistoryWindow::CreateChart()
     Chart->setAnimationOptions(QChart::NoAnimation);
     Chart->addSeries(series);
     auto* boards = new QBarCategoryAxis(Chart);
-    boards->setTitleText(tr("Plansza"));
     auto* seconds = new QValueAxis(Chart);
-    seconds->setTitleText(tr("Sekundy"));
     seconds->setLabelFormat(QStringLiteral("%d"));
     seconds->setTickCount(kAxisTicks);
     Chart->addAxis(boards, Qt::AlignBottom);
@@ -140,18 +174,18 @@ void THistoryWindow::CreateChart()
 
 QLayout* THistoryWindow::CreateFigures()
 {
-    auto* figures = new QFormLayout;
-    const auto add = [&](QLabel*& value, const char* name, const QString& label) {
+    figures_ = new QFormLayout;
+    const auto add = [&](QLabel*& value, const char* name) {
         value = new QLabel(Missing(), this);
         value->setObjectName(QLatin1String(name));
-        figures->addRow(label, value);
+        figures_->addRow(QString(), value);
     };
-    add(GamesFinished, "GamesFinished", tr("Ukończone gry:"));
-    add(BestTotal, "BestTotal", tr("Najlepszy wynik gry:"));
-    add(SolvedToday, "SolvedToday", tr("Plansze rozwiązane dziś:"));
-    add(Fastest, "Fastest", tr("Najszybciej rozwiązana plansza:"));
-    add(Slowest, "Slowest", tr("Najwolniej rozwiązana plansza:"));
-    return figures;
+    add(GamesFinished, "GamesFinished");
+    add(BestTotal, "BestTotal");
+    add(SolvedToday, "SolvedToday");
+    add(Fastest, "Fastest");
+    add(Slowest, "Slowest");
+    return figures_;
 }
 
 void THistoryWindow::Present(const QStringList& rosterNames, const QString& current)

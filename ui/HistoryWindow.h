@@ -18,6 +18,7 @@ class QBarSet;
 class QChart;
 class QChartView;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 
@@ -58,7 +59,12 @@ public:
     QLabel* Status;
     QPushButton* ExportButton;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Shows every text of the window in the current language.
+    void RetranslateUi();
     void CreateChart();
     QLayout* CreateFigures();
     void ShowPlayer(const QString& player);
@@ -68,6 +74,9 @@ private:
     void ChooseExportFile();
 
     HistoryStore& store_;
+    QLabel* playerLabel_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QFormLayout* figures_ = nullptr;
 };
 
 } // namespace obrotki

@@ -1,6 +1,8 @@
 #include "ObrotkiApplication.h"
 
 #include "ErrorReport.h"
+#include "Language.h"
+#include "SettingsStore.h"
 
 namespace obrotki {
 
@@ -9,6 +11,8 @@ ObrotkiApplication::ObrotkiApplication(int& argc, char** argv) : QApplication(ar
     // No display name: Qt would append it to every window's caption.
     setApplicationName(QStringLiteral("Obrotki"));
     setDesktopFileName(QStringLiteral("io.github.obrotki.Obrotki"));
+    // Before the first window, so that every text is made in the player's language.
+    ApplyLanguage(StartupLanguage(SettingsStore()));
 }
 
 bool ObrotkiApplication::notify(QObject* receiver, QEvent* event)

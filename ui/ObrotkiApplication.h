@@ -1,6 +1,7 @@
 #pragma once
 // The application object: the last catch for an error that leaves an event handler, which is
-// shown by the default error report while the program goes on.
+// shown by the default error report while the program goes on. It speaks the player's
+// language from the start (see Language.h).
 
 #include <QApplication>
 

@@ -22,30 +22,30 @@ constexpr int kMemoTextMargin = 1;
 
 // The source texts are the Polish lines; HelpLines gives them in the player's language.
 const char* const kHelpText[] = {
-    QT_TRANSLATE_NOOP("TForm2", "     *** OBROTKI 1.0*** "),
-    QT_TRANSLATE_NOOP("TForm2", "* Celem gracza jest ułożyć kolorowe obrotki zgodnie ze"),
-    QT_TRANSLATE_NOOP("TForm2", "wzorem przedstawionym na miniaturce."),
-    QT_TRANSLATE_NOOP("TForm2", "* Przed tobą 100 plansz, a łączny czas ich ułożenia"),
-    QT_TRANSLATE_NOOP("TForm2", "decyduje o pozycji w statystyce gry."),
-    QT_TRANSLATE_NOOP("TForm2", "* Grę można w dowolnej chwili przerwać - to, co już"),
-    QT_TRANSLATE_NOOP("TForm2", "osiągnąłeś zostanie zapamiętane."),
-    QT_TRANSLATE_NOOP("TForm2", "Jak grać:"),
-    QT_TRANSLATE_NOOP("TForm2", "1. Wybierz z menu opcję \"Gra\", a z niej jedną z możliwości "),
-    QT_TRANSLATE_NOOP("TForm2", "/patrz niżej/."),
-    QT_TRANSLATE_NOOP("TForm2", "2. Klikaj w żółte kwadraty, obracając tym samym kolorowe "),
-    QT_TRANSLATE_NOOP("TForm2", "obrotki, aż odtworzysz układ planszy jak na"),
-    QT_TRANSLATE_NOOP("TForm2", "podglądzie."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "     *** OBROTKI 1.0*** "),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "* Celem gracza jest ułożyć kolorowe obrotki zgodnie ze"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "wzorem przedstawionym na miniaturce."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "* Przed tobą 100 plansz, a łączny czas ich ułożenia"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "decyduje o pozycji w statystyce gry."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "* Grę można w dowolnej chwili przerwać - to, co już"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "osiągnąłeś zostanie zapamiętane."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Jak grać:"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "1. Wybierz z menu opcję \"Gra\", a z niej jedną z możliwości "),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "/patrz niżej/."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "2. Klikaj w żółte kwadraty, obracając tym samym kolorowe "),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "obrotki, aż odtworzysz układ planszy jak na"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "podglądzie."),
     "",
-    QT_TRANSLATE_NOOP("TForm2", "Menu \"GRA\""),
-    QT_TRANSLATE_NOOP("TForm2", "Nowa gra - tutaj zmierzaj, gdy chcesz rozpocząć po raz"),
-    QT_TRANSLATE_NOOP("TForm2", "pierwszy grę. Podaj swoje imię i rozpocznij od pierwszej"),
-    QT_TRANSLATE_NOOP("TForm2", "rundy, by uwiecznić się w statystyce."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Menu \"GRA\""),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Nowa gra - tutaj zmierzaj, gdy chcesz rozpocząć po raz"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "pierwszy grę. Podaj swoje imię i rozpocznij od pierwszej"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "rundy, by uwiecznić się w statystyce."),
     "",
-    QT_TRANSLATE_NOOP("TForm2", "Kontynuacja - tu możesz wybrać swe imię z listy, by"),
-    QT_TRANSLATE_NOOP("TForm2", "kontynuować przerwaną wcześniej grę."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Kontynuacja - tu możesz wybrać swe imię z listy, by"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "kontynuować przerwaną wcześniej grę."),
     "",
-    QT_TRANSLATE_NOOP("TForm2", "Wylosuj planszę - jeśli chcesz poćwiczyć bez"),
-    QT_TRANSLATE_NOOP("TForm2", "zobowiązań, to zmierzaj tutaj."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Wylosuj planszę - jeśli chcesz poćwiczyć bez"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "zobowiązań, to zmierzaj tutaj."),
     "",
     "",
 };
@@ -56,7 +56,6 @@ TForm2::TForm2(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(*mainWindow)
 {
     setModal(true);
-    setWindowTitle(tr("Pomoc")); // never seen: the window has no title bar
     setFixedSize(kClientWidth, kClientHeight);
     setFont(ObrotkiFont());
     QPalette background = palette();
@@ -67,6 +66,7 @@ TForm2::TForm2(QWidget* mainWindow)
     CreateMemo();
     CreateCloseButton();
     setTabOrder(Memo1, ClB);
+    RetranslateUi();
 
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -97,12 +97,11 @@ void TForm2::CreateMemo()
     colours.setColor(QPalette::Text, kGreen);
     Memo1->setPalette(colours);
     Memo1->document()->setDocumentMargin(kMemoTextMargin);
-    Memo1->setPlainText(HelpLines().join('\n'));
 }
 
 void TForm2::CreateCloseButton()
 {
-    ClB = new QPushButton(tr("Zamknij"), this);
+    ClB = new QPushButton(this);
     ClB->setObjectName("ClB");
     ClB->setGeometry(kCloseButtonGeometry);
     connect(ClB, &QPushButton::clicked, this, &TForm2::ClBClick);
@@ -114,6 +113,20 @@ QStringList TForm2::HelpLines()
     for (const char* line : kHelpText)
         lines << (*line ? tr(line) : QString());
     return lines;
+}
+
+void TForm2::RetranslateUi()
+{
+    setWindowTitle(tr("Pomoc")); // never seen: the window has no title bar
+    Memo1->setPlainText(HelpLines().join('\n'));
+    ClB->setText(tr("Zamknij"));
+}
+
+void TForm2::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void TForm2::Present() { FormShow(); }

@@ -38,11 +38,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateBevel();
     void CreateMemo();
     void CreateCloseButton();
+    // Shows the help text and the button in the current language.
+    void RetranslateUi();
     void FormShow();
     void ClBClick();
     void Memo1Click();

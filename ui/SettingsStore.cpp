@@ -11,6 +11,7 @@ constexpr char kSoundKey[] = "sound";
 constexpr char kColourMarksKey[] = "colourMarks";
 constexpr char kLastPlayerSlotKey[] = "lastPlayer/slot";
 constexpr char kLastPlayerNameKey[] = "lastPlayer/name";
+constexpr char kLanguageKey[] = "language";
 
 QSettings OpenSettings()
 {
@@ -70,5 +71,14 @@ void SettingsStore::SetLastPlayer(const LastPlayer& player)
     settings.setValue(QLatin1String(kLastPlayerNameKey), player.name);
     settings.sync();
 }
+
+QString SettingsStore::LanguageChosen() const
+{
+    const QVariant value = OpenSettings().value(QLatin1String(kLanguageKey));
+    const QString code = value.typeId() == QMetaType::QString ? value.toString() : QString();
+    return code == QLatin1String("pl") || code == QLatin1String("en") ? code : QString();
+}
+
+void SettingsStore::SetLanguage(const QString& code) { Write(kLanguageKey, code); }
 
 } // namespace obrotki

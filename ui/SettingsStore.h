@@ -23,6 +23,10 @@ public:
     void SetColourMarks(bool on);
     std::optional<LastPlayer> LastPlayerChosen() const;
     void SetLastPlayer(const LastPlayer& player);
+    // The code of the language the player chose ("pl" or "en"); empty without a choice, and
+    // anything else found in the file is no choice either.
+    QString LanguageChosen() const;
+    void SetLanguage(const QString& code);
 };
 
 } // namespace obrotki

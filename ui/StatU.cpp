@@ -78,7 +78,6 @@ QString FormatSeconds(std::uint16_t seconds)
 TFStat::TFStat(Game& game, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), game_(game), mainWindow_(*mainWindow)
 {
-    setWindowTitle(tr("Statystyka"));
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(ObrotkiFont());
@@ -90,6 +89,7 @@ TFStat::TFStat(Game& game, QWidget* mainWindow)
     CreateStatusPanel();
     CreateCloseButton();
     setTabOrder(Grid, Button1);
+    RetranslateUi();
 
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -106,7 +106,7 @@ void TFStat::CreateBevel()
 
 void TFStat::CreateTitle()
 {
-    NapisG = new FontLabel(tr("STATYSTYKA"), this);
+    NapisG = new FontLabel(this);
     NapisG->setObjectName("NapisG");
     NapisG->setGeometry(kTitleGeometry);
     NapisG->setAlignment(Qt::AlignCenter);
@@ -152,7 +152,6 @@ void TFStat::CreateCloseButton()
     Button1 = new QPushButton(QStringLiteral("X"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(kCloseButtonGeometry);
-    Button1->setToolTip(tr("Zamknij okno"));
     // Enter in the grid must not close the window through a default button.
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TFStat::Button1Click);
@@ -173,6 +172,42 @@ void TFStat::FormShow()
     FitStatusLine();
 }
 
+void TFStat::RetranslateUi()
+{
+    setWindowTitle(tr("Statystyka"));
+    NapisG->setText(tr("STATYSTYKA"));
+    Button1->setToolTip(tr("Zamknij okno"));
+    // The header is written by the first listing; until then the grid is empty.
+    if (!Grid->Cell(kNameColumn, kHeaderRow).isEmpty()) {
+        Grid->SetCell(kNameColumn, kHeaderRow, tr("Imie gracza"));
+        Grid->SetCell(kTimeColumn, kHeaderRow, tr("  Czas"));
+    }
+    ShowStatusLine();
+}
+
+void TFStat::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+}
+
+void TFStat::ShowCongratulations()
+{
+    status_ = QT_TR_NOOP("GRATULACJE");
+    statusSeconds_.reset();
+    ShowStatusLine();
+}
+
+void TFStat::ShowStatusLine()
+{
+    if (!status_)
+        return;
+    const QString text = tr(status_);
+    Label1->setText(statusSeconds_ ? text.arg(*statusSeconds_) : text);
+    FitStatusLine();
+}
+
 void TFStat::ListRanking()
 {
     Grid->SetCell(kNameColumn, kHeaderRow, tr("Imie gracza"));
@@ -186,10 +221,14 @@ void TFStat::ShowOutcome(const StatisticsOutcome& outcome)
 {
     switch (outcome.kind) {
     case StatisticsOutcome::Kind::NoFinishedGame:
-        Label1->setText(tr("Staraj się tutaj znaleźć"));
+        status_ = QT_TR_NOOP("Staraj się tutaj znaleźć");
+        statusSeconds_.reset();
+        ShowStatusLine();
         break;
     case StatisticsOutcome::Kind::TooSlow:
-        Label1->setText(tr("Niestety, %1 s to zbyt długo").arg(outcome.seconds));
+        status_ = QT_TR_NOOP("Niestety, %1 s to zbyt długo");
+        statusSeconds_ = outcome.seconds;
+        ShowStatusLine();
         break;
     case StatisticsOutcome::Kind::Entered:
     case StatisticsOutcome::Kind::AlreadyEntered:

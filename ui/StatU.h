@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -40,6 +41,8 @@ public:
     // ranking and offers a finished game. A window manager's showing (after a minimise) only
     // shows it again.
     void Present();
+    // Puts "GRATULACJE" into the status line, for a game that has just been finished.
+    void ShowCongratulations();
 
     StringGrid* Grid;
     FontLabel* NapisG;
@@ -50,6 +53,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateBevel();
@@ -61,12 +65,19 @@ private:
     void ListRanking();
     void ShowOutcome(const StatisticsOutcome& outcome);
     void FitStatusLine();
+    // Shows the title, the grid's header, the close button's tip and the status line in the
+    // current language.
+    void RetranslateUi();
+    void ShowStatusLine();
     void Button1Click();
     // Key preview: sees every key before the focused control; true when the key is swallowed.
     bool FormKeyPress(int key);
 
     Game& game_;
     QWidget& mainWindow_;
+    // What the status line says: its source text and the seconds it names, if any.
+    const char* status_ = nullptr;
+    std::optional<int> statusSeconds_;
 };
 
 } // namespace obrotki

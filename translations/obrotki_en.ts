@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pl_PL">
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Read beyond end of file</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2 (%3)</source>
+        <translation>I/O error %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Nieznany błąd</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>obrotki::TFStat</name>
+    <message>
+        <source>%1 h %2 m %3 s </source>
+        <translation>%1 h %2 m %3 s </translation>
+    </message>
+    <message>
+        <source>Statystyka</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>STATYSTYKA</source>
+        <translation>STATISTICS</translation>
+    </message>
+    <message>
+        <source>Zamknij okno</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Imie gracza</source>
+        <translation>Player name</translation>
+    </message>
+    <message>
+        <source>  Czas</source>
+        <translation>  Time</translation>
+    </message>
+    <message>
+        <source>GRATULACJE</source>
+        <translation>CONGRATULATIONS</translation>
+    </message>
+    <message>
+        <source>Staraj się tutaj znaleźć</source>
+        <translation>Try to find yourself here</translation>
+    </message>
+    <message>
+        <source>Niestety, %1 s to zbyt długo</source>
+        <translation>Sorry, %1 s is too long</translation>
+    </message>
+</context>
+<context>
+    <name>obrotki::TForm1</name>
+    <message>
+        <source>Historia</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Obrotki 1.0</source>
+        <translation>Obrotki 1.0</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Plansza 11 na 11 pól z kolorowymi obrotkami; żółte przyciski obracają bloki 2 na 2 pola</source>
+        <translation>A board of 11 by 11 cells of coloured buttons; the yellow buttons turn blocks of 2 by 2 cells</translation>
+    </message>
+    <message>
+        <source>Wzór</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Miniatura planszy, którą trzeba ułożyć</source>
+        <translation>A miniature of the board to be arranged</translation>
+    </message>
+    <message>
+        <source>Obrót %1, wiersz %2, kolumna %3</source>
+        <translation>Junction %1, row %2, column %3</translation>
+    </message>
+    <message>
+        <source>Pauza — naciśnij P, aby grać dalej</source>
+        <translation>Paused — press P to play on</translation>
+    </message>
+    <message>
+        <source>Plansza nr:</source>
+        <translation>Board no.:</translation>
+    </message>
+    <message>
+        <source>Czas gry:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Gracz:</source>
+        <translation>Player:</translation>
+    </message>
+    <message>
+        <source>Czas ogółem:</source>
+        <translation>Total time:</translation>
+    </message>
+    <message>
+        <source>Zatwierdź</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Gra</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Nowa gra</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>&amp;Kontynuacja</source>
+        <translation>&amp;Continue</translation>
+    </message>
+    <message>
+        <source>&amp;Wylosuj planszę</source>
+        <translation>&amp;Draw a board</translation>
+    </message>
+    <message>
+        <source>&amp;Historia</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>&amp;Pauza</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Cofnij</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Od nowa</source>
+        <translation>Start &amp;over</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Ustawienia</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>Z &amp;dźwiękiem</source>
+        <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <source>&amp;Znaki kolorów</source>
+        <translation>Colour &amp;marks</translation>
+    </message>
+    <message>
+        <source>&amp;Język</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Statystyka</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Błąd!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Brak plików z danymi. Program nie może działać!</source>
+        <translation>Data files are missing. The program cannot run!</translation>
+    </message>
+    <message>
+        <source>Wpisz imię</source>
+        <translation>Type your name</translation>
+    </message>
+    <message>
+        <source>Wybierz z listy</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>obrotki::TForm2</name>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>     *** OBROTKI 1.0*** </source>
+        <translation>     *** OBROTKI 1.0*** </translation>
+    </message>
+    <message>
+        <source>* Celem gracza jest ułożyć kolorowe obrotki zgodnie ze</source>
+        <translation>* Your goal is to arrange the coloured buttons to match</translation>
+    </message>
+    <message>
+        <source>wzorem przedstawionym na miniaturce.</source>
+        <translation>the pattern shown in the miniature.</translation>
+    </message>
+    <message>
+        <source>* Przed tobą 100 plansz, a łączny czas ich ułożenia</source>
+        <translation>* There are 100 boards ahead of you, and the time you</translation>
+    </message>
+    <message>
+        <source>decyduje o pozycji w statystyce gry.</source>
+        <translation>take in all decides your place in the statistics.</translation>
+    </message>
+    <message>
+        <source>* Grę można w dowolnej chwili przerwać - to, co już</source>
+        <translation>* You can stop the game at any moment - what you have</translation>
+    </message>
+    <message>
+        <source>osiągnąłeś zostanie zapamiętane.</source>
+        <translation>achieved so far will be remembered.</translation>
+    </message>
+    <message>
+        <source>Jak grać:</source>
+        <translation>How to play:</translation>
+    </message>
+    <message>
+        <source>1. Wybierz z menu opcję &quot;Gra&quot;, a z niej jedną z możliwości </source>
+        <translation>1. Choose &quot;Game&quot; from the menu, and from it one of the </translation>
+    </message>
+    <message>
+        <source>/patrz niżej/.</source>
+        <translation>options /see below/.</translation>
+    </message>
+    <message>
+        <source>2. Klikaj w żółte kwadraty, obracając tym samym kolorowe </source>
+        <translation>2. Click the yellow squares, turning the coloured </translation>
+    </message>
+    <message>
+        <source>obrotki, aż odtworzysz układ planszy jak na</source>
+        <translation>buttons until the board looks as it does in the</translation>
+    </message>
+    <message>
+        <source>podglądzie.</source>
+        <translation>preview.</translation>
+    </message>
+    <message>
+        <source>Menu &quot;GRA&quot;</source>
+        <translation>The &quot;GAME&quot; menu</translation>
+    </message>
+    <message>
+        <source>Nowa gra - tutaj zmierzaj, gdy chcesz rozpocząć po raz</source>
+        <translation>New game - come here when you start a game for the</translation>
+    </message>
+    <message>
+        <source>pierwszy grę. Podaj swoje imię i rozpocznij od pierwszej</source>
+        <translation>first time. Type your name and begin at the first</translation>
+    </message>
+    <message>
+        <source>rundy, by uwiecznić się w statystyce.</source>
+        <translation>round, to make your mark in the statistics.</translation>
+    </message>
+    <message>
+        <source>Kontynuacja - tu możesz wybrać swe imię z listy, by</source>
+        <translation>Continue - here you can pick your name from the list</translation>
+    </message>
+    <message>
+        <source>kontynuować przerwaną wcześniej grę.</source>
+        <translation>to go on with a game you stopped earlier.</translation>
+    </message>
+    <message>
+        <source>Wylosuj planszę - jeśli chcesz poćwiczyć bez</source>
+        <translation>Draw a board - if you want to practise with nothing</translation>
+    </message>
+    <message>
+        <source>zobowiązań, to zmierzaj tutaj.</source>
+        <translation>at stake, come here.</translation>
+    </message>
+</context>
+<context>
+    <name>obrotki::THistoryWindow</name>
+    <message>
+        <source>Historia</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Plik historii był uszkodzony. Odłożono go jako „%1”, a historia zaczyna się od nowa.</source>
+        <translation>The history file was damaged. It was set aside as “%1”, and the history starts afresh.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisywać historii (%1). Do końca tej gry historia jest wyłączona; gra i jej zapisy działają jak zwykle.</source>
+        <translation>The history cannot be written (%1). It is turned off until the end of this game; the game and its records work as usual.</translation>
+    </message>
+    <message>
+        <source>&amp;Gracz:</source>
+        <translation>&amp;Player:</translation>
+    </message>
+    <message>
+        <source>&amp;Eksportuj do CSV…</source>
+        <translation>&amp;Export to CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Ta gra</source>
+        <translation>This game</translation>
+    </message>
+    <message>
+        <source>Najlepszy czas</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Sekundy</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Ukończone gry:</source>
+        <translation>Games finished:</translation>
+    </message>
+    <message>
+        <source>Najlepszy wynik gry:</source>
+        <translation>Best game total:</translation>
+    </message>
+    <message>
+        <source>Plansze rozwiązane dziś:</source>
+        <translation>Boards solved today:</translation>
+    </message>
+    <message>
+        <source>Najszybciej rozwiązana plansza:</source>
+        <translation>Fastest board:</translation>
+    </message>
+    <message>
+        <source>Najwolniej rozwiązana plansza:</source>
+        <translation>Slowest board:</translation>
+    </message>
+    <message>
+        <source>Ostatnia gra: %1</source>
+        <translation>Last game: %1</translation>
+    </message>
+    <message>
+        <source>nr %1, %2 s</source>
+        <translation>no. %1, %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Historia jest wyłączona do końca tej gry.</source>
+        <translation>The history is turned off until the end of this game.</translation>
+    </message>
+    <message>
+        <source>Historia %1.csv</source>
+        <translation>History %1.csv</translation>
+    </message>
+    <message>
+        <source>Eksport historii</source>
+        <translation>Export the history</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać „%1”: %2</source>
+        <translation>Could not write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Zapisano „%1”.</source>
+        <translation>Wrote “%1”.</translation>
+    </message>
+</context>
+</TS>
