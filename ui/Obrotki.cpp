@@ -1,12 +1,16 @@
-// Program entry: the application titled "Obrotki", the game, its main window (which makes the
-// statistics and help windows when they are first shown), and the event loop.
+// Program entry: the command line, then the application titled "Obrotki", the game, its main
+// window (which makes the statistics and help windows when they are first shown), and the event
+// loop.
 
+#include "CommandLine.h"
 #include "Game.h"
 #include "Glowne.h"
 #include "ObrotkiApplication.h"
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> exitCode = obrotki::HandleCommandLine(argc, argv))
+        return *exitCode;
     obrotki::ObrotkiApplication app(argc, argv);
     obrotki::Game game;
     obrotki::TForm1 Form1(game);
