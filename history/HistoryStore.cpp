@@ -161,6 +161,18 @@ void InTransaction(const QSqlDatabase& db, Statements statements)
     }
 }
 
+// The rows of one player that count. A scored board is reported just before its progress is
+// saved in "Stat.dat"; when that save fails (or the game is killed between the two), the player
+// solves the same board of the same game again and it is written a second time. Of the rows of
+// one board of one game only the last counts; every practice board counts.
+QString CountedBoards(const QString& columns, const QString& where, const QString& order)
+{
+    return QStringLiteral("SELECT %1 FROM boards WHERE player = ? AND (practice = 1 OR id IN"
+                          " (SELECT MAX(id) FROM boards WHERE player = ? AND practice = 0 GROUP BY game_id, board))"
+                          "%2 %3")
+        .arg(columns, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where, order);
+}
+
 std::vector<BoardTime> BoardTimes(QSqlQuery query)
 {
     std::vector<BoardTime> times;
@@ -187,8 +199,12 @@ GameId ResolveGame(const QSqlDatabase& db, const HistoryBoard& board, const Game
                           .isValid())
         return *link.known;
     if (link.start == GameStart::Continued || link.known) {
-        const QVariant latest = RunForValue(
-            db, QStringLiteral("SELECT MAX(id) FROM games WHERE player = ? AND slot = ? AND finished = 0"), owner);
+        // A finished game goes on only with its last board solved again: the game was killed
+        // (or its save failed) after the board was written and before the roster held it.
+        const QVariant latest = RunForValue(db,
+                                            QStringLiteral("SELECT MAX(id) FROM games WHERE player = ? AND slot = ?"
+                                                           " AND (finished = 0 OR last_board = ?)"),
+                                            owner + QVariantList{board.boardNo});
         if (!latest.isNull())
             return latest.toLongLong();
     }
@@ -426,9 +442,10 @@ std::vector<BoardTime> HistoryStore::LastGameBoards(const QString& player)
     return Read(
         [&](const QSqlDatabase& db) {
             return BoardTimes(Run(db,
-                                  QStringLiteral("SELECT board, seconds FROM boards WHERE game_id = "
-                                                 "(SELECT game_id FROM boards WHERE player = ? AND practice = 0"
-                                                 " ORDER BY id DESC LIMIT 1) ORDER BY board, id"),
+                                  QStringLiteral("SELECT board, seconds FROM boards WHERE id IN"
+                                                 " (SELECT MAX(id) FROM boards WHERE game_id ="
+                                                 " (SELECT game_id FROM boards WHERE player = ? AND practice = 0"
+                                                 " ORDER BY id DESC LIMIT 1) GROUP BY board) ORDER BY board"),
                                   {player}));
         },
         std::vector<BoardTime>());
@@ -439,9 +456,9 @@ std::vector<BoardTime> HistoryStore::BestPerBoard(const QString& player)
     return Read(
         [&](const QSqlDatabase& db) {
             return BoardTimes(Run(db,
-                                  QStringLiteral("SELECT board, MIN(seconds) FROM boards WHERE player = ? AND practice = 0"
-                                                 " GROUP BY board ORDER BY board"),
-                                  {player}));
+                                  CountedBoards(QStringLiteral("board, MIN(seconds)"), QStringLiteral("practice = 0"),
+                                                QStringLiteral("GROUP BY board ORDER BY board")),
+                                  {player, player}));
         },
         std::vector<BoardTime>());
 }
@@ -460,13 +477,20 @@ PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
                     figures.bestTotal = games.value(1).toInt();
             }
             figures.solvedToday =
-                RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM boards WHERE player = ? AND substr(solved_at, 1, 10) = ?"),
-                            {player, today.toString(QLatin1String(kDateFormat))})
+                RunForValue(db,
+                            CountedBoards(QStringLiteral("COUNT(*)"), QStringLiteral("substr(solved_at, 1, 10) = ?"),
+                                          QString()),
+                            {player, player, today.toString(QLatin1String(kDateFormat))})
                     .toInt();
-            const QString ranked = QStringLiteral("SELECT board, seconds FROM boards WHERE player = ? AND practice = 0"
-                                                  " ORDER BY seconds %1, id LIMIT 1");
-            figures.fastest = FirstBoardTime(Run(db, ranked.arg(QLatin1String("ASC")), {player}));
-            figures.slowest = FirstBoardTime(Run(db, ranked.arg(QLatin1String("DESC")), {player}));
+            const auto ranked = [&](const char* direction) {
+                return FirstBoardTime(Run(db,
+                                          CountedBoards(QStringLiteral("board, seconds"), QStringLiteral("practice = 0"),
+                                                        QStringLiteral("ORDER BY seconds %1, id LIMIT 1")
+                                                            .arg(QLatin1String(direction))),
+                                          {player, player}));
+            };
+            figures.fastest = ranked("ASC");
+            figures.slowest = ranked("DESC");
             return figures;
         },
         PlayerFigures());
@@ -477,9 +501,9 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
     return Read(
         [&](const QSqlDatabase& db) {
             QSqlQuery query = Run(db,
-                                  QStringLiteral("SELECT board, seconds, turns, solved_at, practice, game_id"
-                                                 " FROM boards WHERE player = ? ORDER BY id"),
-                                  {player});
+                                  CountedBoards(QStringLiteral("board, seconds, turns, solved_at, practice, game_id"),
+                                                QString(), QStringLiteral("ORDER BY id")),
+                                  {player, player});
             std::vector<HistoryBoard> boards;
             while (query.next()) {
                 HistoryBoard board;

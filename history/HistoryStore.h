@@ -45,6 +45,7 @@ struct HistoryBoard {
 // Which scored game a board belongs to: a known one, or the one its start names. A new game
 // begins a game; a continued one goes on with the latest unfinished game of the same name and
 // roster slot, or begins one when there is none (the history may be younger than the roster).
+// A finished game goes on only with its last board solved again (its save did not complete).
 struct GameLink {
     GameStart start = GameStart::Continued;
     std::optional<GameId> known;
@@ -94,6 +95,10 @@ public:
     std::optional<GameId> RecordScored(HistoryBoard board, const GameLink& link);
     void RecordPractice(const HistoryBoard& board);
 
+    // The queries below count one row per board of a game, the last one written: a board whose
+    // progress did not reach "Stat.dat" is solved again in the same game and written again.
+    // Every practice board counts.
+
     // The names in the history, sorted.
     QStringList Players();
     // Every board of the player's latest game, in board order.
@@ -101,7 +106,7 @@ public:
     // The least seconds of each board the player has solved in a game, in board order.
     std::vector<BoardTime> BestPerBoard(const QString& player);
     PlayerFigures Figures(const QString& player, QDate today);
-    // Every row of the player, oldest first, for the export.
+    // Every counted row of the player, oldest first, for the export.
     std::vector<HistoryBoard> Boards(const QString& player);
 
     // False once the history is off for the run. Opens the file if it is not open yet.

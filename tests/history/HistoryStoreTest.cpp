@@ -178,7 +178,111 @@ INSTANTIATE_TEST_SUITE_P(
         GamesCase{"another slot of the same name", {{{GameStart::NewGame, "Ola", 1, {1}}, {GameStart::NewGame, "Ola", 2, {1}}}, {{GameStart::Continued, "Ola", 1, {2}}}}, {1, 2, 1}},
         GamesCase{"players taking turns", {{{GameStart::NewGame, "Ola", 1, {1}}, {GameStart::NewGame, "Ewa", 2, {1}}, {GameStart::Continued, "Ola", 1, {2}}}}, {1, 2, 1}},
         GamesCase{"a finished game is never continued", {{{GameStart::Continued, "Ola", 1, {99, 100}}}, {{GameStart::Continued, "Ola", 1, {1}}}}, {1, 1, 2}},
-        GamesCase{"a new game never continues the old one", {{{GameStart::NewGame, "Ola", 1, {1}}}, {{GameStart::NewGame, "Ola", 1, {1}}}}, {1, 2}}),
+        GamesCase{"a new game never continues the old one", {{{GameStart::NewGame, "Ola", 1, {1}}}, {{GameStart::NewGame, "Ola", 1, {1}}}}, {1, 2}},
+        GamesCase{"the last board of a finished game solved again", {{{GameStart::Continued, "Ola", 1, {99, 100}}}, {{GameStart::Continued, "Ola", 1, {100}}}}, {1, 1, 1}},
+        GamesCase{"a board solved again after a restart", {{{GameStart::NewGame, "Ola", 1, {1, 2}}}, {{GameStart::Continued, "Ola", 1, {2, 3}}}}, {1, 1, 1, 1}}),
+    [](const auto& test) { return TestName(test.param.what); });
+
+// A scored board is reported just before its progress is saved; when the save fails, or the game
+// is killed between the two, the board is solved again in the same game and written again. Every
+// query counts the last row of each board of a game.
+struct Solve {
+    int board;
+    int seconds;
+    int total = 0; // scored: the game's total after the board; -1: a practice board
+};
+struct GameRun {
+    int daysAgo;
+    GameStart start;
+    std::vector<Solve> boards;
+};
+struct RepeatCase {
+    const char* what;
+    std::vector<GameRun> runs;
+    std::vector<BoardTime> lastGame;
+    std::vector<BoardTime> bests;
+    PlayerFigures figures;
+    std::vector<std::string> exported; // "board/seconds", practice boards marked with a "p"
+};
+
+void PrintTo(const RepeatCase& repeat, std::ostream* out) { *out << repeat.what; }
+
+class RepeatedBoards : public History, public ::testing::WithParamInterface<RepeatCase> {
+protected:
+    // Each run of the game has its own store and recorder, its clock on the run's day.
+    void Play()
+    {
+        for (const GameRun& run : GetParam().runs) {
+            HistoryStore store;
+            HistoryRecorder recorder = Recorder(store);
+            now = kMorning.addDays(-run.daysAgo);
+            recorder.GameEntered(run.start, "Ola", 1);
+            for (const Solve& solve : run.boards)
+                recorder.BoardSolved(solve.total < 0 ? Practice(solve.board, solve.seconds)
+                                                     : Scored("Ola", 1, solve.board, solve.seconds, solve.total));
+        }
+    }
+};
+
+TEST_P(RepeatedBoards, EveryQueryCountsTheLastRowOfEachBoardOfAGame)
+{
+    Play();
+    HistoryStore store;
+    EXPECT_EQ(store.LastGameBoards("Ola"), GetParam().lastGame);
+    EXPECT_EQ(store.BestPerBoard("Ola"), GetParam().bests);
+    EXPECT_EQ(store.Figures("Ola", kToday), GetParam().figures);
+    std::vector<std::string> exported;
+    for (const HistoryBoard& board : store.Boards("Ola"))
+        exported.push_back(std::to_string(board.boardNo) + '/' + std::to_string(board.seconds) +
+                           (board.practice ? "p" : ""));
+    EXPECT_EQ(exported, GetParam().exported);
+    EXPECT_TRUE(notices.empty());
+}
+
+PlayerFigures Figures(int finished, std::optional<int> bestTotal, int today, BoardTime fastest, BoardTime slowest)
+{
+    return {finished, bestTotal, today, fastest, slowest};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, RepeatedBoards,
+    ::testing::Values(
+        RepeatCase{"a board solved again after a failed save",
+                   {{0, GameStart::NewGame, {{1, 10, 10}, {2, 50, 60}, {2, 8, 18}, {3, 6, 24}}}},
+                   {{1, 10}, {2, 8}, {3, 6}},
+                   {{1, 10}, {2, 8}, {3, 6}},
+                   Figures(0, {}, 3, {3, 6}, {1, 10}),
+                   {"1/10", "2/8", "3/6"}},
+        RepeatCase{"a board solved again after a kill, the next day",
+                   {{1, GameStart::NewGame, {{1, 10, 10}, {2, 50, 60}}}, {0, GameStart::Continued, {{2, 8, 18}, {3, 6, 24}}}},
+                   {{1, 10}, {2, 8}, {3, 6}},
+                   {{1, 10}, {2, 8}, {3, 6}},
+                   Figures(0, {}, 2, {3, 6}, {1, 10}),
+                   {"1/10", "2/8", "3/6"}},
+        RepeatCase{"the last row counts, not the fastest",
+                   {{0, GameStart::NewGame, {{1, 30, 30}, {1, 20, 20}, {1, 25, 25}}}},
+                   {{1, 25}},
+                   {{1, 25}},
+                   Figures(0, {}, 1, {1, 25}, {1, 25}),
+                   {"1/25"}},
+        RepeatCase{"the last board of a game solved again after a kill",
+                   {{0, GameStart::Continued, {{99, 20, 500}, {100, 90, 590}}}, {0, GameStart::Continued, {{100, 7, 507}}}},
+                   {{99, 20}, {100, 7}},
+                   {{99, 20}, {100, 7}},
+                   Figures(1, 507, 2, {100, 7}, {99, 20}),
+                   {"99/20", "100/7"}},
+        RepeatCase{"the same board in two games counts in each",
+                   {{0, GameStart::NewGame, {{1, 10, 10}}}, {0, GameStart::NewGame, {{1, 4, 4}, {1, 6, 6}}}},
+                   {{1, 6}},
+                   {{1, 6}},
+                   Figures(0, {}, 2, {1, 6}, {1, 10}),
+                   {"1/10", "1/6"}},
+        RepeatCase{"every practice board counts",
+                   {{0, GameStart::NewGame, {{1, 10, 10}, {5, 9, -1}, {5, 9, -1}, {1, 3, 3}}}},
+                   {{1, 3}},
+                   {{1, 3}},
+                   Figures(0, {}, 3, {1, 3}, {1, 3}),
+                   {"5/9p", "5/9p", "1/3"}}),
     [](const auto& test) { return TestName(test.param.what); });
 
 // Three games of Ola (two finished yesterday, one begun today), one of Ewa, practice boards.
