@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The two languages: the English catalogue as a whole, the choice of the language from the
+// locale and the settings, the windows shown anew on a change, and every text of the main window
+// and the two small windows measured against the room it has, in Polish and in English.
+
+#include "FakeRound.h"
+#include "Fonts.h"
+#include "Glowne.h"
+#include "HistoryWindow.h"
+#include "Language.h"
+#include "PomocU.h"
+#include "SettingsStore.h"
+#include "StatU.h"
+#include "StringGrid.h"
+#include "TempDir.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace obrotki {
+namespace {
+
+struct TsMessage {
+    QString context, source, translation, type;
+};
+
+std::vector<TsMessage> ReadTs(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<TsMessage> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            messages.push_back({context, {}, {}, {}});
+        else if (xml.name() == QLatin1String("source"))
+            messages.back().source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            messages.back().type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.back().translation = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+QSet<QString> Placeholders(const QString& text)
+{
+    QSet<QString> found;
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+        found << match.captured();
+    return found;
+}
+
+bool HasMnemonic(const QString& text) { return QString(text).remove(QStringLiteral("&&")).contains('&'); }
+
+TEST(EnglishCatalogue, EveryMessageIsFinishedAndKeepsItsPlaceholdersAndMnemonic)
+{
+    const std::vector<TsMessage> messages = ReadTs(QStringLiteral(OBROTKI_TS_FILE));
+    ASSERT_GT(messages.size(), 26u) << "the help text alone has 26 lines";
+    QSet<QString> seen;
+    for (const TsMessage& m : messages) {
+        const std::string where = (m.context + " / " + m.source).toStdString();
+        EXPECT_TRUE(m.type.isEmpty()) << where << " is " << m.type.toStdString(); // unfinished, vanished, obsolete
+        EXPECT_FALSE(m.translation.isEmpty()) << where;
+        EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << where;
+        EXPECT_EQ(HasMnemonic(m.translation), HasMnemonic(m.source)) << where;
+        EXPECT_FALSE(seen.contains(m.context + '\n' + m.source)) << where << " twice";
+        seen << m.context + '\n' + m.source;
+    }
+}
+
+TEST(EnglishCatalogue, TheEmbeddedCatalogueGivesEveryTranslation)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("obrotki_en"), QStringLiteral(":/i18n")));
+    for (const TsMessage& m : ReadTs(QStringLiteral(OBROTKI_TS_FILE)))
+        EXPECT_EQ(translator.translate(m.context.toUtf8(), m.source.toUtf8()), m.translation)
+            << (m.context + " / " + m.source).toStdString();
+}
+
+TEST(Language, EnglishLocalesSpeakEnglishAndEveryOtherLocalePolish)
+{
+    const std::pair<const char*, Language> cases[] = {
+        {"en_US", Language::English}, {"en_GB", Language::English}, {"en", Language::English},
+        {"pl_PL", Language::Polish},  {"de_DE", Language::Polish},  {"C", Language::Polish},
+        {"uk_UA", Language::Polish},
+    };
+    for (const auto& [name, language] : cases)
+        EXPECT_EQ(LanguageOfLocale(QLocale(QString::fromLatin1(name))), language) << name;
+}
+
+std::filesystem::path SettingsFile()
+{
+    return std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "obrotki" / "obrotki.ini";
+}
+
+struct FreshSettings {
+    FreshSettings() { std::filesystem::remove(SettingsFile()); }
+    ~FreshSettings() { std::filesystem::remove(SettingsFile()); }
+};
+
+void WriteSettingsText(const std::string& text)
+{
+    std::filesystem::create_directories(SettingsFile().parent_path());
+    test::WriteBytes(SettingsFile(), std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+TEST(Language, TheRememberedChoiceWinsAndADamagedOneIsNoChoice)
+{
+    FreshSettings fresh;
+    SettingsStore store;
+    EXPECT_EQ(store.LanguageChosen(), QString());
+    EXPECT_EQ(StartupLanguage(store), SystemLanguage());
+    store.SetLanguage(QStringLiteral("en"));
+    EXPECT_EQ(store.LanguageChosen(), "en");
+    EXPECT_EQ(StartupLanguage(store), Language::English);
+    store.SetLanguage(QStringLiteral("pl"));
+    EXPECT_EQ(StartupLanguage(store), Language::Polish);
+
+    const char* damaged[] = {"[General]\nlanguage=fr\n", "[General]\nlanguage=EN\n", "[General]\nlanguage=@Invalid()\n",
+                             "[General]\nlanguage=en, pl\n", "\xff\xfe[General\nlanguage\n", "[General]\nlanguage=\n"};
+    for (const char* text : damaged) {
+        WriteSettingsText(text);
+        EXPECT_EQ(store.LanguageChosen(), QString()) << text;
+        EXPECT_EQ(StartupLanguage(store), SystemLanguage()) << text;
+    }
+}
+
+TEST(Language, QtsOwnTextsFollowTheLanguage)
+{
+    ApplyLanguage(Language::Polish);
+    ASSERT_TRUE(QtCatalogueLoaded()) << "qt6-translations-l10n holds qtbase_pl.qm";
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Cofnij");
+    ApplyLanguage(Language::English);
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
+    EXPECT_EQ(QCoreApplication::translate("obrotki::TForm1", "Błąd!"), "Error!");
+    ApplyLanguage(Language::Polish);
+    EXPECT_EQ(QCoreApplication::translate("obrotki::TForm1", "Błąd!"), "Błąd!");
+}
+
+class Languages : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override { ApplyLanguage(GetParam()); }
+    void TearDown() override { ApplyLanguage(Language::Polish); }
+    FreshSettings settings;
+    test::ScopedWorkDir dir;
+    Game game{std::make_unique<test::FakeRound>()};
+};
+
+std::string LanguageName(const ::testing::TestParamInfo<Language>& info)
+{
+    return info.param == Language::English ? "English" : "Polish";
+}
+
+QString Plain(const QString& text) { return QString(text).remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
+
+// The room of a label ends where the value beside it begins.
+TEST_P(Languages, EveryTextOfTheMainWindowFitsItsRoom)
+{
+    TForm1 window(game);
+    window.show();
+    window.Nowagra2Click();
+    struct Case { const char* label; const char* neighbour; };
+    const Case labels[] = {{"Label4", "LNrPlanszy"}, {"Label2", "CzasRundy"}, {"Label1", "ImGracza"}, {"Label3", "CzasGry"}};
+    for (const Case& c : labels) {
+        auto* label = window.findChild<QLabel*>(c.label);
+        auto* neighbour = window.findChild<QLabel*>(c.neighbour);
+        EXPECT_LE(FontTextWidth(label->font(), label->text()), neighbour->x() - label->x())
+            << c.label << " \"" << label->text().toStdString() << "\"";
+    }
+    for (const QString& prompt : {window.NapisPanel->text(), QCoreApplication::translate("obrotki::TForm1", "Wybierz z listy")})
+        EXPECT_LE(FontTextWidth(window.NapisPanel->font(), prompt), window.NapisPanel->width()) << prompt.toStdString();
+    EXPECT_LE(window.Wczytaj->fontMetrics().horizontalAdvance(window.Wczytaj->text()) + 8, window.Wczytaj->width());
+    const QString pause = QCoreApplication::translate("obrotki::TForm1", "Pauza — naciśnij P, aby grać dalej");
+    EXPECT_LE(FontTextWidth(window.PauseCover->font(), pause), window.PauseCover->width());
+
+    // Every menu of the bar is shown, none pushed into an overflow.
+    for (QAction* action : window.MainMenu1->actions()) {
+        const QRect place = window.MainMenu1->actionGeometry(action);
+        EXPECT_FALSE(place.isEmpty()) << action->text().toStdString();
+        EXPECT_LE(place.right(), window.MainMenu1->width()) << action->text().toStdString();
+        EXPECT_GE(place.width(), window.MainMenu1->fontMetrics().horizontalAdvance(Plain(action->text())))
+            << action->text().toStdString();
+    }
+    for (QMenu* menu : {window.Nowagra1, window.Ustawienia1, window.Jezyk1}) {
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            EXPECT_GE(menu->actionGeometry(action).width(), menu->fontMetrics().horizontalAdvance(Plain(action->text())))
+                << action->text().toStdString();
+        }
+        EXPECT_LE(menu->sizeHint().width(), window.width()) << menu->title().toStdString();
+    }
+}
+
+TEST_P(Languages, EveryTextOfTheStatisticsAndHelpWindowsFitsItsRoom)
+{
+    QWidget mainWindow;
+    TFStat statistics(game, &mainWindow);
+    const auto tr = [](const char* source) { return QCoreApplication::translate("obrotki::TFStat", source); };
+    EXPECT_LE(FontTextWidth(statistics.NapisG->font(), statistics.NapisG->text()), statistics.NapisG->width());
+    for (const QString& header : {tr("Imie gracza"), tr("  Czas")})
+        EXPECT_LE(statistics.Grid->fontMetrics().horizontalAdvance(header) + 4, 93) << header.toStdString();
+    const int statusRoom = statistics.Panel1->width() - statistics.Label1->x() - statistics.Panel1->lineWidth();
+    for (const QString& status : {tr("GRATULACJE"), tr("Staraj się tutaj znaleźć"), tr("Niestety, %1 s to zbyt długo").arg(65535)})
+        EXPECT_LE(FontTextWidth(statistics.Label1->font(), status), statusRoom) << status.toStdString();
+
+    TForm2 help(&mainWindow);
+    EXPECT_LE(help.ClB->fontMetrics().horizontalAdvance(help.ClB->text()) + 8, help.ClB->width());
+    // The memo has no frame and no scroll bar: the whole text, wrapped at its width, must fit
+    // its height.
+    const QFontMetrics metrics(help.Memo1->font());
+    const int width = help.Memo1->width() - 2 * static_cast<int>(help.Memo1->document()->documentMargin());
+    int lines = 0;
+    for (const QString& line : TForm2::HelpLines())
+        lines += line.isEmpty() ? 1 : metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line).height() / metrics.lineSpacing();
+    EXPECT_LE(lines * metrics.lineSpacing(), help.Memo1->height()) << lines << " lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Languages, ::testing::Values(Language::Polish, Language::English), LanguageName);
+
+class OpenWindows : public ::testing::Test {
+protected:
+    void TearDown() override { ApplyLanguage(Language::Polish); }
+    FreshSettings settings;
+    test::ScopedWorkDir dir;
+    Game game{std::make_unique<test::FakeRound>()};
+};
+
+// Every open window speaks the new language at once, and speaks Polish again exactly as before.
+TEST_F(OpenWindows, AChangeOfLanguageReachesEveryOpenWindow)
+{
+    ApplyLanguage(Language::Polish);
+    TForm1 window(game);
+    window.show();
+    window.Kontynuacja1Click();
+    TForm2& help = window.HelpWindow();
+    help.Present();
+    TFStat& statistics = window.StatisticsWindow();
+    statistics.ShowCongratulations();
+    THistoryWindow& history = window.HistoryWindow();
+    const auto texts = [&] {
+        QStringList all{window.windowTitle(), window.Label4->text(), window.Label3->text(), window.NapisPanel->text(),
+                        window.Wczytaj->text(), window.Nowagra1->title(), window.Kontynuacja1->text(),
+                        window.Jezyk1->title(), window.Oprogramie1->text(), help.Memo1->toPlainText(), help.ClB->text(),
+                        statistics.NapisG->text(), statistics.Label1->text(), history.windowTitle(),
+                        history.ExportButton->text()};
+        return all;
+    };
+    const QStringList polish = texts();
+    EXPECT_EQ(polish.mid(1, 5), (QStringList{"Plansza nr:", "Czas ogółem:", "Wybierz z listy", "Zatwierdź", "&Gra"}));
+    EXPECT_TRUE(window.Polski1->isChecked());
+
+    window.English1->trigger();
+    const QStringList english = texts();
+    EXPECT_EQ(english.mid(1, 5), (QStringList{"Board no.:", "Total time:", "Choose from the list", "Confirm", "&Game"}));
+    EXPECT_EQ(english[9].split('\n').size(), 26);
+    EXPECT_TRUE(english[9].contains("How to play:"));
+    EXPECT_EQ(english[12], "CONGRATULATIONS");
+    EXPECT_EQ(english[13], "History");
+    for (int i = 1; i < polish.size(); ++i)
+        if (polish[i] != QLatin1String("Obrotki 1.0"))
+            EXPECT_NE(english[i], polish[i]) << i;
+    EXPECT_TRUE(window.English1->isChecked());
+    EXPECT_EQ(QSettings(QString::fromStdString(SettingsFile().string()), QSettings::IniFormat).value("language").toString(), "en");
+    EXPECT_EQ(StartupLanguage(SettingsStore()), Language::English) << "remembered for the next run";
+
+    window.Polski1->trigger();
+    EXPECT_EQ(texts(), polish);
+    EXPECT_EQ(window.Label4->geometry(), QRect(21, 12, 52, 13)) << "the layout of the Polish labels comes back";
+    EXPECT_EQ(StartupLanguage(SettingsStore()), Language::Polish);
+}
+
+} // namespace
+} // namespace obrotki
