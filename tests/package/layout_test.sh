@@ -29,8 +29,11 @@ grep -q '@OBROTKI_' "$usr/games/obrotki" && fail "the launcher holds unsubstitut
 expect_same_bytes "$board_set" "$usr/share/games/obrotki/Plansze.dat"
 expect_file "$usr/share/applications/$app_id.desktop"
 expect_file "$usr/share/metainfo/$app_id.metainfo.xml"
-expect_file "$usr/share/man/man6/obrotki.6.gz"
-file -b "$usr/share/man/man6/obrotki.6.gz" | grep -q '^gzip' || fail "the man page is not compressed with gzip"
+for page in man/man6 man/pl/man6; do
+    expect_file "$usr/share/$page/obrotki.6.gz"
+    file -b "$usr/share/$page/obrotki.6.gz" | grep -q '^gzip' || fail "the man page in $page is not compressed with gzip"
+done
+zcat "$usr/share/man/pl/man6/obrotki.6.gz" | grep -q '^\.SH OPIS' || fail "the page in man/pl is not the Polish one"
 
 for size in $icon_sizes; do
     icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
