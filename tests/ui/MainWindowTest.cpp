@@ -163,7 +163,13 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_EQ(gameMenu.back(), window.Zamknij1);
     EXPECT_EQ(gameMenu[gameMenu.size() - 2], window.N1);
     EXPECT_TRUE(window.N1->isSeparator());
-    EXPECT_EQ(window.Ustawienia1->actions(), (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1}));
+    // The settings menu ends with the language's submenu, Polski and English.
+    EXPECT_EQ(window.Ustawienia1->actions(),
+              (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Jezyk1->menuAction()}));
+    EXPECT_EQ(window.Jezyk1->title(), QString::fromUtf8("&Język"));
+    EXPECT_EQ(window.Jezyk1->actions(), (QList<QAction*>{window.Polski1, window.English1}));
+    EXPECT_EQ(window.Polski1->text(), "&Polski");
+    EXPECT_EQ(window.English1->text(), "&English");
 }
 
 TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)
