@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "HistoryWindow.h"
+#include "InPlace.h"
 #include "Names.h"
 #include "PomocU.h"
 #include "Preview.h"
@@ -609,7 +610,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
     if ((!keyPress && !shortcutOverride) || !watched->isWidgetType())
         return false;
-    if (static_cast<QWidget*>(watched)->window() != this)
+    if (static_cast<QWidget*>(watched)->window() != this || IsInsideOverlay(static_cast<QWidget*>(watched)))
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
     // The menu bar keeps its own keys for moving between the menus.

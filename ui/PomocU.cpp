@@ -2,6 +2,7 @@
 
 #include "ClrBevel.h"
 #include "Fonts.h"
+#include "InPlace.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -133,10 +134,7 @@ void TForm2::Present() { FormShow(); }
 
 void TForm2::FormShow()
 {
-    move(mainWindow_.frameGeometry().topLeft() + kOffsetFromMainWindow);
-    show();
-    raise();
-    activateWindow();
+    ShowAtOffset(*this, mainWindow_, kOffsetFromMainWindow);
     ClB->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Game.h"
+#include "InPlace.h"
 #include "Statistics.h"
 #include "StringGrid.h"
 
@@ -164,10 +165,7 @@ void TFStat::Present()
 
 void TFStat::FormShow()
 {
-    move(mainWindow_.frameGeometry().topLeft() + kOffsetFromMainWindow);
-    show();
-    raise();
-    activateWindow();
+    ShowAtOffset(*this, mainWindow_, kOffsetFromMainWindow);
     Guarded([this] { ListRanking(); });
     FitStatusLine();
 }
