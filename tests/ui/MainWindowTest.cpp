@@ -389,6 +389,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->Wylosujplansz1->trigger();
         ASSERT_EQ(game.State().phase, Phase::Playing);
+        // A corner cell never moves: with it changed no turn can solve the board, so every key
+        // of a test acts on a board in play.
+        game.State().round.PlayBoard.Cells[0][0] = TCell{1, '*'};
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
