@@ -17,8 +17,9 @@ QString Translate(const char* text) { return QCoreApplication::translate("ErrorR
 
 QString IoErrorText(const IoError& error)
 {
-    const QString reason = error.Code() == IoError::kEndOfFile ? Translate(QT_TRANSLATE_NOOP("ErrorReport", "Read beyond end of file"))
-                                                                : QString::fromLocal8Bit(std::strerror(error.Code()));
+    const QString reason = error.Code() == IoError::kEndOfFile
+                               ? Translate(QT_TRANSLATE_NOOP("ErrorReport", "Read beyond end of file"))
+                               : QString::fromLocal8Bit(std::strerror(error.Code()));
     return Translate(QT_TRANSLATE_NOOP("ErrorReport", "I/O error %1: %2 (%3)"))
         .arg(error.Code())
         .arg(reason, QString::fromStdString(error.FileName()));
@@ -43,7 +44,8 @@ QString ErrorText(std::exception_ptr error)
     } catch (const IoError& e) {
         return IoErrorText(e);
     } catch (const ConvertError& e) {
-        return Translate(QT_TRANSLATE_NOOP("ErrorReport", "'%1' is not a valid integer value")).arg(QString::fromStdString(e.Text()));
+        return Translate(QT_TRANSLATE_NOOP("ErrorReport", "'%1' is not a valid integer value"))
+            .arg(QString::fromStdString(e.Text()));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {

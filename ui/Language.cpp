@@ -27,12 +27,6 @@ Language current = Language::Polish;
 bool qtCatalogueLoaded = false;
 QList<QPointer<QTranslator>> installed;
 
-QLocale LocaleOf(Language language)
-{
-    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                         : QLocale(QLocale::Polish, QLocale::Poland);
-}
-
 void RemoveTranslators()
 {
     for (const QPointer<QTranslator>& translator : installed) {
@@ -103,7 +97,6 @@ void ApplyLanguage(Language language)
         if (catalogue == kQtCatalogues[0])
             qtCatalogueLoaded = loaded;
     }
-    QLocale::setDefault(LocaleOf(language));
     // Removing and installing translators sends LanguageChange already, but not when neither
     // language has a catalogue; the windows show their texts anew either way.
     QEvent change(QEvent::LanguageChange);
