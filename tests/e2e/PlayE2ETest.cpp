@@ -265,5 +265,39 @@ TEST_F(Play, SettingsSurviveARestart)
     EXPECT_TRUE(SamePixels(nextRun, changed)) << "the next run starts with sound off";
 }
 
+QImage PaintedWithMarks(const TBoard& board)
+{
+    BoardPainter painter(LoadSpriteSheet());
+    painter.SetColourMarks(true);
+    QImage view = MakeBoardPicture();
+    painter.DrawBoard(view, board);
+    return view;
+}
+
+TEST_F(Play, TheColourMarksShowOnEveryButtonOnceSwitchedOn)
+{
+    StartPractice({kSolvingJunction});
+    const QImage plain = game->SettledClient();
+    game->Key("alt+u");
+    Pause(300);
+    game->Key("Down");
+    game->Key("Return"); // "Znaki kolorów"
+    const TBoard& shown = boards->Board(1);
+    // The scrambled board is shown, so compare it solved: three turns by keyboard.
+    for (int i = 0; i < 3; ++i) {
+        game->Key("space");
+        Pause(120);
+    }
+    Pause(1000);
+    const QImage marked = game->SettledClient();
+    marked.save(QString::fromStdString((dir.Path() / "colour-marks.png").string()));
+    EXPECT_EQ(DifferingViewPixels(marked, PaintedWithMarks(shown), {kSolvingJunction}, kCursorReach), 0)
+        << "the board is painted with its marks";
+    EXPECT_GT(DifferingViewPixels(marked, PaintedView(shown), {kSolvingJunction}, kCursorReach), 1000)
+        << "the marks change the picture";
+    EXPECT_TRUE(MiniatureShows(marked, shown)) << "the miniature stays plain";
+    EXPECT_FALSE(SamePixels(plain, marked));
+}
+
 } // namespace
 } // namespace obrotki::e2e
