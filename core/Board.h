@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The board record and the board file. A board is 11 x 11 cells, each a length-prefixed string
 // of at most one character, followed by 64 junction flags: 306 bytes, identical in memory and

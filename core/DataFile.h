@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The file layer: fixed-size records read and written at the start of a file in the working
 // directory. Every step is checked and a failure raises IoError.

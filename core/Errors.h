@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two error kinds that leave a handler and reach the default error report. Their what() is
 // a plain English text for logs and tools; the window layer words them for the player.

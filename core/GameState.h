@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The state of the game, in four parts: the round (the board in play), the player's progress in
 // a scored game, the settings and the phase. All of it starts at zero, false or empty, except

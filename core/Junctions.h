@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Junction geometry and the two quarter turns of a junction's 2 x 2 block.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The phases of a round and the one table of their transitions. A phase says what the player's
 // input does while it lasts; a timed phase ends when the window's phase timer runs out.

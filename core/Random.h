@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's one random generator. It is reseeded from the time of day whenever a board is
 // scrambled or drawn, a full roster gives away a slot or a default ranking is made; tests

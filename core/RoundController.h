@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The round controller: sets a board up, takes the player's turns, recognises the solution and
 // leads the round through its phases to what follows it; also starts practice boards and

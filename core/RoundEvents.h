@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the round controller reports, and the three services it uses: the sounds, the phase
 // timer and the store of a scored game's progress. The window layer decides how each report

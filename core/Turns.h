@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The player's turns, checked before they are made: a turn is a value that exists only for a
 // junction of the board in play, and every turn made is kept in the round's history.

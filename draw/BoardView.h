@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The board view: a 446 x 446 picture of one board, each cell with a sprite code shown as a
 // 30 x 30 tile of the sprite sheet inside a thin dark-green frame, on a 40-pixel pitch.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The miniature of the target: an 11 x 11 grid of small outlined circles on a silver square.
 // It carries no colour marks (ColourMarks.h): a symbol that fits inside a 12-pixel circle is a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Player names are kept in the files as Windows-1250 bytes, one byte per character; the
 // windows show them as Unicode. These are the only conversions between the two.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ranking of the ten fastest complete games, held as the exact 120-byte image of
 // "Statx.dat", and its listing in the statistics window's grid.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Fields of the roster and ranking records, read and written at explicit byte offsets:
 // little-endian integers and the name field (a length byte followed by the characters).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The player roster: up to 30 players with the progress of their current game, held as the
 // exact 484-byte image of "Stat.dat".

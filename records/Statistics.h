@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the statistics window does each time the program shows it, apart from placing itself
 // and wording the result: the ranking is listed, and a finished game waiting for it is offered.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the embedded pictures and sounds are found (Qt resource paths). Linking
 // obrotki_resources makes them available; nothing needs initialising.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Plays the embedded WAV sounds. A sound plays from memory through one audio sink while the
 // program goes on; starting another sound cuts the one still playing short. Nothing is

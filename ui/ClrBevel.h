@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A coloured bevel: a graphic control that paints a one-pixel etched outline or line in two
 // shades of its own colour. It takes no focus and lets mouse events through to what lies

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The default error report: an error that leaves an event handler is shown with its text in a
 // message box, and the program goes on. Handlers are entered through Guarded, so no exception

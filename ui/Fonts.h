@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's one typeface: "MS Sans Serif" with a character height of 11 pixels (8 points).
 // The bitmap face shipped with Wine is loaded when it is installed; otherwise the closest

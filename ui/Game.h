@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The composition root: one Game, built by the program entry, owns the board set, the roster,
 // the ranking, the state, the random generator, the sounds, the phase timer and the round

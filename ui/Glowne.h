@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the board view with its junction buttons, the miniature, the round and
 // player panels, the name panel, the menu and the round timer; the start-up of the game. It

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Applies the phase's rule to the player's input across the whole application: while a phase
 // drops input, clicks, keys and menu shortcuts are thrown away; while it defers input, they are

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Program entry: the command line, then the application titled "Obrotki", the game, its main
 // window (which makes the statistics and help windows when they are first shown), and the event
 // loop.

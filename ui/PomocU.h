@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The help window: a fixed text about the goal of the game, how to play and what the game menu
 // offers, with a close button. Frameless and modal, it opens at a fixed offset from the main

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The player's remembered choices, kept between runs in the user's configuration directory
 // ($XDG_CONFIG_HOME/obrotki/obrotki.ini): the sound switch, the colour marks and the last

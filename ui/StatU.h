@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The statistics window: the ten-place ranking of complete games in a grid, and the place where
 // a game that has just been finished enters the ranking. Frameless and modal, it opens at a

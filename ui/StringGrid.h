@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small painted string grid: a fixed header row over data rows, fixed-width columns, a sunken
 // border, no scroll bars, no editing and no selection. It takes the keyboard focus like any

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Small stand-ins for the classic controls the main window is laid out with: a coloured panel
 // with a raised bevel that reports clicks, and an image control showing an off-screen picture.

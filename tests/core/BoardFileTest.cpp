@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Board.h"
 #include "Errors.h"
 #include "TempDir.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving a record over an existing file: the bytes after the record, the file's permissions and
 // the names it is reached by all stay as they were.
 

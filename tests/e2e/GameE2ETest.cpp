@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program on a real X server, driven as a player would drive it.
 
 #include "EndToEnd.h"

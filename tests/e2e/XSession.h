@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // End-to-end tests on a real X server: a private Xvfb display with a Polish keyboard, the real
 // game binary in a temporary working directory, xdotool for the player's hands and screenshots

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Faults of the disk under the roster and ranking routines: read-only files, directories in
 // place of files, files that disappear, an unwritable working directory and a full disk. Each
 // fault raises the I/O error with its text, the routines stay usable, and no byte of any file

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Failing and short writes, injected into a process of its own by an LD_PRELOAD shim: a full
 // disk at each write, writes that store only part of what they were given, and a failing fsync.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The embedded pictures and sounds, read back through the resource system exactly as the
 // program reads them: byte layouts of the files, pixels of the pictures, and what the sounds
 // contain, measured with a small Fourier analysis.

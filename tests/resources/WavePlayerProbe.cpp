@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays embedded sounds through WavePlayer in a process of its own, so that each test chooses
 // the audio server through the environment and the player's audio back end starts afresh.
 // Usage: wave_player_probe [--wait] step...

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound player, run in a child process (wave_player_probe) so that each test chooses its
 // audio server: none at all, or a real PulseAudio server whose null sink is recorded.
 

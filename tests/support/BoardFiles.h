@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Board sets made by tests: colourful boards whose active junctions the test chooses.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A recording stand-in for the window, the sounds, the phase timer and the roster, so the round
 // controller's whole flow runs without a screen and in milliseconds; and a rig that builds a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A private PulseAudio server with a null sink, and a recording of that sink's monitor, so that
 // tests hear what a program really played.

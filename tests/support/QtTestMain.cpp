@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test entry for everything that needs a QApplication: runs on the offscreen platform unless a
 // display is chosen explicitly.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Byte images of "Stat.dat" and "Statx.dat" built by hand for the tests, a recording grid, a
 // generator with a fixed clock and a way to make a file unwritable even for root.

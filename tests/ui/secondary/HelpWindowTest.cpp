@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window: its layout, its text, where it opens, the focus and Escape.
 #include "ClrBevel.h"
 #include "DialogTestSupport.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics window: its layout and pixels, what a showing does with real files, where it
 // opens, and Escape.
 #include "ClrBevel.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The painted string grid on its own: where text lands and where it stops, and what assistive
 // technology reads from it through Qt's accessibility interfaces.
 #include "Fonts.h"
