@@ -4,6 +4,8 @@
 
 #include "InPlace.h"
 
+#include "InputGate.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -12,23 +14,6 @@
 namespace obrotki {
 
 namespace {
-
-bool IsUserInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // While its overlay is visible, input meant for anything else is thrown away and the main
 // window's menu shortcuts do not fire; the overlay itself gets its keys and clicks.

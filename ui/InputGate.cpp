@@ -9,8 +9,6 @@
 
 namespace obrotki {
 
-namespace {
-
 bool IsUserInput(QEvent::Type type)
 {
     switch (type) {
@@ -31,8 +29,6 @@ bool IsUserInput(QEvent::Type type)
         return false;
     }
 }
-
-} // namespace
 
 InputGate::InputGate(QObject* parent) : QObject(parent) { QCoreApplication::instance()->installEventFilter(this); }
 

@@ -17,9 +17,13 @@
 #include <memory>
 #include <vector>
 
-class QEvent;
+#include <QEvent>
 
 namespace obrotki {
+
+// A click, a key, a wheel turn or a shortcut: what the player does, as against what the program
+// and the windowing system do.
+bool IsUserInput(QEvent::Type type);
 
 class InputGate : public QObject {
 public:

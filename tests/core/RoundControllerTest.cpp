@@ -315,7 +315,7 @@ TEST(AfterMove, AFailedSaveLeavesTheSolvedBoardAndTakesCommands)
     struct FailingStore : ProgressStore {
         void StoreProgress(int, int, std::uint16_t) override { throw std::runtime_error("disk full"); }
     } store;
-    Game game(test::PatternBoards({30}), 1, &store);
+    Game game(test::ColourfulBoards({30}), 1, &store);
     StartGame(game, "Ola", 1);
     game.controller.JunctionClick(30);
     game.controller.JunctionClick(30);

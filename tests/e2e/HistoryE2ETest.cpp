@@ -6,15 +6,9 @@
 // are played, their rows are read from "Historia.db", and the history window opened with F5
 // shows the game's bars in proportion to the seconds the rows hold.
 
-#include "BoardFiles.h"
+#include "EndToEnd.h"
 #include "HistoryTestSupport.h"
 #include "HistoryWindow.h"
-#include "Preview.h"
-#include "TempDir.h"
-#include "XSession.h"
-
-#include <QThread>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <queue>
@@ -22,39 +16,10 @@
 namespace obrotki::e2e {
 namespace {
 
-using test::ScopedWorkDir;
-
-constexpr int kSolvingJunction = 28;
-constexpr QPoint kMiniatureOrigin(473, 9);
 constexpr QPoint kFirstListRow(144 + 8 + 20, 32 + 8);
 // Legend markers are small squares; the bars of a game of two boards are far wider.
 constexpr int kNarrowestBar = 20;
 constexpr int kBarHeightTolerancePx = 2;
-
-void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
-
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 15000)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 100) {
-        if (condition())
-            return true;
-        Pause(100);
-    }
-    return condition();
-}
-
-bool MiniatureShows(const QImage& client, const TBoard& board)
-{
-    QImage expected = MakePreviewPicture();
-    DrawPreview(expected, board);
-    const QImage shown = client.copy(QRect(kMiniatureOrigin, expected.size()));
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if ((shown.pixel(x, y) & RGB_MASK) != (expected.pixel(x, y) & RGB_MASK))
-                return false;
-    return true;
-}
 
 // The areas of one colour in a picture, each as its bounding rectangle, left to right.
 std::vector<QRect> AreasOf(const QImage& image, QRgb colour)

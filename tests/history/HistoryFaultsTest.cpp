@@ -76,7 +76,7 @@ protected:
 
     ScopedWorkDir dir;
     std::vector<Mount> mounts;
-    std::unique_ptr<BoardSet> boards = PatternBoards({kSolvingJunction});
+    std::unique_ptr<BoardSet> boards = ColourfulBoards({kSolvingJunction});
     Random random{[] { return 7u; }};
     GameState state;
     FakeRound view;

@@ -124,20 +124,6 @@ void FakeRound::Start(int milliseconds)
 
 void FakeRound::Stop() { phaseTimerMs.reset(); }
 
-std::unique_ptr<BoardSet> PatternBoards(std::initializer_list<int> junctions)
-{
-    auto boards = std::make_unique<BoardSet>();
-    for (int n = 1; n <= kBoardCount; ++n) {
-        TBoard& board = boards->Board(n);
-        for (int r = 0; r < kBoardSize; ++r)
-            for (int c = 0; c < kBoardSize; ++c)
-                board.Cells[r][c] = TCell{1, static_cast<char>('0' + (r * 3 + c * 7 + n) % 10)};
-        for (int j : junctions)
-            board.Junctions[j - 1] = 1;
-    }
-    return boards;
-}
-
 RoundRig::RoundRig(std::unique_ptr<BoardSet> boardSet, std::uint32_t seed, ProgressStore* store)
     : boards(std::move(boardSet)), random([seed] { return seed; }),
       controller(state, RoundServices{*boards, view, store ? *store : view, view, view, random})

@@ -7,6 +7,7 @@
 // controller's whole flow runs without a screen and in milliseconds; and a rig that builds a
 // controller on it.
 
+#include "BoardFiles.h"
 #include "Random.h"
 #include "RoundController.h"
 #include "RoundEvents.h"
@@ -71,15 +72,13 @@ private:
     void SetLabel(Label label, const std::string& text);
 };
 
-// Every board has a distinct colourful pattern and the junctions listed for it.
-std::unique_ptr<BoardSet> PatternBoards(std::initializer_list<int> junctions);
 
 // A round controller on the fake, with a generator whose clock is fixed to `seed`. The progress
 // goes to the fake unless another store is given.
 struct RoundRig {
     explicit RoundRig(std::unique_ptr<BoardSet> boardSet, std::uint32_t seed = 1, ProgressStore* store = nullptr);
     explicit RoundRig(std::initializer_list<int> junctions, std::uint32_t seed = 1)
-        : RoundRig(PatternBoards(junctions), seed)
+        : RoundRig(ColourfulBoards(junctions), seed)
     {
     }
 
