@@ -4,20 +4,29 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Times a program from its start to its first window on the screen of a private Xvfb, and
-# reports its memory once it has sat idle for a while. Runs it several times; prints each run
-# and the median.
+# Times programs from their start to their first window on the screen of a private Xvfb, and
+# reports their memory once they have sat idle for a while. Runs each several times; prints each
+# run and the medians.
 #
-#   bench/startup.sh [--build DIR] [--runs N] [--program PATH --name REGEX]
+#   bench/startup.sh [--build DIR] [--runs N] [--idle SECONDS] [--peer PATH | --no-peer]
+#   bench/startup.sh [--build DIR] [--runs N] [--idle SECONDS] --program PATH --name REGEX
 #
-# Without --program it measures the game (DIR/obrotki, default build-bench/) in a temporary
-# working directory holding a full board set written by DIR/obrotki_bench. With --program it
-# measures another program whose window title matches REGEX, e.g. for comparison:
+# Without --program it measures, interleaved (one start of each per round, the order turning
+# from round to round, after one round that is not counted):
+#   game   DIR/obrotki (default build-bench/), in a temporary working directory holding a full
+#          board set written by DIR/obrotki_bench;
+#   floor  DIR/obrotki_floor, an empty Qt Widgets main window of the game's size (bench/floor/),
+#          when it is built;
+#   peer   /usr/games/sgt-twiddle (Debian's sgt-puzzles), or --peer PATH, when it is installed;
+# and prints the game's ratios to the floor and the peer. With --program it measures only that
+# program, whose window title matches REGEX, e.g.
 #   bench/startup.sh --program /usr/games/sgt-twiddle --name Twiddle
 #
 # The window counts as shown when xdotool finds it mapped (search --onlyvisible), polled every
 # few milliseconds; an X client paints its first frame right after the map. Memory is VmRSS and
-# the proportional set size (Pss) from /proc after two seconds of idling.
+# the proportional set size (Pss) from /proc after two seconds of idling. The X server runs with
+# -noreset: without it, it resets whenever its last client leaves, and every program pays for
+# the server's start again (GTK's figures triple).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
@@ -25,24 +34,39 @@ runs=5
 program=
 name=
 idle_seconds=2
+peer=/usr/games/sgt-twiddle
 
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
+    --idle) idle_seconds=$2; shift 2 ;;
     --program) program=$2; shift 2 ;;
     --name) name=$2; shift 2 ;;
+    --peer) peer=$2; shift 2 ;;
+    --no-peer) peer=; shift ;;
     *) echo "unknown argument: $1" >&2; exit 1 ;;
   esac
 done
 
+build=$(cd "$build" && pwd)
 work=$(mktemp -d)
-if [ -z "$program" ]; then
-  program=$build/obrotki
-  name='^Obrotki 1.0$'
+labels=() paths=() names=()
+add_program() { labels+=("$1"); paths+=("$2"); names+=("$3"); }
+if [ -n "$program" ]; then
+  [ -n "$name" ] || { echo "--program needs --name" >&2; exit 1; }
+  add_program "$(basename "$program")" "$program" "$name"
+  warmup=0
+else
   "$build/obrotki_bench" --write-boards="$work/Plansze.dat"
+  add_program game "$build/obrotki" '^Obrotki 1.0$'
+  [ -x "$build/obrotki_floor" ] && add_program floor "$build/obrotki_floor" '^Obrotki floor$'
+  [ -n "$peer" ] && [ -x "$peer" ] && add_program peer "$peer" "${name:-Twiddle}"
+  warmup=1
 fi
-[ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+for path in "${paths[@]}"; do
+  [ -x "$path" ] || { echo "no program at $path" >&2; exit 1; }
+done
 
 display=:$((200 + $$ % 300))
 while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$(( ${display#:} + 1 )); done
@@ -55,23 +79,58 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
 now_ms() { date +%s%3N; }
 memory_kb() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/${3:-status}"; }
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-times=()
-for run in $(seq "$runs"); do
-  (cd "$work" && exec "$program" >/dev/null 2>&1) &
+# One start of program i: sets shown (ms), rss and pss (kB).
+measure() {
+  local i=$1 pid start
+  (cd "$work" && exec "${paths[$i]}" >/dev/null 2>"$work/stderr-${labels[$i]}") &
   pid=$!
   start=$(now_ms)
-  until xdotool search --onlyvisible --pid "$pid" --name "$name" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "the program ended before its window appeared" >&2; exit 1; }
+  until xdotool search --onlyvisible --pid "$pid" --name "${names[$i]}" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "${labels[$i]} ended before its window appeared:" >&2; cat "$work/stderr-${labels[$i]}" >&2; exit 1; }
     sleep 0.002
   done
   shown=$(( $(now_ms) - start ))
-  times+=("$shown")
   sleep "$idle_seconds"
   rss=$(memory_kb "$pid" VmRSS)
   pss=$(memory_kb "$pid" Pss smaps_rollup)
-  echo "run $run: window after ${shown} ms; idle memory RSS ${rss} kB, PSS ${pss} kB"
   kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+
+count=${#labels[@]}
+declare -A times rsses psses
+for round in $(seq $((1 - warmup)) "$runs"); do
+  for k in $(seq 0 $((count - 1))); do
+    i=$(( (k + round + count) % count ))
+    measure "$i"
+    if [ "$round" -lt 1 ]; then
+      echo "warm-up ${labels[$i]}: window after ${shown} ms (not counted)"
+      continue
+    fi
+    times[$i]+="$shown " rsses[$i]+="$rss " psses[$i]+="$pss "
+    echo "run $round ${labels[$i]}: window after ${shown} ms; idle memory RSS ${rss} kB, PSS ${pss} kB"
+  done
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-echo "median start to first window: ${median} ms over $runs runs"
+
+declare -A median_time median_rss
+for i in $(seq 0 $((count - 1))); do
+  # shellcheck disable=SC2086
+  median_time[${labels[$i]}]=$(median ${times[$i]})
+  # shellcheck disable=SC2086
+  median_rss[${labels[$i]}]=$(median ${rsses[$i]})
+  # shellcheck disable=SC2086
+  echo "median ${labels[$i]}: window after ${median_time[${labels[$i]}]} ms; RSS ${median_rss[${labels[$i]}]} kB, PSS $(median ${psses[$i]}) kB over $runs runs"
+done
+if [ "$count" -eq 1 ]; then
+  echo "median start to first window: ${median_time[${labels[0]}]} ms over $runs runs"
+fi
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+if [ -n "${median_time[floor]:-}" ] && [ -n "${median_time[game]:-}" ]; then
+  echo "game / floor: window $(ratio "${median_time[game]}" "${median_time[floor]}")x (goal at most 1.2x)," \
+    "RSS $(ratio "${median_rss[game]}" "${median_rss[floor]}")x (goal at most 1.15x)"
+fi
+if [ -n "${median_time[peer]:-}" ] && [ -n "${median_time[game]:-}" ]; then
+  echo "game / peer: window $(ratio "${median_time[game]}" "${median_time[peer]}")x (goal at most 1.0x)," \
+    "RSS $(ratio "${median_rss[game]}" "${median_rss[peer]}")x"
+fi

@@ -1,14 +1,18 @@
-// SPDX-FileCopyrightText: 2026 Obrotki developers
-//
-// SPDX-License-Identifier: GPL-3.0-or-later
-
 #include "GameSounds.h"
 
-#include "WavePlayer.h"
+#include "SoundPlayer.h"
+#include "WaveFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QtGlobal>
 
 namespace obrotki {
 
 namespace {
+
+SoundPlayerFactory linkedFactory = nullptr;
 
 QString SoundResource(Sound sound)
 {
@@ -20,16 +24,37 @@ QString SoundResource(Sound sound)
     return {};
 }
 
+// The module next to the program; it stays loaded until the program ends.
+SoundPlayerFactory LoadFactory()
+{
+    if (linkedFactory)
+        return linkedFactory;
+    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kSoundPlayerModule)));
+    const auto factory = reinterpret_cast<SoundPlayerFactory>(module.resolve(kSoundPlayerFactory));
+    if (!factory)
+        qWarning("The sounds are off: %s", qPrintable(module.errorString()));
+    return factory;
+}
+
 } // namespace
+
+void SetLinkedSoundPlayer(SoundPlayerFactory factory) { linkedFactory = factory; }
 
 GameSounds::GameSounds() = default;
 GameSounds::~GameSounds() = default;
 
 int GameSounds::Play(Sound sound)
 {
-    if (!player_)
-        player_ = std::make_unique<WavePlayer>();
-    return player_->Play(SoundResource(sound));
+    if (!loaded_) {
+        loaded_ = true;
+        if (const SoundPlayerFactory factory = LoadFactory())
+            player_.reset(factory());
+    }
+    const QString resource = SoundResource(sound);
+    if (player_)
+        return player_->Play(resource);
+    const std::optional<Wave> wave = LoadWave(resource);
+    return wave ? wave->DurationMs() : 0;
 }
 
 } // namespace obrotki

@@ -4,11 +4,12 @@
 
 #include "WavePlayer.h"
 
+#include "WaveFile.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QFile>
 #include <QMediaDevices>
 #include <QtEndian>
 
@@ -27,68 +28,6 @@ constexpr int kSilentTailMs = 150;
 // How long a sink is kept after its data has been handed over, for the device to play it out.
 constexpr int kReleaseMarginMs = 1500;
 
-constexpr quint16 kPcmFormatTag = 1;
-
-// The parts of a RIFF WAVE file that playing it needs.
-struct Wave {
-    int sampleRate = 0;
-    int channels = 0;
-    int bitsPerSample = 0;
-    QByteArray data;
-
-    int BytesPerFrame() const { return channels * bitsPerSample / 8; }
-    int FrameCount() const { return BytesPerFrame() > 0 ? int(data.size() / BytesPerFrame()) : 0; }
-    int DurationMs() const
-    {
-        const qint64 bytesPerSecond = qint64(sampleRate) * BytesPerFrame();
-        return bytesPerSecond > 0 ? int((qint64(data.size()) * 1000 + bytesPerSecond / 2) / bytesPerSecond) : 0;
-    }
-};
-
-quint16 U16At(const QByteArray& bytes, qsizetype offset) { return qFromLittleEndian<quint16>(bytes.constData() + offset); }
-quint32 U32At(const QByteArray& bytes, qsizetype offset) { return qFromLittleEndian<quint32>(bytes.constData() + offset); }
-
-bool ReadFormatChunk(const QByteArray& bytes, qsizetype offset, quint32 size, Wave& wave)
-{
-    constexpr quint32 kMinimumFmtSize = 16;
-    if (size < kMinimumFmtSize || U16At(bytes, offset) != kPcmFormatTag)
-        return false;
-    wave.channels = U16At(bytes, offset + 2);
-    wave.sampleRate = int(U32At(bytes, offset + 4));
-    wave.bitsPerSample = U16At(bytes, offset + 14);
-    return true;
-}
-
-// Walks the chunks after the "RIFF....WAVE" header; chunks of odd length carry a pad byte.
-std::optional<Wave> ParseWave(const QByteArray& bytes)
-{
-    constexpr qsizetype kRiffHeaderSize = 12;
-    constexpr qsizetype kChunkHeaderSize = 8;
-    if (bytes.size() < kRiffHeaderSize || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    Wave wave;
-    bool haveFormat = false;
-    bool haveData = false;
-    for (qsizetype offset = kRiffHeaderSize; offset + kChunkHeaderSize <= bytes.size();) {
-        const QByteArray id = bytes.mid(offset, 4);
-        const quint32 size = U32At(bytes, offset + 4);
-        const qsizetype body = offset + kChunkHeaderSize;
-        if (size > quint64(bytes.size() - body))
-            return std::nullopt;
-        if (id == "fmt ")
-            haveFormat = ReadFormatChunk(bytes, body, size, wave);
-        else if (id == "data") {
-            wave.data = bytes.mid(body, size);
-            haveData = true;
-        }
-        offset = body + size + (size % 2);
-    }
-    const bool supportedDepth = wave.bitsPerSample == 8 || wave.bitsPerSample == 16;
-    if (!haveFormat || !haveData || !supportedDepth || wave.channels < 1 || wave.sampleRate < 1)
-        return std::nullopt;
-    return wave;
-}
-
 // ---- Sample conversion -----------------------------------------------------------------------
 // Samples go through floats in -1 ... 1, interleaved by channel: 8-bit WAV data is unsigned
 // with 128 as silence, 16-bit data signed.
@@ -101,7 +40,7 @@ std::vector<float> DecodeSamples(const Wave& wave)
             samples.push_back((float(quint8(byte)) - 128.0f) / 128.0f);
     } else {
         for (qsizetype i = 0; i + 1 < wave.data.size(); i += 2)
-            samples.push_back(float(qint16(U16At(wave.data, i))) / 32768.0f);
+            samples.push_back(float(qFromLittleEndian<qint16>(wave.data.constData() + i)) / 32768.0f);
     }
     return samples;
 }
@@ -206,13 +145,6 @@ QByteArray PlaybackData(const Wave& wave, const QAudioFormat& format)
     return Encode(samples, format);
 }
 
-std::optional<Wave> LoadWave(const QString& resourcePath)
-{
-    QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return ParseWave(file.readAll());
-}
 
 } // namespace
 

@@ -17,7 +17,8 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
       controller_(state_, RoundServices{*boards_, events_, roster_, *sounds_, *this, random_}),
       historyRecorder_(history_,
                        [](const HistoryNotice& notice) {
-                           OpenMessageBox(QApplication::activeWindow(), THistoryWindow::tr("Historia"),
+                           OpenMessageBox(QApplication::activeWindow(),
+                                          QCoreApplication::translate("obrotki::THistoryWindow", "Historia"),
                                           HistoryNoticeText(notice), QStringLiteral("HistoryNotice"));
                        }),
       historySubscription_(events_, historyRecorder_)

@@ -8,6 +8,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "HistoryWindow.h"
+#include "HistoryWindowModule.h"
 #include "InPlace.h"
 #include "Names.h"
 #include "PomocU.h"
@@ -90,7 +91,8 @@ TForm1::TForm1(Game& game, QWidget* parent)
     : QMainWindow(parent), game_(game), subscription_(game.Events(), *this)
 {
     setObjectName("Form1");
-    setWindowIcon(QIcon(QStringLiteral(":/Obrotki.ico")));
+    // The PNG of the icon: Qt reads PNG itself, where the .ico would load image-format plug-ins.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/obrotki-256.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(ObrotkiFont());
@@ -134,14 +136,14 @@ TFStat& TForm1::StatisticsWindow()
 THistoryWindow& TForm1::HistoryWindow()
 {
     if (!history_)
-        history_ = std::make_unique<THistoryWindow>(game_.History(), this);
+        history_.reset(MakeHistoryWindow(game_.History(), this));
     return *history_;
 }
 
 void TForm1::Historia1Click()
 {
     const QString current = QString::fromStdString(Windows1250ToUtf8(game_.State().progress.PlayerName));
-    HistoryWindow().Present(RosterPlayerNames(game_.PlayerRoster()), current);
+    PresentHistoryWindow(HistoryWindow(), RosterPlayerNames(game_.PlayerRoster()), current);
     // A damaged or unwritable history may first be found by the window's queries.
     if (const std::optional<HistoryNotice> notice = game_.History().TakeNotice())
         OpenMessageBox(history_.get(), tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));

@@ -46,28 +46,6 @@ int AxisCeiling(const std::vector<int>& seconds)
 
 } // namespace
 
-QStringList RosterPlayerNames(const Roster& roster)
-{
-    QStringList names;
-    for (int slot : roster.ListedSlots())
-        names << QString::fromStdString(Windows1250ToUtf8(roster.Name(slot)));
-    return names;
-}
-
-QString HistoryNoticeText(const HistoryNotice& notice)
-{
-    switch (notice.kind) {
-    case HistoryNotice::Kind::SetAside:
-        return THistoryWindow::tr("Plik historii był uszkodzony. Odłożono go jako „%1”, a historia zaczyna się od nowa.")
-            .arg(QDir::toNativeSeparators(notice.file));
-    case HistoryNotice::Kind::TurnedOff:
-        break;
-    }
-    return THistoryWindow::tr("Nie można zapisywać historii (%1). Do końca tej gry historia jest wyłączona; "
-                              "gra i jej zapisy działają jak zwykle.")
-        .arg(notice.reason);
-}
-
 THistoryWindow::THistoryWindow(HistoryStore& store, QWidget* parent) : QDialog(parent), store_(store)
 {
     setObjectName(QStringLiteral("HistoryWindow"));

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the main window needs of the history window's texts without loading the window: the
+// roster's names and the notices about the history file, in the window's translation context.
+
+#include "HistoryWindow.h"
+
+#include "Names.h"
+#include "Roster.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace obrotki {
+
+QStringList RosterPlayerNames(const Roster& roster)
+{
+    QStringList names;
+    for (int slot : roster.ListedSlots())
+        names << QString::fromStdString(Windows1250ToUtf8(roster.Name(slot)));
+    return names;
+}
+
+QString HistoryNoticeText(const HistoryNotice& notice)
+{
+    switch (notice.kind) {
+    case HistoryNotice::Kind::SetAside:
+        return QCoreApplication::translate("obrotki::THistoryWindow",
+                                       "Plik historii był uszkodzony. Odłożono go jako „%1”, a historia zaczyna się od nowa.")
+            .arg(QDir::toNativeSeparators(notice.file));
+    case HistoryNotice::Kind::TurnedOff:
+        break;
+    }
+    return QCoreApplication::translate("obrotki::THistoryWindow",
+                                       "Nie można zapisywać historii (%1). Do końca tej gry historia jest wyłączona; "
+                                       "gra i jej zapisy działają jak zwykle.")
+        .arg(notice.reason);
+}
+
+} // namespace obrotki

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The history window module's entry points, called by the main window through
+// HistoryWindowModule.
+
+#include "HistoryWindow.h"
+
+extern "C" Q_DECL_EXPORT obrotki::THistoryWindow* obrotki_make_history_window(obrotki::HistoryStore* store,
+                                                                              QWidget* parent)
+{
+    return new obrotki::THistoryWindow(*store, parent);
+}
+
+extern "C" Q_DECL_EXPORT void obrotki_present_history_window(obrotki::THistoryWindow* window,
+                                                             const QStringList* rosterNames, const QString* current)
+{
+    window->Present(*rosterNames, *current);
+}
