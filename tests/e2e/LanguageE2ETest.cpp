@@ -14,6 +14,23 @@
 namespace obrotki::e2e {
 namespace {
 
+// The first visible window whose caption is `caption`, waiting for it a while. Captions are
+// compared as the window manager reads them (_NET_WM_NAME, UTF-8): the Latin-1 WM_NAME that
+// xdotool searches holds a Polish caption only where the C library has the locale installed.
+QString WindowCaptioned(const XServer& x, const QString& caption)
+{
+    QString found;
+    WaitUntil([&] {
+        for (const QString& id : x.Xdotool({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts))
+            if (NetWmName(x, id) == caption) {
+                found = id;
+                return true;
+            }
+        return false;
+    }, 8000);
+    return found;
+}
+
 QProcessEnvironment Lang(const QString& lang)
 {
     QProcessEnvironment env;
@@ -28,30 +45,33 @@ protected:
         game = std::make_unique<Game>(x, dir.Path(), 1, Lang(lang));
         ASSERT_TRUE(game->WaitForWindow()) << "the main window did not appear under " << lang.toStdString();
     }
-    // Opens the help window with F1 and tells its caption, then closes it again.
+    // Opens the help window with F1 and tells its caption, then closes it again. A key sent while
+    // the window manager-less display is still giving the window its focus may be lost: F1 is
+    // pressed again until the window shows.
     QString HelpCaption()
     {
-        game->Key("F1");
         QString caption;
-        for (const char* name : {"^Pomoc$", "^Help$"}) {
-            const QString id = FindWindow(x, name);
-            if (!id.isEmpty()) {
-                caption = NetWmName(x, id);
-                break;
-            }
+        for (int attempt = 0; attempt < 4 && caption.isEmpty(); ++attempt) {
+            game->Key("F1");
+            WaitUntil([&] {
+                for (const QString& id : x.Xdotool({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts))
+                    if (const QString name = NetWmName(x, id); name == "Pomoc" || name == "Help")
+                        caption = name;
+                return !caption.isEmpty();
+            }, 2500);
         }
         Pause(300);
         x.Xdotool({"key", "Escape"});
         Pause(300);
         return caption;
     }
-    // Chooses a language from the settings menu with the keyboard: the menu's mnemonic, then
-    // "Język"/"Language", then the language's own.
-    void ChooseLanguage(const QString& settingsKey, const QString& languageKey)
+    // Chooses a language from the settings menu: a click on "Ustawienia"/"Settings" in the
+    // menu bar above the client area, then the keys of "Język"/"Language" and of the language.
+    void ChooseLanguage(const QString& languageMenuKey, const QString& languageKey)
     {
-        game->Key(settingsKey);
-        Pause(300);
-        for (const QString& key : {settingsKey == "alt+u" ? QStringLiteral("j") : QStringLiteral("l"), languageKey}) {
+        game->ClickClient({70, -10});
+        Pause(400);
+        for (const QString& key : {languageMenuKey, languageKey}) {
             x.Xdotool({"key", key});
             Pause(300);
         }
@@ -66,11 +86,11 @@ protected:
 TEST_F(LanguageE2E, TheStartUpGuardSpeaksTheLocalesLanguage)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"en_US.UTF-8", "^Error!$"}, {"pl_PL.UTF-8", "^Błąd!$"}, {"C.UTF-8", "^Błąd!$"}};
+        {"en_US.UTF-8", "Error!"}, {"pl_PL.UTF-8", "Błąd!"}, {"C.UTF-8", "Błąd!"}};
     for (const auto& [lang, caption] : cases) {
         WriteBytes("Plansze.dat", std::vector<unsigned char>(30603, 0));
         game = std::make_unique<Game>(x, dir.Path(), 1, Lang(lang));
-        const QString box = FindWindow(x, caption);
+        const QString box = WindowCaptioned(x, QString::fromUtf8(caption));
         ASSERT_FALSE(box.isEmpty()) << lang << ": no message box " << caption;
         x.Xdotool({"windowfocus", "--sync", box});
         x.Xdotool({"key", "Return"});
@@ -88,10 +108,13 @@ TEST_F(LanguageE2E, EnglishLocalesGetAnEnglishGameAndOthersAPolishOne)
         StartIn(lang);
         EXPECT_EQ(NetWmName(x, game->WindowId()), "Obrotki 1.0") << lang;
         EXPECT_EQ(HelpCaption(), help) << lang;
-        game->Key("F2");
-        Pause(300);
-        game->Key("Return"); // no name typed
-        const QString box = FindWindow(x, QStringLiteral("^%1$").arg(QString::fromUtf8(error)));
+        QString box;
+        for (int attempt = 0; attempt < 3 && box.isEmpty(); ++attempt) {
+            game->Key("F2");
+            Pause(300);
+            game->Key("Return"); // no name typed
+            box = WindowCaptioned(x, QString::fromUtf8(error));
+        }
         EXPECT_FALSE(box.isEmpty()) << lang << ": no message box " << error;
         game->Kill();
         Pause(300);
@@ -103,14 +126,14 @@ TEST_F(LanguageE2E, TheLanguageChosenInTheMenuTakesEffectAtOnceAndIsRemembered)
     WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
     StartIn("C.UTF-8");
     EXPECT_EQ(HelpCaption(), "Pomoc");
-    ChooseLanguage("alt+u", "e");
+    ChooseLanguage("j", "e");
     EXPECT_EQ(HelpCaption(), "Help") << "English at once, without a restart";
     EXPECT_TRUE(SettingsText().contains("language=en")) << SettingsText().toStdString();
 
     game->Kill();
     StartIn("pl_PL.UTF-8");
     EXPECT_EQ(HelpCaption(), "Help") << "the choice outlasts the restart and the locale";
-    ChooseLanguage("alt+s", "p");
+    ChooseLanguage("l", "p");
     EXPECT_EQ(HelpCaption(), "Pomoc");
     game->Kill();
     StartIn("en_US.UTF-8");
