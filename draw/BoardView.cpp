@@ -4,6 +4,8 @@
 
 #include "BoardView.h"
 
+#include "Pictures.h"
+
 #include "ColourMarks.h"
 #include "Errors.h"
 
@@ -49,7 +51,7 @@ void FillRect(QImage& view, const QRect& rect, QRgb colour)
 
 QImage LoadSpriteSheet()
 {
-    QImage sheet(QStringLiteral(":/Figury.bmp"));
+    QImage sheet = ReadPicture(QStringLiteral(":/Figury.bmp"), "BMP");
     if (sheet.isNull() || sheet.width() != kSheetWidth || sheet.height() != kSpriteSize)
         throw std::runtime_error("The sprite sheet Figury cannot be loaded");
     return sheet.convertToFormat(QImage::Format_RGB32);

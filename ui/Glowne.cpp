@@ -11,6 +11,7 @@
 #include "HistoryWindowModule.h"
 #include "InPlace.h"
 #include "Names.h"
+#include "Pictures.h"
 #include "PomocU.h"
 #include "Preview.h"
 #include "StatU.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QValidator>
@@ -91,8 +93,8 @@ TForm1::TForm1(Game& game, QWidget* parent)
     : QMainWindow(parent), game_(game), subscription_(game.Events(), *this)
 {
     setObjectName("Form1");
-    // The PNG of the icon: Qt reads PNG itself, where the .ico would load image-format plug-ins.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/obrotki-256.png")));
+    // The PNG of the icon, which Qt reads itself, where the .ico needs an image-format plug-in.
+    setWindowIcon(QIcon(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/obrotki-256.png"), "PNG"))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(ObrotkiFont());
@@ -174,7 +176,7 @@ void TForm1::CreateControls(QWidget* client)
     Im2->SetPicture(MakeBoardPicture());
     Image2 = new TImage(client, "Image2", true);
     Image2->setGeometry(520, 320, 57, 89);
-    Image2->SetPicture(QImage(QStringLiteral(":/Ornament.bmp")));
+    Image2->SetPicture(ReadPicture(QStringLiteral(":/Ornament.bmp"), "BMP"));
 
     CreateJunctionButtons(client);
 
