@@ -57,12 +57,17 @@ check_metainfo() {
     done
 }
 
+# The English page and the Polish one, each with the first heading of its language.
 check_man() {
     require_commands man
-    local page=$usr/share/man/man6/obrotki.6.gz warnings
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "the man page has formatting warnings: $warnings"
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" | grep -q '^NAME' || fail "the man page does not render"
+    local dir_heading dir heading page warnings
+    for dir_heading in man6:NAME pl/man6:NAZWA; do
+        dir=${dir_heading%%:*} heading=${dir_heading#*:}
+        page=$usr/share/man/$dir/obrotki.6.gz
+        warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "the man page in $dir has formatting warnings: $warnings"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" | grep -q "^$heading" || fail "the man page in $dir does not render"
+    done
 }
 
 case $kind in
