@@ -145,8 +145,11 @@ TEST(Language, TheRememberedChoiceWinsAndADamagedOneIsNoChoice)
 
     const char* damaged[] = {"[General]\nlanguage=fr\n", "[General]\nlanguage=EN\n", "[General]\nlanguage=@Invalid()\n",
                              "[General]\nlanguage=en, pl\n", "\xff\xfe[General\nlanguage\n", "[General]\nlanguage=\n"};
+    // QSettings keeps what it read while the file keeps its size and time: each damaged file
+    // gets a comment line of its own length, as a file damaged between two runs would be read.
+    std::size_t padding = 40;
     for (const char* text : damaged) {
-        WriteSettingsText(text);
+        WriteSettingsText(text + ("\n;" + std::string(padding++, '-') + "\n"));
         EXPECT_EQ(store.LanguageChosen(), QString()) << text;
         EXPECT_EQ(StartupLanguage(store), SystemLanguage()) << text;
     }
