@@ -125,7 +125,8 @@ TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
     EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
     EXPECT_EQ(program.game.PlayerRoster().LastBoard(2), 1) << "memory holds the progress the file could not take";
     program.ExpectTakesCommands();
-    ExpectOnlyChanged({});
+    // The history records the solved board before its save; it is the only file written.
+    ExpectOnlyChanged({"Historia.db", "Historia.db-shm", "Historia.db-wal"});
 }
 
 TEST_F(WindowFaults, ADirectoryInPlaceOfTheRankingIsReportedByTheStatisticsWindow)
