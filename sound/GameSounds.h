@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The round's three sounds, played from the embedded WAV files. The player, and Qt Multimedia
 // with it, is loaded on the first sound, so a game that is never heard never loads it. Without
