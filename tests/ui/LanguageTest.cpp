@@ -287,9 +287,10 @@ TEST_F(OpenWindows, AChangeOfLanguageReachesEveryOpenWindow)
     EXPECT_TRUE(english[9].contains("How to play:"));
     EXPECT_EQ(english[12], "CONGRATULATIONS");
     EXPECT_EQ(english[13], "History");
-    for (int i = 1; i < polish.size(); ++i)
+    for (int i = 1; i < polish.size(); ++i) {
         if (polish[i] != QLatin1String("Obrotki 1.0"))
             EXPECT_NE(english[i], polish[i]) << i;
+    }
     EXPECT_TRUE(window.English1->isChecked());
     EXPECT_EQ(QSettings(QString::fromStdString(SettingsFile().string()), QSettings::IniFormat).value("language").toString(), "en");
     EXPECT_EQ(StartupLanguage(SettingsStore()), Language::English) << "remembered for the next run";
