@@ -5,7 +5,7 @@
 #include "Game.h"
 
 #include "ErrorReport.h"
-#include "HistoryWindow.h"
+#include "HistoryTexts.h"
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 #include "ClrBevel.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
-#include "HistoryWindow.h"
+#include "HistoryTexts.h"
 #include "HistoryWindowModule.h"
 #include "InPlace.h"
 #include "Names.h"
@@ -135,7 +135,7 @@ TFStat& TForm1::StatisticsWindow()
     return *statistics_;
 }
 
-THistoryWindow& TForm1::HistoryWindow()
+QDialog& TForm1::HistoryWindow()
 {
     if (!history_)
         history_.reset(MakeHistoryWindow(game_.History(), this));

@@ -37,7 +37,6 @@ class JunctionCursor;
 class TClrBevel;
 class TFStat;
 class TForm2;
-class THistoryWindow;
 class TImage;
 class TPanel;
 
@@ -51,7 +50,8 @@ public:
     // The two secondary windows, made when they are first shown.
     TFStat& StatisticsWindow();
     TForm2& HelpWindow();
-    THistoryWindow& HistoryWindow();
+    // The history window, as the QDialog it is: its class lives in a module of its own.
+    QDialog& HistoryWindow();
 
     // Controls, named as in the layout.
     TClrBevel* ClrBevel3;
@@ -179,7 +179,7 @@ private:
     std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
     std::unique_ptr<TFStat> statistics_;
     std::unique_ptr<TForm2> help_;
-    std::unique_ptr<THistoryWindow> history_;
+    std::unique_ptr<QDialog> history_;
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
     std::unique_ptr<InputGate> inputGate_;
     std::vector<int> listedSlots_; // roster slot of each row of ListaGraczy

@@ -5,7 +5,7 @@
 // What the main window needs of the history window's texts without loading the window: the
 // roster's names and the notices about the history file, in the window's translation context.
 
-#include "HistoryWindow.h"
+#include "HistoryTexts.h"
 
 #include "Names.h"
 #include "Roster.h"

@@ -8,6 +8,7 @@
 // board, the player's figures below it, and the export of the player's history as CSV. Made
 // when it is first opened; it only reads the history.
 
+#include "HistoryTexts.h"
 #include "HistoryStore.h"
 
 #include <QDialog>
@@ -23,13 +24,6 @@ class QLabel;
 class QPushButton;
 
 namespace obrotki {
-
-class Roster;
-
-// The names in the roster, in slot order, as the window shows them.
-QStringList RosterPlayerNames(const Roster& roster);
-// What the player reads about a history that was set aside or turned off.
-QString HistoryNoticeText(const HistoryNotice& notice);
 
 class THistoryWindow : public QDialog {
     Q_OBJECT

@@ -7,14 +7,13 @@
 
 #include "HistoryWindow.h"
 
-extern "C" Q_DECL_EXPORT obrotki::THistoryWindow* obrotki_make_history_window(obrotki::HistoryStore* store,
-                                                                              QWidget* parent)
+extern "C" Q_DECL_EXPORT QDialog* obrotki_make_history_window(obrotki::HistoryStore* store, QWidget* parent)
 {
     return new obrotki::THistoryWindow(*store, parent);
 }
 
-extern "C" Q_DECL_EXPORT void obrotki_present_history_window(obrotki::THistoryWindow* window,
-                                                             const QStringList* rosterNames, const QString* current)
+extern "C" Q_DECL_EXPORT void obrotki_present_history_window(QDialog* window, const QStringList* rosterNames,
+                                                             const QString* current)
 {
-    window->Present(*rosterNames, *current);
+    static_cast<obrotki::THistoryWindow*>(window)->Present(*rosterNames, *current);
 }

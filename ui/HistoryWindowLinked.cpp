@@ -8,9 +8,8 @@
 #include "HistoryWindow.h"
 #include "HistoryWindowModule.h"
 
-extern "C" obrotki::THistoryWindow* obrotki_make_history_window(obrotki::HistoryStore* store, QWidget* parent);
-extern "C" void obrotki_present_history_window(obrotki::THistoryWindow* window, const QStringList* rosterNames,
-                                               const QString* current);
+extern "C" QDialog* obrotki_make_history_window(obrotki::HistoryStore* store, QWidget* parent);
+extern "C" void obrotki_present_history_window(QDialog* window, const QStringList* rosterNames, const QString* current);
 
 namespace {
 

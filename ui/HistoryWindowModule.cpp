@@ -38,13 +38,13 @@ void SetLinkedHistoryWindow(HistoryWindowMaker linkedMaker, HistoryWindowPresent
     presenter = linkedPresenter;
 }
 
-THistoryWindow* MakeHistoryWindow(HistoryStore& store, QWidget* parent)
+QDialog* MakeHistoryWindow(HistoryStore& store, QWidget* parent)
 {
     Load();
     return maker(&store, parent);
 }
 
-void PresentHistoryWindow(THistoryWindow& window, const QStringList& rosterNames, const QString& current)
+void PresentHistoryWindow(QDialog& window, const QStringList& rosterNames, const QString& current)
 {
     Load();
     presenter(&window, &rosterNames, &current);

@@ -9,21 +9,23 @@
 
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace obrotki {
 
 class HistoryStore;
-class THistoryWindow;
 
-using HistoryWindowMaker = THistoryWindow* (*)(HistoryStore* store, QWidget* parent);
-using HistoryWindowPresenter = void (*)(THistoryWindow* window, const QStringList* rosterNames, const QString* current);
+// The window crosses the module's edge as the QDialog it is: the program never names its class,
+// whose code and type information live in the module.
+using HistoryWindowMaker = QDialog* (*)(HistoryStore* store, QWidget* parent);
+using HistoryWindowPresenter = void (*)(QDialog* window, const QStringList* rosterNames, const QString* current);
 
 // Makes the window, loading the module on the first call; throws when the module cannot be
 // loaded.
-THistoryWindow* MakeHistoryWindow(HistoryStore& store, QWidget* parent);
+QDialog* MakeHistoryWindow(HistoryStore& store, QWidget* parent);
 // THistoryWindow::Present through the module.
-void PresentHistoryWindow(THistoryWindow& window, const QStringList& rosterNames, const QString& current);
+void PresentHistoryWindow(QDialog& window, const QStringList& rosterNames, const QString& current);
 
 // A program that links the window itself (the tests) names its functions here; the module is
 // then never looked for.

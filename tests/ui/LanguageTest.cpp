@@ -267,7 +267,7 @@ TEST_F(OpenWindows, AChangeOfLanguageReachesEveryOpenWindow)
     help.Present();
     TFStat& statistics = window.StatisticsWindow();
     statistics.ShowCongratulations();
-    THistoryWindow& history = window.HistoryWindow();
+    auto& history = static_cast<THistoryWindow&>(window.HistoryWindow());
     const auto texts = [&] {
         QStringList all{window.windowTitle(), window.Label4->text(), window.Label3->text(), window.NapisPanel->text(),
                         window.Wczytaj->text(), window.Nowagra1->title(), window.Kontynuacja1->text(),
@@ -288,8 +288,9 @@ TEST_F(OpenWindows, AChangeOfLanguageReachesEveryOpenWindow)
     EXPECT_EQ(english[12], "CONGRATULATIONS");
     EXPECT_EQ(english[13], "History");
     for (int i = 1; i < polish.size(); ++i) {
-        if (polish[i] != QLatin1String("Obrotki 1.0"))
+        if (polish[i] != QLatin1String("Obrotki 1.0")) {
             EXPECT_NE(english[i], polish[i]) << i;
+        }
     }
     EXPECT_TRUE(window.English1->isChecked());
     EXPECT_EQ(QSettings(QString::fromStdString(SettingsFile().string()), QSettings::IniFormat).value("language").toString(), "en");
