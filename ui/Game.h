@@ -44,8 +44,6 @@ public:
     SettingsStore& RememberedSettings() { return settingsStore_; }
     // Every solved board, kept in "Historia.db"; opened with the first board recorded.
     HistoryStore& History() { return history_; }
-    // The timer of the timed phases; it calls RoundController::PhaseTimeUp when it runs out.
-    const QTimer& PhaseClock() const { return phaseTimer_; }
 
     // Reads "Plansze.dat" from the working directory.
     void LoadBoards();
