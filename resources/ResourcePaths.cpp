@@ -13,6 +13,6 @@ const char kSoundFinal[] = ":/sounds/Final.wav";
 const char kSoundKoniec[] = ":/sounds/Koniec.wav";
 const char kIcon[] = ":/Obrotki.ico";
 const char kOrnament[] = ":/Ornament.bmp";
-const char kLargeIcon[] = ":/icons/obrotki-256.png";
+const char kWindowIcon[] = ":/icons/obrotki-64.png";
 
 } // namespace obrotki::resources

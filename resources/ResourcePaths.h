@@ -14,6 +14,6 @@ extern const char kSoundFinal[];   // a solved board
 extern const char kSoundKoniec[];  // a finished game
 extern const char kIcon[];         // the window icon, 32 x 32
 extern const char kOrnament[];     // the main window's vine ornament
-extern const char kLargeIcon[];    // 256 x 256 rendering of the icon, with alpha
+extern const char kWindowIcon[];   // 64 x 64 rendering of the icon, with alpha, on the window
 
 } // namespace obrotki::resources

@@ -13,6 +13,7 @@
 #include "Names.h"
 #include "Pictures.h"
 #include "PomocU.h"
+#include "ResourcePaths.h"
 #include "Preview.h"
 #include "StatU.h"
 #include "Widgets.h"
@@ -93,8 +94,9 @@ TForm1::TForm1(Game& game, QWidget* parent)
     : QMainWindow(parent), game_(game), subscription_(game.Events(), *this)
 {
     setObjectName("Form1");
-    // The PNG of the icon, which Qt reads itself, where the .ico needs an image-format plug-in.
-    setWindowIcon(QIcon(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/obrotki-256.png"), "PNG"))));
+    // The PNG of the icon, which Qt reads itself, where the .ico needs an image-format plug-in. A
+    // 64-pixel one: window managers show 16 to 64 pixels, and the X server gets every pixel of it.
+    setWindowIcon(QIcon(QPixmap::fromImage(ReadPicture(resources::kWindowIcon, "PNG"))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(ObrotkiFont());
@@ -151,6 +153,23 @@ void TForm1::Historia1Click()
         OpenMessageBox(history_.get(), tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
 }
 
+TPanel& TForm1::NamePanel()
+{
+    if (!PanelDane) {
+        CreateNamePanel(centralWidget());
+        RetranslateNamePanel();
+    }
+    return *PanelDane;
+}
+
+bool TForm1::NamePanelOpen() const { return PanelDane && PanelDane->isVisible(); }
+
+void TForm1::CloseNamePanel()
+{
+    if (PanelDane)
+        PanelDane->hide();
+}
+
 TForm2& TForm1::HelpWindow()
 {
     if (!help_)
@@ -176,7 +195,7 @@ void TForm1::CreateControls(QWidget* client)
     Im2->SetPicture(MakeBoardPicture());
     Image2 = new TImage(client, "Image2", true);
     Image2->setGeometry(520, 320, 57, 89);
-    Image2->SetPicture(ReadPicture(QStringLiteral(":/Ornament.bmp"), "BMP"));
+    Image2->SetPicture(ReadPicture(resources::kOrnament, "BMP"));
 
     CreateJunctionButtons(client);
 
@@ -188,7 +207,6 @@ void TForm1::CreateControls(QWidget* client)
     CreateRoundPanels(client);
     Cursor = new JunctionCursor(client);
     CreatePauseCovers(client);
-    CreateNamePanel(client);
 
     TCzas = new QTimer(this);
     TCzas->setObjectName("TCzas");
@@ -255,6 +273,7 @@ void TForm1::CreateNamePanel(QWidget* client)
 {
     PanelDane = new TPanel(client, "PanelDane", ButtonFace(), 1);
     PanelDane->setGeometry(144, 0, 153, 169);
+    PanelDane->hide();
     NapisPanel = MakeLabel(PanelDane, "NapisPanel", {16, 8, 121, kLabelHeight}, QStringLiteral("NapisPanel"));
     NapisPanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ClrBevel4 = new TClrBevel(PanelDane, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(kFrameGreen));
@@ -374,9 +393,7 @@ void TForm1::RetranslateUi()
     // Labels sized to their text grow when the face at hand is wider than the one measured.
     for (QLabel* label : {Label4, Label2, Label3})
         label->resize(std::max(label->property("layoutWidth").toInt(), label->sizeHint().width()), kLabelHeight);
-    if (namePrompt_)
-        NapisPanel->setText(tr(namePrompt_));
-    Wczytaj->setText(tr("Zatwierdź"));
+    RetranslateNamePanel();
 
     Nowagra1->setTitle(tr("&Gra"));
     Nowagra2->setText(tr("&Nowa gra"));
@@ -394,6 +411,15 @@ void TForm1::RetranslateUi()
     (CurrentLanguage() == Language::English ? English1 : Polski1)->setChecked(true);
     Statystyka1->setText(tr("&Statystyka"));
     Oprogramie1->setText(tr("&Pomoc"));
+}
+
+void TForm1::RetranslateNamePanel()
+{
+    if (!PanelDane)
+        return;
+    if (namePrompt_)
+        NapisPanel->setText(tr(namePrompt_));
+    Wczytaj->setText(tr("Zatwierdź"));
 }
 
 void TForm1::ChooseLanguage(Language language)
@@ -429,7 +455,6 @@ void TForm1::formShow()
     game_.PlayerRoster().LoadRoster();
     PanelRunda->hide();
     GraczPanel->hide();
-    PanelDane->hide();
     game_.Controller().ShowDemonstration();
 }
 
@@ -466,7 +491,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::Nowagra2Click()
 {
-    PanelDane->hide();
+    NamePanel().hide();
     ListaGraczy->hide();
     PanelDane->resize(PanelDane->width(), kNamePanelHeight);
     EImie->show();
@@ -479,7 +504,7 @@ void TForm1::Nowagra2Click()
 
 void TForm1::Kontynuacja1Click()
 {
-    PanelDane->hide();
+    NamePanel().hide();
     {
         const QSignalBlocker quiet(ListaGraczy);
         ListaGraczy->clear();
@@ -525,7 +550,7 @@ void TForm1::ListaGraczyClick()
 
 void TForm1::Wylosujplansz1Click()
 {
-    PanelDane->hide();
+    CloseNamePanel();
     game_.Controller().Wylosujplansz1Click();
 }
 
@@ -578,13 +603,12 @@ void TForm1::changeEvent(QEvent* event)
 bool TForm1::FormKeyPress(const QKeyEvent& key)
 {
     if (key.key() != Qt::Key_Escape)
-        return !PanelDane->isVisible() && PlayKeyPress(key);
+        return !NamePanelOpen() && PlayKeyPress(key);
     if (help_ && help_->isVisible())
         help_->close();
     if (statistics_ && statistics_->isVisible())
         statistics_->close();
-    if (PanelDane->isVisible())
-        PanelDane->hide();
+    CloseNamePanel();
     return true;
 }
 
@@ -629,7 +653,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         // a "p") goes to it and never to a menu shortcut.
         const bool plainText = !key.text().isEmpty() && key.text().at(0).isPrint() &&
                                !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (PanelDane->isVisible() && plainText)
+        if (NamePanelOpen() && plainText)
             event->accept();
         return false;
     }
@@ -648,7 +672,8 @@ void TForm1::ShowCursor(bool shown)
         Cursor->raise();
         PauseCover->raise();
         PreviewCover->raise();
-        PanelDane->raise();
+        if (PanelDane)
+            PanelDane->raise();
     }
     Cursor->setVisible(visible);
 }
@@ -772,7 +797,7 @@ void TForm1::ScoredGameStarted(const std::string& windows1250Name, int boardNo, 
 
 void TForm1::ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds)
 {
-    PanelDane->hide();
+    CloseNamePanel();
     ImGracza->setText(QString::fromStdString(Windows1250ToUtf8(windows1250Name)));
     SetNumber(CzasGry, totalSeconds);
     GraczPanel->show();
@@ -803,7 +828,8 @@ void TForm1::PhaseChanged(Phase phase)
     if (paused) {
         PauseCover->raise();
         PreviewCover->raise();
-        PanelDane->raise();
+        if (PanelDane)
+            PanelDane->raise();
     }
 }
 

@@ -52,6 +52,10 @@ public:
     TForm2& HelpWindow();
     // The history window, as the QDialog it is: its class lives in a module of its own.
     QDialog& HistoryWindow();
+    // The panel where a new game's name is typed or a game to go on with is chosen, made
+    // hidden when it is first needed: it is not on screen when the program starts.
+    TPanel& NamePanel();
+    bool NamePanelOpen() const;
 
     // Controls, named as in the layout.
     TClrBevel* ClrBevel3;
@@ -72,12 +76,13 @@ public:
     QLabel* ImGracza;
     QLabel* Label3;
     QLabel* CzasGry;
-    TPanel* PanelDane;
-    QLabel* NapisPanel;
-    TClrBevel* ClrBevel4;
-    QListWidget* ListaGraczy;
-    QLineEdit* EImie;
-    QPushButton* Wczytaj;
+    // The name panel and its controls: null until the panel is first opened (see NamePanel()).
+    TPanel* PanelDane = nullptr;
+    QLabel* NapisPanel = nullptr;
+    TClrBevel* ClrBevel4 = nullptr;
+    QListWidget* ListaGraczy = nullptr;
+    QLineEdit* EImie = nullptr;
+    QPushButton* Wczytaj = nullptr;
     QMenuBar* MainMenu1;
     QMenu* Nowagra1;
     QAction* Nowagra2;
@@ -136,6 +141,8 @@ private:
     void CreateControls(QWidget* client);
     void CreateRoundPanels(QWidget* client);
     void CreateNamePanel(QWidget* client);
+    void RetranslateNamePanel();
+    void CloseNamePanel();
     void CreateJunctionButtons(QWidget* client);
     void CreateMenu();
     void CreateGameMenu();

@@ -422,7 +422,7 @@ TEST(Icon, IsABlueSphereWithItsHighlightAtTheUpperLeft)
 
 class ThemeIcon : public testing::TestWithParam<int> {};
 
-// The desktop renderings are installed from the source tree, not embedded (except the largest).
+// The desktop renderings are installed from the source tree, not embedded (except the window's).
 TEST_P(ThemeIcon, IsASquareSphereWithTransparentCorners)
 {
     const int size = GetParam();
@@ -438,11 +438,11 @@ TEST_P(ThemeIcon, IsASquareSphereWithTransparentCorners)
 INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIcon, testing::Values(16, 24, 32, 48, 64, 128, 256),
                          [](const testing::TestParamInfo<int>& testCase) { return "Size" + std::to_string(testCase.param); });
 
-TEST(Icon, LargeRenderingIsEmbedded)
+TEST(Icon, WindowRenderingIsEmbedded)
 {
-    const QImage icon(kLargeIcon);
-    EXPECT_EQ(icon.size(), QSize(256, 256));
-    EXPECT_EQ(icon, QImage(QStringLiteral(OBROTKI_RESOURCE_DIR "/icons/obrotki-256.png")));
+    const QImage icon(kWindowIcon);
+    EXPECT_EQ(icon.size(), QSize(64, 64));
+    EXPECT_EQ(icon, QImage(QStringLiteral(OBROTKI_RESOURCE_DIR "/icons/obrotki-64.png")));
 }
 
 // ---- Ornament ------------------------------------------------------------------------------

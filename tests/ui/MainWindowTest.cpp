@@ -90,6 +90,7 @@ TEST_F(MainWindow, ControlsSitWhereTheLayoutPutsThem)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
     TForm1 window(game);
+    window.NamePanel();
     struct Case { const char* name; const char* parent; QRect geometry; };
     const Case cases[] = {
         {"ClrBevel3", "ClientArea", {0, 0, 632, 463}},   {"ClrBevel2", "ClientArea", {470, 5, 147, 148}},
@@ -119,6 +120,7 @@ TEST_F(MainWindow, ControlsSitWhereTheLayoutPutsThem)
 TEST_F(MainWindow, TheNamePanelLiesAboveTheBoardAndTheJunctionButtons)
 {
     TForm1 window(game);
+    window.Kontynuacja1Click();
     QWidget* client = window.centralWidget();
     const QObjectList& order = client->children();
     auto position = [&](const char* name) { return order.indexOf(window.findChild<QWidget*>(name)); };
@@ -186,7 +188,7 @@ TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)
     EXPECT_EQ(VisibleJunctions(*window), (std::vector<int>{5, 41}));
     EXPECT_FALSE(window->PanelRunda->isVisible());
     EXPECT_FALSE(window->GraczPanel->isVisible());
-    EXPECT_FALSE(window->PanelDane->isVisible());
+    EXPECT_EQ(window->PanelDane, nullptr) << "the name panel is made when it is first opened";
     EXPECT_EQ(game.State().phase, Phase::Demonstration);
     EXPECT_EQ(game.State().round.BoardNo, 37);
     // Cell (0, 0) of board 37 is "8": the greyish-brown button sits at the view's (8, 8) ... (37, 37).
