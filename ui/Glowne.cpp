@@ -204,7 +204,6 @@ void TForm1::CreateControls(QWidget* client)
     Image1 = new TImage(Panel1, "Image1");
     Image1->setGeometry(1, 1, kPreviewSize, kPreviewSize);
 
-    CreateRoundPanels(client);
     Cursor = new JunctionCursor(client);
     CreatePauseCovers(client);
 
@@ -249,10 +248,19 @@ void TForm1::CreatePauseCovers(QWidget* client)
     PreviewCover->setGeometry(Panel1->geometry());
 }
 
+void TForm1::EnsureRoundPanels()
+{
+    if (PanelRunda)
+        return;
+    CreateRoundPanels(centralWidget());
+    RetranslateRoundPanels();
+}
+
 void TForm1::CreateRoundPanels(QWidget* client)
 {
     PanelRunda = new TPanel(client, "PanelRunda", ButtonFace(), 2);
     PanelRunda->setGeometry(472, 160, 145, 52);
+    PanelRunda->hide();
     Label4 = MakeLabel(PanelRunda, "Label4", {21, 12, 52, kLabelHeight}, QString());
     LNrPlanszy = MakeLabel(PanelRunda, "LNrPlanszy", {90, 12, 15, kLabelHeight}, QStringLiteral("99"), true, kNavy);
     Label2 = MakeLabel(PanelRunda, "Label2", {21, 28, 43, kLabelHeight}, QString());
@@ -260,6 +268,7 @@ void TForm1::CreateRoundPanels(QWidget* client)
 
     GraczPanel = new TPanel(client, "GraczPanel", ButtonFace(), 2);
     GraczPanel->setGeometry(472, 216, 145, 52);
+    GraczPanel->hide();
     Label1 = MakeLabel(GraczPanel, "Label1", {8, 12, 33, kLabelHeight}, QString());
     ImGracza = MakeLabel(GraczPanel, "ImGracza", {43, 12, 97, kLabelHeight}, QString(), true, kNavy);
     Label3 = MakeLabel(GraczPanel, "Label3", {9, 28, 65, kLabelHeight}, QString());
@@ -267,6 +276,9 @@ void TForm1::CreateRoundPanels(QWidget* client)
     // The width each label was laid out with; RetranslateUi lets it grow to a longer text.
     for (QLabel* label : {Label4, Label2, Label3})
         label->setProperty("layoutWidth", label->width());
+    // They lie where the layout puts them: beneath the cursor, the pause covers and the name panel.
+    PanelRunda->stackUnder(Cursor);
+    GraczPanel->stackUnder(Cursor);
 }
 
 void TForm1::CreateNamePanel(QWidget* client)
@@ -385,14 +397,7 @@ void TForm1::RetranslateUi()
             button->setAccessibleName(tr("Obrót %1, wiersz %2, kolumna %3").arg(n).arg(corner.Row).arg(corner.Col));
     }
     PauseCover->SetText(tr("Pauza — naciśnij P, aby grać dalej"));
-
-    Label4->setText(tr("Plansza nr:"));
-    Label2->setText(tr("Czas gry:"));
-    Label1->setText(tr("Gracz:"));
-    Label3->setText(tr("Czas ogółem:"));
-    // Labels sized to their text grow when the face at hand is wider than the one measured.
-    for (QLabel* label : {Label4, Label2, Label3})
-        label->resize(std::max(label->property("layoutWidth").toInt(), label->sizeHint().width()), kLabelHeight);
+    RetranslateRoundPanels();
     RetranslateNamePanel();
 
     Nowagra1->setTitle(tr("&Gra"));
@@ -411,6 +416,19 @@ void TForm1::RetranslateUi()
     (CurrentLanguage() == Language::English ? English1 : Polski1)->setChecked(true);
     Statystyka1->setText(tr("&Statystyka"));
     Oprogramie1->setText(tr("&Pomoc"));
+}
+
+void TForm1::RetranslateRoundPanels()
+{
+    if (!PanelRunda)
+        return;
+    Label4->setText(tr("Plansza nr:"));
+    Label2->setText(tr("Czas gry:"));
+    Label1->setText(tr("Gracz:"));
+    Label3->setText(tr("Czas ogółem:"));
+    // Labels sized to their text grow when the face at hand is wider than the one measured.
+    for (QLabel* label : {Label4, Label2, Label3})
+        label->resize(std::max(label->property("layoutWidth").toInt(), label->sizeHint().width()), kLabelHeight);
 }
 
 void TForm1::RetranslateNamePanel()
@@ -453,8 +471,6 @@ void TForm1::formShow()
     if (!InitResources())
         return;
     game_.PlayerRoster().LoadRoster();
-    PanelRunda->hide();
-    GraczPanel->hide();
     game_.Controller().ShowDemonstration();
 }
 
@@ -776,11 +792,13 @@ void TForm1::ActiveJunctionsChanged(const TActiveJunctions& active)
 
 void TForm1::RoundSecondsChanged(std::optional<int> seconds)
 {
+    EnsureRoundPanels();
     SetAutoSizedText(CzasRundy, seconds ? QString::number(*seconds) : QString());
 }
 
 void TForm1::PracticeStarted(int boardNo)
 {
+    EnsureRoundPanels();
     SetNumber(LNrPlanszy, boardNo);
     RoundSecondsChanged(0);
     PanelRunda->show();
@@ -789,6 +807,7 @@ void TForm1::PracticeStarted(int boardNo)
 
 void TForm1::ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds)
 {
+    EnsureRoundPanels();
     SetNumber(LNrPlanszy, boardNo);
     ShowPlayer(windows1250Name, totalSeconds);
     RoundSecondsChanged(0);
@@ -797,6 +816,7 @@ void TForm1::ScoredGameStarted(const std::string& windows1250Name, int boardNo, 
 
 void TForm1::ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds)
 {
+    EnsureRoundPanels();
     CloseNamePanel();
     ImGracza->setText(QString::fromStdString(Windows1250ToUtf8(windows1250Name)));
     SetNumber(CzasGry, totalSeconds);
@@ -814,9 +834,17 @@ void TForm1::RoundTimerSwitched(bool on)
     }
 }
 
-void TForm1::BoardNumberChanged(int boardNo) { SetNumber(LNrPlanszy, boardNo); }
+void TForm1::BoardNumberChanged(int boardNo)
+{
+    EnsureRoundPanels();
+    SetNumber(LNrPlanszy, boardNo);
+}
 
-void TForm1::TotalSecondsChanged(std::uint16_t totalSeconds) { SetNumber(CzasGry, totalSeconds); }
+void TForm1::TotalSecondsChanged(std::uint16_t totalSeconds)
+{
+    EnsureRoundPanels();
+    SetNumber(CzasGry, totalSeconds);
+}
 
 void TForm1::PhaseChanged(Phase phase)
 {

@@ -56,6 +56,9 @@ public:
     // hidden when it is first needed: it is not on screen when the program starts.
     TPanel& NamePanel();
     bool NamePanelOpen() const;
+    // Makes the round and player panels, hidden, unless they are made already: they show only
+    // once a round has begun.
+    void EnsureRoundPanels();
 
     // Controls, named as in the layout.
     TClrBevel* ClrBevel3;
@@ -66,16 +69,18 @@ public:
     std::array<TPanel*, kJunctionCount + 1> JunctionButtons{}; // entries 1 ... 64
     TPanel* Panel1;
     TImage* Image1;
-    TPanel* PanelRunda;
-    QLabel* Label4;
-    QLabel* LNrPlanszy;
-    QLabel* Label2;
-    QLabel* CzasRundy;
-    TPanel* GraczPanel;
-    QLabel* Label1;
-    QLabel* ImGracza;
-    QLabel* Label3;
-    QLabel* CzasGry;
+    // The round and player panels and their labels: null until a round first needs them (see
+    // EnsureRoundPanels()).
+    TPanel* PanelRunda = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* LNrPlanszy = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* CzasRundy = nullptr;
+    TPanel* GraczPanel = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* ImGracza = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* CzasGry = nullptr;
     // The name panel and its controls: null until the panel is first opened (see NamePanel()).
     TPanel* PanelDane = nullptr;
     QLabel* NapisPanel = nullptr;
@@ -141,6 +146,7 @@ private:
     void CreateControls(QWidget* client);
     void CreateRoundPanels(QWidget* client);
     void CreateNamePanel(QWidget* client);
+    void RetranslateRoundPanels();
     void RetranslateNamePanel();
     void CloseNamePanel();
     void CreateJunctionButtons(QWidget* client);

@@ -188,6 +188,7 @@ TEST_P(Languages, EveryTextOfTheMainWindowFitsItsRoom)
 {
     TForm1 window(game);
     window.show();
+    window.EnsureRoundPanels();
     window.Nowagra2Click();
     struct Case { const char* label; const char* neighbour; };
     const Case labels[] = {{"Label4", "LNrPlanszy"}, {"Label2", "CzasRundy"}, {"Label1", "ImGracza"}, {"Label3", "CzasGry"}};
@@ -262,6 +263,7 @@ TEST_F(OpenWindows, AChangeOfLanguageReachesEveryOpenWindow)
     ApplyLanguage(Language::Polish);
     TForm1 window(game);
     window.show();
+    window.EnsureRoundPanels();
     window.Kontynuacja1Click();
     TForm2& help = window.HelpWindow();
     help.Present();
@@ -300,6 +302,19 @@ TEST_F(OpenWindows, AChangeOfLanguageReachesEveryOpenWindow)
     EXPECT_EQ(texts(), polish);
     EXPECT_EQ(window.Label4->geometry(), QRect(21, 12, 52, 13)) << "the layout of the Polish labels comes back";
     EXPECT_EQ(StartupLanguage(SettingsStore()), Language::Polish);
+}
+
+// The panels the window makes when they are first needed speak the language chosen before.
+TEST_F(OpenWindows, PanelsMadeAfterAChangeOfLanguageSpeakIt)
+{
+    TForm1 window(game);
+    window.show();
+    window.English1->trigger();
+    window.EnsureRoundPanels();
+    window.Nowagra2Click();
+    EXPECT_EQ(window.Label4->text(), "Board no.:");
+    EXPECT_EQ(window.Label3->text(), "Total time:");
+    EXPECT_EQ(window.Wczytaj->text(), "Confirm");
 }
 
 } // namespace

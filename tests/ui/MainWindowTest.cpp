@@ -90,6 +90,7 @@ TEST_F(MainWindow, ControlsSitWhereTheLayoutPutsThem)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
     TForm1 window(game);
+    window.EnsureRoundPanels();
     window.NamePanel();
     struct Case { const char* name; const char* parent; QRect geometry; };
     const Case cases[] = {
@@ -186,8 +187,8 @@ TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)
     WriteBoardFile("Plansze.dat", *boards);
     auto window = Show();
     EXPECT_EQ(VisibleJunctions(*window), (std::vector<int>{5, 41}));
-    EXPECT_FALSE(window->PanelRunda->isVisible());
-    EXPECT_FALSE(window->GraczPanel->isVisible());
+    EXPECT_EQ(window->PanelRunda, nullptr) << "the round panels are made when a round first needs them";
+    EXPECT_EQ(window->GraczPanel, nullptr);
     EXPECT_EQ(window->PanelDane, nullptr) << "the name panel is made when it is first opened";
     EXPECT_EQ(game.State().phase, Phase::Demonstration);
     EXPECT_EQ(game.State().round.BoardNo, 37);
