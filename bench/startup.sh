@@ -9,7 +9,7 @@
 # run and the medians.
 #
 #   bench/startup.sh [--build DIR] [--runs N] [--idle SECONDS] [--peer PATH | --no-peer]
-#   bench/startup.sh [--build DIR] [--runs N] [--idle SECONDS] --program PATH --name REGEX
+#   bench/startup.sh [--build DIR] [--runs N] [--idle SECONDS] --program PATH
 #
 # Without --program it measures, interleaved (one start of each per round, the order turning
 # from round to round, after one round that is not counted):
@@ -19,11 +19,13 @@
 #          when it is built;
 #   peer   /usr/games/sgt-twiddle (Debian's sgt-puzzles), or --peer PATH, when it is installed;
 # and prints the game's ratios to the floor and the peer. With --program it measures only that
-# program, whose window title matches REGEX, e.g.
-#   bench/startup.sh --program /usr/games/sgt-twiddle --name Twiddle
+# program, e.g.
+#   bench/startup.sh --program /usr/games/sgt-twiddle
 #
-# The window counts as shown when xdotool finds it mapped (search --onlyvisible), polled every
-# few milliseconds; an X client paints its first frame right after the map. Memory is VmRSS and
+# DIR/obrotki_window_watch (bench/WindowWatch.cpp) starts each program and reports the moment
+# the X server maps its first window, from the server's MapNotify: nothing polls, so no process
+# is started beside the measured one (which on two cores took time from it and rounded every
+# figure up to the next poll). An X client paints its first frame right after the map. Memory is VmRSS and
 # the proportional set size (Pss) from /proc after two seconds of idling. The X server runs with
 # -noreset: without it, it resets whenever its last client leaves, and every program pays for
 # the server's start again (GTK's figures triple).
@@ -32,7 +34,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
 runs=5
 program=
-name=
 idle_seconds=2
 peer=/usr/games/sgt-twiddle
 
@@ -42,7 +43,6 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; shift 2 ;;
     --idle) idle_seconds=$2; shift 2 ;;
     --program) program=$2; shift 2 ;;
-    --name) name=$2; shift 2 ;;
     --peer) peer=$2; shift 2 ;;
     --no-peer) peer=; shift ;;
     *) echo "unknown argument: $1" >&2; exit 1 ;;
@@ -51,20 +51,20 @@ done
 
 build=$(cd "$build" && pwd)
 work=$(mktemp -d)
-labels=() paths=() names=()
-add_program() { labels+=("$1"); paths+=("$2"); names+=("$3"); }
+labels=() paths=()
+add_program() { labels+=("$1"); paths+=("$2"); }
 if [ -n "$program" ]; then
-  [ -n "$name" ] || { echo "--program needs --name" >&2; exit 1; }
-  add_program "$(basename "$program")" "$program" "$name"
+  add_program "$(basename "$program")" "$program"
   warmup=0
 else
   "$build/obrotki_bench" --write-boards="$work/Plansze.dat"
-  add_program game "$build/obrotki" '^Obrotki 1.0$'
-  [ -x "$build/obrotki_floor" ] && add_program floor "$build/obrotki_floor" '^Obrotki floor$'
-  [ -n "$peer" ] && [ -x "$peer" ] && add_program peer "$peer" "${name:-Twiddle}"
+  add_program game "$build/obrotki"
+  [ -x "$build/obrotki_floor" ] && add_program floor "$build/obrotki_floor"
+  [ -n "$peer" ] && [ -x "$peer" ] && add_program peer "$peer"
   warmup=1
 fi
-for path in "${paths[@]}"; do
+watch=$build/obrotki_window_watch
+for path in "$watch" "${paths[@]}"; do
   [ -x "$path" ] || { echo "no program at $path" >&2; exit 1; }
 done
 
@@ -77,25 +77,26 @@ trap cleanup EXIT
 for _ in $(seq 200); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.02; done
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
-now_ms() { date +%s%3N; }
 memory_kb() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/${3:-status}"; }
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
+# Whether process $1 is gone (or a zombie nobody has reaped yet).
+gone() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
+
 # One start of program i: sets shown (ms), rss and pss (kB).
 measure() {
-  local i=$1 pid start
-  (cd "$work" && exec "${paths[$i]}" >/dev/null 2>"$work/stderr-${labels[$i]}") &
-  pid=$!
-  start=$(now_ms)
-  until xdotool search --onlyvisible --pid "$pid" --name "${names[$i]}" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "${labels[$i]} ended before its window appeared:" >&2; cat "$work/stderr-${labels[$i]}" >&2; exit 1; }
-    sleep 0.002
-  done
-  shown=$(( $(now_ms) - start ))
+  local i=$1 pid result
+  if ! result=$(cd "$work" && "$watch" "${paths[$i]}" 2>"$work/stderr-${labels[$i]}"); then
+    echo "${labels[$i]} ended before its window appeared:" >&2; cat "$work/stderr-${labels[$i]}" >&2; exit 1
+  fi
+  pid=${result%% *}
+  shown=${result#* }
   sleep "$idle_seconds"
   rss=$(memory_kb "$pid" VmRSS)
   pss=$(memory_kb "$pid" Pss smaps_rollup)
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  # The program is the watcher's child, not this shell's: wait until it has ended.
+  kill "$pid"
+  until gone "$pid"; do sleep 0.01; done
 }
 
 count=${#labels[@]}
