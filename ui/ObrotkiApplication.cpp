@@ -8,6 +8,8 @@
 #include "Language.h"
 #include "SettingsStore.h"
 
+#include <QAccessible>
+
 namespace obrotki {
 
 ObrotkiApplication::ObrotkiApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -17,6 +19,12 @@ ObrotkiApplication::ObrotkiApplication(int& argc, char** argv) : QApplication(ar
     setDesktopFileName(QStringLiteral("io.github.obrotki.Obrotki"));
     // Before the first window, so that every text is made in the player's language.
     ApplyLanguage(StartupLanguage(SettingsStore()));
+    // Qt's accessibility bridge connects to the session bus the first time anything asks
+    // whether a screen reader listens, which the first window's texts do. Where no bus address
+    // is known, libdbus forks the program to start one, and after a fork every page written
+    // before it faults again on its next write. Asked now, before the windows are built, the
+    // fork finds the least memory written; with a session bus, asking early costs nothing.
+    QAccessible::isActive();
 }
 
 bool ObrotkiApplication::notify(QObject* receiver, QEvent* event)
