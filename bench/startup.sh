@@ -100,7 +100,7 @@ measure() {
 }
 
 count=${#labels[@]}
-declare -A times rsses psses
+declare -A times rsses psses in_round
 for round in $(seq $((1 - warmup)) "$runs"); do
   for k in $(seq 0 $((count - 1))); do
     i=$(( (k + round + count) % count ))
@@ -110,6 +110,7 @@ for round in $(seq $((1 - warmup)) "$runs"); do
       continue
     fi
     times[$i]+="$shown " rsses[$i]+="$rss " psses[$i]+="$pss "
+    in_round[${labels[$i]},$round]=$shown
     echo "run $round ${labels[$i]}: window after ${shown} ms; idle memory RSS ${rss} kB, PSS ${pss} kB"
   done
 done
@@ -127,11 +128,20 @@ if [ "$count" -eq 1 ]; then
   echo "median start to first window: ${median_time[${labels[0]}]} ms over $runs runs"
 fi
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# The median of the game's time over the other's in the same round. The machine's speed drifts
+# (other guests of the host take its cores now and then) by more than the programs differ; two
+# starts of one round, a second apart, see the same machine.
+paired() {
+  local round ratios=()
+  for round in $(seq 1 "$runs"); do ratios+=("$(ratio "${in_round[game,$round]}" "${in_round[$1,$round]}")"); done
+  median "${ratios[@]}"
+}
 if [ -n "${median_time[floor]:-}" ] && [ -n "${median_time[game]:-}" ]; then
-  echo "game / floor: window $(ratio "${median_time[game]}" "${median_time[floor]}")x (goal at most 1.2x)," \
-    "RSS $(ratio "${median_rss[game]}" "${median_rss[floor]}")x (goal at most 1.15x)"
+  echo "game / floor: window $(ratio "${median_time[game]}" "${median_time[floor]}")x, paired by round $(paired floor)x" \
+    "(goal at most 1.2x), RSS $(ratio "${median_rss[game]}" "${median_rss[floor]}")x (goal at most 1.15x)"
 fi
 if [ -n "${median_time[peer]:-}" ] && [ -n "${median_time[game]:-}" ]; then
-  echo "game / peer: window $(ratio "${median_time[game]}" "${median_time[peer]}")x (goal at most 1.0x)," \
+  echo "game / peer: window $(ratio "${median_time[game]}" "${median_time[peer]}")x, paired by round $(paired peer)x" \
+    "(goal at most 1.0x)," \
     "RSS $(ratio "${median_rss[game]}" "${median_rss[peer]}")x"
 fi
