@@ -25,8 +25,8 @@
 # DIR/obrotki_window_watch (bench/WindowWatch.cpp) starts each program and reports the moment
 # the X server maps its first window, from the server's MapNotify: nothing polls, so no process
 # is started beside the measured one (which on two cores took time from it and rounded every
-# figure up to the next poll). An X client paints its first frame right after the map. Memory is VmRSS and
-# the proportional set size (Pss) from /proc after two seconds of idling. The X server runs with
+# figure up to the next poll). An X client paints its first frame right after the map. Memory
+# is VmRSS and the proportional set size (Pss) from /proc after two seconds of idling. The X server runs with
 # -noreset: without it, it resets whenever its last client leaves, and every program pays for
 # the server's start again (GTK's figures triple).
 set -euo pipefail

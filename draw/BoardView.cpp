@@ -4,10 +4,10 @@
 
 #include "BoardView.h"
 
-#include "Pictures.h"
-
 #include "ColourMarks.h"
 #include "Errors.h"
+#include "Pictures.h"
+#include "ResourcePaths.h"
 
 #include <QPainter>
 
@@ -51,7 +51,7 @@ void FillRect(QImage& view, const QRect& rect, QRgb colour)
 
 QImage LoadSpriteSheet()
 {
-    QImage sheet = ReadPicture(QStringLiteral(":/Figury.bmp"), "BMP");
+    QImage sheet = ReadPicture(resources::kSpriteSheet, "BMP");
     if (sheet.isNull() || sheet.width() != kSheetWidth || sheet.height() != kSpriteSize)
         throw std::runtime_error("The sprite sheet Figury cannot be loaded");
     return sheet.convertToFormat(QImage::Format_RGB32);

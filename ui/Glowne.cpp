@@ -13,8 +13,8 @@
 #include "Names.h"
 #include "Pictures.h"
 #include "PomocU.h"
-#include "ResourcePaths.h"
 #include "Preview.h"
+#include "ResourcePaths.h"
 #include "StatU.h"
 #include "Widgets.h"
 
@@ -28,8 +28,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QValidator>
