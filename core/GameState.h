@@ -46,6 +46,9 @@ struct PlayerProgress {
     int PlayerSlot = 0;     // roster slot 1 ... 30 of the player of a scored game
     std::uint16_t TotalSeconds = 0;
     bool RecordPending = false; // a finished game waits to be offered to the ranking
+    // The pending game came back from a roster slot at board 100: its entry may have reached the
+    // ranking file before the slot's reset did, so a ranking entry of its name and seconds is it.
+    bool PendingFromRoster = false;
 };
 
 struct Settings {

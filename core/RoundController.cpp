@@ -205,6 +205,7 @@ void RoundController::AfterMove()
     } else {
         ScoreSolvedBoard();
         player_.RecordPending = true;
+        player_.PendingFromRoster = false;
         EnterTimed(PhaseEvent::FinaleStarted, services_.sound.Play(Sound::Koniec));
     }
 }
@@ -356,6 +357,7 @@ void RoundController::OfferFinishedGame()
     round_.PracticeMode = false;
     round_.BoardNo = kLastBoard;
     player_.RecordPending = true;
+    player_.PendingFromRoster = true;
     Enter(PhaseEvent::FinishedGameResumed);
     services_.events.FinishedGameResumed(player_.PlayerName, player_.TotalSeconds);
 }

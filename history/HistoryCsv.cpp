@@ -21,13 +21,25 @@ constexpr char kScored[] = "gra";
 constexpr char kPractice[] = "trening";
 constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 
+// A spreadsheet runs a cell that begins with one of these as a formula, so a player called
+// "=1+2" would become a calculation; such a field gets a leading apostrophe, the usual neutral
+// prefix, and quotes.
+bool LooksLikeFormula(const QString& text)
+{
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && kFormulaStarts.contains(text.front());
+}
+
 QString Field(const QString& text)
 {
     static const QString kNeedsQuotes = QStringLiteral(",\"\r\n");
-    if (std::none_of(text.begin(), text.end(), [](QChar ch) { return kNeedsQuotes.contains(ch); }))
+    const bool formula = LooksLikeFormula(text);
+    if (!formula && std::none_of(text.begin(), text.end(), [](QChar ch) { return kNeedsQuotes.contains(ch); }))
         return text;
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    if (formula)
+        quoted.prepend(QLatin1Char('\''));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 

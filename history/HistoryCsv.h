@@ -4,7 +4,8 @@
 
 #pragma once
 // The player's history as CSV: UTF-8, a header row, then one row per solved board, oldest
-// first, with commas between the fields and quotes around a field that needs them.
+// first, with commas between the fields and quotes around a field that needs them. A name that
+// a spreadsheet would take for a formula is written with a leading apostrophe.
 
 #include "HistoryStore.h"
 

@@ -11,7 +11,8 @@ namespace {
 using Kind = StatisticsOutcome::Kind;
 
 // A game whose roster slot was not reset after it entered the ranking (a failed save, or the
-// program ended in between) comes back with the same name and seconds.
+// program ended in between) comes back from the roster with the same name and seconds. A game
+// just finished is new even when it ties an earlier game of its player.
 bool HoldsGame(const Ranking& ranking, const std::string& name, std::uint16_t seconds)
 {
     for (int place = 1; place <= kRankingPlaces; ++place)
@@ -33,7 +34,7 @@ int PlaceOf(const Ranking& ranking, const std::string& name, std::uint16_t secon
 StatisticsOutcome OfferToRanking(const PlayerProgress& player, Ranking& ranking, RankingGrid& grid)
 {
     const std::uint16_t seconds = player.TotalSeconds;
-    if (HoldsGame(ranking, player.PlayerName, seconds))
+    if (player.PendingFromRoster && HoldsGame(ranking, player.PlayerName, seconds))
         return {Kind::AlreadyEntered, PlaceOf(ranking, player.PlayerName, seconds), seconds};
     if (seconds >= ranking.Seconds(kRankingPlaces))
         return {Kind::TooSlow, 0, seconds};

@@ -19,7 +19,7 @@ struct StatisticsOutcome {
     enum class Kind {
         NoFinishedGame, // only the ranking was listed
         Entered,        // the finished game entered the ranking at `place`
-        AlreadyEntered, // the ranking held the same name and seconds: entered before, not again
+        AlreadyEntered, // a game resumed from the roster the ranking already held: not entered again
         TooSlow,        // the finished game was not faster than the tenth place
     };
     Kind kind = Kind::NoFinishedGame;

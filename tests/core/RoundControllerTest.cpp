@@ -252,6 +252,7 @@ TEST(AfterMove, AWholeGameEndsInTheStatisticsWindow)
     EXPECT_EQ(game.state.round.BoardNo, 100);
     EXPECT_EQ(game.state.phase, Phase::Finished);
     EXPECT_TRUE(game.state.progress.RecordPending);
+    EXPECT_FALSE(game.state.progress.PendingFromRoster) << "a game just played is new to the ranking";
     EXPECT_FALSE(game.state.round.TimerArmed);
     const auto& calls = game.view.calls;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Koniec"), 1);
@@ -474,6 +475,7 @@ TEST(Continuation, AFinishedUnrankedGameIsOfferedToTheRanking)
     Game game({30});
     game.controller.ContinueGame("Ewa", 3, 100, 4321);
     EXPECT_TRUE(game.state.progress.RecordPending);
+    EXPECT_TRUE(game.state.progress.PendingFromRoster) << "the ranking may hold it already";
     EXPECT_EQ(game.state.progress.TotalSeconds, 4321);
     EXPECT_EQ(game.state.phase, Phase::Finished);
     EXPECT_EQ(game.view.calls.back(), "statistics");

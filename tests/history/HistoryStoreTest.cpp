@@ -360,6 +360,32 @@ TEST_F(PlayerFiguresTest, TheExportHasAHeaderAndOneRowPerBoard)
               std::nullopt);
 }
 
+// How a player's name stands in the first field of a row: as it is, quoted where a comma, a
+// quote or a line break would split it, and with an apostrophe where a spreadsheet would run it.
+struct CsvName {
+    const char* name; // UTF-8
+    const char* field;
+};
+
+class CsvNameTest : public testing::TestWithParam<CsvName> {};
+
+TEST_P(CsvNameTest, TheNameIsOneFieldASpreadsheetShowsAsText)
+{
+    const CsvName& name = GetParam();
+    const QByteArray csv =
+        HistoryCsv({Board(QString::fromUtf8(name.name), 7, 11, kMorning)});
+    const QByteArray header = "gracz,plansza,sekundy,ruchy,data,rodzaj,gra\r\n";
+    EXPECT_EQ(csv, header + name.field + ",7,11,4,2026-03-14 09:30:05,gra,\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CsvNameTest,
+                         testing::Values(CsvName{"Ola", "Ola"}, CsvName{"Ola-1", "Ola-1"},
+                                         CsvName{"\xC5\xBB,\"a", "\"\xC5\xBB,\"\"a\""},
+                                         CsvName{"=1+2", "\"'=1+2\""}, CsvName{"+48", "\"'+48\""},
+                                         CsvName{"-2", "\"'-2\""}, CsvName{"@SUMA(1)", "\"'@SUMA(1)\""},
+                                         CsvName{"\tA", "\"'\tA\""}, CsvName{"\rA", "\"'\rA\""},
+                                         CsvName{"=\"x\",1", "\"'=\"\"x\"\",1\""}));
+
 // Files that are not a history of this game; each is set aside whole and a new history begins.
 struct Damage {
     const char* what;

@@ -30,13 +30,15 @@ protected:
         roster_.LoadRoster();
     }
 
-    // The end of a game of 100 boards by the player in slot 2.
-    void FinishGame(std::uint16_t totalSeconds, const std::string& name = "Ola")
+    // The end of a game of 100 boards by the player in slot 2: just played, or resumed from a
+    // roster slot at board 100.
+    void FinishGame(std::uint16_t totalSeconds, const std::string& name = "Ola", bool fromRoster = false)
     {
         player_.PlayerName = name;
         player_.PlayerSlot = 2;
         player_.TotalSeconds = totalSeconds;
         player_.RecordPending = true;
+        player_.PendingFromRoster = fromRoster;
     }
 
     StatisticsOutcome Show() { return RunStatisticsShowing(player_, roster_, ranking_, grid_, random_); }
@@ -169,7 +171,7 @@ TEST_F(StatisticsShowingTest, AGameTheRankingAlreadyHoldsIsNotEnteredTwice)
 {
     const Bytes rankingFile = RankingFile({{"Ala", 100}, {"Ola", 500}, {"Bolek", 900}});
     WriteBytes(kRankingFileName, rankingFile);
-    FinishGame(500);
+    FinishGame(500, "Ola", true);
 
     EXPECT_EQ(Show(), (StatisticsOutcome{Kind::AlreadyEntered, 2, 500}));
 
@@ -185,6 +187,39 @@ TEST_F(StatisticsShowingTest, TheSameSecondsUnderAnotherNameStillEnter)
 
     EXPECT_EQ(Show(), (StatisticsOutcome{Kind::Entered, 2, 500}));
 }
+
+struct TiedGame {
+    const char* name;
+    bool fromRoster;
+    Kind kind;
+    int place;
+};
+
+class TiedGameTest : public StatisticsShowingTest, public testing::WithParamInterface<TiedGame> {};
+
+// A ranking entry of the same name and seconds is the finished game itself only when the game
+// came back from the roster; a game just played that ties it is a second game and enters behind.
+TEST_P(TiedGameTest, ATieIsEnteredBehindItsEqualUnlessItIsTheResumedGameItself)
+{
+    const TiedGame& game = GetParam();
+    WriteBytes(kRankingFileName, RankingFile({{"Ala", 100}, {"Ola", 500}, {"Bolek", 900}}));
+    FinishGame(500, game.name, game.fromRoster);
+
+    EXPECT_EQ(Show(), (StatisticsOutcome{game.kind, game.place, 500}));
+
+    int entriesOfTheGame = 0;
+    for (int place = 1; place <= kRankingPlaces; ++place)
+        entriesOfTheGame += ranking_.Name(place) == game.name && ranking_.Seconds(place) == 500;
+    const bool sameName = std::string(game.name) == "Ola";
+    EXPECT_EQ(entriesOfTheGame, game.kind == Kind::Entered && sameName ? 2 : 1);
+    EXPECT_EQ(ReadBytes(kRankingFileName), Bytes(ranking_.Bytes().begin(), ranking_.Bytes().end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ties, TiedGameTest,
+                         testing::Values(TiedGame{"Ola", false, Kind::Entered, 3},
+                                         TiedGame{"Ela", false, Kind::Entered, 3},
+                                         TiedGame{"Ola", true, Kind::AlreadyEntered, 2},
+                                         TiedGame{"Ela", true, Kind::Entered, 3}));
 
 } // namespace
 } // namespace obrotki
