@@ -33,15 +33,24 @@ namespace {
 
 constexpr QSize kWindowSize(780, 560);
 constexpr int kMinimumAxisSeconds = 10;
-constexpr int kAxisTicks = 6;
+constexpr int kMostAxisIntervals = 6;
 
 QString Missing() { return QStringLiteral("–"); }
 
-int AxisCeiling(const std::vector<int>& seconds)
+// The seconds axis is read at round numbers: its ticks step by 1, 2 or 5 times a power of ten,
+// the smallest such step that covers the longest bar in at most six intervals.
+struct SecondsAxis {
+    int step;
+    int ceiling;
+};
+
+SecondsAxis SecondsAxisFor(const std::vector<int>& seconds)
 {
-    const int most = seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end());
-    const int step = kAxisTicks - 1;
-    return std::max(kMinimumAxisSeconds, (most + step - 1) / step * step); // whole seconds on every tick
+    const int most = std::max(kMinimumAxisSeconds, seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end()));
+    for (int power = 1;; power *= 10)
+        for (int factor : {1, 2, 5})
+            if (const int step = factor * power; step * kMostAxisIntervals >= most)
+                return {step, (most + step - 1) / step * step};
 }
 
 } // namespace
@@ -138,7 +147,8 @@ void THistoryWindow::CreateChart()
     auto* boards = new QBarCategoryAxis(Chart);
     auto* seconds = new QValueAxis(Chart);
     seconds->setLabelFormat(QStringLiteral("%d"));
-    seconds->setTickCount(kAxisTicks);
+    seconds->setTickType(QValueAxis::TicksDynamic);
+    seconds->setTickAnchor(0);
     Chart->addAxis(boards, Qt::AlignBottom);
     Chart->addAxis(seconds, Qt::AlignLeft);
     series->attachAxis(boards);
@@ -153,10 +163,15 @@ void THistoryWindow::CreateChart()
 QLayout* THistoryWindow::CreateFigures()
 {
     figures_ = new QFormLayout;
+    // Each value gets a caption of its own, worded by RetranslateUi; the caption names its value
+    // for a screen reader too.
     const auto add = [&](QLabel*& value, const char* name) {
         value = new QLabel(Missing(), this);
         value->setObjectName(QLatin1String(name));
-        figures_->addRow(QString(), value);
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QLatin1String(name) + QLatin1String("Caption"));
+        caption->setBuddy(value);
+        figures_->addRow(caption, value);
     };
     add(GamesFinished, "GamesFinished");
     add(BestTotal, "BestTotal");
@@ -209,7 +224,10 @@ void THistoryWindow::ShowChart(const QString& player)
     }
     auto* boardAxis = qobject_cast<QBarCategoryAxis*>(Chart->axes(Qt::Horizontal).value(0));
     boardAxis->setCategories(boards);
-    Chart->axes(Qt::Vertical).value(0)->setRange(0, AxisCeiling(shown));
+    const SecondsAxis axis = SecondsAxisFor(shown);
+    auto* secondsAxis = qobject_cast<QValueAxis*>(Chart->axes(Qt::Vertical).value(0));
+    secondsAxis->setTickInterval(axis.step);
+    secondsAxis->setRange(0, axis.ceiling);
     Chart->setTitle(player.isEmpty() ? QString() : tr("Ostatnia gra: %1").arg(player));
 }
 

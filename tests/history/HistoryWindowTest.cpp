@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -117,6 +118,22 @@ TEST_F(HistoryWindowTest, TheChartHoldsTheLatestGameAndTheBestOfEachBoard)
     EXPECT_EQ(Values(window.GameSet), (std::vector<qreal>{3}));
     window.Players->setCurrentText("Jan");
     EXPECT_EQ(Values(window.GameSet), std::vector<qreal>());
+}
+
+// The seconds axis steps by round numbers and reaches just past the longest bar.
+TEST_F(HistoryWindowTest, TheSecondsAxisIsReadAtRoundNumbers)
+{
+    Open();
+    auto* seconds = qobject_cast<QValueAxis*>(window.Chart->axes(Qt::Vertical).value(0));
+    ASSERT_NE(seconds, nullptr);
+    struct Case { const char* player; qreal ceiling; qreal step; };
+    for (const Case& c : {Case{"Ola", 60, 10}, Case{"Ewa", 10, 2}, Case{"Jan", 10, 2}}) {
+        window.Players->setCurrentText(c.player);
+        EXPECT_EQ(seconds->min(), 0) << c.player;
+        EXPECT_EQ(seconds->max(), c.ceiling) << c.player;
+        EXPECT_EQ(seconds->tickType(), QValueAxis::TicksDynamic) << c.player;
+        EXPECT_EQ(seconds->tickInterval(), c.step) << c.player;
+    }
 }
 
 TEST_F(HistoryWindowTest, TheBarsArePaintedToTheirSeconds)

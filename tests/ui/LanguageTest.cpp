@@ -29,10 +29,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace obrotki {
@@ -245,6 +247,37 @@ TEST_P(Languages, EveryTextOfTheStatisticsAndHelpWindowsFitsItsRoom)
     for (const QString& line : TForm2::HelpLines())
         lines += line.isEmpty() ? 1 : metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line).height() / metrics.lineSpacing();
     EXPECT_LE(lines * metrics.lineSpacing(), help.Memo1->height()) << lines << " lines";
+}
+
+// Each figure of the history window stands beside its caption, in the window's language, and
+// both fit the window, the longest value included.
+TEST_P(Languages, EveryFigureOfTheHistoryWindowHasItsCaptionBesideIt)
+{
+    TForm1 window(game);
+    auto& history = static_cast<THistoryWindow&>(window.HistoryWindow());
+    history.Present({"Ola"}, "Ola");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
+    struct Figure { QLabel* value; const char* polish; const char* english; };
+    const Figure figures[] = {{history.GamesFinished, "Ukończone gry:", "Games finished:"},
+                              {history.BestTotal, "Najlepszy wynik gry:", "Best game total:"},
+                              {history.SolvedToday, "Plansze rozwiązane dziś:", "Boards solved today:"},
+                              {history.Fastest, "Najszybciej rozwiązana plansza:", "Fastest board:"},
+                              {history.Slowest, "Najwolniej rozwiązana plansza:", "Slowest board:"}};
+    const QList<QLabel*> labels = history.findChildren<QLabel*>();
+    for (const Figure& figure : figures) {
+        const auto caption = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->buddy() == figure.value; });
+        ASSERT_NE(caption, labels.end()) << figure.polish;
+        const QRect place = (*caption)->geometry();
+        const QRect value = figure.value->geometry();
+        EXPECT_EQ((*caption)->text(), GetParam() == Language::English ? figure.english : figure.polish);
+        EXPECT_TRUE((*caption)->isVisible()) << figure.polish;
+        EXPECT_LT(place.right(), value.left()) << figure.polish;
+        EXPECT_TRUE(place.top() <= value.bottom() && value.top() <= place.bottom()) << figure.polish << ": one row";
+        EXPECT_LE(FontTextWidth((*caption)->font(), (*caption)->text()), place.width()) << figure.polish;
+        const QString longest = QCoreApplication::translate("obrotki::THistoryWindow", "nr %1, %2 s").arg(100).arg(65535);
+        EXPECT_LE(value.left() + FontTextWidth(figure.value->font(), longest), history.width()) << figure.polish;
+    }
+    history.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Languages, ::testing::Values(Language::Polish, Language::English), LanguageName);
