@@ -95,6 +95,7 @@ bool RoundController::TurnJunction(int n, Direction way)
     if (state_.settings.SoundOn)
         services_.sound.Play(Sound::Ruch);
     MakeTurn(round_, *turn);
+    services_.events.TurnMade(*turn);
     services_.events.PlayBoardChanged(round_.PlayBoard);
     return true;
 }

@@ -18,6 +18,7 @@ RoundEventRelay::Subscription::~Subscription() { std::erase(relay_.listeners_, &
 
 void RoundEventRelay::BoardAreaCleared() { Tell([](RoundEvents& l) { l.BoardAreaCleared(); }); }
 void RoundEventRelay::PlayBoardChanged(const TBoard& board) { Tell([&](RoundEvents& l) { l.PlayBoardChanged(board); }); }
+void RoundEventRelay::TurnMade(const Turn& turn) { Tell([&](RoundEvents& l) { l.TurnMade(turn); }); }
 void RoundEventRelay::TargetChanged(const TBoard& target) { Tell([&](RoundEvents& l) { l.TargetChanged(target); }); }
 void RoundEventRelay::ActiveJunctionsChanged(const TActiveJunctions& active)
 {

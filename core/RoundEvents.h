@@ -8,6 +8,7 @@
 // looks; tests record them.
 
 #include "Board.h"
+#include "GameState.h"
 #include "Junctions.h"
 #include "Phase.h"
 
@@ -34,40 +35,43 @@ struct SolvedBoard {
 // How a scored game started: from board 1 under a new name, or going on from a roster slot.
 enum class GameStart { NewGame, Continued };
 
+// Each report does nothing by default: a listener overrides only what it shows or records.
 class RoundEvents {
 public:
     virtual ~RoundEvents() = default;
 
     // The board area is painted over before a new board is set up.
-    virtual void BoardAreaCleared() = 0;
-    virtual void PlayBoardChanged(const TBoard& board) = 0;
+    virtual void BoardAreaCleared() {}
+    virtual void PlayBoardChanged(const TBoard& /*board*/) {}
+    // The player turned a junction (a turn taken back is no turn); reported before the board.
+    virtual void TurnMade(const Turn& /*turn*/) {}
     // The pattern to reproduce, shown as the miniature.
-    virtual void TargetChanged(const TBoard& target) = 0;
-    virtual void ActiveJunctionsChanged(const TActiveJunctions& active) = 0;
+    virtual void TargetChanged(const TBoard& /*target*/) {}
+    virtual void ActiveJunctionsChanged(const TActiveJunctions& /*active*/) {}
     // The junction the keyboard turns; 0 when the board has none.
-    virtual void CursorMoved(int junction) = 0;
+    virtual void CursorMoved(int /*junction*/) {}
 
-    virtual void BoardNumberChanged(int boardNo) = 0;
+    virtual void BoardNumberChanged(int /*boardNo*/) {}
     // The seconds of the round so far; nothing once the board is solved.
-    virtual void RoundSecondsChanged(std::optional<int> seconds) = 0;
-    virtual void TotalSecondsChanged(std::uint16_t totalSeconds) = 0;
+    virtual void RoundSecondsChanged(std::optional<int> /*seconds*/) {}
+    virtual void TotalSecondsChanged(std::uint16_t /*totalSeconds*/) {}
 
     // A practice board was drawn: it shows its number, and no player.
-    virtual void PracticeStarted(int boardNo) = 0;
+    virtual void PracticeStarted(int /*boardNo*/) {}
     // A scored game starts or goes on at `boardNo` under the player's name.
-    virtual void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) = 0;
+    virtual void ScoredGameStarted(const std::string& /*windows1250Name*/, int /*boardNo*/, std::uint16_t /*totalSeconds*/) {}
     // The scored game of the player in roster `slot` began or went on.
-    virtual void GameEntered(GameStart start, const std::string& windows1250Name, int slot) = 0;
-    virtual void BoardSolved(const SolvedBoard& board) = 0;
+    virtual void GameEntered(GameStart /*start*/, const std::string& /*windows1250Name*/, int /*slot*/) {}
+    virtual void BoardSolved(const SolvedBoard& /*board*/) {}
 
     // The round timer ticks once a second while it is on.
-    virtual void RoundTimerSwitched(bool on) = 0;
-    virtual void PhaseChanged(Phase phase) = 0;
+    virtual void RoundTimerSwitched(bool /*on*/) {}
+    virtual void PhaseChanged(Phase /*phase*/) {}
 
     // The last board of the game was solved: the game waits to be offered to the ranking.
-    virtual void GameFinished() = 0;
+    virtual void GameFinished() {}
     // A continued game was already finished and waits to be offered to the ranking.
-    virtual void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) = 0;
+    virtual void FinishedGameResumed(const std::string& /*windows1250Name*/, std::uint16_t /*totalSeconds*/) {}
 };
 
 // Passes every report on to the listeners subscribed at that moment, in the order they came.
@@ -89,6 +93,7 @@ public:
 
     void BoardAreaCleared() override;
     void PlayBoardChanged(const TBoard& board) override;
+    void TurnMade(const Turn& turn) override;
     void TargetChanged(const TBoard& target) override;
     void ActiveJunctionsChanged(const TActiveJunctions& active) override;
     void CursorMoved(int junction) override;

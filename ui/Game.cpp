@@ -11,10 +11,25 @@
 
 namespace obrotki {
 
+namespace {
+
+QLatin1String OutcomeName(StatisticsOutcome::Kind kind)
+{
+    switch (kind) {
+    case StatisticsOutcome::Kind::NoFinishedGame: return QLatin1String("none");
+    case StatisticsOutcome::Kind::Entered: return QLatin1String("entered");
+    case StatisticsOutcome::Kind::AlreadyEntered: return QLatin1String("already-entered");
+    case StatisticsOutcome::Kind::TooSlow: return QLatin1String("too-slow");
+    }
+    return QLatin1String("?");
+}
+
+} // namespace
+
 Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
     : QObject(parent), boards_(std::make_unique<BoardSet>()),
-      sounds_(sounds ? std::move(sounds) : std::make_unique<GameSounds>()),
-      controller_(state_, RoundServices{*boards_, events_, roster_, *sounds_, *this, random_}),
+      sounds_(WithSoundEvents(sounds ? std::move(sounds) : std::make_unique<GameSounds>())),
+      controller_(state_, RoundServices{*boards_, events_, progress_, *sounds_, *this, random_}),
       historyRecorder_(history_,
                        [](const HistoryNotice& notice) {
                            OpenMessageBox(QApplication::activeWindow(),
@@ -28,6 +43,16 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&phaseTimer_, &QTimer::timeout, this, [this] { Guarded([this] { controller_.PhaseTimeUp(); }); });
+    if (TestEventsOn()) {
+        testEvents_ = std::make_unique<TestEventLog>(state_);
+        testEventsSubscription_ = std::make_unique<RoundEventRelay::Subscription>(events_, *testEvents_);
+    }
+}
+
+void Game::ProgressToRoster::StoreProgress(int slot, int lastBoard, std::uint16_t seconds)
+{
+    roster_.StoreProgress(slot, lastBoard, seconds);
+    WriteTestEvent(QStringLiteral("saved Stat.dat slot=%1 board=%2 seconds=%3").arg(slot).arg(lastBoard).arg(seconds));
 }
 
 Game::~Game() = default;
@@ -48,7 +73,10 @@ void Game::SetColourMarks(bool on)
 
 StatisticsOutcome Game::ShowStatistics(RankingGrid& grid)
 {
-    return RunStatisticsShowing(state_.progress, roster_, ranking_, grid, random_);
+    const StatisticsOutcome outcome = RunStatisticsShowing(state_.progress, roster_, ranking_, grid, random_);
+    if (outcome.kind != StatisticsOutcome::Kind::NoFinishedGame)
+        WriteTestEvent(QStringLiteral("statistics %1 place=%2").arg(OutcomeName(outcome.kind)).arg(outcome.place));
+    return outcome;
 }
 
 } // namespace obrotki

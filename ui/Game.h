@@ -20,6 +20,7 @@
 #include "RoundEvents.h"
 #include "SettingsStore.h"
 #include "Statistics.h"
+#include "TestEvents.h"
 
 #include <QObject>
 #include <QTimer>
@@ -54,6 +55,16 @@ public:
     void SetColourMarks(bool on);
 
 private:
+    // The roster as the round controller stores progress in it; says so in the test events.
+    class ProgressToRoster final : public ProgressStore {
+    public:
+        explicit ProgressToRoster(Roster& roster) : roster_(roster) {}
+        void StoreProgress(int slot, int lastBoard, std::uint16_t seconds) override;
+
+    private:
+        Roster& roster_;
+    };
+
     void Start(int milliseconds) override { phaseTimer_.start(milliseconds); }
     void Stop() override { phaseTimer_.stop(); }
 
@@ -61,6 +72,7 @@ private:
     GameState state_;
     std::unique_ptr<BoardSet> boards_;
     Roster roster_;
+    ProgressToRoster progress_{roster_};
     Ranking ranking_;
     Random random_;
     std::unique_ptr<SoundOutput> sounds_;
@@ -70,6 +82,9 @@ private:
     HistoryStore history_;
     HistoryRecorder historyRecorder_;
     RoundEventRelay::Subscription historySubscription_;
+    // Lines for end-to-end tests, after the history so that a solved board's line follows its row.
+    std::unique_ptr<TestEventLog> testEvents_;
+    std::unique_ptr<RoundEventRelay::Subscription> testEventsSubscription_;
 };
 
 } // namespace obrotki

@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "Language.h"
 #include "SettingsStore.h"
+#include "TestEvents.h"
 
 #include <QAccessible>
 
@@ -30,7 +31,13 @@ ObrotkiApplication::ObrotkiApplication(int& argc, char** argv) : QApplication(ar
 bool ObrotkiApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        if (!TestEventsOn())
+            return QApplication::notify(receiver, event);
+        if (ObserveForTestEvents(receiver, event))
+            return true;
+        const bool handled = QApplication::notify(receiver, event);
+        ReportHandledForTestEvents(receiver, event);
+        return handled;
     } catch (...) {
         ReportException(std::current_exception());
         return false;

@@ -118,13 +118,73 @@ Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale, co
     env.insert("DISPLAY", x.Display());
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("QT_SCALE_FACTOR", QString::number(scale));
+    // The event lines go beside the working directory, which holds only what the game writes.
+    static int games = 0;
+    eventsFile_ = QString::fromStdString((workDir.parent_path() / ("obrotki-events-" + std::to_string(getpid()) + "-" +
+                                                                    std::to_string(++games) + ".log")).string());
+    QFile::remove(eventsFile_);
+    env.insert("OBROTKI_TEST_EVENTS", eventsFile_);
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(QString::fromStdString(workDir.string()));
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(QStringLiteral(OBROTKI_BINARY), {});
 }
 
-Game::~Game() { Kill(); }
+Game::~Game()
+{
+    Kill();
+    QFile::remove(eventsFile_);
+}
+
+QStringList Game::Events() const
+{
+    QFile file(eventsFile_);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    // A line is whole once its newline is there.
+    text.truncate(text.lastIndexOf(QLatin1Char('\n')) + 1);
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+template <typename Match>
+std::optional<QStringList> Game::WaitForLine(Match match, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const QStringList lines = Events();
+        for (qsizetype i = eventsSeen_; i < lines.size(); ++i)
+            if (match(lines[i])) {
+                QStringList passed = lines.mid(eventsSeen_, i + 1 - eventsSeen_);
+                eventsSeen_ = i + 1;
+                return passed;
+            }
+        if (clock.elapsed() > timeoutMs || !IsRunning())
+            return std::nullopt;
+        Pause(10);
+    }
+}
+
+std::optional<QStringList> Game::WaitForEvent(const QString& line, int timeoutMs)
+{
+    return WaitForLine([&](const QString& candidate) { return candidate == line; }, timeoutMs);
+}
+
+std::optional<QStringList> Game::WaitForEventStarting(const QString& prefix, int timeoutMs)
+{
+    return WaitForLine([&](const QString& candidate) { return candidate.startsWith(prefix); }, timeoutMs);
+}
+
+QStringList Game::Probe(int timeoutMs)
+{
+    Key(QStringLiteral("F24"));
+    std::optional<QStringList> lines = WaitForEvent(QStringLiteral("probe %1").arg(++probes_), timeoutMs);
+    if (!lines)
+        throw std::runtime_error("the game did not answer the probe");
+    lines->removeLast();
+    return *lines;
+}
 
 void Game::Kill()
 {
@@ -149,21 +209,15 @@ bool Game::FindClientAgain()
 
 bool Game::WaitForWindow(int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
+    if (!WaitForEvent(QStringLiteral("painted Form1"), timeoutMs))
+        return false;
     const QString pid = QString::number(process_.processId());
-    while (clock.elapsed() < timeoutMs && IsRunning()) {
-        const QStringList ids = x_.Xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "Obrotki 1.0"}).split('\n', Qt::SkipEmptyParts);
-        if (!ids.isEmpty()) {
-            windowId_ = ids.front();
-            Pause(300);
-            clientOrigin_ = FindClientOrigin();
-            if (!clientOrigin_.isNull())
-                return true;
-        }
-        Pause(30);
-    }
-    return false;
+    const QStringList ids = x_.Xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "Obrotki 1.0"}).split('\n', Qt::SkipEmptyParts);
+    if (ids.isEmpty())
+        return false;
+    windowId_ = ids.front();
+    clientOrigin_ = FindClientOrigin();
+    return !clientOrigin_.isNull();
 }
 
 QPoint Game::FindClientOrigin() const

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <optional>
 
 namespace obrotki::e2e {
 
@@ -64,6 +65,19 @@ public:
     void ClickClient(QPoint client, int button = 1);
     void Key(const QString& keys);
     void Type(const QString& text);
+    // Presses the probe key and waits until the program has handled it, and so every input sent
+    // before it; returns the lines reported since the last wait (the probe's own line left out).
+    QStringList Probe(int timeoutMs = 15000);
+
+    // The lines the program reported (see ui/TestEvents.h), one event each.
+    QStringList Events() const;
+    // Waits for a line equal to `line` among those after the last one waited for; the lines in
+    // between are passed over. Returns the lines passed over and the line, or nothing when the
+    // deadline passed (a failure).
+    std::optional<QStringList> WaitForEvent(const QString& line, int timeoutMs = 15000);
+    // As WaitForEvent, for the first line that starts with `prefix`.
+    std::optional<QStringList> WaitForEventStarting(const QString& prefix, int timeoutMs = 15000);
+
     // The screen, cut to the 632 x 463 client area.
     QImage Client() const;
     // Waits until the client area stops changing; returns it.
@@ -71,12 +85,17 @@ public:
 
 private:
     QPoint FindClientOrigin() const;
+    template <typename Match>
+    std::optional<QStringList> WaitForLine(Match match, int timeoutMs);
 
     const XServer& x_;
     QProcess process_;
     QString windowId_;
     QPoint clientOrigin_;
     int scale_;
+    QString eventsFile_;
+    qsizetype eventsSeen_ = 0; // the lines the waits have gone past
+    int probes_ = 0;
 };
 
 // The junction button of junction n in client coordinates (its centre).
