@@ -60,6 +60,7 @@ const char* const kHelpText[] = {
 TForm2::TForm2(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(*mainWindow)
 {
+    setObjectName(QStringLiteral("Form2"));
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(ObrotkiFont());

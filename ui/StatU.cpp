@@ -83,6 +83,7 @@ QString FormatSeconds(std::uint16_t seconds)
 TFStat::TFStat(Game& game, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), game_(game), mainWindow_(*mainWindow)
 {
+    setObjectName(QStringLiteral("FStat"));
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(ObrotkiFont());

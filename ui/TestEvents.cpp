@@ -58,14 +58,14 @@ private:
     std::unique_ptr<SoundOutput> sounds_;
 };
 
-// Windows and dialogs the player sees; menus, tool tips and other pop-ups are left out.
+// Windows, dialogs and menus the player opens; tool tips are left out.
 bool IsPlayersWindow(const QObject* receiver)
 {
     const auto* widget = qobject_cast<const QWidget*>(receiver);
     if (!widget || !widget->isWindow())
         return false;
     const Qt::WindowType type = widget->windowType();
-    return type == Qt::Window || type == Qt::Dialog;
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Popup;
 }
 
 } // namespace
@@ -130,6 +130,13 @@ bool ObserveForTestEvents(QObject* receiver, QEvent* event)
         if (IsPlayersWindow(receiver))
             WriteTestEvent(QStringLiteral("%1 %2")
                                .arg(QLatin1String(event->type() == QEvent::Show ? "shown" : "hidden"), receiver->objectName()));
+        return false;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        if (IsPlayersWindow(receiver))
+            WriteTestEvent(QStringLiteral("%1 %2")
+                               .arg(QLatin1String(event->type() == QEvent::WindowActivate ? "active" : "inactive"),
+                                    receiver->objectName()));
         return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

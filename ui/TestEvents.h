@@ -16,8 +16,10 @@
 //   sound Ruch|Final|Koniec                      a sound started (whether heard or not)
 //   saved Stat.dat slot=<s> board=<n> seconds=<t>  a board's progress is on disk
 //   statistics <outcome> place=<p>               the statistics showing offered a finished game
-//   shown <objectName> / hidden <objectName>     a window or dialog appeared or went away
-//   painted <objectName>                         a window was exposed and has been painted
+//   shown <objectName> / hidden <objectName>     a window, dialog or menu appeared or went away
+//   painted <objectName>                         one of those was exposed and has been painted
+//   active <objectName> / inactive <objectName>  a window took or lost the keyboard (shortcuts
+//                                                reach only the active window)
 //   probe <n>                                    the n-th press of F24, once every event before
 //                                                it has been handled
 //

@@ -100,6 +100,28 @@ inline bool MiniatureShows(const QImage& client, const TBoard& board)
     return SamePixels(client.copy(QRect(kMiniatureOrigin, QSize(kPreviewSize, kPreviewSize))), PaintedMiniature(board));
 }
 
+// The lines among `lines` that start with `prefix`.
+inline QStringList Starting(const QStringList& lines, const QString& prefix)
+{
+    QStringList found;
+    for (const QString& line : lines)
+        if (line.startsWith(prefix))
+            found << line;
+    return found;
+}
+
+// Waits for the program to report `line`; on failure says what it reported instead.
+inline ::testing::AssertionResult Reported(Game& game, const QString& line, int timeoutMs = 15000)
+{
+    if (game.WaitForEvent(line, timeoutMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no \"" << line.toStdString() << "\" among:\n"
+                                         << game.Events().join('\n').toStdString();
+}
+
+// The turns among `lines`.
+inline QStringList Turns(const QStringList& lines) { return Starting(lines, QStringLiteral("turn ")); }
+
 class EndToEnd : public ::testing::Test {
 protected:
     void StartGame()
@@ -107,28 +129,52 @@ protected:
         game = std::make_unique<Game>(x, dir.Path());
         ASSERT_TRUE(game->WaitForWindow()) << "the main window did not appear";
     }
-    void SolveBoard()
+    // F4: a practice board, set up and taking turns; returns its number.
+    int StartPracticeBoard()
     {
-        for (int i = 0; i < 3; ++i) {
-            game->ClickClient(JunctionCentre(kSolvingJunction));
-            Pause(120);
-        }
+        game->Key("F4");
+        const std::optional<QStringList> lines = game->WaitForEventStarting("phase Playing board=");
+        EXPECT_TRUE(lines) << "no practice board";
+        if (!lines)
+            return 0;
+        EXPECT_TRUE(lines->back().endsWith(" practice")) << lines->back().toStdString();
+        return lines->back().section(' ', 2, 2).section('=', 1).toInt();
     }
-    // Solves the board in play and waits until the next one is set up. Should a click go astray,
-    // one more click follows: clicks made during the pause after a solved board are dropped by
-    // the game, so a click too many does no harm.
-    void SolveGameBoard(const BoardSet& boards, int next)
+    // F2, the name and Return: board 1 of a scored game, past the pause before it.
+    void StartScoredGame(const QString& name)
     {
-        SolveBoard();
-        for (int extraClick = 0; extraClick < 8; ++extraClick) {
-            if (WaitUntil([&] { return MiniatureShows(game->Client(), boards.Board(next)); }, 4500)) {
-                Pause(200);
-                return;
-            }
+        game->Key("F2");
+        game->Probe();
+        game->Type(name);
+        game->Key("Return");
+        ASSERT_TRUE(Reported(*game, "phase NewGamePause board=1 scored"));
+        ASSERT_TRUE(Reported(*game, "phase Playing board=1 scored"));
+    }
+    // The three clicks the solving junction needs; the board is solved by exactly these turns.
+    void SolveBoard(int boardNo)
+    {
+        for (int i = 0; i < 3; ++i)
             game->ClickClient(JunctionCentre(kSolvingJunction));
-        }
-        game->Client().save(QString::fromStdString((dir.Path().parent_path() / "obrotki-e2e-stuck.png").string()));
-        FAIL() << "board " << next << " did not follow";
+        const std::optional<QStringList> lines =
+            game->WaitForEventStarting(QStringLiteral("solved board=%1 ").arg(boardNo));
+        ASSERT_TRUE(lines) << "board " << boardNo << " was not solved";
+        const QString turn = QStringLiteral("turn %1 cw").arg(kSolvingJunction);
+        EXPECT_EQ(Turns(*lines), QStringList({turn, turn, turn})) << "board " << boardNo;
+        EXPECT_TRUE(lines->back().endsWith(QStringLiteral(" turns=3 scored")) ||
+                    lines->back().endsWith(QStringLiteral(" turns=3 practice")))
+            << lines->back().toStdString();
+    }
+    // Waits until the solved practice board's "Final" has played and the board takes commands.
+    void WaitForTheEndOfFinal(int boardNo)
+    {
+        ASSERT_TRUE(Reported(*game, QStringLiteral("phase PracticeFinal board=%1 practice").arg(boardNo)));
+        ASSERT_TRUE(Reported(*game, QStringLiteral("phase Solved board=%1 practice").arg(boardNo)));
+    }
+    // Solves board `next` - 1 of a scored game and waits until board `next` is set up.
+    void SolveGameBoard(int next)
+    {
+        SolveBoard(next - 1);
+        ASSERT_TRUE(Reported(*game, QStringLiteral("phase Playing board=%1 scored").arg(next)));
     }
 
     ScopedWorkDir dir;

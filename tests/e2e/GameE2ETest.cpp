@@ -33,8 +33,8 @@ TEST_F(EndToEnd, StartUpPaintsBoard37WithExactlyItsJunctionButtons)
         EXPECT_EQ(client.pixel(JunctionCentre(n)) == 0xFFD7D700, active) << "junction " << n;
     }
     game->ClickClient(JunctionCentre(21));
-    Pause(300);
-    EXPECT_TRUE(SamePixels(game->Client(), client)) << "the demonstration takes no moves";
+    EXPECT_EQ(Turns(game->Probe()), QStringList()) << "the demonstration takes no moves";
+    EXPECT_TRUE(SamePixels(game->Client(), client));
 }
 
 TEST_F(EndToEnd, WithoutABoardFileTheWindowOpensEmpty)
@@ -49,13 +49,9 @@ TEST_F(EndToEnd, AShortBoardFileEndsTheProgramAfterItsMessage)
 {
     WriteBytes("Plansze.dat", std::vector<unsigned char>(30603, 0));
     game = std::make_unique<Game>(x, dir.Path());
-    QString box;
-    for (int i = 0; i < 100 && box.isEmpty(); ++i) {
-        box = x.Xdotool({"search", "--onlyvisible", "--name", "^Błąd!$"});
-        Pause(50);
-    }
+    const QString box = FindWindow(x, "^Błąd!$");
     ASSERT_FALSE(box.isEmpty()) << "the message box did not appear";
-    x.Xdotool({"windowfocus", "--sync", box.split('\n').front()});
+    x.Xdotool({"windowfocus", "--sync", box});
     x.Xdotool({"key", "Return"});
     EXPECT_TRUE(game->WaitForExit(5000)) << "the program must end after OK";
 }
@@ -68,17 +64,17 @@ TEST_F(EndToEnd, APracticeBoardIsSolvedByThreeClicks)
     WriteBoardFile("Plansze.dat", *boards);
     const TBoard& target = boards->Board(1);
     StartGame();
-    game->Key("F4");
+    const int boardNo = StartPracticeBoard();
     QImage client = game->SettledClient();
     EXPECT_TRUE(MiniatureShows(client, target));
     EXPECT_GT(DifferingViewPixels(client, PaintedView(target), {kSolvingJunction}), 0) << "scrambled";
-    SolveBoard();
-    Pause(1000); // "Final" plays before the round's time is cleared
+    SolveBoard(boardNo);
+    WaitForTheEndOfFinal(boardNo); // "Final" plays before the round's time is cleared
     client = game->SettledClient();
     EXPECT_EQ(DifferingViewPixels(client, PaintedView(target), {kSolvingJunction}), 0) << "solved";
     game->ClickClient(JunctionCentre(kSolvingJunction));
-    Pause(400);
-    EXPECT_TRUE(SamePixels(game->Client(), client)) << "a solved practice board takes no more moves";
+    EXPECT_EQ(Turns(game->Probe()), QStringList()) << "a solved practice board takes no more moves";
+    EXPECT_TRUE(SamePixels(game->Client(), client));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Statx.dat"));
 }
 
@@ -87,14 +83,11 @@ TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
     const auto boards = test::ColourfulBoards({kSolvingJunction});
     WriteBoardFile("Plansze.dat", *boards);
     StartGame();
-    game->Key("F2");
-    Pause(300);
-    game->Type("Żółć");
-    game->Key("Return");
-    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
-    Pause(2200); // the game starts after a pause of two seconds
-    SolveGameBoard(*boards, 2);
-    SolveGameBoard(*boards, 3);
+    StartScoredGame("Żółć");
+    EXPECT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(1)));
+    SolveGameBoard(2);
+    SolveGameBoard(3);
+    ASSERT_TRUE(Reported(*game, "saved Stat.dat slot=1 board=2 seconds=0"));
     game->Kill();
 
     const auto roster = ReadBytes(dir.Path() / "Stat.dat");
@@ -106,9 +99,10 @@ TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
 
     StartGame();
     game->Key("F3");
-    Pause(400);
+    game->Probe();
     game->ClickClient({144 + 8 + 20, 32 + 8});
-    EXPECT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(3)); })) << "the game goes on at board 3";
+    ASSERT_TRUE(Reported(*game, "phase NewGamePause board=3 scored")) << "the game goes on at board 3";
+    EXPECT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(3)));
 }
 
 } // namespace
@@ -141,8 +135,8 @@ TEST_F(EndToEnd, ABadCellIsReportedAndTheProgramGoesOn)
     x.Xdotool({"key", "Return"});
     ASSERT_TRUE(game->WaitForWindow());
     EXPECT_TRUE(game->IsRunning());
-    game->Key("F4");
-    EXPECT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) == 0xFFD7D700; }))
+    StartPracticeBoard();
+    EXPECT_EQ(game->SettledClient().pixel(JunctionCentre(kSolvingJunction)), 0xFFD7D700u)
         << "after the report the game takes commands";
 }
 
@@ -153,18 +147,18 @@ TEST_F(EndToEnd, EscapeClosesWhatIsOpen)
     StartGame();
     const QImage idle = game->SettledClient();
     game->Key("F2");
-    ASSERT_TRUE(WaitUntil([&] { return !SamePixels(game->Client(), idle); })) << "the name panel opens";
+    ASSERT_FALSE(SamePixels(game->SettledClient(), idle)) << "the name panel opens";
     game->Key("Escape");
-    EXPECT_TRUE(WaitUntil([&] { return SamePixels(game->Client(), idle); })) << "Escape hides the name panel";
+    EXPECT_TRUE(SamePixels(game->SettledClient(), idle)) << "Escape hides the name panel";
 
     game->Key("F1");
-    ASSERT_FALSE(FindWindow(x, "^Pomoc$").isEmpty());
-    Pause(300);
+    ASSERT_TRUE(Reported(*game, "painted Form2")) << "the help window opens";
+    const QString help = FindWindow(x, "^Pomoc$");
+    ASSERT_FALSE(help.isEmpty());
+    x.Xdotool({"windowfocus", "--sync", help});
     x.Xdotool({"key", "Escape"});
-    Pause(300);
-    game->Key("F4");
-    EXPECT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)) || !SamePixels(game->Client(), idle); }))
-        << "after the help window closed, the main window takes commands again";
+    ASSERT_TRUE(Reported(*game, "hidden Form2")) << "Escape closes the help window";
+    EXPECT_TRUE(StartPracticeBoard()) << "after the help window closed, the main window takes commands again";
 }
 
 
@@ -174,7 +168,7 @@ TEST_F(EndToEnd, CaptionsAreExactlyTheProgramsTitles)
     StartGame();
     EXPECT_EQ(NetWmName(x, game->WindowId()), "Obrotki 1.0");
     game->Key("F2");
-    Pause(300);
+    game->Probe();
     game->Key("Return"); // no name typed
     const QString box = FindWindow(x, "^Błąd");
     ASSERT_FALSE(box.isEmpty()) << "the message box did not appear";
@@ -187,22 +181,15 @@ TEST_F(EndToEnd, AWholeGameEntersTheRanking)
     const auto boards = test::ColourfulBoards({kSolvingJunction});
     WriteBoardFile("Plansze.dat", *boards);
     StartGame();
-    game->Key("F2");
-    Pause(300);
-    game->Type("Ola");
-    game->Key("Return");
-    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
-    Pause(2200);
+    StartScoredGame("Ola");
     for (int board = 1; board < kBoardCount; ++board)
-        SolveGameBoard(*boards, board + 1);
-    SolveBoard();
+        SolveGameBoard(board + 1);
+    SolveBoard(kBoardCount);
     // "Koniec" plays for four seconds, then the statistics window opens over the main window.
-    ASSERT_TRUE(WaitUntil([&] {
-        const auto ranking = ReadBytes(dir.Path() / "Statx.dat");
-        return ranking.size() == 120 && ranking[1] == 'O';
-    }, 20000));
+    ASSERT_TRUE(Reported(*game, "phase Finished board=100 scored"));
+    ASSERT_TRUE(Reported(*game, "statistics entered place=1"));
+    ASSERT_TRUE(Reported(*game, "painted FStat"));
     ASSERT_FALSE(FindWindow(x, "^Statystyka$").isEmpty());
-    Pause(300);
     const auto ranking = ReadBytes(dir.Path() / "Statx.dat");
     EXPECT_EQ(std::vector<unsigned char>(ranking.begin(), ranking.begin() + 4), (std::vector<unsigned char>{3, 'O', 'l', 'a'}));
     const int seconds = ranking[10] | ranking[11] << 8;
@@ -240,18 +227,18 @@ protected:
     {
         ASSERT_TRUE(game->WaitForWindow()) << "the main window did not appear";
         game->Key("alt+u");
-        Pause(300);
+        ASSERT_TRUE(Reported(*game, "painted Ustawienia1"));
         game->Key("d"); // Ustawienia, Z dźwiękiem
-        Pause(300);
+        ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
     }
 
     // Seconds of sound heard while the player solves the board in play, recorded until
     // `quietAfter` seconds after the last click.
-    std::optional<double> HeardWhileSolving(const char* name, double quietAfter)
+    std::optional<double> HeardWhileSolving(int boardNo, const char* name, double quietAfter)
     {
         test::MonitorRecording recording(server->ClientEnvironment(), runtimeDir.filePath(name));
         EXPECT_TRUE(recording.WaitForMoreSound(0.5)) << "no data from the monitor";
-        SolveBoard();
+        SolveBoard(boardNo);
         EXPECT_TRUE(recording.WaitForMoreSound(quietAfter));
         recording.Stop();
         return test::AudibleLength(recording.Samples());
@@ -270,9 +257,8 @@ TEST_F(EndToEndSound, ASolvedPracticeBoardPlaysFinalWhole)
 {
     WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
     StartGameWithoutMoveClicks();
-    game->Key("F4");
-    game->SettledClient();
-    const std::optional<double> heard = HeardWhileSolving("final.wav", 1.5);
+    const int boardNo = StartPracticeBoard();
+    const std::optional<double> heard = HeardWhileSolving(boardNo, "final.wav", 1.5);
     ASSERT_TRUE(heard.has_value()) << "nothing was heard";
     EXPECT_NEAR(*heard, kFinalSeconds, kHeardTolerance);
 }
@@ -290,11 +276,10 @@ TEST_F(EndToEndSound, TheLastBoardOfAGamePlaysKoniecWhole)
 
     StartGameWithoutMoveClicks();
     game->Key("F3");
-    Pause(400);
+    game->Probe();
     game->ClickClient({144 + 8 + 20, 32 + 8});
-    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(100)); }));
-    Pause(2200);
-    const std::optional<double> heard = HeardWhileSolving("koniec.wav", 5.5);
+    ASSERT_TRUE(Reported(*game, "phase Playing board=100 scored"));
+    const std::optional<double> heard = HeardWhileSolving(100, "koniec.wav", 5.5);
     ASSERT_TRUE(heard.has_value()) << "nothing was heard";
     EXPECT_NEAR(*heard, kKoniecSeconds, 3 * kHeardTolerance) << "its fading end sinks below the threshold";
     EXPECT_FALSE(FindWindow(x, "^Statystyka$").isEmpty()) << "the statistics window follows the tune";

@@ -61,45 +61,34 @@ std::vector<QRect> BarsOf(const QImage& image, QRgb colour)
     return bars;
 }
 
-class HistoryEndToEnd : public ::testing::Test {
+class HistoryEndToEnd : public EndToEnd {
 protected:
-    // Solves the board in play with a first click, a wait of `seconds` and two more clicks, then
-    // waits for `next` to be set up.
-    void SolveBoardTaking(int seconds, const TBoard& next)
+    // Solves board `boardNo` with a first click, `seconds` of thinking and two more clicks, then
+    // waits for the next board to be set up.
+    void SolveBoardTaking(int seconds, int boardNo)
     {
         game->ClickClient(JunctionCentre(kSolvingJunction));
-        Pause(seconds * 1000 + 300);
+        Pause(seconds * 1000 + 300); // the player thinks
         game->ClickClient(JunctionCentre(kSolvingJunction));
-        Pause(120);
         game->ClickClient(JunctionCentre(kSolvingJunction));
-        ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), next); })) << "the next board did not follow";
-        Pause(200);
+        const std::optional<QStringList> lines = game->WaitForEventStarting(QStringLiteral("solved board=%1 ").arg(boardNo));
+        ASSERT_TRUE(lines) << "board " << boardNo << " was not solved";
+        EXPECT_EQ(Turns(*lines), QStringList(3, QStringLiteral("turn %1 cw").arg(kSolvingJunction)));
+        ASSERT_TRUE(Reported(*game, QStringLiteral("phase Playing board=%1 scored").arg(boardNo + 1)));
     }
-
-    ScopedWorkDir dir;
-    XServer x;
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(HistoryEndToEnd, TwoScoredBoardsAndAPracticeBoardAreRecordedAndCharted)
 {
     const auto boards = test::ColourfulBoards({kSolvingJunction});
     test::WriteBoardFile("Plansze.dat", *boards);
-    game = std::make_unique<Game>(x, dir.Path());
-    ASSERT_TRUE(game->WaitForWindow());
-    game->Key("F2");
-    Pause(300);
-    game->Type("Żółć");
-    game->Key("Return");
-    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
-    Pause(2200); // the pause before the first board
-    SolveBoardTaking(2, boards->Board(2));
-    SolveBoardTaking(4, boards->Board(3));
-    game->Key("F4");
-    game->SettledClient();
-    for (int click = 0; click < 3; ++click)
-        game->ClickClient(JunctionCentre(kSolvingJunction));
-    Pause(1000);
+    StartGame();
+    StartScoredGame("Żółć");
+    SolveBoardTaking(2, 1);
+    SolveBoardTaking(4, 2);
+    const int practiceBoard = StartPracticeBoard();
+    SolveBoard(practiceBoard);
+    WaitForTheEndOfFinal(practiceBoard);
 
     const std::vector<test::Row> rows = test::QueryFile(
         dir.Path() / "Historia.db", "SELECT player, board, seconds, turns, practice, game_id FROM boards ORDER BY id");
@@ -119,12 +108,7 @@ TEST_F(HistoryEndToEnd, TwoScoredBoardsAndAPracticeBoardAreRecordedAndCharted)
     EXPECT_TRUE(rows[2][5].isNull());
 
     game->Key("F5");
-    QString window;
-    ASSERT_TRUE(WaitUntil([&] {
-        window = x.Xdotool({"search", "--onlyvisible", "--name", "^Historia$"}).split('\n').front();
-        return !window.isEmpty();
-    })) << "the history window did not open";
-    Pause(500);
+    ASSERT_TRUE(Reported(*game, "painted HistoryWindow")) << "the history window did not open";
     const QImage screen = x.Screenshot();
     const std::vector<QRect> gameBars = BarsOf(screen, THistoryWindow::kGameColour);
     const std::vector<QRect> bestBars = BarsOf(screen, THistoryWindow::kBestColour);

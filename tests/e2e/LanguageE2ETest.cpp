@@ -45,24 +45,23 @@ protected:
         game = std::make_unique<Game>(x, dir.Path(), 1, Lang(lang));
         ASSERT_TRUE(game->WaitForWindow()) << "the main window did not appear under " << lang.toStdString();
     }
-    // Opens the help window with F1 and tells its caption, then closes it again. A key sent while
-    // the window manager-less display is still giving the window its focus may be lost: F1 is
-    // pressed again until the window shows.
+    // Opens the help window with F1 and tells its caption, then closes it again.
     QString HelpCaption()
     {
-        QString caption;
-        for (int attempt = 0; attempt < 4 && caption.isEmpty(); ++attempt) {
-            game->Key("F1");
-            WaitUntil([&] {
-                for (const QString& id : x.Xdotool({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts))
-                    if (const QString name = NetWmName(x, id); name == "Pomoc" || name == "Help")
-                        caption = name;
-                return !caption.isEmpty();
-            }, 2500);
-        }
-        Pause(300);
+        game->Key("F1");
+        const ::testing::AssertionResult opened = Reported(*game, "painted Form2");
+        EXPECT_TRUE(opened) << "F1 opens the help window";
+        if (!opened)
+            return {};
+        QString caption, window;
+        for (const QString& id : x.Xdotool({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts))
+            if (const QString name = NetWmName(x, id); name == "Pomoc" || name == "Help") {
+                caption = name;
+                window = id;
+            }
+        x.Xdotool({"windowfocus", "--sync", window});
         x.Xdotool({"key", "Escape"});
-        Pause(300);
+        EXPECT_TRUE(Reported(*game, "hidden Form2")) << "Escape closes the help window";
         return caption;
     }
     // Chooses a language from the settings menu: a click on "Ustawienia"/"Settings" in the
@@ -70,11 +69,12 @@ protected:
     void ChooseLanguage(const QString& languageMenuKey, const QString& languageKey)
     {
         game->ClickClient({70, -10});
-        Pause(400);
-        for (const QString& key : {languageMenuKey, languageKey}) {
-            x.Xdotool({"key", key});
-            Pause(300);
-        }
+        ASSERT_TRUE(Reported(*game, "painted Ustawienia1"));
+        x.Xdotool({"key", languageMenuKey});
+        ASSERT_TRUE(Reported(*game, "painted Jezyk1"));
+        x.Xdotool({"key", languageKey});
+        ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
+        game->Probe();
     }
     QString SettingsText() const
     {
@@ -108,16 +108,11 @@ TEST_F(LanguageE2E, EnglishLocalesGetAnEnglishGameAndOthersAPolishOne)
         StartIn(lang);
         EXPECT_EQ(NetWmName(x, game->WindowId()), "Obrotki 1.0") << lang;
         EXPECT_EQ(HelpCaption(), help) << lang;
-        QString box;
-        for (int attempt = 0; attempt < 3 && box.isEmpty(); ++attempt) {
-            game->Key("F2");
-            Pause(300);
-            game->Key("Return"); // no name typed
-            box = WindowCaptioned(x, QString::fromUtf8(error));
-        }
-        EXPECT_FALSE(box.isEmpty()) << lang << ": no message box " << error;
+        game->Key("F2");
+        game->Probe();
+        game->Key("Return"); // no name typed
+        EXPECT_FALSE(WindowCaptioned(x, QString::fromUtf8(error)).isEmpty()) << lang << ": no message box " << error;
         game->Kill();
-        Pause(300);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 
 namespace obrotki::e2e {
 namespace {
@@ -44,8 +45,8 @@ protected:
             boards->Board(n) = boards->Board(1);
         WriteBoardFile("Plansze.dat", *boards);
         StartGame();
-        game->Key("F4");
-        ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
+        boardNo = StartPracticeBoard();
+        ASSERT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(1)));
     }
     // A scored game for "Ola" whose first board is up and past its two-second pause.
     void StartScoredGame()
@@ -53,24 +54,28 @@ protected:
         boards = test::ColourfulBoards({kSolvingJunction});
         WriteBoardFile("Plansze.dat", *boards);
         StartGame();
-        game->Key("F2");
-        Pause(300);
-        game->Type("Ola");
-        game->Key("Return");
-        ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
-        Pause(2300);
+        EndToEnd::StartScoredGame("Ola");
+        boardNo = 1;
+    }
+    // The seconds the roster saved for the board in play, once it has been solved.
+    int SecondsSaved()
+    {
+        const std::optional<QStringList> lines = game->WaitForEventStarting("saved Stat.dat slot=1 board=1 ");
+        return lines ? lines->back().section("seconds=", 1).toInt() : -1;
     }
     std::unique_ptr<BoardSet> boards;
+    int boardNo = 0;
 };
 
 TEST_F(Play, APracticeBoardIsSolvedByKeyboardAlone)
 {
     StartPractice({kSolvingJunction});
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         game->Key("space");
-        Pause(120);
-    }
-    Pause(1000);
+    const std::optional<QStringList> lines = game->WaitForEventStarting("solved ");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(Turns(*lines), QStringList(3, QStringLiteral("turn %1 cw").arg(kSolvingJunction)));
+    WaitForTheEndOfFinal(boardNo);
     const QImage client = game->SettledClient();
     EXPECT_EQ(DifferingViewPixels(client, PaintedView(boards->Board(1)), {kSolvingJunction}, kCursorReach), 0)
         << "solved";
@@ -81,15 +86,18 @@ TEST_F(Play, ArrowsMoveTheCursorBetweenTwoJunctions)
 {
     StartPractice({20, 44});
     game->Key("Down");
-    ASSERT_TRUE(WaitUntil([&] { return CursorAround(game->Client(), 44); }));
-    EXPECT_FALSE(CursorAround(game->Client(), 20));
+    QImage client = game->SettledClient();
+    EXPECT_TRUE(CursorAround(client, 44));
+    EXPECT_FALSE(CursorAround(client, 20));
     game->Key("Up");
-    ASSERT_TRUE(WaitUntil([&] { return CursorAround(game->Client(), 20); }));
-    const QImage before = View(game->SettledClient());
+    client = game->SettledClient();
+    EXPECT_TRUE(CursorAround(client, 20));
     game->Key("Return");
-    EXPECT_TRUE(WaitUntil([&] { return !SamePixels(View(game->Client()), before); })) << "Enter turns junction 20";
+    EXPECT_EQ(Turns(game->Probe()), QStringList{"turn 20 cw"}) << "Enter turns junction 20";
+    EXPECT_FALSE(SamePixels(View(game->Client()), View(client)));
     game->ClickClient(JunctionCentre(44));
-    EXPECT_TRUE(WaitUntil([&] { return !CursorAround(game->Client(), 20); })) << "a turn by mouse hides the cursor";
+    EXPECT_EQ(Turns(game->Probe()), QStringList{"turn 44 cw"});
+    EXPECT_FALSE(CursorAround(game->Client(), 20)) << "a turn by mouse hides the cursor";
 }
 
 // The one junction's block is scrambled a quarter turn clockwise away from the pattern, so a
@@ -97,13 +105,16 @@ TEST_F(Play, ArrowsMoveTheCursorBetweenTwoJunctions)
 TEST_F(Play, ARightClickTurnsBackAndCtrlZTakesItBackInPractice)
 {
     StartPractice({kSolvingJunction});
+    const QString junction = QString::number(kSolvingJunction);
     game->ClickClient(JunctionCentre(kSolvingJunction));
-    Pause(200);
-    const QImage turned = View(game->SettledClient());
+    EXPECT_EQ(Turns(game->Probe()), QStringList{"turn " + junction + " cw"});
+    const QImage turned = View(game->Client());
     game->ClickClient(JunctionCentre(kSolvingJunction), kRightButton);
-    ASSERT_TRUE(WaitUntil([&] { return !SamePixels(View(game->Client()), turned); })) << "the right click turns";
+    EXPECT_EQ(Turns(game->Probe()), QStringList{"turn " + junction + " ccw"}) << "the right click turns back";
+    EXPECT_FALSE(SamePixels(View(game->Client()), turned));
     game->Key("ctrl+z");
-    EXPECT_TRUE(WaitUntil([&] { return SamePixels(View(game->Client()), turned); })) << "Ctrl+Z takes it back";
+    EXPECT_EQ(Turns(game->Probe()), QStringList()) << "a turn taken back is no turn";
+    EXPECT_TRUE(SamePixels(View(game->Client()), turned)) << "Ctrl+Z takes it back";
 }
 
 TEST_F(Play, AScoredGameRefusesTheAidsButTakesAClick)
@@ -113,33 +124,36 @@ TEST_F(Play, AScoredGameRefusesTheAidsButTakesAClick)
     game->ClickClient(JunctionCentre(kSolvingJunction), kRightButton);
     game->Key("shift+space");
     game->Key("ctrl+z");
-    Pause(400);
-    EXPECT_TRUE(SamePixels(View(game->SettledClient()), board)) << "no turn back in a scored game";
+    EXPECT_EQ(Turns(game->Probe()), QStringList()) << "no turn back in a scored game";
+    EXPECT_TRUE(SamePixels(View(game->Client()), board));
     game->ClickClient(JunctionCentre(kSolvingJunction));
-    EXPECT_TRUE(WaitUntil([&] { return !SamePixels(View(game->Client()), board); }));
+    EXPECT_EQ(Turns(game->Probe()), QStringList{QStringLiteral("turn %1 cw").arg(kSolvingJunction)});
+    EXPECT_FALSE(SamePixels(View(game->Client()), board));
 }
 
 // The board is hidden while paused, and the seconds saved are those it was played.
 TEST_F(Play, PauseHidesTheBoardAndHoldsTheClock)
 {
     StartScoredGame();
-    game->ClickClient(JunctionCentre(kSolvingJunction)); // the clock starts
-    Pause(1300);
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    ASSERT_TRUE(Reported(*game, "clock on"));
+    Pause(1300); // the player thinks
     game->Key("p");
-    ASSERT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) == kWindowColour; }))
-        << "the pause hides the board";
-    const QImage paused = game->Client();
+    ASSERT_TRUE(Reported(*game, "phase Paused board=1 scored"));
+    const QImage paused = game->SettledClient();
+    EXPECT_EQ(paused.pixel(JunctionCentre(kSolvingJunction)), kWindowColour) << "the pause hides the board";
     for (QPoint p : {QPoint(30, 30), QPoint(200, 300), QPoint(540, 70)})
         EXPECT_EQ(paused.pixel(p), kWindowColour) << "no piece at " << p.x() << ", " << p.y();
-    Pause(3000);
+    Pause(3000); // the pause lasts
     game->Key("p");
-    ASSERT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) != kWindowColour; }))
-        << "P shows the board again";
+    ASSERT_TRUE(Reported(*game, "phase Playing board=1 scored"));
+    EXPECT_NE(game->SettledClient().pixel(JunctionCentre(kSolvingJunction)), kWindowColour) << "P shows the board again";
     game->ClickClient(JunctionCentre(kSolvingJunction));
-    Pause(150);
     game->ClickClient(JunctionCentre(kSolvingJunction));
-    ASSERT_TRUE(WaitUntil([&] { return SavedSeconds(dir) >= 0; })) << "the solved board is saved";
-    EXPECT_LE(SavedSeconds(dir), 2) << "the three seconds of the pause are not counted";
+    const int seconds = SecondsSaved();
+    EXPECT_GE(seconds, 1) << "the second before the pause counts";
+    EXPECT_LE(seconds, 2) << "the three seconds of the pause are not counted";
+    EXPECT_EQ(SavedSeconds(dir), seconds);
 }
 
 // Another program takes the focus while the clock runs: the game pauses by itself, and P goes on.
@@ -158,12 +172,13 @@ TEST_F(Play, LosingTheFocusToAnotherProgramPauses)
         return !otherWindow.isEmpty();
     })) << "the other program's window";
     x.Xdotool({"windowfocus", "--sync", otherWindow});
-    EXPECT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) == kWindowColour; }))
-        << "the game paused itself";
+    ASSERT_TRUE(Reported(*game, "phase Paused board=1 scored")) << "the game paused itself";
+    EXPECT_EQ(game->SettledClient().pixel(JunctionCentre(kSolvingJunction)), kWindowColour);
     other.kill();
     other.waitForFinished(3000);
     game->Key("p");
-    EXPECT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) != kWindowColour; }));
+    ASSERT_TRUE(Reported(*game, "phase Playing board=1 scored"));
+    EXPECT_NE(game->SettledClient().pixel(JunctionCentre(kSolvingJunction)), kWindowColour);
 }
 
 // With a window manager, minimising the window pauses the game.
@@ -174,24 +189,30 @@ TEST_F(Play, MinimisingTheWindowPauses)
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", x.Display());
     manager.setProcessEnvironment(env);
+    manager.setStandardErrorFile(QProcess::nullDevice()); // its complaints about fonts it lacks
     manager.start("twm", {});
     if (!manager.waitForStarted(5000))
         GTEST_SKIP() << "twm is not installed";
-    Pause(800);
-    game->ClickClient(JunctionCentre(kSolvingJunction)); // the clock starts
+    // The window manager has taken the window once it has put it in a frame of its own.
+    ASSERT_TRUE(WaitUntil([&] {
+        const QString tree = e2e::Run("xwininfo", {"-display", x.Display(), "-tree", "-id", game->WindowId()});
+        return tree.contains("Parent window id:") && !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
+    })) << "twm framed the window";
+    ASSERT_TRUE(game->FindClientAgain());
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    ASSERT_TRUE(Reported(*game, "clock on"));
     x.Xdotool({"windowminimize", "--sync", game->WindowId()});
-    Pause(2500);
+    ASSERT_TRUE(Reported(*game, "phase Paused board=1 scored")) << "the game paused itself";
+    Pause(2500); // the player is away
     x.Xdotool({"windowmap", "--sync", game->WindowId()});
-    ASSERT_TRUE(game->FindClientAgain()) << "the window is back";
-    EXPECT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) == kWindowColour; }))
-        << "the game paused itself";
+    ASSERT_TRUE(Reported(*game, "painted Form1")) << "the window is back";
+    ASSERT_TRUE(game->FindClientAgain());
+    EXPECT_EQ(game->SettledClient().pixel(JunctionCentre(kSolvingJunction)), kWindowColour) << "still paused";
     game->Key("p");
-    ASSERT_TRUE(WaitUntil([&] { return game->Client().pixel(JunctionCentre(kSolvingJunction)) != kWindowColour; }));
+    ASSERT_TRUE(Reported(*game, "phase Playing board=1 scored"));
     game->ClickClient(JunctionCentre(kSolvingJunction));
-    Pause(150);
     game->ClickClient(JunctionCentre(kSolvingJunction));
-    ASSERT_TRUE(WaitUntil([&] { return SavedSeconds(dir) >= 0; }));
-    EXPECT_LE(SavedSeconds(dir), 1) << "the time away is not counted";
+    EXPECT_LE(SecondsSaved(), 1) << "the time away is not counted";
     manager.kill();
     manager.waitForFinished(3000);
 }
@@ -208,21 +229,15 @@ TEST_F(Play, CtrlQEndsTheProgramNormally)
 // The settings menu as it shows its check marks.
 QImage SettingsMenu(const XServer& x, Game& game)
 {
+    game.Key("alt+u");
+    if (!Reported(game, "painted Ustawienia1"))
+        return {};
     QString menu;
-    for (int attempt = 0; attempt < 3 && menu.isEmpty(); ++attempt) {
-        game.Key("alt+u");
-        WaitUntil([&] {
-            const QStringList popups =
-                x.Xdotool({"search", "--onlyvisible", "--class", "obrotki"}).split('\n', Qt::SkipEmptyParts);
-            for (const QString& id : popups)
-                if (id != game.WindowId())
-                    menu = id;
-            return !menu.isEmpty();
-        }, 2000);
-    }
+    for (const QString& id : x.Xdotool({"search", "--onlyvisible", "--class", "obrotki"}).split('\n', Qt::SkipEmptyParts))
+        if (id != game.WindowId())
+            menu = id;
     if (menu.isEmpty())
         return {};
-    Pause(300);
     const QStringList geometry = x.Xdotool({"getwindowgeometry", "--shell", menu}).split('\n');
     QRect area;
     for (const QString& line : geometry) {
@@ -237,7 +252,8 @@ QImage SettingsMenu(const XServer& x, Game& game)
     }
     const QImage shot = x.Screenshot().copy(area);
     game.Key("Escape");
-    Pause(200);
+    if (!Reported(game, "hidden Ustawienia1"))
+        return {};
     return shot;
 }
 
@@ -248,9 +264,9 @@ TEST_F(Play, SettingsSurviveARestart)
     const QImage firstRun = SettingsMenu(x, *game);
     ASSERT_FALSE(firstRun.isNull());
     game->Key("alt+u");
-    Pause(300);
+    ASSERT_TRUE(Reported(*game, "painted Ustawienia1"));
     game->Key("Return"); // "Z dźwiękiem", the first entry: sound off
-    Pause(300);
+    ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
     const QImage changed = SettingsMenu(x, *game);
     ASSERT_FALSE(changed.isNull());
     EXPECT_FALSE(SamePixels(changed, firstRun)) << "the check mark went";
@@ -279,16 +295,16 @@ TEST_F(Play, TheColourMarksShowOnEveryButtonOnceSwitchedOn)
     StartPractice({kSolvingJunction});
     const QImage plain = game->SettledClient();
     game->Key("alt+u");
-    Pause(300);
+    ASSERT_TRUE(Reported(*game, "painted Ustawienia1"));
     game->Key("Down");
     game->Key("Return"); // "Znaki kolorów"
+    ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
     const TBoard& shown = boards->Board(1);
     // The scrambled board is shown, so compare it solved: three turns by keyboard.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         game->Key("space");
-        Pause(120);
-    }
-    Pause(1000);
+    ASSERT_TRUE(game->WaitForEventStarting("solved "));
+    WaitForTheEndOfFinal(boardNo);
     const QImage marked = game->SettledClient();
     marked.save(QString::fromStdString((dir.Path() / "colour-marks.png").string()));
     EXPECT_EQ(DifferingViewPixels(marked, PaintedWithMarks(shown), {kSolvingJunction}, kCursorReach), 0)

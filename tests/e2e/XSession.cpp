@@ -244,29 +244,36 @@ void Game::ClickClient(QPoint client, int button)
     x_.Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", QString::number(button)});
 }
 
+bool Game::MainWindowActive() const
+{
+    const QStringList lines = Events();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (*line == QLatin1String("active Form1") || *line == QLatin1String("inactive Form1"))
+            return *line == QLatin1String("active Form1");
+    return false;
+}
+
 void Game::Key(const QString& keys)
 {
     x_.Xdotool({"windowfocus", "--sync", windowId_});
-    x_.Xdotool({"key", "--window", windowId_, keys});
+    QElapsedTimer clock;
+    clock.start();
+    while (!MainWindowActive()) {
+        if (clock.elapsed() > 15000 || !IsRunning())
+            throw std::runtime_error("the main window did not become active");
+        Pause(10);
+    }
+    x_.Xdotool({"key", keys});
 }
 
 void Game::Type(const QString& text) { x_.Xdotool({"type", "--delay", "60", text}); }
 
 QImage Game::Client() const { return x_.Screenshot().copy(QRect(clientOrigin_, kClientSize * scale_)); }
 
-QImage Game::SettledClient(int timeoutMs) const
+QImage Game::SettledClient()
 {
-    QElapsedTimer clock;
-    clock.start();
-    QImage previous = Client();
-    while (clock.elapsed() < timeoutMs) {
-        Pause(150);
-        QImage current = Client();
-        if (current == previous)
-            return current;
-        previous = current;
-    }
-    return previous;
+    Probe();
+    return Client();
 }
 
 QPoint JunctionCentre(int n)

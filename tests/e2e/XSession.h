@@ -63,6 +63,8 @@ public:
 
     // A click of the mouse button (1 left, 3 right) at a point of the client area.
     void ClickClient(QPoint client, int button = 1);
+    // Gives the main window the keyboard, waits until the program reports it active (window
+    // shortcuts reach only the active window), and presses the keys.
     void Key(const QString& keys);
     void Type(const QString& text);
     // Presses the probe key and waits until the program has handled it, and so every input sent
@@ -80,13 +82,14 @@ public:
 
     // The screen, cut to the 632 x 463 client area.
     QImage Client() const;
-    // Waits until the client area stops changing; returns it.
-    QImage SettledClient(int timeoutMs = 8000) const;
+    // The client area once the program has handled and painted all input sent before (the probe).
+    QImage SettledClient();
 
 private:
     QPoint FindClientOrigin() const;
     template <typename Match>
     std::optional<QStringList> WaitForLine(Match match, int timeoutMs);
+    bool MainWindowActive() const;
 
     const XServer& x_;
     QProcess process_;
