@@ -10,6 +10,7 @@
 #include "HistoryWindow.h"
 #include "TempDir.h"
 
+#include <QAccessible>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -117,6 +118,21 @@ TEST_F(HistoryWindowTest, TheChartHoldsTheLatestGameAndTheBestOfEachBoard)
     EXPECT_EQ(Values(window.GameSet), (std::vector<qreal>{3}));
     window.Players->setCurrentText("Jan");
     EXPECT_EQ(Values(window.GameSet), std::vector<qreal>());
+}
+
+// A screen reader cannot see the bars: the chart tells them in words, for the player shown.
+TEST_F(HistoryWindowTest, TheChartTellsAScreenReaderItsBars)
+{
+    Open();
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.ChartView);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->text(QAccessible::Name), "Ostatnia gra: Ola");
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              "plansza 1: 20 s, najlepszy czas 12 s; plansza 2: 30 s, najlepszy czas 30 s; "
+              "plansza 3: 25 s, najlepszy czas 25 s; plansza 4: 55 s, najlepszy czas 55 s");
+    window.Players->setCurrentText("Jan");
+    EXPECT_EQ(chart->text(QAccessible::Name), "Ostatnia gra: Jan");
+    EXPECT_EQ(chart->text(QAccessible::Description), "Brak rozwiązanych plansz");
 }
 
 TEST_F(HistoryWindowTest, TheBarsArePaintedToTheirSeconds)
