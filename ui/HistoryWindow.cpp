@@ -207,7 +207,8 @@ void THistoryWindow::ShowChart(const QString& player)
         GameSet->append(board.seconds);
         BestSet->append(bestSeconds);
         shown.insert(shown.end(), {board.seconds, bestSeconds});
-        spokenBars << tr("plansza %1: %2 s, najlepszy czas %3 s").arg(board.boardNo).arg(board.seconds).arg(bestSeconds);
+        spokenBars << tr("plansza %1: %2 s, najlepszy czas %3 s")
+                          .arg(board.boardNo).arg(board.seconds).arg(bestSeconds);
     }
     auto* boardAxis = qobject_cast<QBarCategoryAxis*>(Chart->axes(Qt::Horizontal).value(0));
     boardAxis->setCategories(boards);
