@@ -387,5 +387,17 @@
         <source>Zapisano „%1”.</source>
         <translation>Wrote “%1”.</translation>
     </message>
+    <message>
+        <source>plansza %1: %2 s, najlepszy czas %3 s</source>
+        <translation>board %1: %2 s, best time %3 s</translation>
+    </message>
+    <message>
+        <source>Ostatnia gra</source>
+        <translation>Last game</translation>
+    </message>
+    <message>
+        <source>Brak rozwiązanych plansz</source>
+        <translation>No boards solved</translation>
+    </message>
 </context>
 </TS>

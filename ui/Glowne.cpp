@@ -88,6 +88,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
     return label;
 }
 
+// Tells assistive technology, while any listens, that a widget made after the window was
+// shown has joined its parent: a reader that keeps the tree it read sees it too.
+void AnnounceCreated(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent created(widget, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+}
+
 } // namespace
 
 TForm1::TForm1(Game& game, QWidget* parent)
@@ -158,6 +168,7 @@ TPanel& TForm1::NamePanel()
     if (!PanelDane) {
         CreateNamePanel(centralWidget());
         RetranslateNamePanel();
+        AnnounceCreated(PanelDane);
     }
     return *PanelDane;
 }
@@ -222,7 +233,7 @@ void TForm1::CreateJunctionButtons(QWidget* client)
 {
     for (int n = 1; n <= kJunctionCount; ++n) {
         const CellPos corner = JunctionCorner(n);
-        auto* button = new TPanel(client, QStringLiteral("P%1").arg(n), QColor::fromRgb(kJunctionYellow), 1);
+        auto* button = new JunctionButton(client, QStringLiteral("P%1").arg(n), QColor::fromRgb(kJunctionYellow));
         button->setGeometry(kFirstJunctionButton + kCellPitch * (corner.Col - 1),
                             kFirstJunctionButton + kCellPitch * (corner.Row - 1), kJunctionButtonSize,
                             kJunctionButtonSize);
@@ -254,6 +265,8 @@ void TForm1::EnsureRoundPanels()
         return;
     CreateRoundPanels(centralWidget());
     RetranslateRoundPanels();
+    AnnounceCreated(PanelRunda);
+    AnnounceCreated(GraczPanel);
 }
 
 void TForm1::CreateRoundPanels(QWidget* client)
@@ -276,6 +289,12 @@ void TForm1::CreateRoundPanels(QWidget* client)
     // The width each label was laid out with; RetranslateUi lets it grow to a longer text.
     for (QLabel* label : {Label4, Label2, Label3})
         label->setProperty("layoutWidth", label->width());
+    // Each caption labels its value for assistive technology, so "Plansza nr:" is read with the
+    // board's number; a value label announces each new text itself.
+    Label4->setBuddy(LNrPlanszy);
+    Label2->setBuddy(CzasRundy);
+    Label1->setBuddy(ImGracza);
+    Label3->setBuddy(CzasGry);
     // They lie where the layout puts them: beneath the cursor, the pause covers and the name panel.
     PanelRunda->stackUnder(Cursor);
     GraczPanel->stackUnder(Cursor);

@@ -210,6 +210,7 @@ void THistoryWindow::ShowChart(const QString& player)
     const std::vector<BoardTime> game = store_.LastGameBoards(player);
     const std::vector<BoardTime> bests = store_.BestPerBoard(player);
     QStringList boards;
+    QStringList spokenBars; // the bars in words, for a screen reader
     std::vector<int> shown;
     GameSet->remove(0, GameSet->count());
     BestSet->remove(0, BestSet->count());
@@ -221,6 +222,8 @@ void THistoryWindow::ShowChart(const QString& player)
         GameSet->append(board.seconds);
         BestSet->append(bestSeconds);
         shown.insert(shown.end(), {board.seconds, bestSeconds});
+        spokenBars << tr("plansza %1: %2 s, najlepszy czas %3 s")
+                          .arg(board.boardNo).arg(board.seconds).arg(bestSeconds);
     }
     auto* boardAxis = qobject_cast<QBarCategoryAxis*>(Chart->axes(Qt::Horizontal).value(0));
     boardAxis->setCategories(boards);
@@ -229,6 +232,9 @@ void THistoryWindow::ShowChart(const QString& player)
     secondsAxis->setTickInterval(axis.step);
     secondsAxis->setRange(0, axis.ceiling);
     Chart->setTitle(player.isEmpty() ? QString() : tr("Ostatnia gra: %1").arg(player));
+    ChartView->setAccessibleName(player.isEmpty() ? tr("Ostatnia gra") : Chart->title());
+    ChartView->setAccessibleDescription(spokenBars.isEmpty() ? tr("Brak rozwiązanych plansz")
+                                                             : spokenBars.join(QStringLiteral("; ")));
 }
 
 void THistoryWindow::ShowFigures(const QString& player)

@@ -6,8 +6,11 @@
 
 #include "Fonts.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <mutex>
 
 namespace obrotki {
 
@@ -38,6 +41,37 @@ QImage WithWhiteTransparent(const QImage& picture)
                 line[x] = 0;
     }
     return result;
+}
+
+// A junction's button as assistive technology sees it: a push button that can be pressed while
+// it is shown (a hidden button belongs to a junction the board does not turn).
+class JunctionButtonAccessible : public QAccessibleWidget {
+public:
+    explicit JunctionButtonAccessible(JunctionButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isVisible())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction())
+            QAccessibleWidget::doAction(actionName);
+        else if (widget()->isVisible())
+            static_cast<JunctionButton*>(widget())->Press();
+    }
+};
+
+QAccessibleInterface* JunctionButtonFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(JunctionButton::staticMetaObject.className()))
+        return nullptr;
+    auto* button = qobject_cast<JunctionButton*>(object);
+    return button != nullptr ? new JunctionButtonAccessible(button) : nullptr;
 }
 
 } // namespace
@@ -72,6 +106,12 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
     else if (event->button() == Qt::RightButton)
         emit rightClicked();
+}
+
+JunctionButton::JunctionButton(QWidget* parent, const QString& name, QColor colour) : TPanel(parent, name, colour, 1)
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(JunctionButtonFactory); });
 }
 
 TImage::TImage(QWidget* parent, const QString& name, bool whiteIsTransparent)

@@ -35,6 +35,17 @@ private:
     Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
+// A junction's button: a panel that assistive technology sees as a push button, whose press
+// action is a left click.
+class JunctionButton : public TPanel {
+    Q_OBJECT
+public:
+    JunctionButton(QWidget* parent, const QString& name, QColor colour);
+
+    // What the press action does: the same as a left click.
+    void Press() { emit clicked(); }
+};
+
 // Shows `Picture()` unscaled from its top-left corner. With `whiteIsTransparent` the white
 // pixels let the parent's colour through.
 class TImage : public QWidget {

@@ -10,6 +10,7 @@
 #include "HistoryWindow.h"
 #include "TempDir.h"
 
+#include <QAccessible>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -134,6 +135,21 @@ TEST_F(HistoryWindowTest, TheSecondsAxisIsReadAtRoundNumbers)
         EXPECT_EQ(seconds->tickType(), QValueAxis::TicksDynamic) << c.player;
         EXPECT_EQ(seconds->tickInterval(), c.step) << c.player;
     }
+}
+
+// A screen reader cannot see the bars: the chart tells them in words, for the player shown.
+TEST_F(HistoryWindowTest, TheChartTellsAScreenReaderItsBars)
+{
+    Open();
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.ChartView);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->text(QAccessible::Name), "Ostatnia gra: Ola");
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              "plansza 1: 20 s, najlepszy czas 12 s; plansza 2: 30 s, najlepszy czas 30 s; "
+              "plansza 3: 25 s, najlepszy czas 25 s; plansza 4: 55 s, najlepszy czas 55 s");
+    window.Players->setCurrentText("Jan");
+    EXPECT_EQ(chart->text(QAccessible::Name), "Ostatnia gra: Jan");
+    EXPECT_EQ(chart->text(QAccessible::Description), "Brak rozwiązanych plansz");
 }
 
 TEST_F(HistoryWindowTest, TheBarsArePaintedToTheirSeconds)

@@ -475,6 +475,37 @@ TEST_F(PracticeWindow, RightClickAndUndoTurnBackOnAPracticeBoard)
     EXPECT_EQ(std::memcmp(&scramble, &game.State().round.PlayBoard, sizeof(TBoard)), 0);
 }
 
+// What a screen reader finds on a practice board: the shown junctions are buttons it can press,
+// the hidden ones are not; each value of the round panel is labelled by its caption.
+TEST_F(PracticeWindow, AScreenReaderPressesAShownJunctionAndReadsEachValueWithItsCaption)
+{
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(window->JunctionButtons[20]);
+    QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(window->JunctionButtons[1]);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(shown->role(), QAccessible::Button);
+    ASSERT_NE(shown->actionInterface(), nullptr);
+    ASSERT_NE(hidden->actionInterface(), nullptr);
+    EXPECT_TRUE(shown->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(hidden->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    hidden->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    shown->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(game.State().round.Turns, (std::vector<Turn>{{20, Direction::Clockwise}}));
+
+    struct Case { QLabel* value; QLabel* caption; };
+    for (const Case& c : {Case{window->LNrPlanszy, window->Label4}, Case{window->CzasRundy, window->Label2},
+                          Case{window->ImGracza, window->Label1}, Case{window->CzasGry, window->Label3}}) {
+        QAccessibleInterface* value = QAccessible::queryAccessibleInterface(c.value);
+        ASSERT_NE(value, nullptr);
+        const auto labels = value->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << c.value->objectName().toStdString();
+        EXPECT_EQ(labels.front().first->object(), c.caption);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->LNrPlanszy)->text(QAccessible::Name),
+              QString::number(game.State().round.BoardNo));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->CzasRundy)->text(QAccessible::Name), "0");
+}
+
 TEST_F(MainWindow, JunctionButtonsAndViewsHaveAccessibleNames)
 {
     TForm1 window(game);
