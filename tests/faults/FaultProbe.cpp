@@ -37,7 +37,7 @@ void SaveRoster()
 {
     Roster roster;
     roster.LoadRoster();
-    roster.StoreProgress(1, 6, 90);
+    roster.StoreProgress(1, "Ola", 6, 90);
 }
 
 void SaveRanking()
@@ -56,7 +56,7 @@ void SaveRanking()
     roster.LoadRoster();
     for (int i = 0;; i = (i + 1) % kBoardsBeforeTheLast) {
         const int board = i + 1;
-        roster.StoreProgress(1, board, static_cast<std::uint16_t>(kSecondsPerBoard * board));
+        roster.StoreProgress(1, "Ola", board, static_cast<std::uint16_t>(kSecondsPerBoard * board));
     }
 }
 
