@@ -184,7 +184,7 @@ const FaultCase kCases[] = {
      ENOSPC, "I/O error 28: No space left on device (Stat.dat)", {"disk", "disk/filler"},
      [](Records&) {
          EXPECT_FALSE(fs::exists("Stat.dat"));
-         EXPECT_FALSE(fs::exists("Stat.dat.new")) << "nothing half-made is left";
+         EXPECT_FALSE(AnyCopyOf("Stat.dat")) << "nothing half-made is left";
      }},
     {"FullDiskCannotRecreateAVanishedRanking", true,
      [](Records& r) {
@@ -199,7 +199,7 @@ const FaultCase kCases[] = {
          r.OfferFinishedGame();
      },
      ENOSPC, "I/O error 28: No space left on device (Statx.dat)", {"disk", "disk/filler", "disk/Statx.dat"},
-     [](Records&) { EXPECT_FALSE(fs::exists("Statx.dat.new")); }},
+     [](Records&) { EXPECT_FALSE(AnyCopyOf("Statx.dat")); }},
 };
 
 class RecordFaults : public FaultFixture, public ::testing::WithParamInterface<FaultCase> {};
