@@ -58,7 +58,7 @@ void Roster::RefreshRoster()
     if (!ReadRosterFile(onDisk, Access::ReadOnly))
         return;
     bytes_ = onDisk;
-    ShowUnsavedPlayer();
+    ShowUnsavedPlayers();
 }
 
 void Roster::SaveRoster()
@@ -79,7 +79,7 @@ void Roster::ChangeFile(Change change)
     bytes_ = onDisk;
     const bool changed = change();
     const Image image = bytes_;
-    ShowUnsavedPlayer();
+    ShowUnsavedPlayers();
     if (changed)
         WriteRecord(*path, image.data(), image.size());
 }
@@ -120,12 +120,12 @@ bool Roster::HoldsPlayer(int slot, const std::string& windows1250Name) const
 // save chooses it again from the file, keeping the slot drawn from a roster that is still full.
 int Roster::SlotToSaveInto(int slot, const std::string& windows1250Name)
 {
-    const bool firstSave =
-        unsaved_ && unsaved_->slot == slot && unsaved_->name == windows1250Name.substr(0, kMaxNameLength);
+    const UnsavedPlayer player{slot, windows1250Name.substr(0, kMaxNameLength)};
+    const bool firstSave = std::erase_if(unsaved_, [&](const UnsavedPlayer& unsaved) {
+                               return unsaved.slot == player.slot && unsaved.name == player.name;
+                           }) > 0;
     if (!firstSave && HoldsPlayer(slot, windows1250Name))
         return slot;
-    if (firstSave)
-        unsaved_.reset();
     const int chosen = firstSave && Count() >= kRosterSlots ? slot : ChooseNewSlot(slotRandom_);
     StartPlayer(chosen, windows1250Name);
     return chosen;
@@ -139,19 +139,20 @@ void Roster::StartPlayer(int slot, const std::string& windows1250Name)
     record::WriteI32(entry, kLastBoardOffset, 0);
 }
 
-// A new player not saved yet stays in the list at the slot AddPlayer gave it while that slot is
-// still the one the new-player rule gives; else it shows again once its first save places it.
-void Roster::ShowUnsavedPlayer()
+// New players not saved yet stay in the list at the slots AddPlayer gave them while each slot
+// is still the one the new-player rule gives; else a player shows again once its first save
+// places it.
+void Roster::ShowUnsavedPlayers()
 {
-    if (!unsaved_)
-        return;
-    const int count = Count();
-    const bool full = count >= kRosterSlots;
-    if (!full && std::max(count, 0) + 1 != unsaved_->slot)
-        return;
-    if (!full)
-        record::WriteI32(bytes_, kCountOffset, unsaved_->slot);
-    StartPlayer(unsaved_->slot, unsaved_->name);
+    for (const UnsavedPlayer& player : unsaved_) {
+        const int count = Count();
+        const bool full = count >= kRosterSlots;
+        if (!full && std::max(count, 0) + 1 != player.slot)
+            continue;
+        if (!full)
+            record::WriteI32(bytes_, kCountOffset, player.slot);
+        StartPlayer(player.slot, player.name);
+    }
 }
 
 int Roster::ChooseNewSlot(Random& random)
@@ -172,7 +173,7 @@ int Roster::AddPlayer(const std::string& windows1250Name, Random& random)
 {
     const int slot = ChooseNewSlot(random);
     StartPlayer(slot, windows1250Name);
-    unsaved_ = UnsavedPlayer{slot, windows1250Name.substr(0, kMaxNameLength)};
+    unsaved_.push_back({slot, windows1250Name.substr(0, kMaxNameLength)});
     return slot;
 }
 

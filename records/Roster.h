@@ -13,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -95,7 +94,7 @@ private:
     void StartPlayer(int slot, const std::string& windows1250Name);
     bool HoldsPlayer(int slot, const std::string& windows1250Name) const;
     int SlotToSaveInto(int slot, const std::string& windows1250Name);
-    void ShowUnsavedPlayer();
+    void ShowUnsavedPlayers();
     // Runs `change` on the image of the file as it is now, under the file's lock, and writes
     // the result when `change` returns true. Memory keeps the changed image, even when the write
     // fails. A file that has gone away is neither changed nor created.
@@ -103,7 +102,7 @@ private:
     void ChangeFile(Change change);
 
     Image bytes_{};
-    std::optional<UnsavedPlayer> unsaved_;
+    std::vector<UnsavedPlayer> unsaved_; // in the order they were added
     // Draws the slot a full roster gives away at a save; reseeded from the clock at every draw,
     // as the program's one generator is.
     Random slotRandom_;
