@@ -78,7 +78,7 @@ public:
     void PhaseChanged(Phase) override {}
     void GameFinished() override {}
     void FinishedGameResumed(const std::string&, std::uint16_t) override {}
-    void StoreProgress(int, int, std::uint16_t) override {}
+    int StoreProgress(int slot, const std::string&, int, std::uint16_t) override { return slot; }
     int Play(Sound) override { return 0; }
     void Start(int) override {}
     void Stop() override {}

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 #include <vector>
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +87,15 @@ void WriteAllAt(const FileHandle& file, const std::string& path, const void* rec
 }
 
 constexpr const char* kTemporarySuffix = ".new";
+// How often a held lock is tried again while the wait lasts.
+constexpr auto kLockRetry = std::chrono::milliseconds(2);
+
+// The copy is named after the process that writes it, so that two copies of the game never
+// write one temporary file.
+std::string TemporaryNameOf(const std::string& path)
+{
+    return path + "." + std::to_string(::getpid()) + kTemporarySuffix;
+}
 
 // Failures that say the directory cannot take a new file: no space, no permission, a read-only
 // or busy mount. Writing the record in place needs none of that.
@@ -96,6 +107,52 @@ bool IsNoRoomForACopy(int error)
 
 // Something left under the temporary name that is not a file to overwrite.
 bool IsInTheWayOfTheCopy(int error) { return error == EISDIR || error == ELOOP; }
+
+int OpenForLock(const std::string& path, int flags) { return ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644); }
+
+// Whether a directory entry is a temporary copy of the data file, "<name>.<pid>.new".
+bool IsCopyOf(const std::string& entry, const std::string& dataFile)
+{
+    const std::string suffix = kTemporarySuffix;
+    if (entry.size() <= dataFile.size() + 1 + suffix.size() || ::strncasecmp(entry.c_str(), dataFile.c_str(), dataFile.size()) != 0 ||
+        entry[dataFile.size()] != '.' || entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string pid = entry.substr(dataFile.size() + 1, entry.size() - dataFile.size() - 1 - suffix.size());
+    return std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Copies are made only under the lock, so one found by the lock's new holder was left by a copy
+// of the game that ended in the middle of a change.
+void RemoveCopiesLeftBehind(const std::string& dataFile)
+{
+    DIR* dir = ::opendir(".");
+    if (!dir)
+        return;
+    std::vector<std::string> left;
+    while (const dirent* entry = ::readdir(dir))
+        if (IsCopyOf(entry->d_name, dataFile))
+            left.emplace_back(entry->d_name);
+    ::closedir(dir);
+    for (const std::string& copy : left)
+        ::unlink(copy.c_str()); // best effort: it only takes room
+}
+
+// The file whose lock stands for the data file's, or -1 when there is none to lock.
+int OpenLockFile(const std::string& dataFile)
+{
+    const std::string lockFile = dataFile + kLockFileSuffix;
+    int fd = OpenForLock(lockFile, O_RDWR | O_CREAT);
+    if (fd >= 0)
+        return fd;
+    if (!IsNoRoomForACopy(errno) && !IsInTheWayOfTheCopy(errno))
+        throw IoError(errno, dataFile);
+    fd = OpenForLock(lockFile, O_RDONLY); // a lock file made before the directory became read-only
+    if (fd >= 0)
+        return fd;
+    if (const auto path = FindDataFile(dataFile))
+        return ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    return -1;
+}
 
 // A file that is reached through a symbolic link or has other names keeps them only when it is
 // written in place.
@@ -142,7 +199,7 @@ void SyncDirectoryOf(const std::string& path)
 // Errors name the data file itself, which the player knows, never the temporary copy.
 bool ReplaceFile(const std::string& path, const void* contents, std::size_t size, std::optional<mode_t> keptMode)
 {
-    const std::string temporary = path + kTemporarySuffix;
+    const std::string temporary = TemporaryNameOf(path);
     // A symbolic link left under the temporary name is never followed: the save would write
     // into whatever file it leads to.
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -234,6 +291,30 @@ void CreateRecordFile(const std::string& path, const void* record, std::size_t s
 {
     if (!ReplaceFile(path, record, size, std::nullopt))
         throw IoError(errno, path);
+}
+
+RecordLock::RecordLock(const std::string& dataFile, std::chrono::milliseconds wait) : fd_(OpenLockFile(dataFile))
+{
+    if (fd_ < 0)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd_);
+            throw IoError(error, dataFile);
+        }
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    RemoveCopiesLeftBehind(dataFile);
+}
+
+RecordLock::~RecordLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_); // closing the last descriptor releases the lock
 }
 
 } // namespace obrotki

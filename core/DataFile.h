@@ -4,8 +4,10 @@
 
 #pragma once
 // The file layer: fixed-size records read and written at the start of a file in the working
-// directory. Every step is checked and a failure raises IoError.
+// directory, and the lock that makes each change of a record one step for every running copy of
+// the game. Every step is checked and a failure raises IoError.
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,5 +34,31 @@ void WriteRecord(const std::string& path, const void* record, std::size_t size);
 // Creates the file with the record in it, or replaces the file of that name; the record is
 // written under a temporary name first, so the real name never holds a half-written file.
 void CreateRecordFile(const std::string& path, const void* record, std::size_t size);
+
+// The lock file of a data file lies beside it under the data file's name with this suffix.
+inline constexpr char kLockFileSuffix[] = ".lock";
+// Another copy of the game holds the lock for the few milliseconds of one change; one that holds
+// it longer is stuck, and the change fails as a save that cannot write.
+inline constexpr std::chrono::milliseconds kRecordLockWait{250};
+
+// An exclusive advisory lock (flock) on the lock file beside a data file, held for one change of
+// the record: the read of the file as it is now, the temporary copy and the rename. Several
+// copies of the game started in one directory thus change the file one after the other. The
+// data file cannot carry the lock itself, as a save replaces it by a rename. The kernel drops
+// the lock when its holder ends, however it ends, so a killed copy never blocks the others.
+class RecordLock {
+public:
+    // Takes the lock of `dataFile` (its name as the game knows it, whatever the letter case on
+    // disk), waiting at most `wait`, else raises IoError(EWOULDBLOCK) naming the data file. A
+    // directory that takes no new file gets no lock file: the data file itself is locked then,
+    // as it cannot be replaced by a rename there either, and when it is missing too nothing is.
+    explicit RecordLock(const std::string& dataFile, std::chrono::milliseconds wait = kRecordLockWait);
+    ~RecordLock();
+    RecordLock(const RecordLock&) = delete;
+    RecordLock& operator=(const RecordLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 } // namespace obrotki

@@ -217,7 +217,8 @@ void RoundController::ScoreSolvedBoard()
 {
     player_.TotalSeconds = AddSeconds(player_.TotalSeconds, round_.RoundSeconds);
     ReportSolved();
-    services_.progress.StoreProgress(player_.PlayerSlot, round_.BoardNo, player_.TotalSeconds);
+    player_.PlayerSlot =
+        services_.progress.StoreProgress(player_.PlayerSlot, player_.PlayerName, round_.BoardNo, player_.TotalSeconds);
 }
 
 void RoundController::ReportSolved()

@@ -143,7 +143,9 @@ public:
 class ProgressStore {
 public:
     virtual ~ProgressStore() = default;
-    virtual void StoreProgress(int slot, int lastBoard, std::uint16_t seconds) = 0;
+    // Stores the player's progress and returns the slot that holds it now, which differs from
+    // `slot` when the player had to be given another one.
+    virtual int StoreProgress(int slot, const std::string& windows1250Name, int lastBoard, std::uint16_t seconds) = 0;
 };
 
 } // namespace obrotki

@@ -60,6 +60,8 @@ void HistoryRecorder::Record(const SolvedBoard& solved)
         game_ = EnteredGame{board.player, board.slot, GameLink{GameStart::Continued, std::nullopt}};
     if (const std::optional<GameId> id = store_.RecordScored(board, game_->link))
         game_->link.known = id;
+    else if (store_.HasWaitingRows())
+        game_->link.start = GameStart::Continued; // the waiting row begins the game, the next ones go on with it
 }
 
 void HistoryRecorder::PassOnNotice()

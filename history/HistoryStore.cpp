@@ -26,14 +26,17 @@ namespace {
 constexpr int kSchemaVersion = 1;
 constexpr char kDriver[] = "QSQLITE";
 // Another copy of the game may be writing its row; with the WAL journal that takes well under
-// this time, so waiting longer means something is wrong.
-constexpr int kBusyTimeoutMs = 2000;
+// this time. A history busy for longer keeps the row for the next write, as the save of the
+// roster waits for it.
+constexpr int kBusyTimeoutMs = 300;
 constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 constexpr char kDateFormat[] = "yyyy-MM-dd";
 constexpr std::array<const char*, 3> kJournalSuffixes = {"", "-wal", "-shm"};
 
 // SQLite's primary result codes: the file is damaged or is not a database at all; a row breaks
 // a rule of the schema.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteFormat = 24;
 constexpr int kSqliteNotADatabase = 26;
@@ -90,6 +93,7 @@ public:
         Damaged,    // the file goes aside and a new history begins
         Unwritable, // the history is off for the run
         Rejected,   // the row is not written; the history goes on
+        Busy,       // another connection holds the file: the row waits for the next write
     };
 
     HistoryFailure(Kind kind, QString reason) : kind_(kind), reason_(std::move(reason)) {}
@@ -103,6 +107,8 @@ public:
         case kSqliteConstraint:
         case kSqliteMismatch:
         case kSqliteRange: return {Kind::Rejected, error.text()};
+        case kSqliteBusy:
+        case kSqliteLocked: return {Kind::Busy, error.text()};
         default: return {Kind::Unwritable, error.text()};
         }
     }
@@ -234,7 +240,12 @@ void UpdateGame(const QSqlDatabase& db, const HistoryBoard& board)
 
 HistoryStore::HistoryStore(QString path) : path_(std::move(path)), connection_(NewConnectionName()) {}
 
-HistoryStore::~HistoryStore() { CloseConnection(); }
+HistoryStore::~HistoryStore()
+{
+    if (!waiting_.empty())
+        WriteWaitingRows(); // a last chance for rows that waited for a busy history
+    CloseConnection();
+}
 
 std::optional<HistoryNotice> HistoryStore::TakeNotice() { return std::exchange(notice_, std::nullopt); }
 
@@ -322,6 +333,12 @@ void HistoryStore::Handle(const HistoryFailure& failure)
         if (state_ != State::Open) // a file whose schema refuses to be made is no history
             TurnOff(failure.Reason());
         break;
+    case HistoryFailure::Kind::Busy:
+        if (state_ != State::Open) { // opened again at the next write
+            CloseConnection();
+            state_ = State::Unopened;
+        }
+        break;
     }
 }
 
@@ -361,10 +378,12 @@ void HistoryStore::TurnOff(const QString& reason)
 }
 
 template <typename Write>
-bool HistoryStore::WriteInTransaction(Write write)
+HistoryStore::WriteResult HistoryStore::WriteInTransaction(Write write)
 {
     constexpr int kAttempts = 2; // the second one in a new file, after a damaged one was set aside
-    for (int attempt = 0; attempt < kAttempts && EnsureOpen(); ++attempt) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (!EnsureOpen())
+            return state_ == State::Unopened ? WriteResult::Busy : WriteResult::Dropped;
         std::optional<HistoryFailure> failure;
         try {
             const QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -375,17 +394,21 @@ bool HistoryStore::WriteInTransaction(Write write)
             failure = HistoryFailure::Unexpected();
         }
         if (!failure)
-            return true;
+            return WriteResult::Written;
         Handle(*failure);
+        if (failure->WhatKind() == HistoryFailure::Kind::Busy)
+            return WriteResult::Busy;
         if (failure->WhatKind() == HistoryFailure::Kind::Rejected)
-            return false;
+            return WriteResult::Dropped;
     }
-    return false;
+    return WriteResult::Dropped;
 }
 
 template <typename Result, typename Query>
 Result HistoryStore::Read(Query query, Result nothing)
 {
+    if (!waiting_.empty())
+        WriteWaitingRows();
     if (!EnsureOpen())
         return nothing;
     std::optional<HistoryFailure> failure;
@@ -402,23 +425,41 @@ Result HistoryStore::Read(Query query, Result nothing)
 
 std::optional<GameId> HistoryStore::RecordScored(HistoryBoard board, const GameLink& link)
 {
-    const bool written = WriteInTransaction([&](const QSqlDatabase& db) {
-        board.practice = false;
-        board.game = ResolveGame(db, board, link);
-        InsertBoard(db, board);
-        UpdateGame(db, board);
-    });
-    return written ? board.game : std::nullopt;
+    board.practice = false;
+    waiting_.push_back({std::move(board), link});
+    return WriteWaitingRows();
 }
 
 void HistoryStore::RecordPractice(const HistoryBoard& board)
 {
-    WriteInTransaction([&](const QSqlDatabase& db) {
-        HistoryBoard practice = board;
-        practice.practice = true;
-        practice.game.reset();
-        InsertBoard(db, practice);
+    HistoryBoard practice = board;
+    practice.practice = true;
+    practice.game.reset();
+    waiting_.push_back({std::move(practice), std::nullopt});
+    WriteWaitingRows();
+}
+
+bool HistoryStore::HasWaitingRows() const { return !waiting_.empty(); }
+
+// The rows go in the order the boards were solved, in one transaction: a board that waited
+// reaches its game before the boards after it. A row the history refuses, or a history that is
+// off, takes the waiting rows with it; a busy one keeps them all.
+std::optional<GameId> HistoryStore::WriteWaitingRows()
+{
+    std::optional<GameId> game;
+    const WriteResult result = WriteInTransaction([&](const QSqlDatabase& db) {
+        for (WaitingRow& row : waiting_) {
+            if (row.link)
+                row.board.game = ResolveGame(db, row.board, *row.link);
+            InsertBoard(db, row.board);
+            if (row.link)
+                UpdateGame(db, row.board);
+            game = row.board.game;
+        }
     });
+    if (result != WriteResult::Busy)
+        waiting_.clear();
+    return result == WriteResult::Written ? game : std::nullopt;
 }
 
 QStringList HistoryStore::Players()

@@ -91,9 +91,13 @@ public:
     HistoryStore& operator=(const HistoryStore&) = delete;
 
     // Each board is one transaction. A scored board returns the game it was written to;
-    // nothing is returned when the history is off or the row could not be written.
+    // nothing is returned when the history is off or the row could not be written. Another
+    // copy of the game may hold the file: the write waits a few hundred milliseconds at most,
+    // then the row waits in memory and goes in with the next write or query.
     std::optional<GameId> RecordScored(HistoryBoard board, const GameLink& link);
     void RecordPractice(const HistoryBoard& board);
+    // True while rows wait for a busy history.
+    bool HasWaitingRows() const;
 
     // The queries below count one row per board of a game, the last one written: a board whose
     // progress did not reach "Stat.dat" is solved again in the same game and written again.
@@ -116,6 +120,13 @@ public:
 
 private:
     enum class State { Unopened, Open, Off };
+    enum class WriteResult { Written, Busy, Dropped };
+
+    // A solved board not yet written; scored boards carry their game's link.
+    struct WaitingRow {
+        HistoryBoard board;
+        std::optional<GameLink> link;
+    };
 
     bool EnsureOpen();
     std::optional<HistoryFailure> TryOpen();
@@ -129,7 +140,8 @@ private:
     // Runs `write` in one transaction; should the file turn out damaged, it is set aside and
     // the write is tried once more in the new one.
     template <typename Write>
-    bool WriteInTransaction(Write write);
+    WriteResult WriteInTransaction(Write write);
+    std::optional<GameId> WriteWaitingRows();
     // Runs a query; after any failure the result is `nothing`.
     template <typename Result, typename Query>
     Result Read(Query query, Result nothing);
@@ -138,6 +150,7 @@ private:
     QString connection_;
     State state_ = State::Unopened;
     std::optional<HistoryNotice> notice_;
+    std::vector<WaitingRow> waiting_;
 };
 
 } // namespace obrotki

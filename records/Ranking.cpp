@@ -102,9 +102,25 @@ void Ranking::LoadRanking(const std::string& fileName, Random& random)
         ReadRecord(*path, Access::ReadWrite, bytes_.data(), bytes_.size());
         return;
     }
+    // Another copy of the game may create the file at the same moment; the first one wins.
+    const RecordLock lock(fileName);
+    if (const auto path = FindDataFile(fileName)) {
+        ReadRecord(*path, Access::ReadWrite, bytes_.data(), bytes_.size());
+        return;
+    }
     InitRanking(random);
     CreateRecordFile(fileName, bytes_.data(), bytes_.size());
     ReadRecord(fileName, Access::ReadWrite, bytes_.data(), bytes_.size());
+}
+
+void Ranking::ReloadRanking()
+{
+    if (const auto path = FindDataFile(kRankingFileName)) {
+        Image onDisk{};
+        ReadRecord(*path, Access::ReadOnly, onDisk.data(), onDisk.size());
+        bytes_ = onDisk;
+    }
+    SortRankEntries(Entries());
 }
 
 void Ranking::SaveRanking()
@@ -133,6 +149,8 @@ bool Ranking::IsEmptyPlace(int place) const
 {
     return Name(place) == kEmptyPlaceName;
 }
+
+RankingChange::RankingChange(Ranking& ranking) : lock_(kRankingFileName), ranking_(ranking) { ranking_.ReloadRanking(); }
 
 void ShowRanking(Ranking& ranking, RankingGrid& grid, Random& random)
 {

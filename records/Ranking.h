@@ -6,6 +6,7 @@
 // The ranking of the ten fastest complete games, held as the exact 120-byte image of
 // "Statx.dat", and its listing in the statistics window's grid.
 
+#include "DataFile.h"
 #include "RecordBytes.h"
 #include "Random.h"
 
@@ -55,8 +56,11 @@ public:
     // Reads the ranking from the file (found without regard to letter case), or creates the
     // file with ten empty places when it is missing and reads it back.
     void LoadRanking(const std::string& fileName, Random& random);
+    // Reads the ranking again as the file holds it now and sorts it; a missing file leaves the
+    // ranking as held.
+    void ReloadRanking();
     // Writes the ranking as held over the start of "Statx.dat", creating the file if it has
-    // gone away.
+    // gone away. A merge saves through RankingChange, which holds the file's lock.
     void SaveRanking();
 
     std::string Name(int place) const;
@@ -69,6 +73,20 @@ public:
 
 private:
     Image bytes_{};
+};
+
+// A change of the ranking made against the file as it is now, for several copies of the game
+// may run in one directory: for as long as it lives it holds the lock of "Statx.dat", and it
+// starts by reloading the ranking, so that a game another copy has entered since the ranking
+// was listed is kept.
+class RankingChange {
+public:
+    explicit RankingChange(Ranking& ranking);
+    void Save() { ranking_.SaveRanking(); }
+
+private:
+    RecordLock lock_;
+    Ranking& ranking_;
 };
 
 // What the ranking is listed into: the statistics window's grid, one row per place. Empty

@@ -40,6 +40,9 @@ static_assert(kLastBoardOffset + sizeof(std::int32_t) == kEntrySize);
 static_assert(kSize == 484);
 } // namespace roster_layout
 
+// Several copies of the game may run in one directory. The file is the roster they share: every
+// change is made to the file as it is at that moment, under its lock, and touches only the slot
+// of the player who plays; memory then takes the file's image.
 class Roster : public ProgressStore {
 public:
     using Image = std::array<std::uint8_t, roster_layout::kSize>;
@@ -47,13 +50,21 @@ public:
     // Reads "Stat.dat", or creates it holding an empty roster when it is missing. The file is
     // opened for reading and writing, so one that cannot be written fails the load.
     void LoadRoster();
-    // Writes the whole image over the start of "Stat.dat" if the file exists; a file that has
-    // gone away is not created again.
+    // Reads "Stat.dat" again, so that the players and the progress another copy of the game has
+    // saved show; a new player not saved yet stays in memory. A missing file changes nothing.
+    void RefreshRoster();
+    // Writes the whole image as held over the start of "Stat.dat" if the file exists; a file
+    // that has gone away is not created again. The changes of a game go through the two
+    // routines below instead, which write only the player's slot.
     void SaveRoster();
-    // Clears the progress of a slot (name and Count stay) and saves.
-    void ResetPlayerEntry(int slot);
-    // The progress after a solved board of a scored game, saved at once.
-    void StoreProgress(int slot, int lastBoard, std::uint16_t seconds) override;
+    // Clears the progress of the player's slot (name and Count stay) and saves, unless the
+    // slot no longer holds that player in the file.
+    void ResetPlayerEntry(int slot, const std::string& windows1250Name);
+    // The progress after a solved board of a scored game, saved at once into the slot that holds
+    // the player's name in the file. A new player's first save, or a player whose slot another
+    // copy of the game has given away meanwhile, takes a slot by the new-player rule from the
+    // file as it is now. Returns the slot that holds the progress.
+    int StoreProgress(int slot, const std::string& windows1250Name, int lastBoard, std::uint16_t seconds) override;
 
     // A new player's slot: the next free one, or a random one of a full roster, which loses
     // its player. The name (Windows-1250, cut to 8) starts with no progress, in memory only.
@@ -70,12 +81,30 @@ public:
     const Image& Bytes() const { return bytes_; }
 
 private:
+    // A player given a slot by AddPlayer whose progress has not been saved yet.
+    struct UnsavedPlayer {
+        int slot = 0;
+        std::string name;
+    };
+
     static bool IsSlot(int slot);
     std::span<std::uint8_t> Entry(int slot);
     std::span<const std::uint8_t> Entry(int slot) const;
     int ChooseNewSlot(Random& random);
+    void StartPlayer(int slot, const std::string& windows1250Name);
+    bool HoldsPlayer(int slot, const std::string& windows1250Name) const;
+    int SlotToSaveInto(int slot, const std::string& windows1250Name);
+    void ShowUnsavedPlayers();
+    // Runs `change` on the image of the file as it is now, under the file's lock, and writes
+    // the result when `change` returns true. Memory keeps the changed image, even when the write
+    // fails. A file that has gone away is neither changed nor created.
+    template <typename Change>
+    void ChangeFile(Change change);
 
     Image bytes_{};
+    std::vector<UnsavedPlayer> unsaved_; // in the order they were added
+    // Draws the slot a full roster gives away at a save; reseeded from the clock at every draw,
+    // as the program's one generator is.
+    Random slotRandom_;
 };
-
 } // namespace obrotki

@@ -33,13 +33,14 @@ int PlaceOf(const Ranking& ranking, const std::string& name, std::uint16_t secon
 
 StatisticsOutcome OfferToRanking(const PlayerProgress& player, Ranking& ranking, RankingGrid& grid)
 {
+    RankingChange change(ranking);
     const std::uint16_t seconds = player.TotalSeconds;
     if (player.PendingFromRoster && HoldsGame(ranking, player.PlayerName, seconds))
         return {Kind::AlreadyEntered, PlaceOf(ranking, player.PlayerName, seconds), seconds};
     if (seconds >= ranking.Seconds(kRankingPlaces))
         return {Kind::TooSlow, 0, seconds};
     EnterRanking(ranking, player.PlayerName, seconds, grid);
-    ranking.SaveRanking();
+    change.Save();
     return {Kind::Entered, PlaceOf(ranking, player.PlayerName, seconds), seconds};
 }
 
@@ -49,7 +50,7 @@ StatisticsOutcome FinishPendingGame(PlayerProgress& player, Roster& roster, Rank
 {
     player.RecordPending = false;
     const StatisticsOutcome outcome = OfferToRanking(player, ranking, grid);
-    roster.ResetPlayerEntry(player.PlayerSlot);
+    roster.ResetPlayerEntry(player.PlayerSlot, player.PlayerName);
     return outcome;
 }
 

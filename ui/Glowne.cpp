@@ -539,6 +539,8 @@ void TForm1::Nowagra2Click()
 
 void TForm1::Kontynuacja1Click()
 {
+    // Another copy of the game may have saved players or progress since.
+    game_.PlayerRoster().RefreshRoster();
     NamePanel().hide();
     {
         const QSignalBlocker quiet(ListaGraczy);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace obrotki::test {
 namespace {
 
@@ -19,6 +21,9 @@ const std::vector<unsigned char> kOld = {1, 2, 3, 4, 5, 6, 7};
 const std::vector<unsigned char> kRecord = {9, 9, 9};
 const std::vector<unsigned char> kSaved = {9, 9, 9, 4, 5, 6, 7};
 
+// The temporary copy a save of this process makes.
+std::string CopyName(const std::string& dataFile) { return dataFile + "." + std::to_string(::getpid()) + ".new"; }
+
 TEST(WriteRecord, KeepsTheBytesAfterTheRecordAndThePermissions)
 {
     ScopedWorkDir dir;
@@ -27,7 +32,7 @@ TEST(WriteRecord, KeepsTheBytesAfterTheRecordAndThePermissions)
     WriteRecord("Stat.dat", kRecord.data(), kRecord.size());
     EXPECT_EQ(ReadBytes("Stat.dat"), kSaved);
     EXPECT_EQ(fs::status("Stat.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_FALSE(fs::exists("Stat.dat.new"));
+    EXPECT_FALSE(fs::exists(CopyName("Stat.dat")));
 }
 
 TEST(WriteRecord, ARecordLongerThanTheFileMakesItLonger)
@@ -65,7 +70,7 @@ TEST(WriteRecord, ALinkLeftUnderTheTemporaryNameIsNotFollowed)
     ScopedWorkDir dir;
     WriteBytes("Stat.dat", kOld);
     WriteBytes("elsewhere", {42});
-    fs::create_symlink(fs::absolute("elsewhere"), "Stat.dat.new");
+    fs::create_symlink(fs::absolute("elsewhere"), CopyName("Stat.dat"));
     WriteRecord("Stat.dat", kRecord.data(), kRecord.size());
     EXPECT_EQ(ReadBytes("Stat.dat"), kSaved) << "the record is written in place instead";
     EXPECT_EQ(ReadBytes("elsewhere"), std::vector<unsigned char>{42});

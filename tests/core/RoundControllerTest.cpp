@@ -314,7 +314,7 @@ TEST(AfterMove, TheSoundSwitchSilencesOnlyMoves)
 TEST(AfterMove, AFailedSaveLeavesTheSolvedBoardAndTakesCommands)
 {
     struct FailingStore : ProgressStore {
-        void StoreProgress(int, int, std::uint16_t) override { throw std::runtime_error("disk full"); }
+        int StoreProgress(int, const std::string&, int, std::uint16_t) override { throw std::runtime_error("disk full"); }
     } store;
     Game game(test::ColourfulBoards({30}), 1, &store);
     StartGame(game, "Ola", 1);

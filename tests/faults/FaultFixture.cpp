@@ -5,6 +5,9 @@
 #include "FaultFixture.h"
 
 #include "BoardFiles.h"
+#include "DataFile.h"
+
+#include <fnmatch.h>
 
 namespace obrotki::test {
 
@@ -20,6 +23,12 @@ void PutU16(std::vector<unsigned char>& bytes, std::size_t at, unsigned value)
 {
     bytes[at] = static_cast<unsigned char>(value);
     bytes[at + 1] = static_cast<unsigned char>(value >> 8);
+}
+
+// The empty file whose lock a change of a data file holds; it stays once made.
+bool IsLockFile(const std::string& name, const std::vector<unsigned char>& bytes)
+{
+    return bytes.empty() && name.ends_with(kLockFileSuffix);
 }
 
 } // namespace
@@ -43,9 +52,18 @@ std::set<std::string> Changed(const TreeSnapshot& before, const TreeSnapshot& af
             changed.insert(name);
     }
     for (const auto& [name, bytes] : after)
-        if (!before.count(name))
+        if (!before.count(name) && !IsLockFile(name, bytes))
             changed.insert(name);
     return changed;
+}
+
+bool AnyCopyOf(const std::string& dataFile)
+{
+    const std::string pattern = dataFile + ".*.new";
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (::fnmatch(pattern.c_str(), entry.path().filename().c_str(), 0) == 0)
+            return true;
+    return false;
 }
 
 std::vector<unsigned char> SavedRosterBytes()

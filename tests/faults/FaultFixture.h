@@ -23,8 +23,12 @@ namespace obrotki::test {
 using TreeSnapshot = std::map<std::string, std::vector<unsigned char>>;
 TreeSnapshot Snapshot(const std::filesystem::path& root);
 
-// The entries that differ between two snapshots, added and removed ones included.
+// The entries that differ between two snapshots, added and removed ones included. The empty
+// lock file beside a data file, made by its first change, is no change.
 std::set<std::string> Changed(const TreeSnapshot& before, const TreeSnapshot& after);
+
+// Whether a temporary copy of the data file ("Stat.dat.<pid>.new") is in the working directory.
+bool AnyCopyOf(const std::string& dataFile);
 
 // A roster with one player, "Ola", at board 5 with 77 seconds, followed by a tail of foreign bytes.
 std::vector<unsigned char> SavedRosterBytes();

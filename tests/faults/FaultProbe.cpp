@@ -8,6 +8,10 @@
 //   save-ranking    load the ranking, merge "Ola" with 100 seconds and save it
 //   progress-loop   load the roster, then store progress for slot 1 over and over (board b
 //                   with 3 b seconds, b = 1 ... 99 round and round) until killed
+//   save-on-request SLOT NAME
+//                   load the roster, then store the progress "BOARD SECONDS" of each line of
+//                   the standard input for the player NAME of SLOT, as a running game does, and
+//                   answer each line with "saved" and the slot, or "failed" and the I/O error
 // Prints "ok", or the I/O error's code and text; exits 0, or 2 after an I/O error.
 
 #include "Errors.h"
@@ -18,8 +22,10 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,7 +43,7 @@ void SaveRoster()
 {
     Roster roster;
     roster.LoadRoster();
-    roster.StoreProgress(1, 6, 90);
+    roster.StoreProgress(1, "Ola", 6, 90);
 }
 
 void SaveRanking()
@@ -56,7 +62,23 @@ void SaveRanking()
     roster.LoadRoster();
     for (int i = 0;; i = (i + 1) % kBoardsBeforeTheLast) {
         const int board = i + 1;
-        roster.StoreProgress(1, board, static_cast<std::uint16_t>(kSecondsPerBoard * board));
+        roster.StoreProgress(1, "Ola", board, static_cast<std::uint16_t>(kSecondsPerBoard * board));
+    }
+}
+
+void SaveOnRequest(int slot, const std::string& name)
+{
+    Roster roster;
+    roster.LoadRoster();
+    int board = 0;
+    int seconds = 0;
+    while (std::cin >> board >> seconds) {
+        try {
+            slot = roster.StoreProgress(slot, name, board, static_cast<std::uint16_t>(seconds));
+            std::cout << "saved " << slot << std::endl;
+        } catch (const IoError& error) {
+            std::cout << "failed " << error.what() << std::endl;
+        }
     }
 }
 
@@ -64,15 +86,18 @@ void SaveRanking()
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::map<std::string, std::function<void()>> commands = {
         {"save-roster", SaveRoster},
         {"create-roster", [] { Roster().LoadRoster(); }},
         {"save-ranking", SaveRanking},
         {"progress-loop", ProgressLoop},
+        {"save-on-request", [&] { SaveOnRequest(std::stoi(arguments.at(1)), arguments.at(2)); }},
     };
-    const auto command = argc == 2 ? commands.find(argv[1]) : commands.end();
-    if (command == commands.end()) {
-        std::fprintf(stderr, "usage: fault_probe save-roster|create-roster|save-ranking|progress-loop\n");
+    const auto command = arguments.empty() ? commands.end() : commands.find(arguments.front());
+    if (command == commands.end() || arguments.size() != (command->first == "save-on-request" ? 3u : 1u)) {
+        std::fprintf(stderr, "usage: fault_probe save-roster|create-roster|save-ranking|progress-loop\n"
+                             "       fault_probe save-on-request SLOT NAME\n");
         return 1;
     }
     try {

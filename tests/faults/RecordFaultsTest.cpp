@@ -97,7 +97,7 @@ const FaultCase kCases[] = {
      [](Records& r) {
          r.roster.LoadRoster();
          r.MakeReadOnly("Stat.dat");
-         r.roster.StoreProgress(1, 6, 90);
+         r.roster.StoreProgress(1, "Ola", 6, 90);
      },
      EROFS, "I/O error 30: Read-only file system (Stat.dat)", {},
      [](Records& r) { EXPECT_EQ(r.roster.LastBoard(1), 6) << "memory runs ahead of the file"; }},
@@ -167,7 +167,7 @@ const FaultCase kCases[] = {
          r.MakeReadOnly(".");
          r.mounts->push_back(Mount::Bind("writable/Stat.dat", "Stat.dat"));
          r.roster.LoadRoster();
-         r.roster.StoreProgress(1, 6, 90);
+         r.roster.StoreProgress(1, "Ola", 6, 90);
          EXPECT_EQ(ReadBytes("Stat.dat")[4 + 12], 6) << "progress is still saved";
          r.OfferFinishedGame();
      },
@@ -184,7 +184,7 @@ const FaultCase kCases[] = {
      ENOSPC, "I/O error 28: No space left on device (Stat.dat)", {"disk", "disk/filler"},
      [](Records&) {
          EXPECT_FALSE(fs::exists("Stat.dat"));
-         EXPECT_FALSE(fs::exists("Stat.dat.new")) << "nothing half-made is left";
+         EXPECT_FALSE(AnyCopyOf("Stat.dat")) << "nothing half-made is left";
      }},
     {"FullDiskCannotRecreateAVanishedRanking", true,
      [](Records& r) {
@@ -199,7 +199,7 @@ const FaultCase kCases[] = {
          r.OfferFinishedGame();
      },
      ENOSPC, "I/O error 28: No space left on device (Statx.dat)", {"disk", "disk/filler", "disk/Statx.dat"},
-     [](Records&) { EXPECT_FALSE(fs::exists("Statx.dat.new")); }},
+     [](Records&) { EXPECT_FALSE(AnyCopyOf("Statx.dat")); }},
 };
 
 class RecordFaults : public FaultFixture, public ::testing::WithParamInterface<FaultCase> {};
@@ -239,8 +239,8 @@ TEST_F(QuietFaults, ARosterThatDisappearsIsNeitherWrittenNorCreated)
     Roster roster;
     roster.LoadRoster();
     fs::remove("Stat.dat");
-    roster.StoreProgress(1, 6, 90);
-    roster.ResetPlayerEntry(1);
+    roster.StoreProgress(1, "Ola", 6, 90);
+    roster.ResetPlayerEntry(1, "Ola");
     roster.SaveRoster();
     EXPECT_FALSE(fs::exists("Stat.dat"));
     EXPECT_EQ(Changed(before, Snapshot(dir.Path())), std::set<std::string>({"Stat.dat"}));
@@ -271,7 +271,7 @@ TEST_F(QuietFaults, AFullDiskStillTakesTheProgressOfAnExistingRoster)
     Roster roster;
     roster.LoadRoster();
     FillDisk();
-    roster.StoreProgress(1, 6, 90);
+    roster.StoreProgress(1, "Ola", 6, 90);
     std::vector<unsigned char> expected = SavedRosterBytes();
     expected[4 + 12] = 6;
     expected[4 + 10] = 90;

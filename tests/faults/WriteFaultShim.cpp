@@ -4,18 +4,23 @@
 
 // Disturbs the writes to named files, loaded into a process with LD_PRELOAD:
 //   OBROTKI_FAULT_FILE  the file's name (the last part of its path), or several names
-//                       separated by commas
+//                       separated by commas; a name may be a shell pattern ("Stat.dat.*.new")
 //   OBROTKI_FAULT_MODE  enospc             every write fails with ENOSPC (a full disk)
 //                       short              every write stores at most kShortWrite bytes
 //                       short-then-enospc  the first write stores kShortWrite bytes, the rest fail
 //                       fsync-eio          the writes succeed, fsync fails with EIO
+//                       short-then-hang    the first write stores kShortWrite bytes, the next
+//                                          never returns: the process stops in the middle of
+//                                          writing the file until it is killed
 // Writes to every other file, and everything else, pass through unchanged.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <fnmatch.h>
 #include <limits.h>
 #include <string>
 #include <sys/types.h>
@@ -57,9 +62,15 @@ bool IsTarget(int fd)
         return false;
     path[length] = '\0';
     const char* slash = std::strrchr(path, '/');
-    const std::string name = slash ? slash + 1 : path;
-    const std::string targets = std::string(",") + target + ",";
-    return targets.find("," + name + ",") != std::string::npos;
+    const char* name = slash ? slash + 1 : path;
+    const std::string targets = target;
+    for (std::size_t start = 0; start <= targets.size();) {
+        const std::size_t end = std::min(targets.find(',', start), targets.size());
+        if (::fnmatch(targets.substr(start, end - start).c_str(), name, 0) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 // How many bytes of a write of n bytes go through, or -1 for a write that fails with ENOSPC.
@@ -67,9 +78,12 @@ ssize_t Allowed(size_t n)
 {
     static int targetedWrites = 0;
     ++targetedWrites;
+    if (IsMode("short-then-hang") && targetedWrites > 1)
+        for (;;)
+            ::pause();
     if (IsMode("enospc") || (IsMode("short-then-enospc") && targetedWrites > 1))
         return -1;
-    if (IsMode("short") || IsMode("short-then-enospc"))
+    if (IsMode("short") || IsMode("short-then-enospc") || IsMode("short-then-hang"))
         return static_cast<ssize_t>(n < kShortWrite ? n : kShortWrite);
     return static_cast<ssize_t>(n);
 }

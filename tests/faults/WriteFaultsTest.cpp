@@ -60,31 +60,31 @@ void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 // A save writes a synced copy and renames it over the file; where the copy cannot be written,
 // it writes the record in place.
 const WriteCase kCases[] = {
-    {"FullDiskStillSavesTheRosterInPlace", "save-roster", "Stat.dat.new", "enospc", "", "ok", {"Stat.dat"},
+    {"FullDiskStillSavesTheRosterInPlace", "save-roster", "Stat.dat.*.new", "enospc", "", "ok", {"Stat.dat"},
      [] {
          EXPECT_EQ(ReadBytes("Stat.dat"), RosterAfterSave());
-         EXPECT_FALSE(fs::exists("Stat.dat.new")) << "the failed copy is taken away";
+         EXPECT_FALSE(AnyCopyOf("Stat.dat")) << "the failed copy is taken away";
      }},
-    {"FullDiskEvenInPlace", "save-roster", "Stat.dat.new,Stat.dat", "enospc", "",
+    {"FullDiskEvenInPlace", "save-roster", "Stat.dat.*.new,Stat.dat", "enospc", "",
      "28 I/O error 28: No space left on device (Stat.dat)", {}},
-    {"ShortWritesStillStoreTheWholeRoster", "save-roster", "Stat.dat.new", "short", "", "ok", {"Stat.dat"},
+    {"ShortWritesStillStoreTheWholeRoster", "save-roster", "Stat.dat.*.new", "short", "", "ok", {"Stat.dat"},
      [] { EXPECT_EQ(ReadBytes("Stat.dat"), RosterAfterSave()) << "and the bytes after the record stay"; }},
-    {"DiskFullingUpHalfwayThroughTheRosterCopy", "save-roster", "Stat.dat.new", "short-then-enospc", "", "ok",
+    {"DiskFullingUpHalfwayThroughTheRosterCopy", "save-roster", "Stat.dat.*.new", "short-then-enospc", "", "ok",
      {"Stat.dat"},
      [] {
          EXPECT_EQ(ReadBytes("Stat.dat"), RosterAfterSave()) << "the save falls back to writing in place";
-         EXPECT_FALSE(fs::exists("Stat.dat.new"));
+         EXPECT_FALSE(AnyCopyOf("Stat.dat"));
      }},
-    {"FailingFsyncOfTheRosterCopy", "save-roster", "Stat.dat.new", "fsync-eio", "",
+    {"FailingFsyncOfTheRosterCopy", "save-roster", "Stat.dat.*.new", "fsync-eio", "",
      "5 I/O error 5: Input/output error (Stat.dat)", {},
-     [] { EXPECT_FALSE(fs::exists("Stat.dat.new")); }},
-    {"FullDiskCreatingTheRoster", "create-roster", "Stat.dat.new", "enospc", "Stat.dat",
+     [] { EXPECT_FALSE(AnyCopyOf("Stat.dat")); }},
+    {"FullDiskCreatingTheRoster", "create-roster", "Stat.dat.*.new", "enospc", "Stat.dat",
      "28 I/O error 28: No space left on device (Stat.dat)", {"Stat.dat"},
      [] {
          EXPECT_FALSE(fs::exists("Stat.dat"));
-         EXPECT_FALSE(fs::exists("Stat.dat.new"));
+         EXPECT_FALSE(AnyCopyOf("Stat.dat"));
      }},
-    {"ShortWritesStillCreateTheWholeRanking", "save-ranking", "Statx.dat.new", "short", "Statx.dat", "ok",
+    {"ShortWritesStillCreateTheWholeRanking", "save-ranking", "Statx.dat.*.new", "short", "Statx.dat", "ok",
      {"Statx.dat"},
      [] {
          const auto ranking = ReadBytes("Statx.dat");
@@ -92,7 +92,7 @@ const WriteCase kCases[] = {
          EXPECT_EQ(std::vector<unsigned char>(ranking.begin(), ranking.begin() + 4), (std::vector<unsigned char>{3, 'O', 'l', 'a'}));
          EXPECT_EQ(ranking[12 * 9 + 1], 'x');
      }},
-    {"FullDiskAtTheRankingSave", "save-ranking", "Statx.dat.new,Statx.dat", "enospc", "",
+    {"FullDiskAtTheRankingSave", "save-ranking", "Statx.dat.*.new,Statx.dat", "enospc", "",
      "28 I/O error 28: No space left on device (Statx.dat)", {}},
 };
 

@@ -12,6 +12,7 @@
 #include "HistoryTestSupport.h"
 #include "TempDir.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -134,6 +135,40 @@ TEST_F(History, ARowTheSchemaRefusesIsDroppedAndTheHistoryGoesOn)
     recorder.BoardSolved(Scored("Ola", 1, 1, 6, 6));
     EXPECT_EQ(store.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 6}}));
     EXPECT_TRUE(notices.empty());
+}
+
+// Another copy of the game holds the history's write lock when a board is solved here. The
+// round goes on to save the roster right after the row, so the row may hold it back only for
+// the short wait; then it waits in memory and goes in, in its game, with the next board.
+TEST_F(History, ABusyHistoryHoldsTheGameBackBrieflyAndTakesTheRowWithTheNextBoard)
+{
+    constexpr qint64 kWellBeyondTheShortWaitMs = 1000;
+    HistoryStore store;
+    ASSERT_TRUE(store.IsAvailable());
+    HistoryRecorder recorder = Recorder(store);
+    recorder.GameEntered(GameStart::NewGame, "Ola", 1);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-copy"));
+        other.setDatabaseName(QString::fromStdString(File().string()));
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        QElapsedTimer clock;
+        clock.start();
+        recorder.BoardSolved(Scored("Ola", 1, 1, 10, 10));
+        EXPECT_LT(clock.elapsed(), kWellBeyondTheShortWaitMs) << "the solved board waited for the history";
+        EXPECT_TRUE(store.HasWaitingRows());
+
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-copy"));
+    recorder.BoardSolved(Scored("Ola", 1, 2, 20, 30));
+
+    EXPECT_FALSE(store.HasWaitingRows());
+    EXPECT_TRUE(notices.empty()) << "a busy history is not turned off";
+    EXPECT_EQ(store.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 10}, {2, 20}}));
+    EXPECT_EQ(Query("SELECT COUNT(*), MAX(last_board), MAX(total_seconds) FROM games"), (std::vector<Row>{{1, 2, 30}}));
 }
 
 // Which game each board goes to, over runs of the game (a new recorder and store per run).

@@ -68,7 +68,7 @@ TEST_F(RosterFileTest, FindsAndSavesTheFileWhateverItsLetterCase)
     WriteBytes("STAT.DAT", RosterFile(1, {{"Ala", 10, 1}}));
 
     roster_.LoadRoster();
-    roster_.StoreProgress(1, 2, 20);
+    roster_.StoreProgress(1, "Ala", 2, 20);
 
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(kRosterFileName)));
     EXPECT_EQ(ReadBytes("STAT.DAT"), ImageOf(roster_));
@@ -80,7 +80,7 @@ TEST_F(RosterFileTest, ProgressIsWrittenLittleEndianIntoTheSlotAndTheWholeRecord
     WriteBytes(kRosterFileName, RosterFile(7, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}, {"Gosia"}}));
     roster_.LoadRoster();
 
-    roster_.StoreProgress(7, 57, 1234);
+    roster_.StoreProgress(7, "Gosia", 57, 1234);
 
     Bytes expected = RosterFile(7, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}, {"Gosia", 1234, 57}});
     EXPECT_EQ(ReadBytes(kRosterFileName), expected);
@@ -95,7 +95,7 @@ TEST_F(RosterFileTest, ResetClearsOnlyTheProgressOfTheSlotAndSaves)
     WriteBytes(kRosterFileName, RosterFile(2, {{"Ala", 5000, 100}, {"Ola", 300, 4}}));
     roster_.LoadRoster();
 
-    roster_.ResetPlayerEntry(1);
+    roster_.ResetPlayerEntry(1, "Ala");
 
     EXPECT_EQ(ReadBytes(kRosterFileName), RosterFile(2, {{"Ala", 0, 0}, {"Ola", 300, 4}}));
 }
@@ -108,7 +108,7 @@ TEST_F(RosterFileTest, ALongerFileKeepsItsTailAfterASave)
     WriteBytes(kRosterFileName, file);
 
     roster_.LoadRoster();
-    roster_.StoreProgress(1, 2, 99);
+    roster_.StoreProgress(1, "Ala", 2, 99);
 
     Bytes expected = RosterFile(1, {{"Ala", 99, 2}});
     expected.insert(expected.end(), tail.begin(), tail.end());
@@ -158,8 +158,8 @@ TEST_F(RosterFileTest, SavingAfterTheFileWentAwayStoresNothingAndReportsNothing)
     roster_.AddPlayer("Ala", random_);
     std::filesystem::remove(kRosterFileName);
 
-    roster_.StoreProgress(1, 1, 15);
-    roster_.ResetPlayerEntry(1);
+    roster_.StoreProgress(1, "Ala", 1, 15);
+    roster_.ResetPlayerEntry(1, "Ala");
 
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(kRosterFileName)));
 }
@@ -176,7 +176,7 @@ TEST_F(RosterFileTest, NameTailsAndTheReservedByteSurviveLoadAndSave)
     roster_.LoadRoster();
 
     EXPECT_EQ(roster_.AddPlayer("Ola", random_), 2);
-    roster_.StoreProgress(2, 1, 40);
+    roster_.StoreProgress(2, "Ola", 1, 40);
 
     Bytes expected = file;
     test::PutI32(expected, 0, 2);
@@ -195,7 +195,7 @@ TEST_F(RosterFileTest, APolishNameGoesToTheFileAsWindows1250AndComesBack)
 {
     roster_.LoadRoster();
     const int slot = roster_.AddPlayer(*Utf8ToWindows1250("Żółć"), random_);
-    roster_.StoreProgress(slot, 1, 12);
+    roster_.StoreProgress(slot, *Utf8ToWindows1250("Żółć"), 1, 12);
 
     const Bytes file = ReadBytes(kRosterFileName);
     const Bytes stored(file.begin() + static_cast<std::ptrdiff_t>(RosterSlotOffset(slot)),
@@ -231,7 +231,7 @@ TEST_F(RosterPlayersTest, TheSameNameTwiceGetsTwoSlots)
     roster_.LoadRoster();
 
     const int first = roster_.AddPlayer("Ala", random_);
-    roster_.StoreProgress(first, 3, 100);
+    roster_.StoreProgress(first, "Ala", 3, 100);
     const int second = roster_.AddPlayer("Ala", random_);
 
     EXPECT_EQ(first, 1);
@@ -281,8 +281,8 @@ TEST_F(RosterPlayersTest, ProgressForASlotOutsideTheRosterIsIgnored)
     const Bytes before = ImageOf(roster_);
 
     for (const int slot : {0, -1, 31, INT_MAX, INT_MIN}) {
-        roster_.StoreProgress(slot, 5, 50);
-        roster_.ResetPlayerEntry(slot);
+        roster_.StoreProgress(slot, "Ala", 5, 50);
+        roster_.ResetPlayerEntry(slot, "Ala");
         EXPECT_EQ(roster_.Name(slot), "");
         EXPECT_EQ(roster_.Seconds(slot), 0);
         EXPECT_EQ(roster_.LastBoard(slot), 0);
@@ -316,7 +316,7 @@ TEST_P(DamagedRosterTest, StaysInsideTheRecordAndKeepsTheFileBytes)
     EXPECT_EQ(roster_.LastBoard(3), 250);
     EXPECT_EQ(roster_.ListedSlots(), (std::vector<int>{1, 2, 3, kRosterSlots}));
 
-    roster_.StoreProgress(1, 2, 8);
+    roster_.StoreProgress(1, "Ala", 2, 8);
     Bytes expected = file;
     test::PutU16(expected, RosterSlotOffset(1) + kSecondsInEntry, 8);
     test::PutI32(expected, RosterSlotOffset(1) + kLastBoardInEntry, 2);

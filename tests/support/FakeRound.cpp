@@ -100,10 +100,11 @@ void FakeRound::FinishedGameResumed(const std::string& name, std::uint16_t total
     calls.push_back("statistics");
 }
 
-void FakeRound::StoreProgress(int slot, int lastBoard, std::uint16_t seconds)
+int FakeRound::StoreProgress(int slot, const std::string&, int lastBoard, std::uint16_t seconds)
 {
     calls.push_back("save");
     saved.push_back({slot, lastBoard, seconds});
+    return slot;
 }
 
 int FakeRound::Play(Sound sound)

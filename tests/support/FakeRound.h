@@ -63,7 +63,7 @@ public:
     void GameFinished() override;
     void FinishedGameResumed(const std::string& name, std::uint16_t totalSeconds) override;
 
-    void StoreProgress(int slot, int lastBoard, std::uint16_t seconds) override;
+    int StoreProgress(int slot, const std::string& windows1250Name, int lastBoard, std::uint16_t seconds) override;
     int Play(Sound sound) override;
     void Start(int milliseconds) override;
     void Stop() override;

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game started twice in one directory, each copy on an X server of its own, two players
+// taking turns: each solved board stays in the roster, whatever the other copy saved since it
+// loaded the roster, and the other copy's player list goes on from the progress in the file.
+
+#include "EndToEnd.h"
+#include "RecordFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace obrotki::e2e {
+namespace {
+
+constexpr QPoint kFirstListRow(144 + 8 + 20, 32 + 8);
+constexpr int kListRowHeight = 16;
+constexpr int kPauseBeforeFirstMoveMs = 2000;
+
+struct SlotProgress {
+    std::string name;
+    int lastBoard = 0;
+    int seconds = 0;
+};
+
+SlotProgress InFile(const std::filesystem::path& roster, int slot)
+{
+    const test::Bytes bytes = ReadBytes(roster);
+    const std::size_t at = test::RosterSlotOffset(slot);
+    return {std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                        bytes.begin() + static_cast<std::ptrdiff_t>(at) + 1 + bytes[at]),
+            test::GetI32(bytes, at + 12), test::GetU16(bytes, at + 10)};
+}
+
+class SharedDirectory : public EndToEnd {
+protected:
+    // Chooses the player of the list's row with F3 and waits until the board to play shows.
+    void Continue(Game& copy, int row, const TBoard& next)
+    {
+        copy.Key("F3");
+        Pause(300);
+        copy.ClickClient(kFirstListRow + QPoint(0, row * kListRowHeight));
+        ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(copy.Client(), next); })) << "the game did not go on";
+    }
+    // Solves the board in play with three turns of its junction and waits for its save.
+    void SolveAndWaitForTheSave(Game& copy, int slot, int board)
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            copy.ClickClient(JunctionCentre(kSolvingJunction));
+        ASSERT_TRUE(WaitUntil([&] { return InFile(Roster(), slot).lastBoard == board; }))
+            << "board " << board << " was not saved";
+    }
+    std::filesystem::path Roster() const { return dir.Path() / "Stat.dat"; }
+
+    XServer y;
+};
+
+TEST_F(SharedDirectory, TwoCopiesPlayingInTurnsKeepBothPlayersBoards)
+{
+    const auto boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    WriteBytes("Stat.dat", test::RosterFile(2, {{"Ala", 570, 57}, {"Ola", 100, 10}}));
+    StartGame();
+    Game second(y, dir.Path());
+    ASSERT_TRUE(second.WaitForWindow()) << "the second copy's window did not appear";
+
+    ASSERT_NO_FATAL_FAILURE(Continue(*game, 0, boards->Board(58)));
+    ASSERT_NO_FATAL_FAILURE(Continue(second, 1, boards->Board(11)));
+    Pause(kPauseBeforeFirstMoveMs + 200);
+
+    ASSERT_NO_FATAL_FAILURE(SolveAndWaitForTheSave(*game, 1, 58));
+    ASSERT_NO_FATAL_FAILURE(SolveAndWaitForTheSave(second, 2, 11));
+    EXPECT_EQ(InFile(Roster(), 1).lastBoard, 58) << "Ola's save in the second copy took Ala's board 58 away";
+    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(59)); }));
+    ASSERT_NO_FATAL_FAILURE(SolveAndWaitForTheSave(*game, 1, 59));
+    EXPECT_EQ(InFile(Roster(), 2).lastBoard, 11) << "Ala's save in the first copy took Ola's board 11 away";
+    EXPECT_EQ(InFile(Roster(), 1).name, "Ala");
+    EXPECT_EQ(InFile(Roster(), 2).name, "Ola");
+    EXPECT_GE(InFile(Roster(), 1).seconds, 570);
+    EXPECT_GE(InFile(Roster(), 2).seconds, 100);
+    EXPECT_EQ(test::GetI32(ReadBytes(Roster()), 0), 2) << "Count";
+
+    // The second copy's list reads the file: Ala goes on after the board the first copy saved.
+    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(second.Client(), boards->Board(12)); }));
+    ASSERT_NO_FATAL_FAILURE(Continue(second, 0, boards->Board(60)));
+}
+
+} // namespace
+} // namespace obrotki::e2e
