@@ -49,10 +49,12 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
     }
 }
 
-void Game::ProgressToRoster::StoreProgress(int slot, int lastBoard, std::uint16_t seconds)
+int Game::ProgressToRoster::StoreProgress(int slot, const std::string& windows1250Name, int lastBoard,
+                                          std::uint16_t seconds)
 {
-    roster_.StoreProgress(slot, lastBoard, seconds);
-    WriteTestEvent(QStringLiteral("saved Stat.dat slot=%1 board=%2 seconds=%3").arg(slot).arg(lastBoard).arg(seconds));
+    const int stored = roster_.StoreProgress(slot, windows1250Name, lastBoard, seconds);
+    WriteTestEvent(QStringLiteral("saved Stat.dat slot=%1 board=%2 seconds=%3").arg(stored).arg(lastBoard).arg(seconds));
+    return stored;
 }
 
 Game::~Game() = default;

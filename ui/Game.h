@@ -59,7 +59,7 @@ private:
     class ProgressToRoster final : public ProgressStore {
     public:
         explicit ProgressToRoster(Roster& roster) : roster_(roster) {}
-        void StoreProgress(int slot, int lastBoard, std::uint16_t seconds) override;
+        int StoreProgress(int slot, const std::string& windows1250Name, int lastBoard, std::uint16_t seconds) override;
 
     private:
         Roster& roster_;

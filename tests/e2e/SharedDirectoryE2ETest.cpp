@@ -18,7 +18,6 @@ namespace {
 
 constexpr QPoint kFirstListRow(144 + 8 + 20, 32 + 8);
 constexpr int kListRowHeight = 16;
-constexpr int kPauseBeforeFirstMoveMs = 2000;
 
 struct SlotProgress {
     std::string name;
@@ -37,21 +36,25 @@ SlotProgress InFile(const std::filesystem::path& roster, int slot)
 
 class SharedDirectory : public EndToEnd {
 protected:
-    // Chooses the player of the list's row with F3 and waits until the board to play shows.
-    void Continue(Game& copy, int row, const TBoard& next)
+    // Chooses the player of the list's row with F3 and waits until board `next` is set up, past
+    // the pause before it.
+    void Continue(Game& copy, int row, int next)
     {
         copy.Key("F3");
-        Pause(300);
+        copy.Probe();
         copy.ClickClient(kFirstListRow + QPoint(0, row * kListRowHeight));
-        ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(copy.Client(), next); })) << "the game did not go on";
+        ASSERT_TRUE(Reported(copy, QStringLiteral("phase Playing board=%1 scored").arg(next))) << "the game did not go on";
     }
     // Solves the board in play with three turns of its junction and waits for its save.
     void SolveAndWaitForTheSave(Game& copy, int slot, int board)
     {
         for (int turn = 0; turn < 3; ++turn)
             copy.ClickClient(JunctionCentre(kSolvingJunction));
-        ASSERT_TRUE(WaitUntil([&] { return InFile(Roster(), slot).lastBoard == board; }))
-            << "board " << board << " was not saved";
+        const std::optional<QStringList> lines =
+            copy.WaitForEventStarting(QStringLiteral("saved Stat.dat slot=%1 board=%2 ").arg(slot).arg(board));
+        ASSERT_TRUE(lines) << "board " << board << " was not saved";
+        EXPECT_EQ(Turns(*lines), QStringList(3, QStringLiteral("turn %1 cw").arg(kSolvingJunction)));
+        EXPECT_EQ(InFile(Roster(), slot).lastBoard, board);
     }
     std::filesystem::path Roster() const { return dir.Path() / "Stat.dat"; }
 
@@ -67,14 +70,13 @@ TEST_F(SharedDirectory, TwoCopiesPlayingInTurnsKeepBothPlayersBoards)
     Game second(y, dir.Path());
     ASSERT_TRUE(second.WaitForWindow()) << "the second copy's window did not appear";
 
-    ASSERT_NO_FATAL_FAILURE(Continue(*game, 0, boards->Board(58)));
-    ASSERT_NO_FATAL_FAILURE(Continue(second, 1, boards->Board(11)));
-    Pause(kPauseBeforeFirstMoveMs + 200);
+    ASSERT_NO_FATAL_FAILURE(Continue(*game, 0, 58));
+    ASSERT_NO_FATAL_FAILURE(Continue(second, 1, 11));
 
     ASSERT_NO_FATAL_FAILURE(SolveAndWaitForTheSave(*game, 1, 58));
     ASSERT_NO_FATAL_FAILURE(SolveAndWaitForTheSave(second, 2, 11));
     EXPECT_EQ(InFile(Roster(), 1).lastBoard, 58) << "Ola's save in the second copy took Ala's board 58 away";
-    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(59)); }));
+    ASSERT_TRUE(Reported(*game, "phase Playing board=59 scored"));
     ASSERT_NO_FATAL_FAILURE(SolveAndWaitForTheSave(*game, 1, 59));
     EXPECT_EQ(InFile(Roster(), 2).lastBoard, 11) << "Ala's save in the first copy took Ola's board 11 away";
     EXPECT_EQ(InFile(Roster(), 1).name, "Ala");
@@ -84,8 +86,9 @@ TEST_F(SharedDirectory, TwoCopiesPlayingInTurnsKeepBothPlayersBoards)
     EXPECT_EQ(test::GetI32(ReadBytes(Roster()), 0), 2) << "Count";
 
     // The second copy's list reads the file: Ala goes on after the board the first copy saved.
-    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(second.Client(), boards->Board(12)); }));
-    ASSERT_NO_FATAL_FAILURE(Continue(second, 0, boards->Board(60)));
+    ASSERT_TRUE(Reported(second, "phase Playing board=12 scored"));
+    ASSERT_NO_FATAL_FAILURE(Continue(second, 0, 60));
+    EXPECT_TRUE(MiniatureShows(second.SettledClient(), boards->Board(60)));
 }
 
 } // namespace
