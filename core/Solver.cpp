@@ -191,10 +191,9 @@ struct GroupAnswer {
 };
 
 constexpr std::uint64_t kFirstIdaShare = 8; // 1/8 of a group's work: most small groups end there
-constexpr std::uint64_t kBeamShare = 4;     // then up to 1/4 for beam searches
-constexpr int kFirstBeamWidth = 32;
-constexpr int kBeamWidthGrowth = 4;
-constexpr int kLastBeamWidth = 32 * 1024;
+constexpr std::uint64_t kBeamShare = 2;     // then half of it for beam searches
+constexpr std::uint64_t kMinBeamWidth = 16;
+constexpr std::uint64_t kMaxBeamWidth = 1 << 16;
 
 void TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& best)
 {
@@ -205,16 +204,23 @@ void TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer
     best.Proven = result.Finished;
 }
 
+// Beam searches as wide as the work allows: a beam costs its width times the turns of the
+// group per length, for at most the length of the best answer so far.
 void TryBeams(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& best)
 {
     work.LimitTo(nodes);
-    const int lowerBound = solver::Position(group).Bound();
-    for (int width = kFirstBeamWidth; width <= kLastBeamWidth; width *= kBeamWidthGrowth) {
-        if (work.Exhausted() || static_cast<int>(best.Steps.size()) <= lowerBound)
+    const std::uint64_t start = work.Nodes();
+    const std::uint64_t lowerBound = static_cast<std::uint64_t>(solver::Position(group).Bound());
+    while (!work.Exhausted() && best.Steps.size() > lowerBound) {
+        const std::uint64_t maxLength = best.Steps.size() - 1;
+        const std::uint64_t width = (nodes - std::min(nodes, work.Nodes() - start)) / (group.AllMoves().size() * maxLength);
+        if (width < kMinBeamWidth)
             return;
-        std::optional<Moves> found = BeamSearch(group, width, static_cast<int>(best.Steps.size()) - 1, work);
-        if (found)
-            best.Steps = std::move(*found);
+        std::optional<Moves> found =
+            BeamSearch(group, static_cast<int>(std::min(width, kMaxBeamWidth)), static_cast<int>(maxLength), work);
+        if (!found)
+            return;
+        best.Steps = std::move(*found);
     }
 }
 

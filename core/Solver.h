@@ -26,9 +26,9 @@
 namespace obrotki {
 
 // About 100 ms of search on the project's machine (see docs/performance.md): enough for a hint.
-constexpr std::uint64_t kHintNodeBudget = 2'000'000;
+constexpr std::uint64_t kHintNodeBudget = 500'000;
 // About a second: a par for the history, computed off the window's thread.
-constexpr std::uint64_t kParNodeBudget = 20'000'000;
+constexpr std::uint64_t kParNodeBudget = 8'000'000;
 
 struct SolverProblem {
     TBoard PlayBoard{};
