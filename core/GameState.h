@@ -38,6 +38,7 @@ struct Round {
     int RoundSeconds = 0;
     std::vector<Turn> Turns; // the player's turns of this board, oldest first
     TBoard Scramble{};       // the play board as the scramble left it
+    std::vector<int> ScrambleTurns; // the junctions the scramble turned counter-clockwise, in order
     int Cursor = 0;          // the junction the keyboard turns; 0 when the board has none
 };
 

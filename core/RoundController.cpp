@@ -4,6 +4,7 @@
 
 #include "RoundController.h"
 
+#include "TurnSequence.h"
 #include "Turns.h"
 
 #include <algorithm>
@@ -72,14 +73,7 @@ void RoundController::StartRound()
     services_.events.CursorMoved(round_.Cursor);
 }
 
-bool RoundController::IsSolved() const
-{
-    for (int r = 0; r < kBoardSize; ++r)
-        for (int c = 0; c < kBoardSize; ++c)
-            if (!(round_.PlayBoard.Cells[r][c] == round_.Target.Cells[r][c]))
-                return false;
-    return true;
-}
+bool RoundController::IsSolved() const { return SameCells(round_.PlayBoard, round_.Target); }
 
 void RoundController::ShowJunctions()
 {
@@ -104,10 +98,10 @@ void RoundController::ScrambleTurn(int n) { RotateCounterClockwise(round_.PlayBo
 
 void RoundController::Shuffle()
 {
-    const TActiveJunctions& active = round_.ActiveJunctions;
     services_.random.ReseedFromClock();
-    for (int turn = 0; turn < 3 * active.Count; ++turn)
-        ScrambleTurn(active.Slots[services_.random.Draw(active.Count) + 1]);
+    round_.ScrambleTurns = DrawScramble(round_.ActiveJunctions, services_.random);
+    for (int n : round_.ScrambleTurns)
+        ScrambleTurn(n);
 }
 
 void RoundController::JunctionClick(int n, Direction way)

@@ -26,4 +26,13 @@ void MakeTurn(Round& round, const Turn& turn)
     round.Turns.push_back(turn);
 }
 
+std::vector<int> DrawScramble(const TActiveJunctions& active, Random& random)
+{
+    constexpr int kTurnsPerJunction = 3;
+    std::vector<int> junctions;
+    for (int turn = 0; turn < kTurnsPerJunction * active.Count; ++turn)
+        junctions.push_back(active.Slots[static_cast<std::size_t>(random.Draw(active.Count) + 1)]);
+    return junctions;
+}
+
 } // namespace obrotki

@@ -7,8 +7,10 @@
 // junction of the board in play, and every turn made is kept in the round's history.
 
 #include "GameState.h"
+#include "Random.h"
 
 #include <optional>
+#include <vector>
 
 namespace obrotki {
 
@@ -18,5 +20,9 @@ std::optional<Turn> CheckTurn(const Round& round, int n, Direction way);
 
 // Turns the play board and records the turn.
 void MakeTurn(Round& round, const Turn& turn);
+
+// The scramble's turns: 3 x count junctions drawn uniformly from all active ones, each to be
+// turned counter-clockwise in this order.
+std::vector<int> DrawScramble(const TActiveJunctions& active, Random& random);
 
 } // namespace obrotki

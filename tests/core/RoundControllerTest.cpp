@@ -95,6 +95,7 @@ TEST(Shuffle, EveryActiveJunctionIsTurnedAndInverseTurnsUndoIt)
         std::vector<int> turned;
         for (int i = 0; i < 3 * 5; ++i)
             turned.push_back(round.ActiveJunctions.Slots[replay.Draw(5) + 1]);
+        EXPECT_EQ(round.ScrambleTurns, turned) << "the round keeps its scramble's turns";
         turnedLast.insert(turned.begin(), turned.end());
         for (auto it = turned.rbegin(); it != turned.rend(); ++it)
             RotateClockwise(round.PlayBoard, *it);

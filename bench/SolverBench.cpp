@@ -1,0 +1,225 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How well and how fast the solver answers on the game's own boards, at seeded scrambles made
+// as the game makes them.
+//
+//   obrotki_solver_bench                 Google Benchmark: one hint per iteration, per board
+//   obrotki_solver_bench --table [--scrambles=N] [--boards=FIRST-LAST]
+//                                        the table of docs/performance.md: per board, the hint
+//                                        (both ways, hint budget) and the par (clockwise only,
+//                                        par budget) of N scrambles, and the goals
+//
+// A solve is timed from the call to its answer; the answer is the first the caller gets.
+
+#include "Solver.h"
+#include "Turns.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace obrotki {
+namespace {
+
+constexpr int kDefaultScrambles = 20;
+constexpr int kFewJunctions = 10;       // boards with at most this many are to be proven
+constexpr double kHintGoalMs = 100;     // a hint within this at the 95th percentile
+constexpr double kProofGoalMs = 1000;   // a proof counts within this
+constexpr double kProvenGoal = 0.95;    // of the scrambles of boards with few junctions
+constexpr double kLengthGoal = 0.5;     // median answer against the reversed scramble, the rest
+
+std::unique_ptr<BoardSet> ShippedBoards()
+{
+    auto boards = std::make_unique<BoardSet>();
+    std::ifstream in(OBROTKI_BOARD_FILE, std::ios::binary);
+    in.read(reinterpret_cast<char*>(boards.get()), sizeof(BoardSet));
+    if (in.gcount() != static_cast<std::streamsize>(sizeof(BoardSet))) {
+        std::fprintf(stderr, "cannot read %s\n", OBROTKI_BOARD_FILE);
+        std::exit(EXIT_FAILURE);
+    }
+    return boards;
+}
+
+// Scramble k of board n, drawn as the game draws it, with a seed of its own.
+SolverProblem ScrambleOf(const TBoard& target, int board, int k, TurnsAllowed allowed)
+{
+    const auto seed = static_cast<std::uint32_t>(board * 1000 + k);
+    Random random([seed] { return seed; });
+    random.ReseedFromClock();
+    Round round;
+    round.Target = target;
+    round.PlayBoard = target;
+    round.ActiveJunctions = FindActiveJunctions(target);
+    round.PracticeMode = allowed == TurnsAllowed::BothWays;
+    round.ScrambleTurns = DrawScramble(round.ActiveJunctions, random);
+    for (int n : round.ScrambleTurns)
+        RotateCounterClockwise(round.PlayBoard, n);
+    return ProblemOfRound(round);
+}
+
+struct Timed {
+    Solution answer;
+    double ms;
+};
+
+Timed TimedSolve(const SolverProblem& problem, std::uint64_t budget)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Solution answer = Solve(problem, {budget, nullptr});
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return {std::move(answer), took.count()};
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
+
+// --- Google Benchmark: a hint per iteration ------------------------------------------------
+
+void Hint(benchmark::State& bench, int board)
+{
+    static const auto boards = ShippedBoards();
+    std::vector<SolverProblem> problems;
+    for (int k = 0; k < kDefaultScrambles; ++k)
+        problems.push_back(ScrambleOf(boards->Board(board), board, k, TurnsAllowed::BothWays));
+    std::size_t next = 0;
+    double proven = 0;
+    for (auto _ : bench) {
+        const Solution answer = Solve(problems[next++ % problems.size()], {kHintNodeBudget, nullptr});
+        proven += answer.ProvenShortest ? 1 : 0;
+        benchmark::DoNotOptimize(answer.Turns.data());
+    }
+    bench.counters["proven"] = benchmark::Counter(proven, benchmark::Counter::kAvgIterations);
+}
+
+// --- The table -------------------------------------------------------------------------------
+
+struct BoardFigures {
+    int board;
+    int junctions;
+    int reversed;
+    std::vector<double> hintMs, hintRatio, parMs, parRatio;
+    int parProven = 0; // proven within the proof goal's time
+};
+
+BoardFigures MeasureBoard(const TBoard& target, int board, int scrambles)
+{
+    BoardFigures f{board, FindActiveJunctions(target).Count, 0, {}, {}, {}, {}};
+    for (int k = 0; k < scrambles; ++k) {
+        const SolverProblem practice = ScrambleOf(target, board, k, TurnsAllowed::BothWays);
+        const SolverProblem scored = ScrambleOf(target, board, k, TurnsAllowed::ClockwiseOnly);
+        f.reversed = static_cast<int>(scored.Fallback.size());
+        const Timed hint = TimedSolve(practice, kHintNodeBudget);
+        const Timed par = TimedSolve(scored, kParNodeBudget);
+        const double reversed = std::max<double>(1, static_cast<double>(f.reversed));
+        f.hintMs.push_back(hint.ms);
+        f.hintRatio.push_back(static_cast<double>(hint.answer.Turns.size()) / reversed);
+        f.parMs.push_back(par.ms);
+        f.parRatio.push_back(static_cast<double>(par.answer.Turns.size()) / reversed);
+        if (par.answer.ProvenShortest && par.ms <= kProofGoalMs)
+            ++f.parProven;
+    }
+    return f;
+}
+
+void PrintGoals(const std::vector<BoardFigures>& all)
+{
+    double worstHintP95 = 0;
+    int worstBoard = 0;
+    int fewScrambles = 0, fewProven = 0;
+    std::vector<double> restHint, restPar;
+    for (const BoardFigures& f : all) {
+        const double p95 = Percentile(f.hintMs, 0.95);
+        if (p95 > worstHintP95) {
+            worstHintP95 = p95;
+            worstBoard = f.board;
+        }
+        if (f.junctions <= kFewJunctions) {
+            fewScrambles += static_cast<int>(f.parMs.size());
+            fewProven += f.parProven;
+        } else {
+            restHint.insert(restHint.end(), f.hintRatio.begin(), f.hintRatio.end());
+            restPar.insert(restPar.end(), f.parRatio.begin(), f.parRatio.end());
+        }
+    }
+    std::printf("\nhint p95, worst board: %.1f ms (board %d); goal %.0f ms\n", worstHintP95, worstBoard, kHintGoalMs);
+    if (fewScrambles > 0)
+        std::printf("boards with <= %d junctions, proven within %.0f ms: %d of %d (%.1f %%); goal %.0f %%\n",
+                    kFewJunctions, kProofGoalMs, fewProven, fewScrambles, 100.0 * fewProven / fewScrambles,
+                    100 * kProvenGoal);
+    if (!restHint.empty())
+        std::printf("boards with > %d junctions, median answer / reversed scramble: hint %.2f, par %.2f; goal %.2f\n",
+                    kFewJunctions, Median(restHint), Median(restPar), kLengthGoal);
+}
+
+int PrintTable(int scrambles, int first, int last)
+{
+    const auto boards = ShippedBoards();
+    std::printf("| Board | Junctions | Reversed | Hint p50 | Hint p95 | Hint / reversed | Par p95 | Par / reversed | "
+                "Proven in 1 s |\n|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::vector<BoardFigures> all;
+    for (int n = first; n <= last; ++n) {
+        const BoardFigures f = MeasureBoard(boards->Board(n), n, scrambles);
+        std::printf("| %d | %d | %d | %.1f ms | %.1f ms | %.2f | %.0f ms | %.2f | %d / %d |\n", f.board, f.junctions,
+                    f.reversed, Median(f.hintMs), Percentile(f.hintMs, 0.95), Median(f.hintRatio),
+                    Percentile(f.parMs, 0.95), Median(f.parRatio), f.parProven, scrambles);
+        std::fflush(stdout);
+        all.push_back(f);
+    }
+    PrintGoals(all);
+    return EXIT_SUCCESS;
+}
+
+int IntOption(std::string_view argument, std::string_view name, int fallback)
+{
+    return argument.substr(0, name.size()) == name ? std::atoi(std::string(argument.substr(name.size())).c_str())
+                                                   : fallback;
+}
+
+} // namespace
+} // namespace obrotki
+
+int main(int argc, char** argv)
+{
+    bool table = false;
+    int scrambles = obrotki::kDefaultScrambles;
+    int first = 1;
+    int last = obrotki::kBoardCount;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        table = table || argument == "--table";
+        scrambles = obrotki::IntOption(argument, "--scrambles=", scrambles);
+        if (argument.substr(0, 9) == "--boards=") {
+            const std::string range(argument.substr(9));
+            first = std::atoi(range.c_str());
+            const auto dash = range.find('-');
+            last = dash == std::string::npos ? first : std::atoi(range.c_str() + dash + 1);
+        }
+    }
+    if (table)
+        return obrotki::PrintTable(scrambles, first, last);
+    for (int n = 1; n <= obrotki::kBoardCount; ++n)
+        benchmark::RegisterBenchmark(("Hint/" + std::to_string(n)).c_str(), obrotki::Hint, n)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}

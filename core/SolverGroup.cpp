@@ -1,0 +1,244 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SolverGroup.h"
+
+#include <algorithm>
+#include <deque>
+#include <numeric>
+
+namespace obrotki::solver {
+
+namespace {
+
+constexpr std::uint8_t kUnreachable = 255;
+constexpr std::size_t kDistanceValues = 256;
+constexpr std::uint64_t kCancelCheckMask = 4095; // the cancel flag is read every 4096 nodes
+constexpr int kBlockCells = 4;
+// The longest useful run of clockwise turns of one junction: four restore the block, and where
+// counter-clockwise turns are allowed, three are one counter-clockwise turn.
+constexpr int kLongestRunClockwiseOnly = 3;
+constexpr int kLongestRunBothWays = 2;
+
+// Where the tile at place i of a block goes.
+int Destination(int i, Direction way) { return way == Direction::Clockwise ? (i + 1) % kBlockCells : (i + 3) % kBlockCells; }
+
+} // namespace
+
+bool Work::Spend()
+{
+    if (cancelled_ || nodes_ >= limit_)
+        return false;
+    ++nodes_;
+    if ((nodes_ & kCancelCheckMask) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed))
+        cancelled_ = true;
+    return !cancelled_;
+}
+
+std::uint8_t Palette::Of(const TCell& cell)
+{
+    int& number = numbers_[cell.Length == 0 ? 0 : static_cast<unsigned char>(cell.Char) + 1];
+    if (number == 0)
+        number = static_cast<int>(++count_);
+    return static_cast<std::uint8_t>(number - 1);
+}
+
+Group::Group(const std::vector<int>& junctions, const SolverProblem& problem, Palette& palette)
+    : junctions_(junctions),
+      longestClockwiseRun_(problem.Allowed == TurnsAllowed::ClockwiseOnly ? kLongestRunClockwiseOnly
+                                                                          : kLongestRunBothWays)
+{
+    int indexOf[kBoardSize][kBoardSize];
+    std::fill(&indexOf[0][0], &indexOf[0][0] + kBoardSize * kBoardSize, -1);
+    std::vector<std::uint8_t> target;
+    for (int n : junctions_) {
+        std::array<std::uint8_t, 4> block{};
+        const auto cells = JunctionBlock(n);
+        for (int i = 0; i < kBlockCells; ++i) {
+            const CellPos p = cells[static_cast<std::size_t>(i)];
+            int& index = indexOf[p.Row][p.Col];
+            if (index < 0) {
+                index = static_cast<int>(start_.size());
+                start_.push_back(palette.Of(problem.PlayBoard.Cells[p.Row][p.Col]));
+                target.push_back(palette.Of(problem.Target.Cells[p.Row][p.Col]));
+            }
+            block[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(index);
+        }
+        blocks_.push_back(block);
+    }
+    for (std::size_t a = 0; a < junctions_.size(); ++a) {
+        std::uint64_t overlaps = 0;
+        for (std::size_t b = 0; b < junctions_.size(); ++b)
+            if (BlocksOverlap(junctions_[a], junctions_[b]))
+                overlaps |= std::uint64_t{1} << b;
+        overlaps_.push_back(overlaps);
+        moves_.push_back({static_cast<int>(a), Direction::Clockwise});
+        if (problem.Allowed == TurnsAllowed::BothWays)
+            moves_.push_back({static_cast<int>(a), Direction::CounterClockwise});
+    }
+    FindDistances(target, palette.Count(), problem.Allowed);
+}
+
+// A breadth-first search per colour, from the cells that want it, along tile moves backwards.
+void Group::FindDistances(const std::vector<std::uint8_t>& target, std::size_t colourCount, TurnsAllowed allowed)
+{
+    const std::size_t cells = start_.size();
+    std::vector<std::vector<int>> comingFrom(cells);
+    for (const auto& block : blocks_)
+        for (int i = 0; i < kBlockCells; ++i) {
+            const auto cell = [&](int place) { return block[static_cast<std::size_t>(place)]; };
+            comingFrom[cell(Destination(i, Direction::Clockwise))].push_back(cell(i));
+            if (allowed == TurnsAllowed::BothWays)
+                comingFrom[cell(Destination(i, Direction::CounterClockwise))].push_back(cell(i));
+        }
+    distance_.assign(colourCount * cells, kUnreachable);
+    for (std::size_t colour = 0; colour < colourCount; ++colour) {
+        std::uint8_t* distance = &distance_[colour * cells];
+        std::deque<int> queue;
+        for (std::size_t cell = 0; cell < cells; ++cell)
+            if (target[cell] == colour) {
+                distance[cell] = 0;
+                queue.push_back(static_cast<int>(cell));
+            }
+        for (; !queue.empty(); queue.pop_front())
+            for (int from : comingFrom[static_cast<std::size_t>(queue.front())])
+                if (distance[from] == kUnreachable) {
+                    distance[from] = static_cast<std::uint8_t>(distance[queue.front()] + 1);
+                    queue.push_back(from);
+                }
+    }
+}
+
+int Group::IndexOf(int n) const
+{
+    const auto it = std::find(junctions_.begin(), junctions_.end(), n);
+    return it == junctions_.end() ? -1 : static_cast<int>(it - junctions_.begin());
+}
+
+// Pruning that keeps at least one shortest answer. Turns of one junction in a row add up to a
+// quarter-turn count, made shortest by one clockwise turn, two clockwise turns, or three (one
+// counter-clockwise turn where allowed); nothing else is tried. Turns of junctions whose blocks
+// share no cell commute, so of two in a row only the ascending order is tried: sorting any
+// answer by swapping such neighbours ends, as each swap removes one inversion.
+bool Group::MayFollow(const Move& move, const LastMove& last) const
+{
+    if (last.Index < 0)
+        return true;
+    if (move.Index == last.Index) {
+        if (move.Way == Direction::CounterClockwise || last.Way == Direction::CounterClockwise)
+            return false;
+        return last.Run < longestClockwiseRun_;
+    }
+    return move.Index > last.Index || ((overlaps_[static_cast<std::size_t>(move.Index)] >> last.Index) & 1) != 0;
+}
+
+int Group::DistanceSum(const std::vector<std::uint8_t>& tiles) const
+{
+    int sum = 0;
+    for (std::size_t cell = 0; cell < tiles.size(); ++cell)
+        sum += Distance(tiles[cell], static_cast<int>(cell));
+    return sum;
+}
+
+int Group::SumChange(const std::uint8_t* tiles, const Move& move) const
+{
+    const auto& block = blocks_[static_cast<std::size_t>(move.Index)];
+    int change = 0;
+    for (int i = 0; i < kBlockCells; ++i) {
+        const int from = block[static_cast<std::size_t>(i)];
+        const int to = block[static_cast<std::size_t>(Destination(i, move.Way))];
+        change += Distance(tiles[from], to) - Distance(tiles[from], from);
+    }
+    return change;
+}
+
+void Group::Turn(std::uint8_t* tiles, const Move& move) const
+{
+    const auto& b = blocks_[static_cast<std::size_t>(move.Index)];
+    if (move.Way == Direction::Clockwise) {
+        const std::uint8_t last = tiles[b[3]];
+        tiles[b[3]] = tiles[b[2]];
+        tiles[b[2]] = tiles[b[1]];
+        tiles[b[1]] = tiles[b[0]];
+        tiles[b[0]] = last;
+    } else {
+        const std::uint8_t first = tiles[b[0]];
+        tiles[b[0]] = tiles[b[1]];
+        tiles[b[1]] = tiles[b[2]];
+        tiles[b[2]] = tiles[b[3]];
+        tiles[b[3]] = first;
+    }
+}
+
+std::vector<Group> SplitIntoGroups(const SolverProblem& problem)
+{
+    const TActiveJunctions& active = problem.ActiveJunctions;
+    std::vector<int> leader(static_cast<std::size_t>(active.Count));
+    std::iota(leader.begin(), leader.end(), 0);
+    const auto find = [&](int i) {
+        while (leader[static_cast<std::size_t>(i)] != i)
+            i = leader[static_cast<std::size_t>(i)] = leader[static_cast<std::size_t>(leader[static_cast<std::size_t>(i)])];
+        return i;
+    };
+    for (int a = 0; a < active.Count; ++a)
+        for (int b = a + 1; b < active.Count; ++b)
+            if (BlocksOverlap(active.Slots[a + 1], active.Slots[b + 1]))
+                leader[static_cast<std::size_t>(find(b))] = find(a);
+    std::vector<std::vector<int>> members(static_cast<std::size_t>(active.Count));
+    for (int i = 0; i < active.Count; ++i)
+        members[static_cast<std::size_t>(find(i))].push_back(active.Slots[i + 1]);
+    Palette palette;
+    std::vector<Group> groups;
+    for (const std::vector<int>& junctions : members)
+        if (!junctions.empty())
+            groups.emplace_back(junctions, problem, palette);
+    return groups;
+}
+
+// The bound: every turn moves exactly four tiles, each one place along its block. A tile must
+// end on a cell that wants its colour, at least Distance places away, and each of those places
+// is a different turn; so at least the largest distance is still needed. And the turns still
+// needed move the tiles at least the sum of the distances in all, four per turn: at least a
+// quarter of the sum, rounded up.
+Position::Position(const Group& group) : group_(group), tiles_(group.Start()), atDistance_(kDistanceValues, 0)
+{
+    for (int cell = 0; cell < group.CellCount(); ++cell)
+        Place(cell);
+}
+
+int Position::Bound() const { return std::max((sum_ + kBlockCells - 1) / kBlockCells, farthest_); }
+
+void Position::Lift(int cell)
+{
+    const int distance = group_.Distance(tiles_[static_cast<std::size_t>(cell)], cell);
+    --atDistance_[static_cast<std::size_t>(distance)];
+    sum_ -= distance;
+}
+
+void Position::Place(int cell)
+{
+    const int distance = group_.Distance(tiles_[static_cast<std::size_t>(cell)], cell);
+    ++atDistance_[static_cast<std::size_t>(distance)];
+    sum_ += distance;
+    farthest_ = std::max(farthest_, distance);
+}
+
+void Position::Make(const Move& move)
+{
+    const auto& block = group_.BlockOf(move.Index);
+    for (int cell : block)
+        Lift(cell);
+    group_.Turn(tiles_.data(), move);
+    for (int cell : block)
+        Place(cell);
+    while (farthest_ > 0 && atDistance_[static_cast<std::size_t>(farthest_)] == 0)
+        --farthest_;
+}
+
+void Position::Unmake(const Move& move)
+{
+    Make({move.Index, move.Way == Direction::Clockwise ? Direction::CounterClockwise : Direction::Clockwise});
+}
+
+} // namespace obrotki::solver

@@ -1,0 +1,298 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Solver.h"
+#include "TurnSequence.h"
+#include "Turns.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace obrotki {
+namespace {
+
+constexpr auto kCw = Direction::Clockwise;
+constexpr auto kCcw = Direction::CounterClockwise;
+// Small enough for the sanitizer run: a few milliseconds per solve in a normal build.
+constexpr std::uint64_t kTestNodeBudget = 20'000;
+
+// A board whose every cell is different, with the given junctions active.
+TBoard NumberedBoard(const std::vector<int>& junctions)
+{
+    TBoard board{};
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c)
+            board.Cells[r][c] = TCell{1, static_cast<char>('A' + (r * kBoardSize + c) % 60)};
+    for (int n : junctions)
+        board.Junctions[n - 1] = 1;
+    return board;
+}
+
+// The problem of `target` after the scramble's counter-clockwise turns and the player's turns.
+SolverProblem Scrambled(const TBoard& target, const std::vector<int>& scramble, TurnsAllowed allowed,
+                        const std::vector<Turn>& playerTurns = {})
+{
+    SolverProblem problem;
+    problem.Target = target;
+    problem.ActiveJunctions = FindActiveJunctions(target);
+    problem.Allowed = allowed;
+    problem.PlayBoard = target;
+    for (int n : scramble)
+        RotateCounterClockwise(problem.PlayBoard, n);
+    ApplyTurns(problem.PlayBoard, playerTurns);
+    problem.Fallback = TakeBackTurns(scramble, playerTurns, allowed);
+    return problem;
+}
+
+// Checks what every answer must be: it reaches the target, is no longer than the fallback and
+// turns only what it may.
+void ExpectValidAnswer(const SolverProblem& problem, const Solution& solution, std::uint64_t budget,
+                       const std::string& what)
+{
+    TBoard board = problem.PlayBoard;
+    ApplyTurns(board, solution.Turns);
+    EXPECT_TRUE(SameCells(board, problem.Target)) << what << ": the answer does not reach the target";
+    EXPECT_LE(solution.Turns.size(), problem.Fallback.size()) << what;
+    EXPECT_LE(solution.Nodes, budget) << what;
+    for (const Turn& turn : solution.Turns) {
+        EXPECT_TRUE(problem.Target.JunctionActive(turn.Junction)) << what << ": junction " << turn.Junction;
+        if (problem.Allowed == TurnsAllowed::ClockwiseOnly) {
+            EXPECT_EQ(turn.Way, kCw) << what;
+        }
+    }
+}
+
+TEST(TurnSequences, TakeBackUndoesThePlayerFirstThenTheScrambleInReverse)
+{
+    const std::vector<int> scramble = {3, 12, 3};
+    const std::vector<Turn> player = {{12, kCw}, {20, kCcw}};
+    EXPECT_EQ(TakeBackTurns(scramble, player, TurnsAllowed::BothWays),
+              (std::vector<Turn>{{20, kCw}, {12, kCcw}, {3, kCw}, {12, kCw}, {3, kCw}}));
+    EXPECT_EQ(TakeBackTurns(scramble, {{12, kCw}}, TurnsAllowed::ClockwiseOnly),
+              (std::vector<Turn>{{12, kCw}, {12, kCw}, {12, kCw}, {3, kCw}, {12, kCw}, {3, kCw}}));
+}
+
+TEST(TurnSequences, ShortenMergesTurnsAcrossJunctionsThatDoNotOverlap)
+{
+    struct Case {
+        const char* what;
+        std::vector<Turn> turns;
+        TurnsAllowed allowed;
+        std::vector<Turn> shortened;
+    };
+    const TurnsAllowed cwOnly = TurnsAllowed::ClockwiseOnly;
+    const TurnsAllowed both = TurnsAllowed::BothWays;
+    const Case cases[] = {
+        {"four turns vanish", {{5, kCw}, {5, kCw}, {5, kCw}, {5, kCw}}, cwOnly, {}},
+        {"three clockwise are one back", {{5, kCw}, {5, kCw}, {5, kCw}}, both, {{5, kCcw}}},
+        {"three clockwise stay where only clockwise is allowed", {{5, kCw}, {5, kCw}, {5, kCw}}, cwOnly,
+         {{5, kCw}, {5, kCw}, {5, kCw}}},
+        {"two back are two forward", {{5, kCcw}, {5, kCcw}}, both, {{5, kCw}, {5, kCw}}},
+        {"a turn and its inverse vanish", {{5, kCw}, {5, kCcw}}, both, {}},
+        {"across a junction whose block is apart", {{5, kCw}, {30, kCw}, {5, kCw}, {5, kCw}, {5, kCw}}, cwOnly,
+         {{30, kCw}}},
+        {"not across an overlapping block", {{5, kCw}, {6, kCw}, {5, kCcw}}, both, {{5, kCw}, {6, kCw}, {5, kCcw}}},
+        {"diagonal neighbours overlap", {{1, kCw}, {10, kCw}, {1, kCcw}}, both, {{1, kCw}, {10, kCw}, {1, kCcw}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShortenTurns(c.turns, c.allowed), c.shortened) << c.what;
+        TBoard direct = NumberedBoard({});
+        TBoard shortened = direct;
+        ApplyTurns(direct, c.turns);
+        ApplyTurns(shortened, c.shortened);
+        EXPECT_TRUE(SameCells(direct, shortened)) << c.what;
+    }
+}
+
+TEST(Solver, SmallBoardsGetTheirKnownShortestAnswers)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> junctions;
+        std::vector<int> scramble;
+        TurnsAllowed allowed;
+        std::vector<Turn> answer;
+    };
+    const TurnsAllowed cwOnly = TurnsAllowed::ClockwiseOnly;
+    const TurnsAllowed both = TurnsAllowed::BothWays;
+    const Case cases[] = {
+        {"a solved board", {28}, {}, cwOnly, {}},
+        {"one turn", {28}, {28}, cwOnly, {{28, kCw}}},
+        {"one turn among others", {1, 28, 64}, {28}, both, {{28, kCw}}},
+        {"three turns of one junction", {28}, {28, 28, 28}, cwOnly, {{28, kCw}, {28, kCw}, {28, kCw}}},
+        {"three turns are one back", {28}, {28, 28, 28}, both, {{28, kCcw}}},
+        {"two overlapping junctions in reverse", {28, 29}, {28, 29}, cwOnly, {{29, kCw}, {28, kCw}}},
+        {"a half turn", {28, 29}, {29, 29}, both, {{29, kCw}, {29, kCw}}},
+    };
+    for (const Case& c : cases) {
+        const SolverProblem problem = Scrambled(NumberedBoard(c.junctions), c.scramble, c.allowed);
+        const Solution solution = Solve(problem, {kTestNodeBudget, nullptr});
+        EXPECT_EQ(solution.Turns, c.answer) << c.what;
+        EXPECT_TRUE(solution.ProvenShortest) << c.what;
+        ExpectValidAnswer(problem, solution, kTestNodeBudget, c.what);
+    }
+}
+
+TEST(Solver, LikeColoursAreInterchangeable)
+{
+    // Junction 28's block holds red and blue on its diagonals: three quarter turns look like one.
+    TBoard target = NumberedBoard({28});
+    const auto block = JunctionBlock(28);
+    for (int i = 0; i < 4; ++i)
+        target.Cells[block[i].Row][block[i].Col] = TCell{1, i % 2 == 0 ? '2' : '3'};
+    const SolverProblem problem = Scrambled(target, {28, 28, 28}, TurnsAllowed::ClockwiseOnly);
+    const Solution solution = Solve(problem, {kTestNodeBudget, nullptr});
+    EXPECT_EQ(solution.Turns, (std::vector<Turn>{{28, kCw}}));
+    EXPECT_TRUE(solution.ProvenShortest);
+}
+
+// The least number of turns by breadth-first search over whole boards.
+int ShortestByBreadthFirst(const SolverProblem& problem)
+{
+    const auto key = [](const TBoard& board) {
+        std::string k;
+        for (int r = 1; r < kBoardSize - 1; ++r)
+            for (int c = 1; c < kBoardSize - 1; ++c)
+                k += board.Cells[r][c].Text() + "|";
+        return k;
+    };
+    std::vector<Turn> moves;
+    for (int slot = 1; slot <= problem.ActiveJunctions.Count; ++slot) {
+        moves.push_back({problem.ActiveJunctions.Slots[slot], kCw});
+        if (problem.Allowed == TurnsAllowed::BothWays)
+            moves.push_back({problem.ActiveJunctions.Slots[slot], kCcw});
+    }
+    std::set<std::string> seen{key(problem.PlayBoard)};
+    std::vector<TBoard> layer{problem.PlayBoard};
+    for (int length = 0; !layer.empty(); ++length) {
+        std::vector<TBoard> next;
+        for (const TBoard& board : layer) {
+            if (SameCells(board, problem.Target))
+                return length;
+            for (const Turn& move : moves) {
+                TBoard turned = board;
+                ApplyTurns(turned, {move});
+                if (seen.insert(key(turned)).second)
+                    next.push_back(turned);
+            }
+        }
+        layer = std::move(next);
+    }
+    return -1;
+}
+
+TEST(Solver, ProvenAnswersAreAsShortAsABreadthFirstSearchFinds)
+{
+    // Chains, squares and separate blocks of two to four junctions, in three colours, so that
+    // equal colours, commuting turns and both directions all come up.
+    const std::vector<std::vector<int>> layouts = {{28, 29}, {28, 37}, {28, 38}, {28, 29, 30}, {28, 29, 36, 37},
+                                                   {10, 28, 29}, {28, 30}};
+    int proven = 0;
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        const std::vector<int>& junctions = layouts[seed % layouts.size()];
+        TBoard target = NumberedBoard(junctions);
+        Random random([seed] { return seed; });
+        random.ReseedFromClock();
+        for (int n : junctions)
+            for (const CellPos& p : JunctionBlock(n))
+                target.Cells[p.Row][p.Col] = TCell{1, static_cast<char>('1' + random.Draw(3))};
+        const TurnsAllowed allowed = seed % 2 == 0 ? TurnsAllowed::BothWays : TurnsAllowed::ClockwiseOnly;
+        const SolverProblem problem = Scrambled(target, DrawScramble(FindActiveJunctions(target), random), allowed);
+        const Solution solution = Solve(problem, {kTestNodeBudget, nullptr});
+        const std::string what = "seed " + std::to_string(seed);
+        ExpectValidAnswer(problem, solution, kTestNodeBudget, what);
+        if (!solution.ProvenShortest)
+            continue;
+        ++proven;
+        EXPECT_EQ(static_cast<int>(solution.Turns.size()), ShortestByBreadthFirst(problem)) << what;
+    }
+    EXPECT_GE(proven, 20) << "small boards are proven within the budget";
+}
+
+std::unique_ptr<BoardSet> ShippedBoards()
+{
+    auto boards = std::make_unique<BoardSet>();
+    std::ifstream in(OBROTKI_BOARD_FILE, std::ios::binary);
+    in.read(reinterpret_cast<char*>(boards.get()), sizeof(BoardSet));
+    EXPECT_EQ(in.gcount(), static_cast<std::streamsize>(sizeof(BoardSet))) << OBROTKI_BOARD_FILE;
+    return boards;
+}
+
+TEST(Solver, ShippedBoardsAtSeededScramblesGetValidAnswers)
+{
+    const auto boards = ShippedBoards();
+    for (int n = 1; n <= kBoardCount; ++n) {
+        const TBoard& target = boards->Board(n);
+        const TActiveJunctions active = FindActiveJunctions(target);
+        Random random([n] { return static_cast<std::uint32_t>(n); });
+        random.ReseedFromClock();
+        const std::vector<int> scramble = DrawScramble(active, random);
+        // On a practice board the player has made two turns of their own.
+        const std::vector<Turn> player = {{active.Slots[1], kCw}, {active.Slots[active.Count], kCcw}};
+        const bool practice = n % 2 == 0;
+        const SolverProblem problem = practice ? Scrambled(target, scramble, TurnsAllowed::BothWays, player)
+                                               : Scrambled(target, scramble, TurnsAllowed::ClockwiseOnly);
+        const Solution solution = Solve(problem, {kTestNodeBudget, nullptr});
+        ExpectValidAnswer(problem, solution, kTestNodeBudget, "board " + std::to_string(n));
+    }
+}
+
+TEST(Solver, SameProblemSameAnswer)
+{
+    const auto boards = ShippedBoards();
+    Random random([] { return 7u; });
+    random.ReseedFromClock();
+    const TBoard& target = boards->Board(60);
+    const SolverProblem problem =
+        Scrambled(target, DrawScramble(FindActiveJunctions(target), random), TurnsAllowed::BothWays);
+    const Solution first = Solve(problem, {kTestNodeBudget, nullptr});
+    const Solution second = Solve(problem, {kTestNodeBudget, nullptr});
+    EXPECT_EQ(first.Turns, second.Turns);
+    EXPECT_EQ(first.Nodes, second.Nodes);
+}
+
+TEST(Solver, ACancelledSolveStillAnswers)
+{
+    const auto boards = ShippedBoards();
+    Random random([] { return 11u; });
+    random.ReseedFromClock();
+    const TBoard& target = boards->Board(100);
+    const SolverProblem problem =
+        Scrambled(target, DrawScramble(FindActiveJunctions(target), random), TurnsAllowed::ClockwiseOnly);
+    constexpr std::uint64_t kEndless = UINT64_MAX;
+
+    std::atomic<bool> cancelledBefore{true};
+    const Solution early = Solve(problem, {kEndless, &cancelledBefore});
+    ExpectValidAnswer(problem, early, kEndless, "cancelled before");
+    EXPECT_FALSE(early.ProvenShortest);
+    EXPECT_LE(early.Nodes, 4096u) << "the flag is read every 4096 nodes";
+
+    std::atomic<bool> cancel{false};
+    Solution late;
+    std::thread worker([&] { late = Solve(problem, {kEndless, &cancel}); });
+    cancel = true;
+    worker.join();
+    ExpectValidAnswer(problem, late, kEndless, "cancelled while running");
+    EXPECT_FALSE(late.ProvenShortest);
+}
+
+TEST(Solver, AFallbackThatDoesNotReachTheTargetIsRefused)
+{
+    SolverProblem problem = Scrambled(NumberedBoard({28, 29}), {28}, TurnsAllowed::ClockwiseOnly);
+    problem.Fallback = {{29, kCw}};
+    EXPECT_THROW(Solve(problem, {}), std::invalid_argument);
+    problem.Fallback = {{27, kCw}, {28, kCw}};
+    EXPECT_THROW(Solve(problem, {}), std::invalid_argument) << "junction 27 is not active";
+    problem.Fallback = {{28, kCcw}, {28, kCcw}};
+    EXPECT_THROW(Solve(problem, {}), std::invalid_argument) << "only clockwise turns are allowed";
+}
+
+} // namespace
+} // namespace obrotki
