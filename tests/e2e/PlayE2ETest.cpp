@@ -106,6 +106,56 @@ TEST_F(Play, ARightClickTurnsBackAndCtrlZTakesItBackInPractice)
     EXPECT_TRUE(WaitUntil([&] { return SamePixels(View(game->Client()), turned); })) << "Ctrl+Z takes it back";
 }
 
+// Each way of confirming a typed name, as the player's hands do it.
+struct NameConfirmation {
+    const char* way;
+    void (*confirm)(Game& game);
+};
+
+void PrintTo(const NameConfirmation& confirmation, std::ostream* out) { *out << confirmation.way; }
+
+constexpr QPoint kConfirmButton(144 + 24 + 48, 64 + 12); // "Zatwierdź" on the name panel
+
+const NameConfirmation kNameConfirmations[] = {
+    {"ReturnInTheField", [](Game& game) { game.Key("Return"); }},
+    {"KeypadEnterInTheField", [](Game& game) { game.Key("KP_Enter"); }},
+    {"ClickOnTheButton", [](Game& game) { game.ClickClient(kConfirmButton); }},
+    {"SpaceOnTheFocusedButton",
+     [](Game& game) {
+         game.Key("Tab");
+         game.Key("space");
+     }},
+};
+
+class ConfirmingAName : public Play, public ::testing::WithParamInterface<NameConfirmation> {};
+
+// The key or click that confirms the name starts the game and nothing else: after the pause and
+// some thinking the board is as it was set up, three clicks solve it, and the seconds saved are
+// those from the first click on.
+TEST_P(ConfirmingAName, StartsTheGameWithoutAMove)
+{
+    boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    StartGame();
+    game->Key("F2");
+    Pause(300);
+    game->Type("Ola");
+    GetParam().confirm(*game);
+    ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
+    const QImage setUp = View(game->SettledClient());
+    Pause(2000 + 3000); // the pause, then three seconds of thinking
+    EXPECT_TRUE(SamePixels(View(game->SettledClient()), setUp)) << "no turn";
+    for (int click = 0; click < 3; ++click) {
+        game->ClickClient(JunctionCentre(kSolvingJunction));
+        Pause(120);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return SavedSeconds(dir) >= 0; })) << "three clicks solve the board";
+    EXPECT_LE(SavedSeconds(dir), 1) << "the thinking time is not counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, ConfirmingAName, ::testing::ValuesIn(kNameConfirmations),
+                         [](const ::testing::TestParamInfo<NameConfirmation>& row) { return std::string(row.param.way); });
+
 TEST_F(Play, AScoredGameRefusesTheAidsButTakesAClick)
 {
     StartScoredGame();
