@@ -8,10 +8,11 @@
 OBROTKI_PLAY_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libqt6multimedia6 libqt6sql6-sqlite fonts-wine fonts-freefont-ttf libgtest-dev googletest
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n"
-# To run every test as well: a virtual X server and its tools, screenshots, a sound server for
-# the real audio path, sound measuring, and the desktop-file checkers; the Debian package build
+# To run every test as well: a virtual X server and its tools, a window manager with the fonts
+# it needs to take a window, screenshots, a sound server for the real audio path, sound
+# measuring, and the desktop-file checkers; the Debian package build
 # (dpkg-buildpackage with debhelper, as root under fakeroot), its checker lintian, the licence
 # checker reuse, and git, which exports the source tree for the package build.
-OBROTKI_TEST_PACKAGES="xvfb xauth xdotool x11-xkb-utils x11-utils twm weston qt6-wayland imagemagick pulseaudio pulseaudio-utils sox
+OBROTKI_TEST_PACKAGES="xvfb xauth xdotool x11-xkb-utils x11-utils twm xfonts-base weston qt6-wayland imagemagick pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev desktop-file-utils appstream libxml2-utils
   build-essential dpkg-dev debhelper fakeroot lintian reuse git file"

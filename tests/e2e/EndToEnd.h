@@ -114,21 +114,16 @@ protected:
             Pause(120);
         }
     }
-    // Solves the board in play and waits until the next one is set up. Should a click go astray,
-    // one more click follows: clicks made during the pause after a solved board are dropped by
-    // the game, so a click too many does no harm.
+    // Solves the board in play with exactly three clicks and waits until the next one is set up.
     void SolveGameBoard(const BoardSet& boards, int next)
     {
         SolveBoard();
-        for (int extraClick = 0; extraClick < 8; ++extraClick) {
-            if (WaitUntil([&] { return MiniatureShows(game->Client(), boards.Board(next)); }, 4500)) {
-                Pause(200);
-                return;
-            }
-            game->ClickClient(JunctionCentre(kSolvingJunction));
+        if (WaitUntil([&] { return MiniatureShows(game->Client(), boards.Board(next)); })) {
+            Pause(200);
+            return;
         }
         game->Client().save(QString::fromStdString((dir.Path().parent_path() / "obrotki-e2e-stuck.png").string()));
-        FAIL() << "board " << next << " did not follow";
+        FAIL() << "board " << next << " did not follow three clicks";
     }
 
     ScopedWorkDir dir;

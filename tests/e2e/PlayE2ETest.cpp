@@ -28,6 +28,17 @@ bool CursorAround(const QImage& client, int junction)
 
 QImage View(const QImage& client) { return client.copy(QRect(kViewOrigin, QSize(kViewSize, kViewSize))); }
 
+// Whether two pictures of the view agree beside the keyboard's ring around the solving junction,
+// which a key shows even when it turns nothing.
+bool SameBesideTheCursor(const QImage& a, const QImage& b)
+{
+    for (int y = 0; y < kViewSize; ++y)
+        for (int x = 0; x < kViewSize; ++x)
+            if (!Inside({x, y}, {kSolvingJunction}, kCursorReach) && (a.pixel(x, y) & RGB_MASK) != (b.pixel(x, y) & RGB_MASK))
+                return false;
+    return true;
+}
+
 // The seconds saved for roster slot 1.
 int SavedSeconds(const ScopedWorkDir& dir)
 {
@@ -47,8 +58,8 @@ protected:
         game->Key("F4");
         ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
     }
-    // A scored game for "Ola" whose first board is up and past its two-second pause.
-    void StartScoredGame()
+    // A scored game for "Ola" whose first board is up, still in its two-second pause.
+    void EnterScoredGame()
     {
         boards = test::ColourfulBoards({kSolvingJunction});
         WriteBoardFile("Plansze.dat", *boards);
@@ -58,6 +69,11 @@ protected:
         game->Type("Ola");
         game->Key("Return");
         ASSERT_TRUE(WaitUntil([&] { return MiniatureShows(game->Client(), boards->Board(1)); }));
+    }
+    // The same, past the pause.
+    void StartScoredGame()
+    {
+        EnterScoredGame();
         Pause(2300);
     }
     std::unique_ptr<BoardSet> boards;
@@ -156,6 +172,24 @@ TEST_P(ConfirmingAName, StartsTheGameWithoutAMove)
 INSTANTIATE_TEST_SUITE_P(Play, ConfirmingAName, ::testing::ValuesIn(kNameConfirmations),
                          [](const ::testing::TestParamInfo<NameConfirmation>& row) { return std::string(row.param.way); });
 
+// A key pressed during the pause after a new game turns the board once the pause is over, and
+// the round's clock runs from then on.
+TEST_F(Play, AKeyPressedDuringThePauseTurnsAfterIt)
+{
+    EnterScoredGame();
+    const QImage setUp = View(game->SettledClient());
+    game->Key("space");
+    Pause(300);
+    EXPECT_TRUE(SamePixels(View(game->Client()), setUp)) << "held during the pause";
+    EXPECT_TRUE(WaitUntil([&] { return !SamePixels(View(game->Client()), setUp); })) << "turned after it";
+    Pause(1500);
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    Pause(120);
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    ASSERT_TRUE(WaitUntil([&] { return SavedSeconds(dir) >= 0; })) << "the key and two clicks solve the board";
+    EXPECT_GE(SavedSeconds(dir), 1) << "the clock ran from the key's turn";
+}
+
 TEST_F(Play, AScoredGameRefusesTheAidsButTakesAClick)
 {
     StartScoredGame();
@@ -164,7 +198,7 @@ TEST_F(Play, AScoredGameRefusesTheAidsButTakesAClick)
     game->Key("shift+space");
     game->Key("ctrl+z");
     Pause(400);
-    EXPECT_TRUE(SamePixels(View(game->SettledClient()), board)) << "no turn back in a scored game";
+    EXPECT_TRUE(SameBesideTheCursor(View(game->SettledClient()), board)) << "no turn back in a scored game";
     game->ClickClient(JunctionCentre(kSolvingJunction));
     EXPECT_TRUE(WaitUntil([&] { return !SamePixels(View(game->Client()), board); }));
 }
@@ -228,6 +262,10 @@ TEST_F(Play, MinimisingTheWindowPauses)
     if (!manager.waitForStarted(5000))
         GTEST_SKIP() << "twm is not installed";
     Pause(800);
+    // Without its fonts (xfonts-base) twm leaves the window unmanaged, and nothing minimises it.
+    if (!e2e::Run("xprop", {"-display", x.Display(), "-id", game->WindowId(), "WM_STATE"}).contains("window state"))
+        GTEST_SKIP() << "twm did not take the window";
+    ASSERT_TRUE(game->FindClientAgain()) << "the window in its frame";
     game->ClickClient(JunctionCentre(kSolvingJunction)); // the clock starts
     x.Xdotool({"windowminimize", "--sync", game->WindowId()});
     Pause(2500);
