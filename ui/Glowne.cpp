@@ -325,7 +325,7 @@ void TForm1::CreateNamePanel(QWidget* client)
     EImie->setGeometry(16, 32, 121, 21);
     EImie->setMaxLength(kMaxNameLength);
     EImie->setValidator(new NameValidator(EImie));
-    connect(EImie, &QLineEdit::returnPressed, this, [this] { Guarded([this] { WczytajClick(); }); });
+    // Return and Enter in the field confirm the name: see NameFieldKeyPress.
 
     Wczytaj = new QPushButton(PanelDane);
     Wczytaj->setObjectName("Wczytaj");
@@ -640,12 +640,24 @@ void TForm1::changeEvent(QEvent* event)
 bool TForm1::FormKeyPress(const QKeyEvent& key)
 {
     if (key.key() != Qt::Key_Escape)
-        return !NamePanelOpen() && PlayKeyPress(key);
+        return NamePanelOpen() ? NameFieldKeyPress(key) : PlayKeyPress(key);
     if (help_ && help_->isVisible())
         help_->close();
     if (statistics_ && statistics_->isVisible())
         statistics_->close();
     CloseNamePanel();
+    return true;
+}
+
+// Return or Enter in the name field confirms the name, and the key ends there. The line edit
+// itself would pass it on to the window, and the window would hold it while the new game's pause
+// lasts and then take it for a turn on the new board.
+bool TForm1::NameFieldKeyPress(const QKeyEvent& key)
+{
+    const bool confirmKey = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!confirmKey || !EImie->hasFocus())
+        return false;
+    WczytajClick();
     return true;
 }
 

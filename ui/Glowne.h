@@ -132,8 +132,9 @@ public:
     void Pauza1Click();
     void Cofnij1Click();
     void Odnowa1Click();
-    // Sees every key of the window before its controls: Escape, and the keys of play while no
-    // panel takes the keyboard. Returns true when the key was swallowed.
+    // Sees every key of the window before its controls: Escape, the key that confirms a typed
+    // name, and the keys of play while no panel takes the keyboard. Returns true when the key
+    // was swallowed.
     bool FormKeyPress(const QKeyEvent& key);
 
 protected:
@@ -156,6 +157,7 @@ private:
     void CreateLanguageMenu();
     // Puts every text of the window in the current language; the labels grow to their text.
     void RetranslateUi();
+    bool NameFieldKeyPress(const QKeyEvent& key);
     bool PlayKeyPress(const QKeyEvent& key);
     void ShowCursor(bool shown);
     void PauseWhenAway();

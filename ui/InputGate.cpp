@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 namespace obrotki {
 
@@ -40,6 +43,8 @@ InputGate::~InputGate()
 
 void InputGate::SetRule(InputRule rule)
 {
+    if (rule != rule_)
+        keysPressedWhileDeferring_.clear();
     rule_ = rule;
     if (rule_ != InputRule::Defer)
         DeliverHeld();
@@ -57,6 +62,23 @@ void InputGate::DeliverHeld()
             QCoreApplication::postEvent(entry.receiver, entry.event.release());
 }
 
+// Whether the event is a repeat of a key whose press came before input was deferred, such as the
+// Return that confirmed a name and is still down; the first press of a key is remembered.
+bool InputGate::RepeatsAKeyFromBefore(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const bool pressedWhileDeferring = std::ranges::find(keysPressedWhileDeferring_, key.key()) !=
+                                       keysPressedWhileDeferring_.end();
+    if (!key.isAutoRepeat()) {
+        if (key.type() == QEvent::KeyPress && !pressedWhileDeferring)
+            keysPressedWhileDeferring_.push_back(key.key());
+        return false;
+    }
+    return !pressedWhileDeferring;
+}
+
 bool InputGate::eventFilter(QObject* watched, QEvent* event)
 {
     if (rule_ == InputRule::Take || !IsUserInput(event->type()))
@@ -69,6 +91,10 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
     // Deferring: a shortcut override goes on, so that the shortcut itself arrives and is held.
     if (event->type() == QEvent::ShortcutOverride)
         return false;
+    if (RepeatsAKeyFromBefore(*event)) {
+        event->accept();
+        return true;
+    }
     held_.push_back({QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone())});
     return true;
 }

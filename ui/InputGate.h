@@ -5,7 +5,9 @@
 #pragma once
 // Applies the phase's rule to the player's input across the whole application: while a phase
 // drops input, clicks, keys and menu shortcuts are thrown away; while it defers input, they are
-// held and delivered in their order once the phase is over. Painting and timers go on.
+// held and delivered in their order once the phase is over. Painting and timers go on. A key
+// still held down from before the phase repeats by itself; its repeats are not the player's
+// input during the phase and are dropped.
 
 #include "Phase.h"
 
@@ -42,9 +44,11 @@ private:
         std::unique_ptr<QEvent> event;
     };
     void DeliverHeld();
+    bool RepeatsAKeyFromBefore(const QEvent& event);
 
     InputRule rule_ = InputRule::Take;
     std::vector<HeldEvent> held_;
+    std::vector<int> keysPressedWhileDeferring_;
 };
 
 } // namespace obrotki

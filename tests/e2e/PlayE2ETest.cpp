@@ -117,6 +117,83 @@ TEST_F(Play, ARightClickTurnsBackAndCtrlZTakesItBackInPractice)
     EXPECT_TRUE(SamePixels(View(game->Client()), turned)) << "Ctrl+Z takes it back";
 }
 
+// Each way of confirming a typed name, as the player's hands do it.
+struct NameConfirmation {
+    const char* way;
+    void (*confirm)(Game& game);
+};
+
+void PrintTo(const NameConfirmation& confirmation, std::ostream* out) { *out << confirmation.way; }
+
+constexpr QPoint kConfirmButton(144 + 24 + 48, 64 + 12); // "Zatwierdź" on the name panel
+
+const NameConfirmation kNameConfirmations[] = {
+    {"ReturnInTheField", [](Game& game) { game.Key("Return"); }},
+    {"KeypadEnterInTheField", [](Game& game) { game.Key("KP_Enter"); }},
+    {"ClickOnTheButton", [](Game& game) { game.ClickClient(kConfirmButton); }},
+    {"SpaceOnTheFocusedButton",
+     [](Game& game) {
+         game.Key("Tab");
+         game.Key("space");
+     }},
+};
+
+class ConfirmingAName : public Play, public ::testing::WithParamInterface<NameConfirmation> {};
+
+// The key or click that confirms the name starts the game and nothing else: after the pause and
+// some thinking nothing has turned, sounded or started the clock, three clicks solve the board,
+// and the seconds saved are those from the first click on.
+TEST_P(ConfirmingAName, StartsTheGameWithoutAMove)
+{
+    boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    StartGame();
+    game->Key("F2");
+    game->Probe();
+    game->Type("Ola");
+    GetParam().confirm(*game);
+    ASSERT_TRUE(Reported(*game, "phase NewGamePause board=1 scored"));
+    ASSERT_TRUE(Reported(*game, "phase Playing board=1 scored"));
+    Pause(3000); // the player thinks
+    const QStringList thinking = game->Probe();
+    EXPECT_EQ(Turns(thinking), QStringList()) << "no turn";
+    EXPECT_EQ(Starting(thinking, "sound "), QStringList()) << "no \"Ruch\"";
+    EXPECT_EQ(Starting(thinking, "clock "), QStringList()) << "the clock waits for the first move";
+    SolveBoard(1);
+    EXPECT_LE(SecondsSaved(), 1) << "the thinking time is not counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, ConfirmingAName, ::testing::ValuesIn(kNameConfirmations),
+                         [](const ::testing::TestParamInfo<NameConfirmation>& row) { return std::string(row.param.way); });
+
+// A key pressed during the pause after a new game turns the board once the pause is over, and
+// the round's clock runs from then on.
+TEST_F(Play, AKeyPressedDuringThePauseTurnsAfterIt)
+{
+    boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    StartGame();
+    game->Key("F2");
+    game->Probe();
+    game->Type("Ola");
+    game->Key("Return");
+    ASSERT_TRUE(Reported(*game, "phase NewGamePause board=1 scored"));
+    game->Key("space");
+    const std::optional<QStringList> pause = game->WaitForEvent("phase Playing board=1 scored");
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(Turns(*pause), QStringList()) << "held during the pause";
+    const std::optional<QStringList> after = game->WaitForEventStarting("clock on");
+    ASSERT_TRUE(after) << "the key's turn starts the clock";
+    EXPECT_EQ(Turns(*after), QStringList{QStringLiteral("turn %1 cw").arg(kSolvingJunction)}) << "turned after it";
+    Pause(1500); // the player thinks
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    const std::optional<QStringList> solved = game->WaitForEventStarting("solved board=1 ");
+    ASSERT_TRUE(solved) << "the key and two clicks solve the board";
+    EXPECT_EQ(Turns(*solved).size(), 2);
+    EXPECT_GE(SecondsSaved(), 1) << "the clock ran from the key's turn";
+}
+
 TEST_F(Play, AScoredGameRefusesTheAidsButTakesAClick)
 {
     StartScoredGame();

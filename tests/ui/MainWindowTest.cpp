@@ -14,15 +14,18 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -81,10 +84,38 @@ protected:
                 visible.push_back(n);
         return visible;
     }
+    // How often the game played the move sound.
+    long RuchPlayed() const { return std::count(sounds.calls.begin(), sounds.calls.end(), "sound Ruch"); }
+    // Types a name into the name panel that F2 opens.
+    void TypeName(TForm1& window, const char* name)
+    {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F2);
+        ASSERT_TRUE(window.NamePanelOpen());
+        QTest::keyClicks(window.EImie, name);
+    }
+    // Waits until the pause after a new game is over and what it held has been handed on.
+    bool PauseAfterNewGameOver()
+    {
+        if (!QTest::qWaitFor([&] { return game.State().phase == Phase::Playing; }, 4000))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
     FreshSettings settings;
     ScopedWorkDir dir;
-    Game game{std::make_unique<test::FakeRound>()};
+    std::unique_ptr<test::FakeRound> soundOutput = std::make_unique<test::FakeRound>();
+    const test::FakeRound& sounds = *soundOutput; // what the game played
+    Game game{std::move(soundOutput)};
 };
+
+// A key as the player types it: to the control with the keyboard focus.
+void PressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, static_cast<Qt::Key>(key),
+                    modifiers);
+}
 
 TEST_F(MainWindow, ControlsSitWhereTheLayoutPutsThem)
 {
@@ -357,20 +388,86 @@ TEST_F(MainWindow, AnUnfinishedGameNeverEntersTheRanking)
     EXPECT_EQ(test::ReadBytes("Stat.dat"), test::RosterFile(2, {{"Ola", 900, 100}, {"Ewa", 500, 57}}));
 }
 
-// The input of a new game's first two seconds is held, and counts once they are over.
-TEST_F(MainWindow, ClicksDuringThePauseAfterANewGameCountAfterIt)
+// Each way of confirming a typed name. The confirming key or click starts the game and nothing
+// else: the round's clock waits for the player's first move.
+struct NameConfirmation {
+    const char* way;
+    void (*confirm)(TForm1& window);
+};
+
+const NameConfirmation kNameConfirmations[] = {
+    {"ReturnInTheField", [](TForm1& w) { QTest::keyClick(w.EImie, Qt::Key_Return); }},
+    {"KeypadEnterInTheField", [](TForm1& w) { QTest::keyClick(w.EImie, Qt::Key_Enter, Qt::KeypadModifier); }},
+    {"ClickOnTheButton", [](TForm1& w) { QTest::mouseClick(w.Wczytaj, Qt::LeftButton); }},
+    {"SpaceOnTheFocusedButton",
+     [](TForm1& w) {
+         QTest::keyClick(w.EImie, Qt::Key_Tab);
+         ASSERT_TRUE(w.Wczytaj->hasFocus());
+         QTest::keyClick(w.Wczytaj, Qt::Key_Space);
+     }},
+    // Held past the keyboard's repeat delay, the key repeats through the pause.
+    {"ReturnHeldDown",
+     [](TForm1& w) {
+         QTest::keyPress(w.EImie, Qt::Key_Return);
+         for (int repeat = 0; repeat < 3; ++repeat) {
+             for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                 QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                 QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &w, &event);
+             }
+         }
+         QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Return);
+     }},
+    {"ReturnOnTheFocusedButton",
+     [](TForm1& w) {
+         QTest::keyClick(w.EImie, Qt::Key_Tab);
+         ASSERT_TRUE(w.Wczytaj->hasFocus());
+         QTest::keyClick(w.Wczytaj, Qt::Key_Return);
+     }},
+};
+
+void PrintTo(const NameConfirmation& confirmation, std::ostream* out) { *out << confirmation.way; }
+
+class ConfirmingAName : public MainWindow, public ::testing::WithParamInterface<NameConfirmation> {};
+
+TEST_P(ConfirmingAName, StartsTheGameWithoutAMove)
 {
-    WriteBoardFile("Plansze.dat", *ColourfulBoards({28}));
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({20, 44}));
     auto window = Show();
-    window->Nowagra2Click();
-    window->EImie->setText("Ola");
-    window->WczytajClick();
+    TypeName(*window, "Ola");
+    GetParam().confirm(*window);
     ASSERT_EQ(game.State().phase, Phase::NewGamePause);
-    QTest::mouseClick(window->JunctionButtons[28], Qt::LeftButton);
+    ASSERT_TRUE(PauseAfterNewGameOver());
+    EXPECT_TRUE(game.State().round.Turns.empty()) << "no turn";
+    EXPECT_EQ(RuchPlayed(), 0);
+    EXPECT_FALSE(window->TCzas->isActive()) << "the clock waits for the first move";
+
+    QTest::mouseClick(window->JunctionButtons[44], Qt::LeftButton);
+    EXPECT_EQ(game.State().round.Turns, (std::vector<Turn>{{44, Direction::Clockwise}}));
+    EXPECT_EQ(RuchPlayed(), 1);
+    EXPECT_TRUE(window->TCzas->isActive()) << "the first move starts the clock";
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, ConfirmingAName, ::testing::ValuesIn(kNameConfirmations),
+                         [](const ::testing::TestParamInfo<NameConfirmation>& row) { return std::string(row.param.way); });
+
+// What the player does during a new game's first two seconds is held, and counts once they are
+// over, in the order it was done.
+TEST_F(MainWindow, KeysAndClicksDuringThePauseAfterANewGameCountAfterIt)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({20, 44}));
+    auto window = Show();
+    TypeName(*window, "Ola");
+    QTest::keyClick(window->EImie, Qt::Key_Return);
+    ASSERT_EQ(game.State().phase, Phase::NewGamePause);
+    QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    PressKey(*window, Qt::Key_Down);
+    PressKey(*window, Qt::Key_Space);
     EXPECT_TRUE(game.State().round.Turns.empty()) << "held during the pause";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !game.State().round.Turns.empty(); }, 4000));
-    EXPECT_EQ(game.State().phase, Phase::Playing);
-    EXPECT_EQ(game.State().round.Turns.size(), 1u);
+    EXPECT_FALSE(window->TCzas->isActive());
+    ASSERT_TRUE(PauseAfterNewGameOver());
+    EXPECT_EQ(game.State().round.Turns, (std::vector<Turn>{{20, Direction::Clockwise}, {44, Direction::Clockwise}}));
+    EXPECT_EQ(RuchPlayed(), 2);
+    EXPECT_TRUE(window->TCzas->isActive()) << "the first held move starts the clock";
 }
 
 TEST_F(MainWindow, ABadCellIsReportedAndThePreviousBoardKeepsItsEdge)
@@ -400,11 +497,7 @@ protected:
         // of a test acts on a board in play.
         game.State().round.PlayBoard.Cells[0][0] = TCell{1, '*'};
     }
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
-                        static_cast<Qt::Key>(key), modifiers);
-    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(*window, key, modifiers); }
     std::unique_ptr<TForm1> window;
 };
 
