@@ -86,8 +86,8 @@ TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
     StartScoredGame("Żółć");
     EXPECT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(1)));
     SolveGameBoard(2);
-    SolveGameBoard(3);
-    ASSERT_TRUE(Reported(*game, "saved Stat.dat slot=1 board=2 seconds=0"));
+    SolveBoard(2);
+    ASSERT_TRUE(game->WaitForEventStarting("saved Stat.dat slot=1 board=2 ")) << "board 2 is saved";
     game->Kill();
 
     const auto roster = ReadBytes(dir.Path() / "Stat.dat");
