@@ -63,6 +63,16 @@ protected:
         const std::optional<QStringList> lines = game->WaitForEventStarting("saved Stat.dat slot=1 board=1 ");
         return lines ? lines->back().section("seconds=", 1).toInt() : -1;
     }
+    // F2 and "Ola" typed in the name field, not yet confirmed.
+    void TypeTheNameOfANewGame()
+    {
+        boards = test::ColourfulBoards({kSolvingJunction});
+        WriteBoardFile("Plansze.dat", *boards);
+        StartGame();
+        game->Key("F2");
+        game->Probe();
+        game->Type("Ola");
+    }
     std::unique_ptr<BoardSet> boards;
     int boardNo = 0;
 };
@@ -145,12 +155,7 @@ class ConfirmingAName : public Play, public ::testing::WithParamInterface<NameCo
 // and the seconds saved are those from the first click on.
 TEST_P(ConfirmingAName, StartsTheGameWithoutAMove)
 {
-    boards = test::ColourfulBoards({kSolvingJunction});
-    WriteBoardFile("Plansze.dat", *boards);
-    StartGame();
-    game->Key("F2");
-    game->Probe();
-    game->Type("Ola");
+    TypeTheNameOfANewGame();
     GetParam().confirm(*game);
     ASSERT_TRUE(Reported(*game, "phase NewGamePause board=1 scored"));
     ASSERT_TRUE(Reported(*game, "phase Playing board=1 scored"));
@@ -170,12 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Play, ConfirmingAName, ::testing::ValuesIn(kNameConfirm
 // the round's clock runs from then on.
 TEST_F(Play, AKeyPressedDuringThePauseTurnsAfterIt)
 {
-    boards = test::ColourfulBoards({kSolvingJunction});
-    WriteBoardFile("Plansze.dat", *boards);
-    StartGame();
-    game->Key("F2");
-    game->Probe();
-    game->Type("Ola");
+    TypeTheNameOfANewGame();
     game->Key("Return");
     ASSERT_TRUE(Reported(*game, "phase NewGamePause board=1 scored"));
     game->Key("space");
@@ -202,7 +202,8 @@ TEST_F(Play, AScoredGameRefusesTheAidsButTakesAClick)
     game->Key("shift+space");
     game->Key("ctrl+z");
     EXPECT_EQ(Turns(game->Probe()), QStringList()) << "no turn back in a scored game";
-    EXPECT_TRUE(SamePixels(View(game->Client()), board));
+    // Shift+Space shows the keyboard's ring, turn or no turn.
+    EXPECT_EQ(DifferingViewPixels(game->Client(), board, {kSolvingJunction}, kCursorReach), 0);
     game->ClickClient(JunctionCentre(kSolvingJunction));
     EXPECT_EQ(Turns(game->Probe()), QStringList{QStringLiteral("turn %1 cw").arg(kSolvingJunction)});
     EXPECT_FALSE(SamePixels(View(game->Client()), board));

@@ -20,7 +20,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kPauseBeforeFirstMoveMs = 2000;
 constexpr QPoint kFirstListRow(144 + 8 + 20, 32 + 8);
 
 } // namespace
@@ -70,25 +69,22 @@ void GameKillFixture::Resume(e2e::Game& game, const Progress& saved, bool roster
 {
     if (rosterEmpty) {
         game.Key("F2");
-        Pause(250ms);
+        game.Probe();
         game.Type("Ola");
         game.Key("Return");
+        EXPECT_TRUE(game.WaitForEvent("phase NewGamePause board=1 scored")) << "the game did not start";
         return;
     }
     game.Key("F3");
-    Pause(250ms);
+    game.Probe();
     game.ClickClient(kFirstListRow);
-    const TBoard& next = boards->Board(saved.lastBoard + 1);
-    QImage expected = MakePreviewPicture();
-    DrawPreview(expected, next);
-    bool shown = false;
-    for (int attempt = 0; attempt < 50 && !shown; ++attempt) {
-        const QImage miniature = game.Client().copy(QRect(QPoint(473, 9), expected.size()));
-        shown = SameColours(miniature, expected);
-        if (!shown)
-            Pause(100ms);
-    }
-    EXPECT_TRUE(shown) << "the game did not continue at board " << saved.lastBoard + 1;
+    EXPECT_TRUE(game.WaitForEvent(QStringLiteral("phase NewGamePause board=%1 scored").arg(saved.lastBoard + 1)))
+        << "the game did not continue at board " << saved.lastBoard + 1;
+}
+
+void GameKillFixture::WaitForTheFirstMove(e2e::Game& game)
+{
+    EXPECT_TRUE(game.WaitForEventStarting("phase Playing board=")) << "the pause before the first move did not end";
 }
 
 void GameKillFixture::Solve(e2e::Game& game)
@@ -110,7 +106,7 @@ void GameKillFixture::PlayAndKill(const e2e::XServer& x, KillPlan plan, const Pr
             Solve(game); // the clicks wait for the end of the pause before the first move
             Pause(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 3200)(random)));
         } else {
-            Pause(std::chrono::milliseconds(kPauseBeforeFirstMoveMs + 150));
+            WaitForTheFirstMove(game);
             Solve(game);
             Pause(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
         }

@@ -57,6 +57,8 @@ protected:
     // Starts the player's game: a new one while the roster is empty, else the saved one, which
     // must come back at the board after the last one solved.
     void Resume(e2e::Game& game, const Progress& saved, bool rosterEmpty);
+    // Waits until the pause after the game's start is over and the board takes turns.
+    void WaitForTheFirstMove(e2e::Game& game);
     void Solve(e2e::Game& game);
     // Starts the game, plays it as `plan` says and kills it with SIGKILL at a random moment.
     void PlayAndKill(const e2e::XServer& x, KillPlan plan, const Progress& saved, bool rosterEmpty,

@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 // About two and a half seconds each, most of it the pause before the first move of a board.
 constexpr int kKills = 40;
 constexpr char kPlayer[] = "Ola";
-constexpr int kPauseBeforeFirstMoveMs = 2000;
 // How long the row of a solved board may take to appear (the first row of a run opens the file).
 constexpr auto kRowTimeout = std::chrono::seconds(2);
 // The row's commit is followed at once by the save of a record of 484 bytes: a kill that falls
@@ -89,7 +88,7 @@ protected:
         e2e::Game game(x, dir.Path());
         ASSERT_TRUE(game.WaitForWindow()) << "the window did not appear";
         Resume(game, saved, rosterEmpty);
-        Pause(std::chrono::milliseconds(kPauseBeforeFirstMoveMs + 150));
+        WaitForTheFirstMove(game);
         const JournalState beforeTheSolve = Journal();
         Solve(game);
         const auto deadline = std::chrono::steady_clock::now() + kRowTimeout;

@@ -97,7 +97,7 @@ TEST_F(WindowFaults, AReadOnlyRosterAtStartUpIsReportedAndTheWindowGoesOn)
     ModalCloser closer;
     Program program;
     program.Start();
-    QTest::qWait(2 * kCloserIntervalMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty(); }, 5000)) << "the error is reported";
     ASSERT_EQ(closer.reports.size(), 1u);
     EXPECT_EQ(closer.reports[0].title, "Obrotki");
     EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
@@ -120,7 +120,7 @@ TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
     auto* junction = program.main.findChild<TPanel*>(QStringLiteral("P%1").arg(kSolvingJunction));
     for (int click = 0; click < kClicksToSolve; ++click)
         QTest::mouseClick(junction, Qt::LeftButton);
-    QTest::qWait(2 * kCloserIntervalMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty(); }, 5000)) << "the error is reported";
     ASSERT_EQ(closer.reports.size(), 1u);
     EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
     EXPECT_EQ(program.game.PlayerRoster().LastBoard(2), 1) << "memory holds the progress the file could not take";

@@ -235,7 +235,7 @@ TEST_F(MainWindow, WithoutABoardFileTheViewIsEmptyAndNoButtonShows)
 {
     auto box = CloseNextModalBox();
     auto window = Show();
-    QTest::qWait(100);
+    QCoreApplication::processEvents(); // whatever the start-up posted or timed at once has run
     EXPECT_FALSE(box->seen) << "no message without a board file";
     EXPECT_TRUE(VisibleJunctions(*window).empty());
     const QImage view = window->Im2->grab().toImage();

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -133,9 +134,17 @@ TEST(WaylandProgram, StartsWithoutAPlatformWarning)
     obrotki::test::WriteBoardFile("Plansze.dat", *obrotki::test::ColourfulBoards({28}));
     QProcess game;
     game.setWorkingDirectory(QDir::currentPath());
+    const QString events = QDir::current().filePath(QStringLiteral("events.log"));
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OBROTKI_TEST_EVENTS"), events);
+    game.setProcessEnvironment(environment);
     game.start(QStringLiteral(OBROTKI_BINARY), {});
     ASSERT_TRUE(game.waitForStarted(5000));
-    QTest::qWait(2500);
+    const auto painted = [&] {
+        QFile file(events);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("painted Form1\n");
+    };
+    EXPECT_TRUE(QTest::qWaitFor(painted, 15000)) << "the main window is painted";
     EXPECT_EQ(game.state(), QProcess::Running) << "the game ended";
     game.kill();
     game.waitForFinished(3000);
