@@ -89,10 +89,18 @@ private:
     QImage view_;
 };
 
+// The round clock does not tick in a benchmark.
+struct IdleClock : RoundClock {
+    void Start() override {}
+    void Stop() override {}
+    void Hold() override {}
+    void Resume() override {}
+};
+
 // A round in play on board 1: the play board differs from the target in one cell that the
 // turned junction never moves, so no move solves it.
 struct RoundInPlay {
-    explicit RoundInPlay(bool paint) : view(paint), controller(state, RoundServices{*boards, view, view, view, view, random})
+    explicit RoundInPlay(bool paint) : view(paint), controller(state, RoundServices{*boards, view, view, view, view, clock, random})
     {
         obrotki::Round& round = state.round;
         round.BoardNo = 1;
@@ -106,6 +114,7 @@ struct RoundInPlay {
     std::unique_ptr<BoardSet> boards = FullBoards();
     GameState state;
     BenchView view;
+    IdleClock clock;
     Random random;
     RoundController controller;
 };

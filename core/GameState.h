@@ -34,7 +34,8 @@ struct Round {
     TBoard PlayBoard{};
     TActiveJunctions ActiveJunctions;
     bool PracticeMode = false;
-    bool TimerArmed = false; // the next move starts the round timer
+    bool TimerArmed = false; // the next move starts the round clock
+    bool ClockRunning = false; // the round clock counts this board's seconds (held while paused)
     int RoundSeconds = 0;
     std::vector<Turn> Turns; // the player's turns of this board, oldest first
     TBoard Scramble{};       // the play board as the scramble left it

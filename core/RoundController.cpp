@@ -151,7 +151,7 @@ void RoundController::RestartBoard()
     if (!round_.PracticeMode || !TakesCommand(PhaseEvent::BoardRestarted))
         return;
     DropRunningPhase();
-    StopTimerForNewBoard();
+    StopClock();
     round_.PlayBoard = round_.Scramble;
     round_.Turns.clear();
     round_.RoundSeconds = 0;
@@ -165,13 +165,26 @@ void RoundController::RestartBoard()
 
 void RoundController::TogglePause()
 {
-    if (TakesCommand(PhaseEvent::PauseRequested))
+    if (TakesCommand(PhaseEvent::PauseRequested)) {
         Enter(PhaseEvent::PauseRequested);
-    else if (TakesCommand(PhaseEvent::ResumeRequested))
+        if (round_.ClockRunning)
+            services_.clock.Hold();
+    } else if (TakesCommand(PhaseEvent::ResumeRequested)) {
         Enter(PhaseEvent::ResumeRequested);
+        if (round_.ClockRunning)
+            services_.clock.Resume();
+    }
 }
 
-void RoundController::TCzasTimer()
+// Only a board being timed is paused by itself: one whose clock waits for the first move has
+// nothing to lose.
+void RoundController::WindowLeft()
+{
+    if (state_.phase == Phase::Playing && round_.ClockRunning)
+        TogglePause();
+}
+
+void RoundController::ClockTicked()
 {
     ++round_.RoundSeconds;
     services_.events.RoundSecondsChanged(round_.RoundSeconds);
@@ -179,15 +192,13 @@ void RoundController::TCzasTimer()
 
 void RoundController::AfterMove()
 {
-    if (round_.TimerArmed) {
-        round_.TimerArmed = false;
-        services_.events.RoundTimerSwitched(true);
-    }
+    if (round_.TimerArmed)
+        StartClock();
     if (!IsSolved())
         return;
 
     // From here on the solved board takes no turns; should the save fail, commands still work.
-    services_.events.RoundTimerSwitched(false);
+    StopClock();
     Enter(PhaseEvent::BoardSolved);
     if (round_.PracticeMode) {
         round_.TimerArmed = true;
@@ -289,7 +300,7 @@ void RoundController::Wylosujplansz1Click()
     round_.PracticeMode = true;
     services_.random.ReseedFromClock();
     round_.BoardNo = services_.random.Draw(kBoardCount) + 1;
-    StopTimerForNewBoard();
+    StopClock();
     StartRound();
     round_.RoundSeconds = 0;
     round_.TimerArmed = true;
@@ -341,7 +352,7 @@ void RoundController::BeginScoredBoard()
     round_.PracticeMode = false;
     round_.RoundSeconds = 0;
     services_.events.ScoredGameStarted(player_.PlayerName, round_.BoardNo, player_.TotalSeconds);
-    StopTimerForNewBoard();
+    StopClock();
     StartRound();
     EnterTimed(PhaseEvent::GameStarted, kPauseAfterNewGameMs);
 }
@@ -349,7 +360,7 @@ void RoundController::BeginScoredBoard()
 void RoundController::OfferFinishedGame()
 {
     DropRunningPhase();
-    StopTimerForNewBoard();
+    StopClock();
     round_.PracticeMode = false;
     round_.BoardNo = kLastBoard;
     player_.RecordPending = true;
@@ -358,10 +369,22 @@ void RoundController::OfferFinishedGame()
     services_.events.FinishedGameResumed(player_.PlayerName, player_.TotalSeconds);
 }
 
-void RoundController::StopTimerForNewBoard()
+void RoundController::StartClock()
 {
-    // Every board is timed from its own first move: no time of an abandoned board runs on.
+    round_.TimerArmed = false;
+    round_.ClockRunning = true;
+    services_.clock.Start();
+    services_.events.RoundTimerSwitched(true);
+}
+
+// Every board is timed from its own first move: a new board stops the clock, so no time of an
+// abandoned board runs on.
+void RoundController::StopClock()
+{
+    round_.ClockRunning = false;
+    services_.clock.Stop();
     services_.events.RoundTimerSwitched(false);
 }
+
 
 } // namespace obrotki

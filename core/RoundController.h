@@ -30,6 +30,7 @@ struct RoundServices {
     ProgressStore& progress;
     SoundOutput& sound;
     PhaseTimer& timer;
+    RoundClock& clock;
     Random& random;
 };
 
@@ -63,9 +64,13 @@ public:
     // scramble), and the board back to its scramble ("Od nowa").
     void UndoTurn();
     void RestartBoard();
-    // Hides the board in play and stops its clock, or shows it again.
+    // Hides the board in play and holds its clock, or shows it again and lets the clock go on.
     void TogglePause();
-    void TCzasTimer();
+    // The player turned away from the game (the window was minimised or another program took
+    // the focus): a board whose clock runs is paused.
+    void WindowLeft();
+    // One second of the round clock has passed.
+    void ClockTicked();
     // The phase timer ran out: the timed phase ends.
     void PhaseTimeUp();
 
@@ -81,7 +86,8 @@ private:
     void Enter(PhaseEvent event);
     void EnterTimed(PhaseEvent event, int milliseconds);
     void DropRunningPhase();
-    void StopTimerForNewBoard();
+    void StartClock();
+    void StopClock();
     void BeginScoredBoard();
     void OfferFinishedGame();
     void ScoreSolvedBoard();

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the round controller reports, and the three services it uses: the sounds, the phase
-// timer and the store of a scored game's progress. The window layer decides how each report
+// What the round controller reports, and the services it uses: the sounds, the phase timer,
+// the round clock and the store of a scored game's progress. The window layer decides how each report
 // looks; tests record them.
 
 #include "Board.h"
@@ -64,7 +64,7 @@ public:
     virtual void GameEntered(GameStart /*start*/, const std::string& /*windows1250Name*/, int /*slot*/) {}
     virtual void BoardSolved(const SolvedBoard& /*board*/) {}
 
-    // The round timer ticks once a second while it is on.
+    // The round clock was started or stopped (held over a pause it stays on).
     virtual void RoundTimerSwitched(bool /*on*/) {}
     virtual void PhaseChanged(Phase /*phase*/) {}
 
@@ -137,6 +137,21 @@ public:
     // Starts the timer afresh, dropping any time that was left.
     virtual void Start(int milliseconds) = 0;
     virtual void Stop() = 0;
+};
+
+// The clock of the board in play: ticks once a second while it runs, and for each tick its owner
+// calls RoundController::ClockTicked. The controller decides when it runs.
+class RoundClock {
+public:
+    virtual ~RoundClock() = default;
+    // Ticks every second from now on.
+    virtual void Start() = 0;
+    // No more ticks; the second begun is forgotten, a held one too.
+    virtual void Stop() = 0;
+    // No ticks for now, keeping the rest of the second begun.
+    virtual void Hold() = 0;
+    // Ticks again after a hold: the first tick after the rest of the second that was held.
+    virtual void Resume() = 0;
 };
 
 // Where the progress of a scored game is kept: the roster slot and its file.

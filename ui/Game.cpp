@@ -29,7 +29,7 @@ QLatin1String OutcomeName(StatisticsOutcome::Kind kind)
 Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
     : QObject(parent), boards_(std::make_unique<BoardSet>()),
       sounds_(WithSoundEvents(sounds ? std::move(sounds) : std::make_unique<GameSounds>())),
-      controller_(state_, RoundServices{*boards_, events_, progress_, *sounds_, *this, random_}),
+      controller_(state_, RoundServices{*boards_, events_, progress_, *sounds_, *this, clock_, random_}),
       historyRecorder_(history_,
                        [](const HistoryNotice& notice) {
                            OpenMessageBox(QApplication::activeWindow(),

@@ -46,6 +46,10 @@ public:
     // Every solved board, kept in "Historia.db"; opened with the first board recorded.
     HistoryStore& History() { return history_; }
 
+    // The main window's round clock, which ticks for the controller while the window lives;
+    // nullptr when it goes.
+    void AttachRoundClock(RoundClock* clock) { clock_.window = clock; }
+
     // Reads "Plansze.dat" from the working directory.
     void LoadBoards();
     // Lists the ranking into `grid` and offers a finished game waiting for it.
@@ -65,6 +69,23 @@ private:
         Roster& roster_;
     };
 
+    // Passes the controller's clock commands on to the window's timer, while there is a window.
+    class ClockOfWindow final : public RoundClock {
+    public:
+        RoundClock* window = nullptr;
+        void Start() override { Tell(&RoundClock::Start); }
+        void Stop() override { Tell(&RoundClock::Stop); }
+        void Hold() override { Tell(&RoundClock::Hold); }
+        void Resume() override { Tell(&RoundClock::Resume); }
+
+    private:
+        void Tell(void (RoundClock::*command)())
+        {
+            if (window)
+                (window->*command)();
+        }
+    };
+
     void Start(int milliseconds) override { phaseTimer_.start(milliseconds); }
     void Stop() override { phaseTimer_.stop(); }
 
@@ -78,6 +99,7 @@ private:
     std::unique_ptr<SoundOutput> sounds_;
     RoundEventRelay events_;
     QTimer phaseTimer_;
+    ClockOfWindow clock_;
     RoundController controller_;
     HistoryStore history_;
     HistoryRecorder historyRecorder_;

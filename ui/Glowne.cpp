@@ -53,7 +53,6 @@ constexpr int kLabelHeight = 13;
 constexpr int kNamePanelHeight = 100;
 constexpr int kPlayerListHeight = 170;
 constexpr int kListRowHeight = 16;
-constexpr int kRoundTimerMs = 1000;
 
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
 
@@ -125,9 +124,10 @@ TForm1::TForm1(Game& game, QWidget* parent)
     setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
 
     QApplication::instance()->installEventFilter(this);
+    // Our own windows keep the application active; another program's window does not.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
-            PauseWhenAway();
+            Guarded([this] { game_.Controller().WindowLeft(); });
     });
     // Installed last, so it sees the player's input before the key preview above.
     inputGate_ = std::make_unique<InputGate>();
@@ -136,6 +136,7 @@ TForm1::TForm1(Game& game, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    game_.AttachRoundClock(nullptr);
     inputGate_.reset();
     QApplication::instance()->removeEventFilter(this);
 }
@@ -218,15 +219,9 @@ void TForm1::CreateControls(QWidget* client)
     Cursor = new JunctionCursor(client);
     CreatePauseCovers(client);
 
-    TCzas = new QTimer(this);
-    TCzas->setObjectName("TCzas");
-    TCzas->setInterval(kRoundTimerMs);
-    connect(TCzas, &QTimer::timeout, this, [this] {
-        // The first tick after a pause comes after the rest of the second that was left.
-        if (TCzas->interval() != kRoundTimerMs)
-            TCzas->setInterval(kRoundTimerMs);
-        Guarded([this] { game_.Controller().TCzasTimer(); });
-    });
+    TCzas = new RoundClockTimer(this, "TCzas");
+    connect(TCzas, &QTimer::timeout, this, [this] { Guarded([this] { game_.Controller().ClockTicked(); }); });
+    game_.AttachRoundClock(TCzas);
 }
 
 void TForm1::CreateJunctionButtons(QWidget* client)
@@ -620,19 +615,11 @@ void TForm1::Cofnij1Click() { game_.Controller().UndoTurn(); }
 
 void TForm1::Odnowa1Click() { game_.Controller().RestartBoard(); }
 
-// The game pauses itself when the player turns away from a board whose clock runs: the window
-// is minimised or another program takes the focus. Our own windows keep the application active.
-void TForm1::PauseWhenAway()
-{
-    if (game_.State().phase == Phase::Playing && TCzas->isActive())
-        game_.Controller().TogglePause();
-}
-
 void TForm1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        PauseWhenAway();
+        Guarded([this] { game_.Controller().WindowLeft(); });
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
 }
@@ -759,17 +746,6 @@ void TForm1::SelectLastPlayer()
     }
 }
 
-void TForm1::HoldRoundClock(bool hold)
-{
-    if (hold && TCzas->isActive()) {
-        heldClockMs_ = TCzas->remainingTime();
-        TCzas->stop();
-    } else if (!hold && heldClockMs_) {
-        TCzas->start(std::max(*heldClockMs_, 0));
-        heldClockMs_.reset();
-    }
-}
-
 void TForm1::SetAutoSizedText(QLabel* label, const QString& text)
 {
     label->setText(text);
@@ -856,17 +832,6 @@ void TForm1::ShowPlayer(const std::string& windows1250Name, std::uint16_t totalS
     GraczPanel->show();
 }
 
-void TForm1::RoundTimerSwitched(bool on)
-{
-    heldClockMs_.reset();
-    if (!on) {
-        TCzas->stop();
-    } else if (!TCzas->isActive()) {
-        TCzas->setInterval(kRoundTimerMs);
-        TCzas->start();
-    }
-}
-
 void TForm1::BoardNumberChanged(int boardNo)
 {
     EnsureRoundPanels();
@@ -883,7 +848,6 @@ void TForm1::PhaseChanged(Phase phase)
 {
     inputGate_->SetRule(InputRuleOf(phase));
     const bool paused = phase == Phase::Paused;
-    HoldRoundClock(paused);
     PauseCover->setVisible(paused);
     PreviewCover->setVisible(paused);
     if (paused) {

@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "InputGate.h"
 #include "Language.h"
+#include "RoundClockTimer.h"
 
 #include <QMainWindow>
 
@@ -28,7 +29,6 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace obrotki {
 
@@ -107,7 +107,7 @@ public:
     QAction* English1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
-    QTimer* TCzas;
+    RoundClockTimer* TCzas;
     JunctionCursor* Cursor;     // the keyboard's cursor, shown once a key has turned or moved
     CoverPanel* PauseCover;     // hides the board view while the game is paused
     CoverPanel* PreviewCover;   // hides the miniature while the game is paused
@@ -160,8 +160,6 @@ private:
     bool NameFieldKeyPress(const QKeyEvent& key);
     bool PlayKeyPress(const QKeyEvent& key);
     void ShowCursor(bool shown);
-    void PauseWhenAway();
-    void HoldRoundClock(bool hold);
     void SelectLastPlayer();
     void CentreOnScreen();
     void SetAutoSizedText(QLabel* label, const QString& text);
@@ -180,7 +178,6 @@ private:
     void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
     void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
     void BoardSolved(const SolvedBoard&) override {}
-    void RoundTimerSwitched(bool on) override;
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;
     void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
@@ -201,7 +198,6 @@ private:
     const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
     bool shown_ = false;
     bool cursorShown_ = false;             // a key has moved or turned since the mouse last turned
-    std::optional<int> heldClockMs_;       // the round clock's time to its next tick, while paused
 };
 
 } // namespace obrotki

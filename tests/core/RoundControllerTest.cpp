@@ -433,6 +433,102 @@ TEST(Pause, OnlyABoardInPlayCanBePausedAndACommandEndsThePause)
     EXPECT_EQ(game.state.phase, Phase::NewGamePause);
 }
 
+using Clock = test::FakeClock::State;
+
+TEST(RoundClock, TheFirstMoveStartsItAndEachTickCountsASecond)
+{
+    Game game({30});
+    game.controller.Wylosujplansz1Click();
+    EXPECT_EQ(game.view.clock.state, Clock::Stopped) << "the clock waits for the first move";
+    game.controller.JunctionClick(30);
+    EXPECT_EQ(game.view.clock.state, Clock::Running);
+    EXPECT_TRUE(game.view.timerOn);
+    game.controller.ClockTicked();
+    game.controller.ClockTicked();
+    EXPECT_EQ(game.state.round.RoundSeconds, 2);
+    EXPECT_EQ(game.view.labels[Label::CzasRundy], "2");
+    game.controller.ClockTicked();
+    game.controller.JunctionClick(30);
+    game.controller.JunctionClick(30);
+    ASSERT_EQ(game.state.phase, Phase::PracticeFinal);
+    EXPECT_EQ(game.view.clock.state, Clock::Stopped) << "the solving move stops it";
+    EXPECT_EQ(game.view.solved.back().seconds, 3);
+}
+
+TEST(RoundClock, APauseHoldsItAndResumeLetsItGoOn)
+{
+    Game game({30});
+    game.controller.Wylosujplansz1Click();
+    game.controller.JunctionClick(30);
+    game.controller.ClockTicked();
+    game.controller.TogglePause();
+    EXPECT_EQ(game.view.clock.state, Clock::Held);
+    EXPECT_TRUE(game.view.timerOn) << "held, the clock is not switched off";
+    game.controller.TogglePause();
+    EXPECT_EQ(game.view.clock.state, Clock::Running);
+    game.controller.ClockTicked();
+    EXPECT_EQ(game.state.round.RoundSeconds, 2) << "the seconds before the pause count on";
+}
+
+TEST(RoundClock, APauseBeforeTheFirstMoveLeavesItWaiting)
+{
+    Game game({30});
+    game.controller.Wylosujplansz1Click();
+    game.controller.TogglePause();
+    ASSERT_EQ(game.state.phase, Phase::Paused);
+    game.controller.TogglePause();
+    EXPECT_EQ(game.view.clock.state, Clock::Stopped);
+    game.controller.JunctionClick(30);
+    EXPECT_EQ(game.view.clock.state, Clock::Running);
+}
+
+TEST(RoundClock, ABoardStartedDuringAPauseForgetsTheHeldClock)
+{
+    Game game({30});
+    game.controller.Wylosujplansz1Click();
+    game.controller.JunctionClick(30);
+    game.controller.TogglePause();
+    game.controller.Wylosujplansz1Click();
+    EXPECT_EQ(game.state.phase, Phase::Playing);
+    EXPECT_EQ(game.view.clock.state, Clock::Stopped);
+    EXPECT_EQ(game.state.round.RoundSeconds, 0);
+}
+
+// Leaving the window pauses only a board whose clock runs: the waiting, the held, the stopped
+// clock and the phases without a board in play are left as they are.
+TEST(RoundClock, LeavingTheWindowPausesOnlyWhileTheClockRuns)
+{
+    Game game({30});
+    game.controller.ShowDemonstration();
+    game.controller.WindowLeft();
+    EXPECT_EQ(game.state.phase, Phase::Demonstration);
+
+    game.controller.Wylosujplansz1Click();
+    game.controller.WindowLeft();
+    EXPECT_EQ(game.state.phase, Phase::Playing) << "a clock not started yet is not paused";
+
+    game.controller.JunctionClick(30);
+    game.controller.WindowLeft();
+    EXPECT_EQ(game.state.phase, Phase::Paused);
+    EXPECT_EQ(game.view.clock.state, Clock::Held);
+    game.controller.WindowLeft();
+    EXPECT_EQ(game.state.phase, Phase::Paused) << "leaving again does not resume";
+
+    game.controller.TogglePause();
+    game.controller.JunctionClick(30);
+    game.controller.JunctionClick(30);
+    ASSERT_EQ(game.state.phase, Phase::PracticeFinal);
+    game.controller.WindowLeft();
+    game.RunOutPhaseTimer();
+    ASSERT_EQ(game.state.phase, Phase::Solved);
+    game.controller.WindowLeft();
+    EXPECT_EQ(game.state.phase, Phase::Solved);
+
+    StartGame(game, "Ola", 1);
+    game.controller.WindowLeft();
+    EXPECT_EQ(game.state.phase, Phase::Playing) << "the next board waits for its first move";
+}
+
 TEST(TotalSeconds, StopsAt65535)
 {
     EXPECT_EQ(AddSeconds(65000, 600), 65535);

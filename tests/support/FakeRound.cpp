@@ -127,7 +127,7 @@ void FakeRound::Stop() { phaseTimerMs.reset(); }
 
 RoundRig::RoundRig(std::unique_ptr<BoardSet> boardSet, std::uint32_t seed, ProgressStore* store)
     : boards(std::move(boardSet)), random([seed] { return seed; }),
-      controller(state, RoundServices{*boards, view, store ? *store : view, view, view, random})
+      controller(state, RoundServices{*boards, view, store ? *store : view, view, view, view.clock, random})
 {
 }
 

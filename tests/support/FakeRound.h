@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A recording stand-in for the window, the sounds, the phase timer and the roster, so the round
-// controller's whole flow runs without a screen and in milliseconds; and a rig that builds a
-// controller on it.
+// A recording stand-in for the window, the sounds, the phase timer, the round clock and the
+// roster, so the round controller's whole flow runs without a screen and in milliseconds; and a
+// rig that builds a controller on it.
 
 #include "BoardFiles.h"
 #include "Random.h"
@@ -21,6 +21,26 @@
 namespace obrotki::test {
 
 enum class Label { LNrPlanszy, CzasRundy, CzasGry };
+
+// The round clock as the window's timer would run it.
+class FakeClock : public RoundClock {
+public:
+    enum class State { Stopped, Running, Held };
+    State state = State::Stopped;
+
+    void Start() override { state = State::Running; }
+    void Stop() override { state = State::Stopped; }
+    void Hold() override
+    {
+        if (state == State::Running)
+            state = State::Held;
+    }
+    void Resume() override
+    {
+        if (state == State::Held)
+            state = State::Running;
+    }
+};
 enum class Panel { PanelRunda, GraczPanel };
 
 class FakeRound : public RoundEvents, public ProgressStore, public SoundOutput, public PhaseTimer {
@@ -45,6 +65,7 @@ public:
     struct Progress { int slot, lastBoard, seconds; };
     std::vector<Progress> saved;
     std::vector<SolvedBoard> solved;
+    FakeClock clock;
 
     void BoardAreaCleared() override;
     void PlayBoardChanged(const TBoard& board) override;
