@@ -10,11 +10,11 @@
 //   obrotki_bench                          run the benchmarks
 //   obrotki_bench --write-boards=FILE      write the board file they use (for bench/startup.sh)
 
-#include "Board.h"
-#include "BoardView.h"
-#include "Preview.h"
-#include "Random.h"
-#include "RoundController.h"
+#include "core/Board.h"
+#include "core/Random.h"
+#include "core/RoundController.h"
+#include "draw/BoardView.h"
+#include "draw/Preview.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,9 @@
 //
 //   obrotki_history_bench          run the benchmarks (in a temporary directory of their own)
 
-#include "HistoryRecorder.h"
-#include "HistoryStore.h"
-#include "HistoryWindow.h"
+#include "history/HistoryRecorder.h"
+#include "history/HistoryStore.h"
+#include "ui/HistoryWindow.h"
 
 #include <QApplication>
 #include <QDir>

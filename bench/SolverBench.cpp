@@ -13,8 +13,8 @@
 //
 // A solve is timed from the call to its answer; the answer is the first the caller gets.
 
-#include "Solver.h"
-#include "Turns.h"
+#include "core/Solver.h"
+#include "core/Turns.h"
 
 #include <benchmark/benchmark.h>
 

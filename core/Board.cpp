@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Board.h"
+#include "core/Board.h"
 
-#include "DataFile.h"
+#include "core/DataFile.h"
 
 namespace obrotki {
 

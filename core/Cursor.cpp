@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Cursor.h"
+#include "core/Cursor.h"
 
 #include <cstdlib>
 #include <tuple>

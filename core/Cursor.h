@@ -5,7 +5,7 @@
 #pragma once
 // The keyboard's cursor on the active junctions of a board: where an arrow key moves it.
 
-#include "Junctions.h"
+#include "core/Junctions.h"
 
 namespace obrotki {
 

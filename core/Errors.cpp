@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Errors.h"
+#include "core/Errors.h"
 
 #include <cstring>
 

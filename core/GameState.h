@@ -7,9 +7,9 @@
 // a scored game, the settings and the phase. All of it starts at zero, false or empty, except
 // the sound switch, which starts on.
 
-#include "Board.h"
-#include "Junctions.h"
-#include "Phase.h"
+#include "core/Board.h"
+#include "core/Junctions.h"
+#include "core/Phase.h"
 
 #include <cstdint>
 #include <string>

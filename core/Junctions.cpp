@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Junctions.h"
+#include "core/Junctions.h"
 
 namespace obrotki {
 

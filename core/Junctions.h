@@ -5,7 +5,7 @@
 #pragma once
 // Junction geometry and the two quarter turns of a junction's 2 x 2 block.
 
-#include "Board.h"
+#include "core/Board.h"
 
 #include <array>
 

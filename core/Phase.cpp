@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Phase.h"
+#include "core/Phase.h"
 
 #include <array>
 

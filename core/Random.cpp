@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Random.h"
+#include "core/Random.h"
 
 #include <chrono>
 

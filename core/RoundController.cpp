@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RoundController.h"
+#include "core/RoundController.h"
 
-#include "TurnSequence.h"
-#include "Turns.h"
+#include "core/TurnSequence.h"
+#include "core/Turns.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -8,11 +8,11 @@
 // scored games. It reports what happened through RoundEvents and never waits: a sound or a
 // pause it must outlast is a timed phase, ended by PhaseTimeUp.
 
-#include "Board.h"
-#include "Cursor.h"
-#include "GameState.h"
-#include "Random.h"
-#include "RoundEvents.h"
+#include "core/Board.h"
+#include "core/Cursor.h"
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "core/RoundEvents.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RoundEvents.h"
+#include "core/RoundEvents.h"
 
 #include <algorithm>
 

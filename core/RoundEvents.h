@@ -7,10 +7,10 @@
 // the round clock and the store of a scored game's progress. The window layer decides how each report
 // looks; tests record them.
 
-#include "Board.h"
-#include "GameState.h"
-#include "Junctions.h"
-#include "Phase.h"
+#include "core/Board.h"
+#include "core/GameState.h"
+#include "core/Junctions.h"
+#include "core/Phase.h"
 
 #include <cstdint>
 #include <optional>

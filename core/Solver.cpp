@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Solver.h"
+#include "core/Solver.h"
 
-#include "SolverGroup.h"
+#include "core/SolverGroup.h"
 
 #include <algorithm>
 #include <climits>

@@ -14,10 +14,10 @@
 // the same answer on every machine; a caller that needs a time limit sets the cancel flag.
 // Everything lives in the call, so solves may run on worker threads side by side.
 
-#include "Board.h"
-#include "GameState.h"
-#include "Junctions.h"
-#include "TurnSequence.h"
+#include "core/Board.h"
+#include "core/GameState.h"
+#include "core/Junctions.h"
+#include "core/TurnSequence.h"
 
 #include <atomic>
 #include <cstdint>

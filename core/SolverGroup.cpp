@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SolverGroup.h"
+#include "core/SolverGroup.h"
 
 #include <algorithm>
 #include <deque>

@@ -9,7 +9,7 @@
 // equal numbers), the distance of every colour from every cell to the nearest cell that wants
 // that colour, and the rules that keep the search from trying a sequence of turns twice.
 
-#include "Solver.h"
+#include "core/Solver.h"
 
 #include <array>
 #include <atomic>

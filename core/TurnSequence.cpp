@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TurnSequence.h"
+#include "core/TurnSequence.h"
 
-#include "Junctions.h"
+#include "core/Junctions.h"
 
 #include <cstdlib>
 

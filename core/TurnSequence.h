@@ -7,7 +7,7 @@
 // a sequence shortened without search. Turns of two junctions whose blocks share no cell
 // commute, so a turn may move past them to meet an earlier turn of its own junction.
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Turns.h"
+#include "core/Turns.h"
 
 namespace obrotki {
 

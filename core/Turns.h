@@ -6,8 +6,8 @@
 // The player's turns, checked before they are made: a turn is a value that exists only for a
 // junction of the board in play, and every turn made is kept in the round's history.
 
-#include "GameState.h"
-#include "Random.h"
+#include "core/GameState.h"
+#include "core/Random.h"
 
 #include <optional>
 #include <vector>

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardView.h"
+#include "draw/BoardView.h"
 
-#include "ColourMarks.h"
-#include "Errors.h"
-#include "Pictures.h"
-#include "ResourcePaths.h"
+#include "core/Errors.h"
+#include "draw/ColourMarks.h"
+#include "draw/Pictures.h"
+#include "resources/ResourcePaths.h"
 
 #include <QPainter>
 

@@ -6,7 +6,7 @@
 // The board view: a 446 x 446 picture of one board, each cell with a sprite code shown as a
 // 30 x 30 tile of the sprite sheet inside a thin dark-green frame, on a 40-pixel pitch.
 
-#include "Board.h"
+#include "core/Board.h"
 
 #include <QColor>
 #include <QImage>

@@ -5,9 +5,9 @@
 // The nine mark patterns and the marked sprite sheet. The shapes differ in outline, not in
 // size or direction alone, so no pair can be mistaken for another whatever colours they sit on.
 
-#include "ColourMarks.h"
+#include "draw/ColourMarks.h"
 
-#include "BoardView.h"
+#include "draw/BoardView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Pictures.h"
+#include "draw/Pictures.h"
 
 #include <QImageReader>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Preview.h"
+#include "draw/Preview.h"
 
-#include "BoardView.h"
+#include "draw/BoardView.h"
 
 #include <QPainter>
 

@@ -7,7 +7,7 @@
 // It carries no colour marks (ColourMarks.h): a symbol that fits inside a 12-pixel circle is a
 // blur of a few pixels in which a plus, a cross and three dots look alike.
 
-#include "Board.h"
+#include "core/Board.h"
 
 #include <QColor>
 #include <QImage>

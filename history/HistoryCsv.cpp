@@ -4,7 +4,7 @@
 
 // The CSV export of the history.
 
-#include "HistoryCsv.h"
+#include "history/HistoryCsv.h"
 
 #include <QSaveFile>
 #include <QStringList>

@@ -7,7 +7,7 @@
 // first, with commas between the fields and quotes around a field that needs them. A name that
 // a spreadsheet would take for a formula is written with a leading apostrophe.
 
-#include "HistoryStore.h"
+#include "history/HistoryStore.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,9 +4,9 @@
 
 // The round controller's reports turned into rows of the history.
 
-#include "HistoryRecorder.h"
+#include "history/HistoryRecorder.h"
 
-#include "Names.h"
+#include "records/Names.h"
 
 namespace obrotki {
 

@@ -8,8 +8,8 @@
 // the player who last entered a game. It never throws into the round; what the store has to
 // tell the player is handed to `tell`.
 
-#include "HistoryStore.h"
-#include "RoundEvents.h"
+#include "core/RoundEvents.h"
+#include "history/HistoryStore.h"
 
 #include <QDateTime>
 

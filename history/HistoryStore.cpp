@@ -5,9 +5,9 @@
 // The history file through Qt SQL's SQLite driver: opening it on first use, its schema, the
 // rows of solved boards in one transaction each, and what to do when the file fails.
 
-#include "HistoryStore.h"
+#include "history/HistoryStore.h"
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <QAtomicInt>
 #include <QFile>

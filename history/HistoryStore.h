@@ -9,7 +9,7 @@
 // and when it cannot write it turns itself off for the run. What went wrong is kept as a
 // notice that the caller takes once and words for the player.
 
-#include "RoundEvents.h"
+#include "core/RoundEvents.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Ranking.h"
+#include "records/Ranking.h"
 
-#include "DataFile.h"
-#include "Names.h"
+#include "core/DataFile.h"
+#include "records/Names.h"
 
 #include <cassert>
 

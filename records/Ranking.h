@@ -6,9 +6,9 @@
 // The ranking of the ten fastest complete games, held as the exact 120-byte image of
 // "Statx.dat", and its listing in the statistics window's grid.
 
-#include "DataFile.h"
-#include "RecordBytes.h"
-#include "Random.h"
+#include "core/DataFile.h"
+#include "core/Random.h"
+#include "records/RecordBytes.h"
 
 #include <array>
 #include <cstddef>

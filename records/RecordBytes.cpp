@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RecordBytes.h"
+#include "records/RecordBytes.h"
 
 #include <algorithm>
 #include <cassert>

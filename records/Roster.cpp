@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Roster.h"
+#include "records/Roster.h"
 
-#include "DataFile.h"
+#include "core/DataFile.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 // The player roster: up to 30 players with the progress of their current game, held as the
 // exact 484-byte image of "Stat.dat".
 
-#include "RecordBytes.h"
-#include "Random.h"
-#include "RoundEvents.h"
+#include "core/Random.h"
+#include "core/RoundEvents.h"
+#include "records/RecordBytes.h"
 
 #include <array>
 #include <cstddef>

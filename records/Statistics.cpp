@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Statistics.h"
+#include "records/Statistics.h"
 
 namespace obrotki {
 

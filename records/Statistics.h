@@ -6,10 +6,10 @@
 // What the statistics window does each time the program shows it, apart from placing itself
 // and wording the result: the ranking is listed, and a finished game waiting for it is offered.
 
-#include "GameState.h"
-#include "Random.h"
-#include "Ranking.h"
-#include "Roster.h"
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "records/Ranking.h"
+#include "records/Roster.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ResourcePaths.h"
+#include "resources/ResourcePaths.h"
 
 namespace obrotki::resources {
 

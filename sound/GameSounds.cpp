@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GameSounds.h"
+#include "sound/GameSounds.h"
 
-#include "SoundPlayer.h"
-#include "WaveFile.h"
+#include "sound/SoundPlayer.h"
+#include "sound/WaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 // with it, is loaded on the first sound, so a game that is never heard never loads it. Without
 // the player module the sounds are not heard but last as long as ever.
 
-#include "RoundEvents.h"
+#include "core/RoundEvents.h"
 
 #include <memory>
 

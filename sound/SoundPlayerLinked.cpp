@@ -5,7 +5,7 @@
 // Linked into programs that carry the sound player themselves (the tests): names its factory
 // before main, so the game plays through it without loading the module.
 
-#include "SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 extern "C" obrotki::SoundPlayer* obrotki_create_sound_player();
 

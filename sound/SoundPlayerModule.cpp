@@ -4,8 +4,8 @@
 
 // The sound player module's entry: the game loads it on the first sound and calls this.
 
-#include "SoundPlayer.h"
-#include "WavePlayer.h"
+#include "sound/SoundPlayer.h"
+#include "sound/WavePlayer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WaveFile.h"
+#include "sound/WaveFile.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WavePlayer.h"
+#include "sound/WavePlayer.h"
 
-#include "WaveFile.h"
+#include "sound/WaveFile.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ErrorReport.h"
+#include "ui/ErrorReport.h"
 
-#include "Errors.h"
+#include "core/Errors.h"
 
 #include <QApplication>
 #include <QMessageBox>

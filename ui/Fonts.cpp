@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Game.h"
+#include "ui/Game.h"
 
-#include "ErrorReport.h"
-#include "HistoryTexts.h"
+#include "ui/ErrorReport.h"
+#include "ui/HistoryTexts.h"
 
 #include <QApplication>
 

@@ -8,19 +8,19 @@
 // controller. The windows take it by reference and subscribe to what the round controller
 // reports; they decide how it looks.
 
-#include "Board.h"
-#include "GameSounds.h"
-#include "GameState.h"
-#include "HistoryRecorder.h"
-#include "HistoryStore.h"
-#include "Random.h"
-#include "Ranking.h"
-#include "Roster.h"
-#include "RoundController.h"
-#include "RoundEvents.h"
-#include "SettingsStore.h"
-#include "Statistics.h"
-#include "TestEvents.h"
+#include "core/Board.h"
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "core/RoundController.h"
+#include "core/RoundEvents.h"
+#include "history/HistoryRecorder.h"
+#include "history/HistoryStore.h"
+#include "records/Ranking.h"
+#include "records/Roster.h"
+#include "records/Statistics.h"
+#include "sound/GameSounds.h"
+#include "ui/SettingsStore.h"
+#include "ui/TestEvents.h"
 
 #include <QObject>
 #include <QTimer>

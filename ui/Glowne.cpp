@@ -2,21 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Glowne.h"
+#include "ui/Glowne.h"
 
-#include "ClrBevel.h"
-#include "ErrorReport.h"
-#include "Fonts.h"
-#include "HistoryTexts.h"
-#include "HistoryWindowModule.h"
-#include "InPlace.h"
-#include "Names.h"
-#include "Pictures.h"
-#include "PomocU.h"
-#include "Preview.h"
-#include "ResourcePaths.h"
-#include "StatU.h"
-#include "Widgets.h"
+#include "draw/Pictures.h"
+#include "draw/Preview.h"
+#include "records/Names.h"
+#include "resources/ResourcePaths.h"
+#include "ui/ClrBevel.h"
+#include "ui/ErrorReport.h"
+#include "ui/Fonts.h"
+#include "ui/HistoryTexts.h"
+#include "ui/HistoryWindowModule.h"
+#include "ui/InPlace.h"
+#include "ui/PomocU.h"
+#include "ui/StatU.h"
+#include "ui/Widgets.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -7,12 +7,12 @@
 // player panels, the name panel, the menu and the round timer; the start-up of the game. It
 // turns the player's clicks and commands into calls on the Game and shows what the Game reports.
 
-#include "Board.h"
-#include "BoardView.h"
-#include "Game.h"
-#include "InputGate.h"
-#include "Language.h"
-#include "RoundClockTimer.h"
+#include "core/Board.h"
+#include "draw/BoardView.h"
+#include "ui/Game.h"
+#include "ui/InputGate.h"
+#include "ui/Language.h"
+#include "ui/RoundClockTimer.h"
 
 #include <QMainWindow>
 

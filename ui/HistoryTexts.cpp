@@ -5,10 +5,10 @@
 // What the main window needs of the history window's texts without loading the window: the
 // roster's names and the notices about the history file, in the window's translation context.
 
-#include "HistoryTexts.h"
+#include "ui/HistoryTexts.h"
 
-#include "Names.h"
-#include "Roster.h"
+#include "records/Names.h"
+#include "records/Roster.h"
 
 #include <QCoreApplication>
 #include <QDir>

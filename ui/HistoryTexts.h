@@ -6,7 +6,7 @@
 // What the main window needs of the history window's texts without loading the window (which
 // lives in a module of its own): the roster's names and the notices about the history file.
 
-#include "HistoryStore.h"
+#include "history/HistoryStore.h"
 
 #include <QString>
 #include <QStringList>

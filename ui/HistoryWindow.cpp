@@ -4,11 +4,11 @@
 
 // The history window: the player list, the chart, the figures and the export.
 
-#include "HistoryWindow.h"
+#include "ui/HistoryWindow.h"
 
-#include "HistoryCsv.h"
-#include "Names.h"
-#include "Roster.h"
+#include "history/HistoryCsv.h"
+#include "records/Names.h"
+#include "records/Roster.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -8,8 +8,8 @@
 // board, the player's figures below it, and the export of the player's history as CSV. Made
 // when it is first opened; it only reads the history.
 
-#include "HistoryTexts.h"
-#include "HistoryStore.h"
+#include "history/HistoryStore.h"
+#include "ui/HistoryTexts.h"
 
 #include <QDialog>
 #include <QString>

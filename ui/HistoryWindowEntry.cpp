@@ -5,7 +5,7 @@
 // The history window module's entry points, called by the main window through
 // HistoryWindowModule.
 
-#include "HistoryWindow.h"
+#include "ui/HistoryWindow.h"
 
 extern "C" Q_DECL_EXPORT QDialog* obrotki_make_history_window(obrotki::HistoryStore* store, QWidget* parent)
 {

@@ -5,8 +5,8 @@
 // Linked into programs that carry the history window themselves (the tests): names its entry
 // points before main, so the main window makes it without loading the module.
 
-#include "HistoryWindow.h"
-#include "HistoryWindowModule.h"
+#include "ui/HistoryWindow.h"
+#include "ui/HistoryWindowModule.h"
 
 extern "C" QDialog* obrotki_make_history_window(obrotki::HistoryStore* store, QWidget* parent);
 extern "C" void obrotki_present_history_window(QDialog* window, const QStringList* rosterNames, const QString* current);

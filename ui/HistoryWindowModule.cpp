@@ -4,7 +4,7 @@
 
 // Loads the history window's module next to the program; it stays loaded until the program ends.
 
-#include "HistoryWindowModule.h"
+#include "ui/HistoryWindowModule.h"
 
 #include <QCoreApplication>
 #include <QDir>

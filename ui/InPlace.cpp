@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "InPlace.h"
+#include "ui/InPlace.h"
 
-#include "InputGate.h"
+#include "ui/InputGate.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "InputGate.h"
+#include "ui/InputGate.h"
 
 #include <QCoreApplication>
 #include <QEvent>

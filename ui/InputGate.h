@@ -9,7 +9,7 @@
 // still held down from before the phase repeats by itself; its repeats are not the player's
 // input during the phase and are dropped.
 
-#include "Phase.h"
+#include "core/Phase.h"
 
 #include <QObject>
 #include <QPointer>

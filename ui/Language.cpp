@@ -4,9 +4,9 @@
 
 // The translators of the game's texts and of Qt's, swapped as the language changes.
 
-#include "Language.h"
+#include "ui/Language.h"
 
-#include "SettingsStore.h"
+#include "ui/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

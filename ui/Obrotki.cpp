@@ -6,10 +6,10 @@
 // window (which makes the statistics and help windows when they are first shown), and the event
 // loop.
 
-#include "CommandLine.h"
-#include "Game.h"
-#include "Glowne.h"
-#include "ObrotkiApplication.h"
+#include "ui/CommandLine.h"
+#include "ui/Game.h"
+#include "ui/Glowne.h"
+#include "ui/ObrotkiApplication.h"
 
 int main(int argc, char** argv)
 {

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ObrotkiApplication.h"
+#include "ui/ObrotkiApplication.h"
 
-#include "ErrorReport.h"
-#include "Language.h"
-#include "SettingsStore.h"
-#include "TestEvents.h"
+#include "ui/ErrorReport.h"
+#include "ui/Language.h"
+#include "ui/SettingsStore.h"
+#include "ui/TestEvents.h"
 
 #include <QAccessible>
 

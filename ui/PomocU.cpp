@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PomocU.h"
+#include "ui/PomocU.h"
 
-#include "ClrBevel.h"
-#include "Fonts.h"
-#include "InPlace.h"
+#include "ui/ClrBevel.h"
+#include "ui/Fonts.h"
+#include "ui/InPlace.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RoundClockTimer.h"
+#include "ui/RoundClockTimer.h"
 
 #include <algorithm>
 

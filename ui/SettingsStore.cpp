@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SettingsStore.h"
+#include "ui/SettingsStore.h"
 
 #include <QSettings>
 #include <QVariant>

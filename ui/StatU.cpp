@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StatU.h"
+#include "ui/StatU.h"
 
-#include "ClrBevel.h"
-#include "ErrorReport.h"
-#include "Fonts.h"
-#include "Game.h"
-#include "InPlace.h"
-#include "Statistics.h"
-#include "StringGrid.h"
+#include "records/Statistics.h"
+#include "ui/ClrBevel.h"
+#include "ui/ErrorReport.h"
+#include "ui/Fonts.h"
+#include "ui/Game.h"
+#include "ui/InPlace.h"
+#include "ui/StringGrid.h"
 
 #include <QEvent>
 #include <QFrame>

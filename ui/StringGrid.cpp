@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StringGrid.h"
+#include "ui/StringGrid.h"
 
-#include "Fonts.h"
-#include "StringGridAccessible.h"
+#include "ui/Fonts.h"
+#include "ui/StringGridAccessible.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -7,9 +7,9 @@
 // gives the header texts as column descriptions. Cells read the grid's text when asked, so a
 // change of text needs no bookkeeping here.
 
-#include "StringGridAccessible.h"
+#include "ui/StringGridAccessible.h"
 
-#include "StringGrid.h"
+#include "ui/StringGrid.h"
 
 #include <QAccessibleWidget>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TestEvents.h"
+#include "ui/TestEvents.h"
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

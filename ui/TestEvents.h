@@ -26,7 +26,7 @@
 // F24, which no keyboard has, is the tests' probe: a test presses it and waits for its line to
 // know that the input it sent before has all been handled, without waiting by the clock.
 
-#include "RoundEvents.h"
+#include "core/RoundEvents.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

@@ -4,9 +4,9 @@
 
 // The rules boardtool check enforces: each broken on a small fixture, and the set rules
 // broken on the real set.
-#include "BoardCheck.h"
-#include "BoardText.h"
-#include "Junctions.h"
+#include "core/Junctions.h"
+#include "tools/boardtool/BoardCheck.h"
+#include "tools/boardtool/BoardText.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 // The one-junction test set keeps its promise: every scramble is one clockwise quarter turn
 // of the board's only junction away, so three clicks solve it.
-#include "BoardCheck.h"
-#include "BoardText.h"
-#include "Junctions.h"
+#include "core/Junctions.h"
+#include "tools/boardtool/BoardCheck.h"
+#include "tools/boardtool/BoardText.h"
 
 #include <gtest/gtest.h>
 

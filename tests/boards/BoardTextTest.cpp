@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The source form and the board file: compiling, decompiling and what each token stands for.
-#include "BoardCommands.h"
-#include "BoardText.h"
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
+#include "tools/boardtool/BoardCommands.h"
+#include "tools/boardtool/BoardText.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 
 // The contact sheet shows each board as the board view paints it, its active junctions
 // marked, and its miniature beside it.
-#include "BoardCommands.h"
-#include "BoardText.h"
-#include "BoardView.h"
-#include "ContactSheet.h"
-#include "Junctions.h"
-#include "Preview.h"
-#include "TempDir.h"
+#include "core/Junctions.h"
+#include "draw/BoardView.h"
+#include "draw/Preview.h"
+#include "tests/support/TempDir.h"
+#include "tools/boardtool/BoardCommands.h"
+#include "tools/boardtool/BoardText.h"
+#include "tools/boardtool/ContactSheet.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

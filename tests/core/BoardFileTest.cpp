@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Board.h"
-#include "Errors.h"
-#include "TempDir.h"
+#include "core/Board.h"
+#include "core/Errors.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

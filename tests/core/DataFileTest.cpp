@@ -5,8 +5,8 @@
 // Saving a record over an existing file: the bytes after the record, the file's permissions and
 // the names it is reached by all stay as they were.
 
-#include "DataFile.h"
-#include "TempDir.h"
+#include "core/DataFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FakeRound.h"
-#include "RoundController.h"
+#include "core/RoundController.h"
+#include "tests/support/FakeRound.h"
 
 #include <gtest/gtest.h>
 

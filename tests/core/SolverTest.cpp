@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Solver.h"
-#include "TurnSequence.h"
-#include "Turns.h"
+#include "core/Solver.h"
+#include "core/TurnSequence.h"
+#include "core/Turns.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardView.h"
-#include "Errors.h"
-#include "Preview.h"
+#include "core/Errors.h"
+#include "draw/BoardView.h"
+#include "draw/Preview.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 // nothing else changes, every symbol stands out from its button for normal vision, the three
 // simulated deficiencies and grey, and no two symbols share a shape.
 
-#include "BoardView.h"
-#include "ColourMarks.h"
-#include "ColourVision.h"
+#include "draw/BoardView.h"
+#include "draw/ColourMarks.h"
+#include "tools/colourcheck/ColourVision.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // deficiency merges a pair of colours it is known to confuse and no other deficiency does, and
 // grey is the colour's luminance.
 
-#include "ColourVision.h"
+#include "tools/colourcheck/ColourVision.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 // paints them, waiting on the screen, and a fixture with an X server, a working directory and
 // the game.
 
-#include "BoardFiles.h"
-#include "BoardView.h"
-#include "Preview.h"
-#include "TempDir.h"
-#include "XSession.h"
+#include "draw/BoardView.h"
+#include "draw/Preview.h"
+#include "tests/e2e/XSession.h"
+#include "tests/support/BoardFiles.h"
+#include "tests/support/TempDir.h"
 
 #include <QThread>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 // The real program on a real X server, driven as a player would drive it.
 
-#include "EndToEnd.h"
-#include "PulseAudio.h"
+#include "tests/e2e/EndToEnd.h"
+#include "tests/support/PulseAudio.h"
 
 #include <QTemporaryDir>
 #include <QThread>

@@ -6,9 +6,9 @@
 // are played, their rows are read from "Historia.db", and the history window opened with F5
 // shows the game's bars in proportion to the seconds the rows hold.
 
-#include "EndToEnd.h"
-#include "HistoryTestSupport.h"
-#include "HistoryWindow.h"
+#include "tests/e2e/EndToEnd.h"
+#include "tests/history/HistoryTestSupport.h"
+#include "ui/HistoryWindow.h"
 
 #include <algorithm>
 #include <queue>

@@ -6,7 +6,7 @@
 // Polish one and under C.UTF-8, and the language chosen in Ustawienia → Język at once and after
 // a restart.
 
-#include "EndToEnd.h"
+#include "tests/e2e/EndToEnd.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // Play as people play today, in the real window: the keyboard, the practice aids, the pause,
 // the shortcuts and the remembered settings.
 
-#include "EndToEnd.h"
+#include "tests/e2e/EndToEnd.h"
 
 #include <QProcess>
 #include <QRect>

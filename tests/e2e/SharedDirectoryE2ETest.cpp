@@ -6,8 +6,8 @@
 // taking turns: each solved board stays in the roster, whatever the other copy saved since it
 // loaded the roster, and the other copy's player list goes on from the progress in the file.
 
-#include "EndToEnd.h"
-#include "RecordFixtures.h"
+#include "tests/e2e/EndToEnd.h"
+#include "tests/support/RecordFixtures.h"
 
 #include <gtest/gtest.h>
 

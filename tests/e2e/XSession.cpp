@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "XSession.h"
+#include "tests/e2e/XSession.h"
 
 #include <QDir>
 #include <QElapsedTimer>

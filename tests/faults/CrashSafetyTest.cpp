@@ -7,10 +7,10 @@
 // First a small saver that does nothing but save progress (so most kills land inside a save),
 // then the real game on a virtual X server, played and killed again and again.
 
-#include "FakeRound.h"
-#include "GameKillSupport.h"
-#include "Roster.h"
-#include "RoundController.h"
+#include "core/RoundController.h"
+#include "records/Roster.h"
+#include "tests/faults/GameKillSupport.h"
+#include "tests/support/FakeRound.h"
 
 #include <gtest/gtest.h>
 

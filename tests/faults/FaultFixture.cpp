@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FaultFixture.h"
+#include "tests/faults/FaultFixture.h"
 
-#include "BoardFiles.h"
-#include "DataFile.h"
+#include "core/DataFile.h"
+#include "tests/support/BoardFiles.h"
 
 #include <fnmatch.h>
 

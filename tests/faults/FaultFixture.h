@@ -6,8 +6,8 @@
 // A working directory holding a saved game (roster, ranking, board file and a bystander file),
 // and a snapshot of every byte in it, to show that a fault changes nothing it should not.
 
-#include "PrivateMounts.h"
-#include "TempDir.h"
+#include "tests/faults/PrivateMounts.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

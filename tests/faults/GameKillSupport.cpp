@@ -4,9 +4,9 @@
 
 // The real game played and killed, and the roster's progress, for the kill tests.
 
-#include "GameKillSupport.h"
+#include "tests/faults/GameKillSupport.h"
 
-#include "Preview.h"
+#include "draw/Preview.h"
 
 #include <QThread>
 

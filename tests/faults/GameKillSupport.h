@@ -7,9 +7,9 @@
 // fixture that starts the game on a virtual X server in a working directory of boards solved
 // by one junction, enters or continues Ola's game, plays and kills it with SIGKILL.
 
-#include "BoardFiles.h"
-#include "FaultFixture.h"
-#include "XSession.h"
+#include "tests/e2e/XSession.h"
+#include "tests/faults/FaultFixture.h"
+#include "tests/support/BoardFiles.h"
 
 #include <QImage>
 

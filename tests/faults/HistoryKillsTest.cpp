@@ -8,9 +8,9 @@
 // to the history just before its progress is saved, so a kill between the two leaves the
 // history one board ahead of the roster; the game then plays that board again.
 
-#include "GameKillSupport.h"
-#include "HistoryStore.h"
-#include "HistoryTestSupport.h"
+#include "history/HistoryStore.h"
+#include "tests/faults/GameKillSupport.h"
+#include "tests/history/HistoryTestSupport.h"
 
 #include <gtest/gtest.h>
 

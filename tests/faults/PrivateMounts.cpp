@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PrivateMounts.h"
+#include "tests/faults/PrivateMounts.h"
 
 #include <cerrno>
 #include <cstring>

@@ -7,12 +7,12 @@
 // fault raises the I/O error with its text, the routines stay usable, and no byte of any file
 // that the fault does not concern changes.
 
-#include "Errors.h"
-#include "FaultFixture.h"
-#include "Random.h"
-#include "Ranking.h"
-#include "Roster.h"
-#include "Statistics.h"
+#include "core/Errors.h"
+#include "core/Random.h"
+#include "records/Ranking.h"
+#include "records/Roster.h"
+#include "records/Statistics.h"
+#include "tests/faults/FaultFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 // last progress, and a copy killed while it holds the roster's lock neither tears the file nor
 // stops the other copy for longer than one bounded wait.
 
-#include "FaultFixture.h"
-#include "RecordFixtures.h"
+#include "tests/faults/FaultFixture.h"
+#include "tests/support/RecordFixtures.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -5,11 +5,11 @@
 // Disk faults met by the real main window on the offscreen platform: the default error report
 // shows the error's text, the window goes on taking commands, and no other file changes.
 
-#include "FaultFixture.h"
-#include "GameState.h"
-#include "Glowne.h"
-#include "StatU.h"
-#include "Widgets.h"
+#include "core/GameState.h"
+#include "tests/faults/FaultFixture.h"
+#include "ui/Glowne.h"
+#include "ui/StatU.h"
+#include "ui/Widgets.h"
 
 #include <QAction>
 #include <QApplication>

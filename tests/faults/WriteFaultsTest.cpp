@@ -5,7 +5,7 @@
 // Failing and short writes, injected into a process of its own by an LD_PRELOAD shim: a full
 // disk at each write, writes that store only part of what they were given, and a failing fsync.
 
-#include "FaultFixture.h"
+#include "tests/faults/FaultFixture.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // libFuzzer entry: arbitrary bytes as the board file.
-#include "BoardsHarness.h"
+#include "tests/fuzz/BoardsHarness.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardsHarness.h"
+#include "tests/fuzz/BoardsHarness.h"
 
-#include "Board.h"
-#include "BoardView.h"
-#include "Errors.h"
-#include "FakeRound.h"
-#include "FuzzSupport.h"
-#include "Preview.h"
-#include "RoundController.h"
+#include "core/Board.h"
+#include "core/Errors.h"
+#include "core/RoundController.h"
+#include "draw/BoardView.h"
+#include "draw/Preview.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/FakeRound.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,9 +5,9 @@
 // Every input of the seed corpus, and every crash input kept beside it, replayed through the
 // fuzz harnesses in an ordinary build, so a regression shows in the normal test run.
 
-#include "BoardsHarness.h"
-#include "FuzzSupport.h"
-#include "RecordsHarness.h"
+#include "tests/fuzz/BoardsHarness.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/RecordsHarness.h"
 
 #include <gtest/gtest.h>
 

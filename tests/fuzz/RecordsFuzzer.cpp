@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // libFuzzer entry: arbitrary bytes as the roster and ranking files.
-#include "RecordsHarness.h"
+#include "tests/fuzz/RecordsHarness.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,17 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RecordsHarness.h"
+#include "tests/fuzz/RecordsHarness.h"
 
-#include "DataFile.h"
-#include "Errors.h"
-#include "FakeRound.h"
-#include "FuzzSupport.h"
-#include "Names.h"
-#include "Ranking.h"
-#include "Roster.h"
-#include "RoundController.h"
-#include "Statistics.h"
+#include "core/DataFile.h"
+#include "core/Errors.h"
+#include "core/RoundController.h"
+#include "records/Names.h"
+#include "records/Ranking.h"
+#include "records/Roster.h"
+#include "records/Statistics.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/FakeRound.h"
 
 #include <algorithm>
 #include <memory>

@@ -4,7 +4,7 @@
 
 // Entry of the history's fault tests: a mount namespace of their own, then a Qt application
 // for the SQL driver.
-#include "PrivateMounts.h"
+#include "tests/faults/PrivateMounts.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

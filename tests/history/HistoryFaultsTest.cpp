@@ -6,12 +6,12 @@
 // roster: the history turns itself off with one notice, every row it wrote stays, and the game
 // is played and saved to "Stat.dat" as if there were no history.
 
-#include "FakeRound.h"
-#include "FaultFixture.h"
-#include "HistoryRecorder.h"
-#include "HistoryTestSupport.h"
-#include "RecordFixtures.h"
-#include "Roster.h"
+#include "history/HistoryRecorder.h"
+#include "records/Roster.h"
+#include "tests/faults/FaultFixture.h"
+#include "tests/history/HistoryTestSupport.h"
+#include "tests/support/FakeRound.h"
+#include "tests/support/RecordFixtures.h"
 
 #include <gtest/gtest.h>
 

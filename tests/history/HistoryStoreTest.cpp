@@ -6,11 +6,11 @@
 // schema and the rows as another program reads them, which game a board goes to, the bests
 // and figures of a player, the CSV export, and damaged or unopenable files.
 
-#include "HistoryCsv.h"
-#include "HistoryRecorder.h"
-#include "HistoryStore.h"
-#include "HistoryTestSupport.h"
-#include "TempDir.h"
+#include "history/HistoryCsv.h"
+#include "history/HistoryRecorder.h"
+#include "history/HistoryStore.h"
+#include "tests/history/HistoryTestSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>

@@ -4,7 +4,7 @@
 
 // The history tests' own connection to the file, and their solved boards.
 
-#include "HistoryTestSupport.h"
+#include "tests/history/HistoryTestSupport.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

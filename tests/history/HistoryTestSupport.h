@@ -6,8 +6,8 @@
 // What the history tests share: a second connection to a history file, as another program
 // would read it, and solved boards made in one line.
 
-#include "HistoryStore.h"
-#include "RoundEvents.h"
+#include "core/RoundEvents.h"
+#include "history/HistoryStore.h"
 
 #include <QString>
 #include <QVariant>

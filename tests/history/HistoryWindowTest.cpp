@@ -5,10 +5,10 @@
 // The history window offscreen on a real history file: the player list, the chart's series and
 // the bars as painted, the figures, the export through the button, and a history that is off.
 
-#include "HistoryStore.h"
-#include "HistoryTestSupport.h"
-#include "HistoryWindow.h"
-#include "TempDir.h"
+#include "history/HistoryStore.h"
+#include "tests/history/HistoryTestSupport.h"
+#include "tests/support/TempDir.h"
+#include "ui/HistoryWindow.h"
 
 #include <QAccessible>
 #include <QBarCategoryAxis>

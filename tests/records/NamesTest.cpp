@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Names.h"
+#include "records/Names.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Ranking.h"
+#include "records/Ranking.h"
 
-#include "Errors.h"
-#include "Names.h"
-#include "RecordFixtures.h"
-#include "TempDir.h"
+#include "core/Errors.h"
+#include "records/Names.h"
+#include "tests/support/RecordFixtures.h"
+#include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

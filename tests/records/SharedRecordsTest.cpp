@@ -5,10 +5,10 @@
 // Two copies of the game in one directory, each with the roster and the ranking it loaded: a
 // change touches only what its player owns, in the file as the other copy left it.
 
-#include "Statistics.h"
+#include "records/Statistics.h"
 
-#include "RecordFixtures.h"
-#include "TempDir.h"
+#include "tests/support/RecordFixtures.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Statistics.h"
+#include "records/Statistics.h"
 
-#include "Errors.h"
-#include "RecordFixtures.h"
-#include "TempDir.h"
+#include "core/Errors.h"
+#include "tests/support/RecordFixtures.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

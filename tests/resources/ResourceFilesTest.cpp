@@ -6,7 +6,7 @@
 // program reads them: byte layouts of the files, pixels of the pictures, and what the sounds
 // contain, measured with a small Fourier analysis.
 
-#include "ResourcePaths.h"
+#include "resources/ResourcePaths.h"
 
 #include <QColor>
 #include <QFile>

@@ -9,7 +9,7 @@
 // Play returns for each path, one line each; with --wait it then stays until the last sound
 // has had time to play out.
 
-#include "WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -5,7 +5,7 @@
 // The sound player, run in a child process (wave_player_probe) so that each test chooses its
 // audio server: none at all, or a real PulseAudio server whose null sink is recorded.
 
-#include "PulseAudio.h"
+#include "tests/support/PulseAudio.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

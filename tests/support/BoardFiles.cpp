@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardFiles.h"
+#include "tests/support/BoardFiles.h"
 
 #include <fstream>
 

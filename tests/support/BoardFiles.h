@@ -5,7 +5,7 @@
 #pragma once
 // Board sets made by tests: colourful boards whose active junctions the test chooses.
 
-#include "Board.h"
+#include "core/Board.h"
 
 #include <filesystem>
 #include <memory>

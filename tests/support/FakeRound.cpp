@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FakeRound.h"
+#include "tests/support/FakeRound.h"
 
 #include <stdexcept>
 

@@ -7,10 +7,10 @@
 // roster, so the round controller's whole flow runs without a screen and in milliseconds; and a
 // rig that builds a controller on it.
 
-#include "BoardFiles.h"
-#include "Random.h"
-#include "RoundController.h"
-#include "RoundEvents.h"
+#include "core/Random.h"
+#include "core/RoundController.h"
+#include "core/RoundEvents.h"
+#include "tests/support/BoardFiles.h"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PulseAudio.h"
+#include "tests/support/PulseAudio.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RecordFixtures.h"
+#include "tests/support/RecordFixtures.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>

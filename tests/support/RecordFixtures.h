@@ -6,8 +6,8 @@
 // Byte images of "Stat.dat" and "Statx.dat" built by hand for the tests, a recording grid, a
 // generator with a fixed clock and a way to make a file unwritable even for root.
 
-#include "Random.h"
-#include "Ranking.h"
+#include "core/Random.h"
+#include "records/Ranking.h"
 
 #include <cstdint>
 #include <filesystem>

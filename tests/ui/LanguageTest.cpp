@@ -6,17 +6,17 @@
 // locale and the settings, the windows shown anew on a change, and every text of the main window
 // and the two small windows measured against the room it has, in Polish and in English.
 
-#include "FakeRound.h"
-#include "Fonts.h"
-#include "Glowne.h"
-#include "HistoryWindow.h"
-#include "Language.h"
-#include "PomocU.h"
-#include "SettingsStore.h"
-#include "StatU.h"
-#include "StringGrid.h"
-#include "TempDir.h"
-#include "Widgets.h"
+#include "tests/support/FakeRound.h"
+#include "tests/support/TempDir.h"
+#include "ui/Fonts.h"
+#include "ui/Glowne.h"
+#include "ui/HistoryWindow.h"
+#include "ui/Language.h"
+#include "ui/PomocU.h"
+#include "ui/SettingsStore.h"
+#include "ui/StatU.h"
+#include "ui/StringGrid.h"
+#include "ui/Widgets.h"
 
 #include <QAction>
 #include <QApplication>

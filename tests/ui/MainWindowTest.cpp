@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardFiles.h"
-#include "ClrBevel.h"
-#include "FakeRound.h"
-#include "Glowne.h"
-#include "RecordFixtures.h"
-#include "StatU.h"
-#include "TempDir.h"
-#include "Widgets.h"
+#include "tests/support/BoardFiles.h"
+#include "tests/support/FakeRound.h"
+#include "tests/support/RecordFixtures.h"
+#include "tests/support/TempDir.h"
+#include "ui/ClrBevel.h"
+#include "ui/Glowne.h"
+#include "ui/StatU.h"
+#include "ui/Widgets.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,13 +3,14 @@
 
 # Fails when the catalogue lags behind the code: lupdate, run over the sources into a copy of
 # the .ts file, must leave the copy exactly as it is (no new text, none vanished).
-#   cmake -DLUPDATE=... -DSOURCES=<dir> -DTS=<file> -DWORK=<dir> -P TranslationsCurrent.cmake
+# INCLUDE is the include root, where lupdate finds the headers that declare the classes.
+#   cmake -DLUPDATE=... -DSOURCES=<dir> -DINCLUDE=<dir> -DTS=<file> -DWORK=<dir> -P TranslationsCurrent.cmake
 get_filename_component(name ${TS} NAME)
 file(MAKE_DIRECTORY ${WORK})
 file(COPY_FILE ${TS} ${WORK}/${name})
 execute_process(
   COMMAND ${LUPDATE} -silent -no-obsolete -locations none -source-language pl_PL -target-language en_US
-          ${SOURCES} -ts ${WORK}/${name}
+          -I ${INCLUDE} ${SOURCES} -ts ${WORK}/${name}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed: ${status}")

@@ -6,12 +6,12 @@
 // warning, and the help and statistics windows open at their places against the main window,
 // which Wayland does not let a program choose for its own top-level windows.
 
-#include "BoardFiles.h"
-#include "FakeRound.h"
-#include "Glowne.h"
-#include "PomocU.h"
-#include "StatU.h"
-#include "TempDir.h"
+#include "tests/support/BoardFiles.h"
+#include "tests/support/FakeRound.h"
+#include "tests/support/TempDir.h"
+#include "ui/Glowne.h"
+#include "ui/PomocU.h"
+#include "ui/StatU.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardCheck.h"
+#include "tools/boardtool/BoardCheck.h"
 
-#include "Junctions.h"
-#include "Random.h"
+#include "core/Junctions.h"
+#include "core/Random.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 // The rules a board set must keep to be playable and fair, and the per-board figures that show
 // how hard each board is.
 
-#include "Board.h"
+#include "core/Board.h"
 
 #include <cstdint>
 #include <string>

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardCommands.h"
+#include "tools/boardtool/BoardCommands.h"
 
-#include "BoardCheck.h"
-#include "BoardText.h"
-#include "BoardView.h"
-#include "ContactSheet.h"
+#include "draw/BoardView.h"
+#include "tools/boardtool/BoardCheck.h"
+#include "tools/boardtool/BoardText.h"
+#include "tools/boardtool/ContactSheet.h"
 
 #include <filesystem>
 #include <functional>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardText.h"
+#include "tools/boardtool/BoardText.h"
 
 #include <algorithm>
 #include <cctype>

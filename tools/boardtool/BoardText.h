@@ -7,7 +7,7 @@
 // the leading field and anything after the 100 boards included, has a spelling in the source
 // form, so decompiling and compiling again gives the same bytes.
 
-#include "Board.h"
+#include "core/Board.h"
 
 #include <array>
 #include <cstdint>

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ContactSheet.h"
+#include "tools/boardtool/ContactSheet.h"
 
-#include "BoardCheck.h"
-#include "BoardView.h"
-#include "Junctions.h"
-#include "Preview.h"
+#include "core/Junctions.h"
+#include "draw/BoardView.h"
+#include "draw/Preview.h"
+#include "tools/boardtool/BoardCheck.h"
 
 #include <QPainter>
 

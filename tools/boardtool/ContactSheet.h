@@ -6,7 +6,7 @@
 // One picture of a whole board set for review: every board as the board view paints it, with
 // its active junctions marked, its miniature beside it and its number and title above.
 
-#include "BoardText.h"
+#include "tools/boardtool/BoardText.h"
 
 #include <QImage>
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // boardtool: compiles, decompiles, checks and pictures the board set.
-#include "BoardCommands.h"
+#include "tools/boardtool/BoardCommands.h"
 
 #include <QGuiApplication>
 

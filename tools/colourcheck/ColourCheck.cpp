@@ -6,10 +6,10 @@
 // with its marks (one row each, three times the size), as it is and as seen with protanopia,
 // deuteranopia, tritanopia and in grey. Usage: colourcheck <output folder>
 
-#include "ColourMarks.h"
-#include "ColourVision.h"
+#include "draw/ColourMarks.h"
+#include "tools/colourcheck/ColourVision.h"
 
-#include "BoardView.h"
+#include "draw/BoardView.h"
 
 #include <QImage>
 #include <QPainter>

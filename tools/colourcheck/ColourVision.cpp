@@ -4,7 +4,7 @@
 
 // The simulation matrices and their application to pixels in linear RGB.
 
-#include "ColourVision.h"
+#include "tools/colourcheck/ColourVision.h"
 
 #include <algorithm>
 #include <cmath>

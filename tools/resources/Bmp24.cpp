@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Bmp24.h"
+#include "tools/resources/Bmp24.h"
 
-#include "ByteWriter.h"
+#include "tools/resources/ByteWriter.h"
 
 namespace obrotki::tools {
 

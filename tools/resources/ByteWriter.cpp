@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ByteWriter.h"
+#include "tools/resources/ByteWriter.h"
 
 #include <fstream>
 #include <stdexcept>

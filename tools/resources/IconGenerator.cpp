@@ -6,7 +6,7 @@
 // mask) and antialiased PNG renderings for a desktop icon theme in icons/obrotki-<size>.png.
 // Usage: make_icon [output folder]
 
-#include "ByteWriter.h"
+#include "tools/resources/ByteWriter.h"
 
 #include <QImage>
 

@@ -6,8 +6,8 @@
 // small leaves, 50 by 88 pixels in white, four grey-greens and black edge pixels.
 // Usage: make_ornament [output folder]
 
-#include "Bmp24.h"
-#include "ByteWriter.h"
+#include "tools/resources/Bmp24.h"
+#include "tools/resources/ByteWriter.h"
 
 #include <QImage>
 #include <QPainter>

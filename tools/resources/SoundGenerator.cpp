@@ -6,8 +6,8 @@
 // Ruch.wav (a move's clicks), Final.wav (a solved board) and Koniec.wav (a finished game).
 // Usage: make_sounds [output folder]
 
-#include "ByteWriter.h"
-#include "Synth.h"
+#include "tools/resources/ByteWriter.h"
+#include "tools/resources/Synth.h"
 
 #include <cmath>
 #include <exception>

@@ -5,9 +5,9 @@
 // Draws the sprite sheet Figury.bmp: nine glossy bevelled buttons and one granite stone tile,
 // each 30 by 30 pixels, side by side. Usage: make_sprite_sheet [output folder]
 
-#include "Bmp24.h"
-#include "ByteWriter.h"
-#include "SeededRandom.h"
+#include "tools/resources/Bmp24.h"
+#include "tools/resources/ByteWriter.h"
+#include "tools/resources/SeededRandom.h"
 
 #include <QImage>
 

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Synth.h"
+#include "tools/resources/Synth.h"
 
-#include "ByteWriter.h"
-#include "SeededRandom.h"
+#include "tools/resources/ByteWriter.h"
+#include "tools/resources/SeededRandom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The coloured bevel, read back pixel by pixel from a real widget.
-#include "ClrBevel.h"
+#include "ui/ClrBevel.h"
 
 #include <QImage>
 #include <QWidget>

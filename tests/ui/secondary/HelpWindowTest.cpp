@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The help window: its layout, its text, where it opens, the focus and Escape.
-#include "ClrBevel.h"
-#include "DialogTestSupport.h"
-#include "PomocU.h"
+#include "tests/ui/secondary/DialogTestSupport.h"
+#include "ui/ClrBevel.h"
+#include "ui/PomocU.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -4,15 +4,15 @@
 
 // The statistics window: its layout and pixels, what a showing does with real files, where it
 // opens, and Escape.
-#include "ClrBevel.h"
-#include "DialogTestSupport.h"
-#include "FakeRound.h"
-#include "Fonts.h"
-#include "Game.h"
-#include "RecordFixtures.h"
-#include "StatU.h"
-#include "StringGrid.h"
-#include "TempDir.h"
+#include "tests/support/FakeRound.h"
+#include "tests/support/RecordFixtures.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/secondary/DialogTestSupport.h"
+#include "ui/ClrBevel.h"
+#include "ui/Fonts.h"
+#include "ui/Game.h"
+#include "ui/StatU.h"
+#include "ui/StringGrid.h"
 
 #include <QAccessible>
 #include <QFrame>

@@ -4,8 +4,8 @@
 
 // The painted string grid on its own: where text lands and where it stops, and what assistive
 // technology reads from it through Qt's accessibility interfaces.
-#include "Fonts.h"
-#include "StringGrid.h"
+#include "ui/Fonts.h"
+#include "ui/StringGrid.h"
 
 #include <QAccessible>
 #include <QImage>
