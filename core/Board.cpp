@@ -8,6 +8,15 @@
 
 namespace obrotki {
 
+bool SameCells(const TBoard& a, const TBoard& b)
+{
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c)
+            if (!(a.Cells[r][c] == b.Cells[r][c]))
+                return false;
+    return true;
+}
+
 void LoadBoards(BoardSet& boards)
 {
     const auto path = FindDataFile(kBoardFileName);

@@ -38,6 +38,9 @@ struct TBoard {
     bool JunctionActive(int n) const { return Junctions[n - 1] != 0; }
 };
 
+// Whether the two boards' cells are equal (the junction flags are not compared).
+bool SameCells(const TBoard& a, const TBoard& b);
+
 struct BoardSet {
     std::uint8_t Leading[4]; // never read
     TBoard Boards[kBoardCount];

@@ -85,13 +85,4 @@ void ApplyTurns(TBoard& board, const std::vector<Turn>& turns)
     }
 }
 
-bool SameCells(const TBoard& a, const TBoard& b)
-{
-    for (int r = 0; r < kBoardSize; ++r)
-        for (int c = 0; c < kBoardSize; ++c)
-            if (!(a.Cells[r][c] == b.Cells[r][c]))
-                return false;
-    return true;
-}
-
 } // namespace obrotki

@@ -36,7 +36,4 @@ std::vector<Turn> ShortenTurns(const std::vector<Turn>& turns, TurnsAllowed allo
 // Applies the turns to the board in order.
 void ApplyTurns(TBoard& board, const std::vector<Turn>& turns);
 
-// Whether the two boards' cells are equal (the junction flags are not compared).
-bool SameCells(const TBoard& a, const TBoard& b);
-
 } // namespace obrotki

@@ -4,6 +4,7 @@
 
 // The one-junction test set keeps its promise: every scramble is one clockwise quarter turn
 // of the board's only junction away, so three clicks solve it.
+#include "core/Board.h"
 #include "core/Junctions.h"
 #include "tools/boardtool/BoardCheck.h"
 #include "tools/boardtool/BoardText.h"
@@ -14,15 +15,6 @@
 
 namespace obrotki::boardtool {
 namespace {
-
-bool SameCells(const TBoard& a, const TBoard& b)
-{
-    for (int row = 0; row < kBoardSize; ++row)
-        for (int col = 0; col < kBoardSize; ++col)
-            if (!(a.Cells[row][col] == b.Cells[row][col]))
-                return false;
-    return true;
-}
 
 TEST(OneJunctionSet, EveryScrambleIsSolvedByThreeClicksOnItsOnlyJunction)
 {

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/Board.h"
 #include "core/Junctions.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,6 @@ TBoard NumberedBoard()
         for (int c = 0; c < kBoardSize; ++c)
             board.Cells[r][c] = TCell{1, static_cast<char>('A' + (r * kBoardSize + c) % 60)};
     return board;
-}
-
-bool SameCells(const TBoard& a, const TBoard& b)
-{
-    for (int r = 0; r < kBoardSize; ++r)
-        for (int c = 0; c < kBoardSize; ++c)
-            if (!(a.Cells[r][c] == b.Cells[r][c]))
-                return false;
-    return true;
 }
 
 TEST(JunctionGeometry, BlocksAsTheButtonsSit)

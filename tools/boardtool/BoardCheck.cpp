@@ -189,8 +189,6 @@ void CheckDifficultyRamp(const std::vector<BoardFigures>& figures, std::vector<V
     }
 }
 
-bool SameCells(const TBoard& a, const TBoard& b) { return CountUnlike(a, b) == 0; }
-
 void CheckDistinct(const BoardSet& set, std::vector<Violation>& out)
 {
     for (int a = 1; a <= kBoardCount; ++a)
