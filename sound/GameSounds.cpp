@@ -12,6 +12,9 @@
 #include <QLibrary>
 #include <QtGlobal>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace obrotki {
 
 namespace {
@@ -43,6 +46,12 @@ SoundPlayerFactory LoadFactory()
 } // namespace
 
 void SetLinkedSoundPlayer(SoundPlayerFactory factory) { linkedFactory = factory; }
+
+void ExitAfterSounds(int exitCode)
+{
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
 
 GameSounds::GameSounds() = default;
 GameSounds::~GameSounds() = default;

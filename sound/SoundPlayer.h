@@ -26,4 +26,11 @@ inline constexpr char kSoundPlayerFactory[] = "obrotki_create_sound_player";
 // then never looked for.
 void SetLinkedSoundPlayer(SoundPlayerFactory factory);
 
+// Ends a program that may have played a sound, once its own objects are gone and its files
+// closed: flushes the standard streams and leaves without running the libraries' global
+// destructors. Qt Multimedia tears its PulseAudio connection down in one of them, and aborts
+// when a server event about the sink arrives meanwhile, which happens in about one exit in
+// ten within two seconds of a sound.
+[[noreturn]] void ExitAfterSounds(int exitCode);
+
 } // namespace obrotki

@@ -7,8 +7,9 @@
 // Usage: wave_player_probe [--wait] step...
 // A step is a resource path, played at once, or +N, which lets N milliseconds pass. Prints what
 // Play returns for each path, one line each; with --wait it then stays until the last sound
-// has had time to play out.
+// has had time to play out. It ends as the game does, through ExitAfterSounds.
 
+#include "sound/SoundPlayer.h"
 #include "sound/WavePlayer.h"
 
 #include <QCoreApplication>
@@ -28,9 +29,7 @@ void Pause(int milliseconds)
     loop.exec();
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int RunSteps(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
@@ -51,4 +50,11 @@ int main(int argc, char** argv)
         return 0;
     QTimer::singleShot(lastDuration + kPlayOutMs, &app, &QCoreApplication::quit);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    obrotki::ExitAfterSounds(RunSteps(argc, argv));
 }

@@ -28,12 +28,13 @@ struct ProbeResult {
     QList<int> durations; // what Play returned, one per sound played
 };
 
-// Plays steps (resource paths, or +N to let N ms pass) and waits for the last sound to end.
+// Plays steps (resource paths, or +N to let N ms pass); with --wait among them the probe
+// waits for the last sound to end.
 ProbeResult RunProbe(const QProcessEnvironment& environment, const QStringList& steps)
 {
     QProcess probe;
     probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(OBROTKI_WAVE_PROBE), QStringList{QStringLiteral("--wait")} + steps);
+    probe.start(QStringLiteral(OBROTKI_WAVE_PROBE), steps);
     ProbeResult result;
     if (!probe.waitForFinished(kProcessTimeoutMs)) {
         probe.kill();
@@ -65,7 +66,7 @@ TEST(WavePlayer, WithoutAnAudioServerReturnsTheDurationsAndCarriesOn)
     QTemporaryDir runtimeDir;
     ASSERT_TRUE(runtimeDir.isValid());
     const ProbeResult result = RunProbe(EnvironmentWithoutServer(runtimeDir.path()),
-                                        {":/sounds/Ruch.wav", ":/sounds/Final.wav", ":/sounds/Koniec.wav", ":/sounds/Brak.wav"});
+                                        {"--wait", ":/sounds/Ruch.wav", ":/sounds/Final.wav", ":/sounds/Koniec.wav", ":/sounds/Brak.wav"});
     EXPECT_FALSE(result.crashed);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.durations, (QList<int>{DurationMs(3293), DurationMs(6385), DurationMs(44426), 0}));
@@ -89,7 +90,7 @@ protected:
     {
         MonitorRecording recording(server_->ClientEnvironment(), runtimeDir_.filePath(QStringLiteral("capture.wav")));
         EXPECT_TRUE(recording.WaitForMoreSound(0.5)) << "no data from the monitor";
-        const ProbeResult result = RunProbe(server_->ClientEnvironment(), steps);
+        const ProbeResult result = RunProbe(server_->ClientEnvironment(), QStringList{"--wait"} + steps);
         EXPECT_FALSE(result.crashed);
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_TRUE(recording.WaitForMoreSound(0.5));
@@ -118,6 +119,19 @@ TEST_F(WavePlayerOnPulseAudio, ANewSoundCutsTheOneStillPlayingShort)
     ASSERT_TRUE(heard.has_value()) << "nothing was heard";
     EXPECT_GT(*heard, 0.9);
     EXPECT_LT(*heard, 1.6);
+}
+
+// Leaving while the audio server still reports on the sound just played once aborted the
+// program in the audio library's teardown, in about one exit in twelve; thirty exits make
+// that fault all but certain to show.
+TEST_F(WavePlayerOnPulseAudio, QuittingJustAfterASoundEndsExitsCleanly)
+{
+    constexpr int kExits = 30;
+    for (int exit = 0; exit < kExits; ++exit) {
+        const ProbeResult result = RunProbe(server_->ClientEnvironment(), {":/sounds/Ruch.wav", "+400"});
+        ASSERT_FALSE(result.crashed) << "exit " << exit << " ended by signal " << result.exitCode;
+        ASSERT_EQ(result.exitCode, 0) << "exit " << exit;
+    }
 }
 
 } // namespace
