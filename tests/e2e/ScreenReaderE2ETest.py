@@ -180,14 +180,14 @@ class Session:
         return process
 
     def start_x_server(self):
-        number = 100 + os.getpid() % 400
-        while os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists("/tmp/.X11-unix/X%d" % number):
-            number += 1
-        display = ":%d" % number
-        self.start(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"])
-        wait_for(lambda: subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0,
-                 "X server")
-        return display
+        # The server picks a free display and writes its number once it accepts clients, so
+        # tests running side by side never race for a number.
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                             "-noreset"], stdout=subprocess.PIPE, text=True)
+        announced = server.stdout.readline().strip()
+        if not announced.isdigit():
+            raise RuntimeError("Xvfb did not start")
+        return ":" + announced
 
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.display),

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -20,14 +21,6 @@ constexpr QSize kClientSize(632, 463);
 constexpr QRgb kOuterFrameLight = 0xFF30B030;
 
 void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
-
-int FreeDisplayNumber()
-{
-    for (int n = 100 + getpid() % 400;; ++n)
-        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            return n;
-}
 
 } // namespace
 
@@ -43,30 +36,55 @@ QString Run(const QString& program, const QStringList& arguments, int timeoutMs)
 
 XServer::XServer(QSize screen)
 {
-    const int number = FreeDisplayNumber();
-    display_ = QStringLiteral(":%1").arg(number);
     const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+    // The server picks a free display itself and writes its number to its standard output
+    // once it accepts clients, so tests running side by side never race for a number.
     // Without -noreset the server resets whenever its last client goes, and a program started
     // during the reset cannot connect.
-    server_.start("Xvfb", {display_, "-screen", "0", size, "-nolisten", "tcp", "-noreset"});
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"});
     QElapsedTimer clock;
     clock.start();
-    while (!QFile::exists(socket) && clock.elapsed() < 10000)
-        Pause(20);
-    if (!QFile::exists(socket))
+    QByteArray announced;
+    while (!announced.contains('\n') && clock.elapsed() < 10000 && server_.waitForReadyRead(int(10000 - clock.elapsed())))
+        announced += server_.readAllStandardOutput();
+    bool isNumber = false;
+    const int number = announced.trimmed().toInt(&isNumber);
+    if (!isNumber)
         throw std::runtime_error("Xvfb did not start");
-    // The socket appears a moment before the server answers.
-    while (Xdotool({"getdisplaygeometry"}).isEmpty() && clock.elapsed() < 10000)
-        Pause(20);
-    QProcess keyboard;
-    keyboard.setProcessEnvironment([this] {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display_);
-        return env;
-    }());
-    keyboard.start("setxkbmap", {"pl"});
-    keyboard.waitForFinished(5000);
+    display_ = QStringLiteral(":%1").arg(number);
+    SetKeyboard();
+}
+
+// The Polish layout, with F24 on a key of its own: xdotool sends a key missing from the map
+// by mapping a spare key for a moment, and a program that reads the event after the mapping
+// is undone sees no key at all. The probe key must always arrive.
+void XServer::SetKeyboard() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    QProcess layout;
+    layout.setProcessEnvironment(env);
+    layout.start("setxkbmap", {"pl"});
+    layout.waitForFinished(5000);
+
+    QProcess dump;
+    dump.setProcessEnvironment(env);
+    dump.start("xkbcomp", {"-xkb", display_, "-"});
+    dump.waitForFinished(5000);
+    QString keymap = QString::fromUtf8(dump.readAllStandardOutput());
+    const qsizetype symbols = keymap.indexOf(QLatin1String("xkb_symbols"));
+    const qsizetype symbolsEnd = keymap.indexOf(QLatin1String("\n};"), symbols);
+    if (symbols < 0 || symbolsEnd < 0)
+        throw std::runtime_error("the X server's keymap could not be read");
+    keymap.insert(symbolsEnd, QLatin1String("\n    key <FK24> { [ F24 ] };"));
+
+    QProcess load;
+    load.setProcessEnvironment(env);
+    load.start("xkbcomp", {"-w", "0", "-", display_});
+    load.write(keymap.toUtf8());
+    load.closeWriteChannel();
+    if (!load.waitForFinished(5000) || load.exitCode() != 0)
+        throw std::runtime_error("the X server's keymap could not be set");
 }
 
 XServer::~XServer()
@@ -181,7 +199,8 @@ QStringList Game::Probe(int timeoutMs)
     Key(QStringLiteral("F24"));
     std::optional<QStringList> lines = WaitForEvent(QStringLiteral("probe %1").arg(++probes_), timeoutMs);
     if (!lines)
-        throw std::runtime_error("the game did not answer the probe");
+        throw std::runtime_error("the game did not answer the probe; its last event lines:\n" +
+                                 Events().mid(std::max<qsizetype>(0, Events().size() - 12)).join('\n').toStdString());
     lines->removeLast();
     return *lines;
 }

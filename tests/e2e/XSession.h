@@ -34,6 +34,8 @@ public:
     QString Xdotool(const QStringList& arguments) const;
 
 private:
+    void SetKeyboard() const;
+
     QString display_;
     QProcess server_;
 };
