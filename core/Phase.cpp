@@ -16,10 +16,10 @@ struct Transition {
     Phase to;
 };
 
-// Commands that start a board are taken in every phase whose input is taken (and during the
-// pause after a new game, whose held commands arrive once it is over).
-constexpr Phase kCommandPhases[] = {Phase::Demonstration, Phase::NewGamePause, Phase::Playing, Phase::Solved,
-                                    Phase::Finished,      Phase::Paused};
+// The phases that start a board on a command: every phase that is not timed. A timed phase
+// ends only when its time is up.
+constexpr Phase kCommandPhases[] = {Phase::Demonstration, Phase::Playing, Phase::Solved, Phase::Finished,
+                                    Phase::Paused};
 
 constexpr auto MakeTable()
 {
@@ -60,33 +60,38 @@ std::optional<Phase> NextPhase(Phase from, PhaseEvent event)
     return std::nullopt;
 }
 
-InputRule InputRuleOf(Phase phase)
+namespace {
+
+bool Allows(Phase phase, PhaseEvent event) { return NextPhase(phase, event).has_value(); }
+
+// A board is in play where a move can solve it.
+bool BoardInPlay(Phase phase) { return Allows(phase, PhaseEvent::BoardSolved); }
+
+InputRule TakeIf(bool allowed) { return allowed ? InputRule::Take : InputRule::Drop; }
+
+} // namespace
+
+InputRule RuleOf(Phase phase, Command command)
 {
-    switch (phase) {
-    case Phase::NewGamePause:
-        return InputRule::Defer;
-    case Phase::Interlude:
-    case Phase::PracticeFinal:
-    case Phase::Finale:
-        return InputRule::Drop;
-    case Phase::Demonstration:
-    case Phase::Playing:
-    case Phase::Solved:
-    case Phase::Finished:
-    case Phase::Paused:
-        return InputRule::Take;
+    if (const std::optional<Phase> after = NextPhase(phase, PhaseEvent::TimeUp))
+        return BoardInPlay(*after) ? InputRule::Defer : InputRule::Drop;
+    switch (command) {
+    case Command::Turn:
+    case Command::MoveCursor:
+    case Command::TakeBack:
+        return TakeIf(BoardInPlay(phase));
+    case Command::Restart:
+        return TakeIf(Allows(phase, PhaseEvent::BoardRestarted));
+    case Command::Pause:
+        return TakeIf(Allows(phase, PhaseEvent::PauseRequested) || Allows(phase, PhaseEvent::ResumeRequested));
+    case Command::StartBoard:
+    case Command::Window:
+        return TakeIf(Allows(phase, PhaseEvent::PracticeDrawn));
     }
-    return InputRule::Take;
+    return InputRule::Drop;
 }
 
-InputRule TurnRuleOf(Phase phase)
-{
-    if (phase == Phase::Playing)
-        return InputRule::Take;
-    return InputRuleOf(phase) == InputRule::Defer ? InputRule::Defer : InputRule::Drop;
-}
-
-bool IsTimed(Phase phase) { return NextPhase(phase, PhaseEvent::TimeUp).has_value(); }
+bool IsTimed(Phase phase) { return Allows(phase, PhaseEvent::TimeUp); }
 
 std::string_view PhaseName(Phase phase)
 {

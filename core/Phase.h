@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The phases of a round and the one table of their transitions. A phase says what the player's
-// input does while it lasts; a timed phase ends when the window's phase timer runs out.
+// The phases of a round, the one table of their transitions and the one rule, drawn from it, of
+// what the player's commands do in each phase; a timed phase ends when the phase timer runs out.
 
 #include <optional>
 #include <string_view>
@@ -23,11 +23,22 @@ enum class Phase {
     Paused,        // the player paused a board in play: it is hidden and its clock stands still
 };
 
-// What happens to the player's clicks, keys and commands while a phase lasts.
+// What the player asks for, by a click, a key or a menu command.
+enum class Command {
+    Turn,       // a junction turned
+    MoveCursor, // the keyboard's cursor moved to another junction
+    TakeBack,   // the last turn taken back
+    Restart,    // the board back to its scramble
+    Pause,      // the board in play hidden and its clock held, or shown again
+    StartBoard, // a practice board drawn, a game started or continued
+    Window,     // a panel or window opened or closed, a setting switched, the program closed
+};
+
+// What happens to a command in a phase.
 enum class InputRule {
     Take,  // handled at once
     Drop,  // thrown away
-    Defer, // held, and handled when the phase is over
+    Defer, // held, and handled in order when the phase is over
 };
 
 enum class PhaseEvent {
@@ -48,10 +59,10 @@ enum class PhaseEvent {
 // The phase an event leads to, or nothing when the event cannot happen in `from`.
 std::optional<Phase> NextPhase(Phase from, PhaseEvent event);
 
-// What the window does with any user input during the phase.
-InputRule InputRuleOf(Phase phase);
-// What a junction turn does during the phase: only a board in play takes turns.
-InputRule TurnRuleOf(Phase phase);
+// What `command` does in `phase`. A timed phase holds every command when a board in play follows
+// it, and drops every command otherwise; any other phase takes a command that its transitions
+// allow: turns only on a board in play, boards started and windows opened in every one.
+InputRule RuleOf(Phase phase, Command command);
 bool IsTimed(Phase phase);
 
 std::string_view PhaseName(Phase phase);

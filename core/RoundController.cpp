@@ -36,17 +36,20 @@ void RoundController::Enter(PhaseEvent event)
     services_.events.PhaseChanged(*next);
 }
 
-void RoundController::EnterTimed(PhaseEvent event, int milliseconds)
+void RoundController::EnterTimed(PhaseEvent event, int milliseconds, PhaseEnd end)
 {
     Enter(event);
+    timedPhaseEnd_ = end;
     services_.timer.Start(milliseconds);
 }
 
-// A command ends whatever timed phase was running, and forgets clicks held for it.
-void RoundController::DropRunningPhase()
+void RoundController::Submit(Command command, std::function<void()> action)
 {
-    services_.timer.Stop();
-    heldClicks_.clear();
+    switch (RuleOf(state_.phase, command)) {
+    case InputRule::Take: action(); return;
+    case InputRule::Defer: held_.push_back({command, std::move(action)}); return;
+    case InputRule::Drop: return;
+    }
 }
 
 void RoundController::ShowDemonstration()
@@ -106,34 +109,34 @@ void RoundController::Shuffle()
 
 void RoundController::JunctionClick(int n, Direction way)
 {
-    if (way == Direction::CounterClockwise && !round_.PracticeMode)
-        return;
-    switch (TurnRuleOf(state_.phase)) {
-    case InputRule::Drop:
-        return;
-    case InputRule::Defer:
-        heldClicks_.push_back({n, way});
-        return;
-    case InputRule::Take:
-        break;
-    }
-    if (TurnJunction(n, way))
-        AfterMove();
+    Submit(Command::Turn, [this, n, way] {
+        if (way == Direction::CounterClockwise && !round_.PracticeMode)
+            return;
+        if (TurnJunction(n, way))
+            AfterMove();
+    });
 }
 
-void RoundController::CursorClick(Direction way) { JunctionClick(round_.Cursor, way); }
+// The junction under the cursor when the turn is made: a held key turns where the cursor is
+// once the pause is over.
+void RoundController::CursorClick(Direction way)
+{
+    Submit(Command::Turn, [this, way] { JunctionClick(round_.Cursor, way); });
+}
 
 void RoundController::MoveCursor(CursorStep step)
 {
-    if (state_.phase != Phase::Playing)
-        return;
-    round_.Cursor = NextCursor(round_.ActiveJunctions, round_.Cursor, step);
-    services_.events.CursorMoved(round_.Cursor);
+    Submit(Command::MoveCursor, [this, step] {
+        round_.Cursor = NextCursor(round_.ActiveJunctions, round_.Cursor, step);
+        services_.events.CursorMoved(round_.Cursor);
+    });
 }
 
-void RoundController::UndoTurn()
+void RoundController::UndoTurn() { Submit(Command::TakeBack, [this] { TakeBackTurn(); }); }
+
+void RoundController::TakeBackTurn()
 {
-    if (!round_.PracticeMode || state_.phase != Phase::Playing || round_.Turns.empty())
+    if (!round_.PracticeMode || round_.Turns.empty())
         return;
     const Turn last = round_.Turns.back();
     round_.Turns.pop_back();
@@ -146,11 +149,12 @@ void RoundController::UndoTurn()
     services_.events.PlayBoardChanged(round_.PlayBoard);
 }
 
-void RoundController::RestartBoard()
+void RoundController::RestartBoard() { Submit(Command::Restart, [this] { RestartPracticeBoard(); }); }
+
+void RoundController::RestartPracticeBoard()
 {
-    if (!round_.PracticeMode || !TakesCommand(PhaseEvent::BoardRestarted))
+    if (!round_.PracticeMode)
         return;
-    DropRunningPhase();
     StopClock();
     round_.PlayBoard = round_.Scramble;
     round_.Turns.clear();
@@ -163,7 +167,9 @@ void RoundController::RestartBoard()
     Enter(PhaseEvent::BoardRestarted);
 }
 
-void RoundController::TogglePause()
+void RoundController::TogglePause() { Submit(Command::Pause, [this] { PauseOrResume(); }); }
+
+void RoundController::PauseOrResume()
 {
     if (TakesCommand(PhaseEvent::PauseRequested)) {
         Enter(PhaseEvent::PauseRequested);
@@ -180,8 +186,8 @@ void RoundController::TogglePause()
 // nothing to lose.
 void RoundController::WindowLeft()
 {
-    if (state_.phase == Phase::Playing && round_.ClockRunning)
-        TogglePause();
+    if (TakesCommand(PhaseEvent::PauseRequested) && round_.ClockRunning)
+        PauseOrResume();
 }
 
 void RoundController::ClockTicked()
@@ -203,16 +209,18 @@ void RoundController::AfterMove()
     if (round_.PracticeMode) {
         round_.TimerArmed = true;
         ReportSolved();
-        EnterTimed(PhaseEvent::PracticeFinalStarted, services_.sound.Play(Sound::Final));
+        EnterTimed(PhaseEvent::PracticeFinalStarted, services_.sound.Play(Sound::Final),
+                   &RoundController::EndPracticeFinal);
     } else if (round_.BoardNo < kLastBoard) {
         ScoreSolvedBoard();
         ++round_.BoardNo;
-        EnterTimed(PhaseEvent::InterludeStarted, services_.sound.Play(Sound::Final) + kPauseBeforeNextBoardMs);
+        EnterTimed(PhaseEvent::InterludeStarted, services_.sound.Play(Sound::Final) + kPauseBeforeNextBoardMs,
+                   &RoundController::StartNextBoard);
     } else {
         ScoreSolvedBoard();
         player_.RecordPending = true;
         player_.PendingFromRoster = false;
-        EnterTimed(PhaseEvent::FinaleStarted, services_.sound.Play(Sound::Koniec));
+        EnterTimed(PhaseEvent::FinaleStarted, services_.sound.Play(Sound::Koniec), &RoundController::EndFinale);
     }
 }
 
@@ -243,24 +251,18 @@ void RoundController::ReportSolved()
 
 void RoundController::PhaseTimeUp()
 {
-    switch (state_.phase) {
-    case Phase::NewGamePause: EndNewGamePause(); break;
-    case Phase::Interlude: StartNextBoard(); break;
-    case Phase::PracticeFinal: EndPracticeFinal(); break;
-    case Phase::Finale: EndFinale(); break;
-    default: break; // a timer that ran out after a command ended its phase
-    }
+    if (const PhaseEnd end = std::exchange(timedPhaseEnd_, nullptr))
+        (this->*end)();
 }
 
 void RoundController::EndNewGamePause()
 {
     Enter(PhaseEvent::TimeUp);
     round_.TimerArmed = true;
-    // Clicks made during the pause count now, in the order they came; a click that solves the
-    // board ends the round, and the rest are then dropped by the phase that follows.
-    const std::vector<Turn> held = std::exchange(heldClicks_, {});
-    for (const Turn& click : held)
-        JunctionClick(click.Junction, click.Way);
+    // What the player did during the pause counts now, in the order it came; a turn that solves
+    // the board ends the round, and the rest meet the rule of the phase that follows.
+    for (HeldCommand& held : std::exchange(held_, {}))
+        Submit(held.command, std::move(held.action));
 }
 
 // What the window showed during the interlude was the solved board with its figures; the new
@@ -292,11 +294,10 @@ void RoundController::EndFinale()
     services_.events.GameFinished();
 }
 
-void RoundController::Wylosujplansz1Click()
+void RoundController::Wylosujplansz1Click() { Submit(Command::StartBoard, [this] { DrawPracticeBoard(); }); }
+
+void RoundController::DrawPracticeBoard()
 {
-    if (!TakesCommand(PhaseEvent::PracticeDrawn))
-        return;
-    DropRunningPhase();
     round_.PracticeMode = true;
     services_.random.ReseedFromClock();
     round_.BoardNo = services_.random.Draw(kBoardCount) + 1;
@@ -310,8 +311,11 @@ void RoundController::Wylosujplansz1Click()
 
 void RoundController::StartNewGame(const std::string& windows1250Name, int slot)
 {
-    if (!TakesCommand(PhaseEvent::GameStarted))
-        return;
+    Submit(Command::StartBoard, [this, windows1250Name, slot] { BeginNewGame(windows1250Name, slot); });
+}
+
+void RoundController::BeginNewGame(const std::string& windows1250Name, int slot)
+{
     // Only the game just finished may enter the ranking, never the game of whoever plays next.
     player_.RecordPending = false;
     player_.PlayerSlot = slot;
@@ -325,8 +329,13 @@ void RoundController::StartNewGame(const std::string& windows1250Name, int slot)
 void RoundController::ContinueGame(const std::string& windows1250Name, int slot, int lastBoard,
                                    std::uint16_t seconds)
 {
-    if (!TakesCommand(PhaseEvent::GameStarted))
-        return;
+    Submit(Command::StartBoard, [this, windows1250Name, slot, lastBoard, seconds] {
+        GoOnWithGame(windows1250Name, slot, lastBoard, seconds);
+    });
+}
+
+void RoundController::GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds)
+{
     player_.RecordPending = false;
     player_.PlayerName = windows1250Name;
     player_.PlayerSlot = slot;
@@ -348,18 +357,16 @@ void RoundController::ContinueGame(const std::string& windows1250Name, int slot,
 
 void RoundController::BeginScoredBoard()
 {
-    DropRunningPhase();
     round_.PracticeMode = false;
     round_.RoundSeconds = 0;
     services_.events.ScoredGameStarted(player_.PlayerName, round_.BoardNo, player_.TotalSeconds);
     StopClock();
     StartRound();
-    EnterTimed(PhaseEvent::GameStarted, kPauseAfterNewGameMs);
+    EnterTimed(PhaseEvent::GameStarted, kPauseAfterNewGameMs, &RoundController::EndNewGamePause);
 }
 
 void RoundController::OfferFinishedGame()
 {
-    DropRunningPhase();
     StopClock();
     round_.PracticeMode = false;
     round_.BoardNo = kLastBoard;

@@ -15,6 +15,7 @@
 #include "core/RoundEvents.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,14 @@ public:
     void ScrambleTurn(int n);
     void Shuffle();
 
-    // A click on junction button n, taken, dropped or held by the rule of the phase. Only a
-    // practice board takes counter-clockwise turns, so that scored times keep their meaning.
+    // Runs `action`, holds it until the pause after a new game is over or drops it, as RuleOf
+    // says for `command` in the phase. Every command of the player comes through here, the
+    // window's own too: what is held is handed on in the order it came, each by the rule of the
+    // phase it then meets.
+    void Submit(Command command, std::function<void()> action);
+
+    // A click on junction button n, as a turn command. Only a practice board takes
+    // counter-clockwise turns, so that scored times keep their meaning.
     void JunctionClick(int n, Direction way = Direction::Clockwise);
     // The keyboard's turn: the junction under the cursor, as a click on it.
     void CursorClick(Direction way = Direction::Clockwise);
@@ -82,10 +89,22 @@ public:
     void ContinueGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
 
 private:
+    struct HeldCommand {
+        Command command;
+        std::function<void()> action;
+    };
+    using PhaseEnd = void (RoundController::*)();
+
     bool TakesCommand(PhaseEvent event) const;
+    void TakeBackTurn();
+    void RestartPracticeBoard();
+    void PauseOrResume();
+    void DrawPracticeBoard();
+    void BeginNewGame(const std::string& windows1250Name, int slot);
+    void GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
     void Enter(PhaseEvent event);
-    void EnterTimed(PhaseEvent event, int milliseconds);
-    void DropRunningPhase();
+    // Enters a timed phase, which `end` ends when its time is up.
+    void EnterTimed(PhaseEvent event, int milliseconds, PhaseEnd end);
     void StartClock();
     void StopClock();
     void BeginScoredBoard();
@@ -101,7 +120,8 @@ private:
     Round& round_;
     PlayerProgress& player_;
     RoundServices services_;
-    std::vector<Turn> heldClicks_; // junction clicks made during the pause after a new game
+    PhaseEnd timedPhaseEnd_ = nullptr;  // what ends the timed phase running, if one runs
+    std::vector<HeldCommand> held_;     // commands made during the pause after a new game
 };
 
 } // namespace obrotki

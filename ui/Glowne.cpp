@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -123,22 +124,35 @@ TForm1::TForm1(Game& game, QWidget* parent)
     RetranslateUi();
     setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
 
+    EnableCommands(game_.State().phase);
+
     QApplication::instance()->installEventFilter(this);
     // Our own windows keep the application active; another program's window does not.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
             Guarded([this] { game_.Controller().WindowLeft(); });
     });
-    // Installed last, so it sees the player's input before the key preview above.
-    inputGate_ = std::make_unique<InputGate>();
-    inputGate_->SetRule(InputRuleOf(game_.State().phase));
 }
 
 TForm1::~TForm1()
 {
     game_.AttachRoundClock(nullptr);
-    inputGate_.reset();
     QApplication::instance()->removeEventFilter(this);
+}
+
+// The command may be held past the window's end: then it does nothing.
+void TForm1::Submit(Command command, std::function<void()> action)
+{
+    game_.Controller().Submit(command, [window = QPointer<TForm1>(this), action = std::move(action)] {
+        if (window)
+            Guarded(action);
+    });
+}
+
+void TForm1::EnableCommands(Phase phase)
+{
+    for (const auto& [action, command] : menuCommands_)
+        action->setEnabled(RuleOf(phase, command) != InputRule::Drop);
 }
 
 TFStat& TForm1::StatisticsWindow()
@@ -236,8 +250,10 @@ void TForm1::CreateJunctionButtons(QWidget* client)
         // A right click turns the junction back; it opens no context menu anywhere.
         button->setContextMenuPolicy(Qt::PreventContextMenu);
         auto turn = [this, n](Direction way) {
-            ShowCursor(false);
-            Guarded([this, n, way] { game_.Controller().JunctionClick(n, way); });
+            Submit(Command::Turn, [this, n, way] {
+                ShowCursor(false);
+                game_.Controller().JunctionClick(n, way);
+            });
         };
         connect(button, &TPanel::clicked, this, [turn] { turn(Direction::Clockwise); });
         connect(button, &TPanel::rightClicked, this, [turn] { turn(Direction::CounterClockwise); });
@@ -313,7 +329,7 @@ void TForm1::CreateNamePanel(QWidget* client)
     ListaGraczy->setSelectionMode(QAbstractItemView::SingleSelection);
     ListaGraczy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ListaGraczy, &QListWidget::itemSelectionChanged, this,
-            [this] { Guarded([this] { ListaGraczyClick(); }); });
+            [this] { Submit(Command::StartBoard, [this] { ListaGraczyClick(); }); });
 
     EImie = new QLineEdit(PanelDane);
     EImie->setObjectName("EImie");
@@ -326,7 +342,7 @@ void TForm1::CreateNamePanel(QWidget* client)
     Wczytaj->setObjectName("Wczytaj");
     Wczytaj->setGeometry(24, 64, 97, 25);
     Wczytaj->setDefault(true);
-    connect(Wczytaj, &QPushButton::clicked, this, [this] { Guarded([this] { WczytajClick(); }); });
+    connect(Wczytaj, &QPushButton::clicked, this, [this] { Submit(Command::StartBoard, [this] { WczytajClick(); }); });
 
     setTabOrder(ListaGraczy, EImie);
     setTabOrder(EImie, Wczytaj);
@@ -336,47 +352,50 @@ void TForm1::CreateMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
-    auto command = [this](QAction* action, const char* name, void (TForm1::*handler)()) {
+    auto command = [this](QAction* action, const char* name, Command kind, void (TForm1::*handler)()) {
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, kind, handler] { Submit(kind, [this, handler] { (this->*handler)(); }); });
+        menuCommands_.emplace_back(action, kind);
         return action;
     };
 
     Nowagra1 = MainMenu1->addMenu(QString());
     Nowagra1->setObjectName("Nowagra1");
-    Nowagra2 = command(Nowagra1->addAction(QString()), "Nowagra2", &TForm1::Nowagra2Click);
+    Nowagra2 = command(Nowagra1->addAction(QString()), "Nowagra2", Command::Window, &TForm1::Nowagra2Click);
     Nowagra2->setShortcut(Qt::Key_F2);
-    Kontynuacja1 = command(Nowagra1->addAction(QString()), "Kontynuacja1", &TForm1::Kontynuacja1Click);
+    Kontynuacja1 = command(Nowagra1->addAction(QString()), "Kontynuacja1", Command::Window, &TForm1::Kontynuacja1Click);
     Kontynuacja1->setShortcut(Qt::Key_F3);
-    Wylosujplansz1 = command(Nowagra1->addAction(QString()), "Wylosujplansz1", &TForm1::Wylosujplansz1Click);
+    Wylosujplansz1 =
+        command(Nowagra1->addAction(QString()), "Wylosujplansz1", Command::StartBoard, &TForm1::Wylosujplansz1Click);
     Wylosujplansz1->setShortcut(Qt::Key_F4);
-    Historia1 = command(Nowagra1->addAction(QString()), "Historia1", &TForm1::Historia1Click);
+    Historia1 = command(Nowagra1->addAction(QString()), "Historia1", Command::Window, &TForm1::Historia1Click);
     Historia1->setShortcut(Qt::Key_F5);
     Nowagra1->addSeparator();
-    Pauza1 = command(Nowagra1->addAction(QString()), "Pauza1", &TForm1::Pauza1Click);
+    Pauza1 = command(Nowagra1->addAction(QString()), "Pauza1", Command::Pause, &TForm1::Pauza1Click);
     Pauza1->setShortcut(Qt::Key_P);
-    Cofnij1 = command(Nowagra1->addAction(QString()), "Cofnij1", &TForm1::Cofnij1Click);
+    Cofnij1 = command(Nowagra1->addAction(QString()), "Cofnij1", Command::TakeBack, &TForm1::Cofnij1Click);
     Cofnij1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Odnowa1 = command(Nowagra1->addAction(QString()), "Odnowa1", &TForm1::Odnowa1Click);
+    Odnowa1 = command(Nowagra1->addAction(QString()), "Odnowa1", Command::Restart, &TForm1::Odnowa1Click);
     N1 = Nowagra1->addSeparator();
     N1->setObjectName("N1");
-    Zamknij1 = command(Nowagra1->addAction(QString()), "Zamknij1", &TForm1::Zamknij1Click);
+    Zamknij1 = command(Nowagra1->addAction(QString()), "Zamknij1", Command::Window, &TForm1::Zamknij1Click);
     Zamknij1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The second shortcut of a new game, beside F2; menus show the first.
     Nowagra2->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
 
     Ustawienia1 = MainMenu1->addMenu(QString());
     Ustawienia1->setObjectName("Ustawienia1");
-    Zdwikiem1 = command(Ustawienia1->addAction(QString()), "Zdwikiem1", &TForm1::Zdwikiem1Click);
+    Zdwikiem1 = command(Ustawienia1->addAction(QString()), "Zdwikiem1", Command::Window, &TForm1::Zdwikiem1Click);
     Zdwikiem1->setCheckable(true);
     Zdwikiem1->setChecked(game_.State().settings.SoundOn);
-    Znakikolorow1 = command(Ustawienia1->addAction(QString()), "Znakikolorow1", &TForm1::Znakikolorow1Click);
+    Znakikolorow1 =
+        command(Ustawienia1->addAction(QString()), "Znakikolorow1", Command::Window, &TForm1::Znakikolorow1Click);
     Znakikolorow1->setCheckable(true);
     Znakikolorow1->setChecked(game_.State().settings.ColourMarks);
     CreateLanguageMenu();
 
-    Statystyka1 = command(MainMenu1->addAction(QString()), "Statystyka1", &TForm1::Statystyka1Click);
-    Oprogramie1 = command(MainMenu1->addAction(QString()), "Oprogramie1", &TForm1::Oprogramie1Click);
+    Statystyka1 = command(MainMenu1->addAction(QString()), "Statystyka1", Command::Window, &TForm1::Statystyka1Click);
+    Oprogramie1 = command(MainMenu1->addAction(QString()), "Oprogramie1", Command::Window, &TForm1::Oprogramie1Click);
     Oprogramie1->setShortcut(Qt::Key_F1);
 }
 
@@ -391,7 +410,9 @@ void TForm1::CreateLanguageMenu()
         action->setObjectName(name);
         action->setCheckable(true);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, language] { Guarded([this, language] { ChooseLanguage(language); }); });
+        connect(action, &QAction::triggered, this,
+                [this, language] { Submit(Command::Window, [this, language] { ChooseLanguage(language); }); });
+        menuCommands_.emplace_back(action, Command::Window);
         return action;
     };
     Polski1 = add(QStringLiteral("&Polski"), "Polski1", Language::Polish);
@@ -628,12 +649,17 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
 {
     if (key.key() != Qt::Key_Escape)
         return NamePanelOpen() ? NameFieldKeyPress(key) : PlayKeyPress(key);
+    Submit(Command::Window, [this] { CloseSecondaryWindows(); });
+    return true;
+}
+
+void TForm1::CloseSecondaryWindows()
+{
     if (help_ && help_->isVisible())
         help_->close();
     if (statistics_ && statistics_->isVisible())
         statistics_->close();
     CloseNamePanel();
-    return true;
 }
 
 // Return or Enter in the name field confirms the name, and the key ends there. The line edit
@@ -644,7 +670,7 @@ bool TForm1::NameFieldKeyPress(const QKeyEvent& key)
     const bool confirmKey = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     if (!confirmKey || !EImie->hasFocus())
         return false;
-    WczytajClick();
+    Submit(Command::StartBoard, [this] { WczytajClick(); });
     return true;
 }
 
@@ -658,18 +684,35 @@ bool TForm1::PlayKeyPress(const QKeyEvent& key)
                                                          {Qt::Key_Down, CursorStep::Down}};
     for (const auto& [arrow, step] : kArrows) {
         if (key.key() == arrow) {
-            ShowCursor(true);
-            game_.Controller().MoveCursor(step);
+            Submit(Command::MoveCursor, [this, step] {
+                ShowCursor(true);
+                game_.Controller().MoveCursor(step);
+            });
             return true;
         }
     }
     const bool turnKey = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     if (!turnKey)
         return false;
-    ShowCursor(true);
     const bool backwards = key.key() == Qt::Key_Space && key.modifiers().testFlag(Qt::ShiftModifier);
-    game_.Controller().CursorClick(backwards ? Direction::CounterClockwise : Direction::Clockwise);
+    Submit(Command::Turn, [this, backwards] {
+        ShowCursor(true);
+        game_.Controller().CursorClick(backwards ? Direction::CounterClockwise : Direction::Clockwise);
+    });
     return true;
+}
+
+// Whether the key repeats by itself, held down since before the phase began (such as the Return
+// that confirmed a name), while the phase holds the player's input: the player did not press it
+// during the pause, so it is no command. A key first pressed in the phase is remembered.
+bool TForm1::RepeatsAKeyFromBefore(const QKeyEvent& key)
+{
+    if (!key.isAutoRepeat()) {
+        keysPressedInPhase_.insert(key.key());
+        return false;
+    }
+    const bool pressedInPhase = keysPressedInPhase_.contains(key.key());
+    return !pressedInPhase && RuleOf(game_.State().phase, Command::Turn) == InputRule::Defer;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -681,6 +724,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (static_cast<QWidget*>(watched)->window() != this || IsInsideOverlay(static_cast<QWidget*>(watched)))
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
+    if (RepeatsAKeyFromBefore(key)) {
+        event->accept(); // an accepted shortcut override keeps a menu shortcut from firing
+        return true;
+    }
     // The menu bar keeps its own keys for moving between the menus.
     if (watched == MainMenu1 && key.key() != Qt::Key_Escape)
         return false;
@@ -846,7 +893,8 @@ void TForm1::TotalSecondsChanged(std::uint16_t totalSeconds)
 
 void TForm1::PhaseChanged(Phase phase)
 {
-    inputGate_->SetRule(InputRuleOf(phase));
+    keysPressedInPhase_.clear();
+    EnableCommands(phase);
     const bool paused = phase == Phase::Paused;
     PauseCover->setVisible(paused);
     PreviewCover->setVisible(paused);

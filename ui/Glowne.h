@@ -10,7 +10,6 @@
 #include "core/Board.h"
 #include "draw/BoardView.h"
 #include "ui/Game.h"
-#include "ui/InputGate.h"
 #include "ui/Language.h"
 #include "ui/RoundClockTimer.h"
 
@@ -18,9 +17,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -133,8 +135,8 @@ public:
     void Cofnij1Click();
     void Odnowa1Click();
     // Sees every key of the window before its controls: Escape, the key that confirms a typed
-    // name, and the keys of play while no panel takes the keyboard. Returns true when the key
-    // was swallowed.
+    // name, and the keys of play while no panel takes the keyboard, each as the command it
+    // asks for. Returns true when the key was swallowed.
     bool FormKeyPress(const QKeyEvent& key);
 
 protected:
@@ -144,6 +146,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hands the command to the round controller, which runs it, holds it or drops it as the
+    // phase's rule says.
+    void Submit(Command command, std::function<void()> action);
+    // The menu commands the phase would drop are disabled.
+    void EnableCommands(Phase phase);
+    bool RepeatsAKeyFromBefore(const QKeyEvent& key);
+    void CloseSecondaryWindows();
     void CreateControls(QWidget* client);
     void CreateRoundPanels(QWidget* client);
     void CreateNamePanel(QWidget* client);
@@ -193,7 +202,8 @@ private:
     std::unique_ptr<TForm2> help_;
     std::unique_ptr<QDialog> history_;
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
-    std::unique_ptr<InputGate> inputGate_;
+    std::vector<std::pair<QAction*, Command>> menuCommands_; // each menu action and its command
+    std::set<int> keysPressedInPhase_; // keys first pressed since the phase began
     std::vector<int> listedSlots_; // roster slot of each row of ListaGraczy
     const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
     bool shown_ = false;

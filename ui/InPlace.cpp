@@ -4,8 +4,6 @@
 
 #include "ui/InPlace.h"
 
-#include "ui/InputGate.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -14,6 +12,29 @@
 namespace obrotki {
 
 namespace {
+
+// A click, a key, a wheel turn or a shortcut: what the player does, as against what the program
+// and the windowing system do.
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // While its overlay is visible, input meant for anything else is thrown away and the main
 // window's menu shortcuts do not fire; the overlay itself gets its keys and clicks.

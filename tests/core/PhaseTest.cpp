@@ -8,7 +8,10 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace obrotki {
 namespace {
@@ -23,12 +26,14 @@ constexpr PhaseEvent kAllEvents[] = {PhaseEvent::PracticeDrawn,        PhaseEven
                                      PhaseEvent::TimeUp,               PhaseEvent::PauseRequested,
                                      PhaseEvent::ResumeRequested,      PhaseEvent::BoardRestarted};
 
+constexpr Command kAllCommands[] = {Command::Turn,  Command::MoveCursor, Command::TakeBack, Command::Restart,
+                                    Command::Pause, Command::StartBoard, Command::Window};
+
 // The whole table, written out: every pair not listed has no transition.
 std::map<std::pair<Phase, PhaseEvent>, Phase> ExpectedTable()
 {
     std::map<std::pair<Phase, PhaseEvent>, Phase> table;
-    for (Phase from : {Phase::Demonstration, Phase::NewGamePause, Phase::Playing, Phase::Solved, Phase::Finished,
-                       Phase::Paused}) {
+    for (Phase from : {Phase::Demonstration, Phase::Playing, Phase::Solved, Phase::Finished, Phase::Paused}) {
         table[{from, PhaseEvent::PracticeDrawn}] = Phase::Playing;
         table[{from, PhaseEvent::GameStarted}] = Phase::NewGamePause;
         table[{from, PhaseEvent::FinishedGameResumed}] = Phase::Finished;
@@ -62,40 +67,59 @@ TEST(PhaseTable, HasExactlyTheTransitionsOfTheRound)
     }
 }
 
-TEST(PhaseTable, InputRulesOfEachPhase)
+// Each phase's rule for each command, written out: T takes, D drops, H holds. The columns are
+// Turn, MoveCursor, TakeBack, Restart, Pause, StartBoard, Window.
+TEST(PhaseTable, TheRuleOfEachCommandInEachPhase)
 {
-    struct Case { Phase phase; InputRule input; InputRule turns; bool timed; };
+    struct Case { Phase phase; const char* rules; bool timed; };
     const Case cases[] = {
-        {Phase::Demonstration, InputRule::Take, InputRule::Drop, false},
-        {Phase::NewGamePause, InputRule::Defer, InputRule::Defer, true},
-        {Phase::Playing, InputRule::Take, InputRule::Take, false},
-        {Phase::Solved, InputRule::Take, InputRule::Drop, false},
-        {Phase::Interlude, InputRule::Drop, InputRule::Drop, true},
-        {Phase::PracticeFinal, InputRule::Drop, InputRule::Drop, true},
-        {Phase::Finale, InputRule::Drop, InputRule::Drop, true},
-        {Phase::Finished, InputRule::Take, InputRule::Drop, false},
-        {Phase::Paused, InputRule::Take, InputRule::Drop, false},
+        {Phase::Demonstration, "DDDDDTT", false}, {Phase::NewGamePause, "HHHHHHH", true},
+        {Phase::Playing, "TTTTTTT", false},       {Phase::Solved, "DDDTDTT", false},
+        {Phase::Interlude, "DDDDDDD", true},      {Phase::PracticeFinal, "DDDDDDD", true},
+        {Phase::Finale, "DDDDDDD", true},         {Phase::Finished, "DDDDDTT", false},
+        {Phase::Paused, "DDDDTTT", false},
     };
+    const auto letter = [](InputRule rule) { return rule == InputRule::Take ? 'T' : rule == InputRule::Drop ? 'D' : 'H'; };
     for (const Case& c : cases) {
-        EXPECT_EQ(InputRuleOf(c.phase), c.input) << PhaseName(c.phase);
-        EXPECT_EQ(TurnRuleOf(c.phase), c.turns) << PhaseName(c.phase);
+        std::string rules;
+        for (Command command : kAllCommands)
+            rules += letter(RuleOf(c.phase, command));
+        EXPECT_EQ(rules, c.rules) << PhaseName(c.phase);
         EXPECT_EQ(IsTimed(c.phase), c.timed) << PhaseName(c.phase);
     }
 }
 
-// No phase that drops input can be left by anything but its timer: a player can never be stuck
-// in a phase that ignores every command.
-TEST(PhaseTable, EveryPhaseThatDropsInputEndsByItsTimer)
+// Every phase of the table can be reached from the start-up picture.
+TEST(PhaseTable, EveryPhaseIsReachable)
+{
+    std::set<Phase> reached{Phase::Demonstration};
+    std::vector<Phase> todo{Phase::Demonstration};
+    while (!todo.empty()) {
+        const Phase from = todo.back();
+        todo.pop_back();
+        for (PhaseEvent event : kAllEvents)
+            if (const std::optional<Phase> to = NextPhase(from, event); to && reached.insert(*to).second)
+                todo.push_back(*to);
+    }
+    for (Phase phase : kAllPhases)
+        EXPECT_TRUE(reached.contains(phase)) << PhaseName(phase);
+}
+
+// A player is never stuck: a timed phase ends by its timer alone, in a phase that takes the
+// commands that start a board; and only a timed phase drops or holds such commands.
+TEST(PhaseTable, OnlyTimedPhasesRefuseCommandsAndEachEndsInOneThatTakesThem)
 {
     for (Phase phase : kAllPhases) {
-        if (InputRuleOf(phase) != InputRule::Drop)
+        const bool refuses = RuleOf(phase, Command::StartBoard) != InputRule::Take ||
+                             RuleOf(phase, Command::Window) != InputRule::Take;
+        EXPECT_EQ(refuses, IsTimed(phase)) << PhaseName(phase);
+        if (!IsTimed(phase))
             continue;
-        EXPECT_TRUE(IsTimed(phase)) << PhaseName(phase);
-        for (PhaseEvent event : kAllEvents) {
-            if (event == PhaseEvent::TimeUp)
-                continue;
-            EXPECT_FALSE(NextPhase(phase, event).has_value()) << PhaseName(phase);
-        }
+        for (PhaseEvent event : kAllEvents)
+            EXPECT_EQ(NextPhase(phase, event).has_value(), event == PhaseEvent::TimeUp) << PhaseName(phase);
+        const Phase after = *NextPhase(phase, PhaseEvent::TimeUp);
+        EXPECT_EQ(RuleOf(after, Command::StartBoard), InputRule::Take) << PhaseName(phase);
+        EXPECT_EQ(RuleOf(after, Command::Window), InputRule::Take) << PhaseName(phase);
     }
 }
 

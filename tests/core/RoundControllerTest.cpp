@@ -11,7 +11,9 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace obrotki {
 namespace {
@@ -289,15 +291,42 @@ TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
     EXPECT_EQ(game.state.phase, Phase::Playing);
 }
 
-TEST(Phases, ACommandDuringThePauseEndsItAndForgetsHeldClicks)
+// Commands made during the pause are held with the clicks and run after it, in the order they
+// came, each by the rule of the phase it then meets.
+TEST(Phases, ACommandDuringThePauseIsHeldAndRunsAfterItInOrder)
 {
     Game game({30});
     game.controller.StartNewGame("Ola", 2);
     game.controller.JunctionClick(30);
+    std::vector<std::string> ran;
+    game.controller.Submit(Command::Window, [&] { ran.push_back("window"); });
     game.controller.Wylosujplansz1Click();
-    EXPECT_EQ(game.state.phase, Phase::Playing);
-    EXPECT_FALSE(game.view.phaseTimerMs.has_value());
-    EXPECT_TRUE(game.state.round.Turns.empty());
+    game.controller.JunctionClick(30);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(game.state.phase, Phase::NewGamePause) << "the pause goes on";
+    EXPECT_EQ(game.view.phaseTimerMs, 2000);
+
+    game.RunOutPhaseTimer();
+    EXPECT_EQ(ran, std::vector<std::string>{"window"});
+    EXPECT_TRUE(game.state.round.PracticeMode) << "the practice board was drawn after the first click";
+    EXPECT_EQ(game.state.round.Turns.size(), 1u) << "the last click turned the practice board";
+    EXPECT_EQ(game.view.saved.size(), 0u);
+}
+
+// What the pause held meets the phase that follows: after a turn that solves the board, the
+// rest is dropped by the interlude.
+TEST(Phases, HeldCommandsAfterASolvingTurnAreDropped)
+{
+    Game game({30});
+    game.controller.StartNewGame("Ola", 2);
+    for (int i = 0; i < 4; ++i)
+        game.controller.JunctionClick(30);
+    bool ran = false;
+    game.controller.Submit(Command::Window, [&] { ran = true; });
+    game.RunOutPhaseTimer();
+    EXPECT_EQ(game.state.phase, Phase::Interlude);
+    EXPECT_EQ(game.view.saved.size(), 1u);
+    EXPECT_FALSE(ran);
 }
 
 TEST(AfterMove, TheSoundSwitchSilencesOnlyMoves)

@@ -470,6 +470,43 @@ TEST_F(MainWindow, KeysAndClicksDuringThePauseAfterANewGameCountAfterIt)
     EXPECT_TRUE(window->TCzas->isActive()) << "the first held move starts the clock";
 }
 
+// The menu offers the commands the phase takes or holds and greys out those it drops; the
+// junction buttons keep their colour whatever the phase does with their clicks.
+TEST_F(MainWindow, TheMenuOffersTheCommandsOfEachPhase)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({30}));
+    auto window = Show();
+    // Wylosujplansz1, Nowagra2, Pauza1, Cofnij1, Odnowa1, Zamknij1: 1 offered, 0 greyed out.
+    const auto offered = [&] {
+        std::string enabled;
+        for (QAction* action : {window->Wylosujplansz1, window->Nowagra2, window->Pauza1, window->Cofnij1,
+                                window->Odnowa1, window->Zamknij1})
+            enabled += action->isEnabled() ? '1' : '0';
+        return enabled;
+    };
+    TPanel& junction = *window->JunctionButtons[30];
+    EXPECT_EQ(offered(), "110001") << "Demonstration";
+    window->Wylosujplansz1->trigger();
+    ASSERT_EQ(game.State().phase, Phase::Playing);
+    EXPECT_EQ(offered(), "111111");
+    const QImage button = junction.grab().toImage();
+    window->Pauza1->trigger();
+    ASSERT_EQ(game.State().phase, Phase::Paused);
+    EXPECT_EQ(offered(), "111001");
+    window->Pauza1->trigger();
+    for (int click = 0; click < 4 && game.State().phase == Phase::Playing; ++click)
+        QTest::mouseClick(&junction, Qt::LeftButton);
+    ASSERT_EQ(game.State().phase, Phase::PracticeFinal);
+    EXPECT_EQ(offered(), "000000");
+    EXPECT_TRUE(junction.isEnabled());
+    EXPECT_EQ(junction.grab().toImage(), button) << "not greyed out";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Solved; }));
+    EXPECT_EQ(offered(), "110011");
+    game.Controller().StartNewGame("Ola", 1);
+    ASSERT_EQ(game.State().phase, Phase::NewGamePause);
+    EXPECT_EQ(offered(), "111111") << "held until the pause is over";
+}
+
 TEST_F(MainWindow, ABadCellIsReportedAndThePreviousBoardKeepsItsEdge)
 {
     auto boards = ColourfulBoards({1});
