@@ -729,6 +729,8 @@ struct NewerSchema {
     const char* journalMode;
 };
 
+void PrintTo(const NewerSchema& newer, std::ostream* out) { *out << newer.what; }
+
 class NewerHistory : public History, public ::testing::WithParamInterface<NewerSchema> {};
 
 TEST_P(NewerHistory, IsLeftUntouchedAndTheHistoryIsOff)
