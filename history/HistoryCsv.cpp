@@ -16,9 +16,12 @@ namespace obrotki {
 namespace {
 
 // The columns are named in Polish, as the player reads them, whatever the window's language.
-constexpr char kHeader[] = "gracz,plansza,sekundy,ruchy,data,rodzaj,gra";
+// The par and whether it is proven stay empty while the par is unknown.
+constexpr char kHeader[] = "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc";
 constexpr char kScored[] = "gra";
 constexpr char kPractice[] = "trening";
+constexpr char kYes[] = "tak";
+constexpr char kNo[] = "nie";
 constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 
 // A spreadsheet runs a cell that begins with one of these as a formula, so a player called
@@ -43,6 +46,8 @@ QString Field(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString YesNo(bool yes) { return QLatin1String(yes ? kYes : kNo); }
+
 QString Row(const HistoryBoard& board)
 {
     return QStringList{Field(board.player),
@@ -51,7 +56,10 @@ QString Row(const HistoryBoard& board)
                        QString::number(board.turns),
                        board.solvedAt.toString(QLatin1String(kTimeFormat)),
                        QLatin1String(board.practice ? kPractice : kScored),
-                       board.game ? QString::number(*board.game) : QString()}
+                       board.game ? QString::number(*board.game) : QString(),
+                       board.par ? QString::number(board.par->moves) : QString(),
+                       board.par ? YesNo(board.par->proven) : QString(),
+                       YesNo(board.helped)}
         .join(QLatin1Char(','));
 }
 

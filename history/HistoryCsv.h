@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The player's history as CSV: UTF-8, a header row, then one row per solved board, oldest
-// first, with commas between the fields and quotes around a field that needs them. A name that
-// a spreadsheet would take for a formula is written with a leading apostrophe.
+// The player's history as CSV: UTF-8, a header row, then one row per solved board (its turns
+// beside the par of its scramble), oldest first, with commas between the fields and quotes
+// around a field that needs them. A name that a spreadsheet would take for a formula is
+// written with a leading apostrophe.
 
 #include "history/HistoryStore.h"
 

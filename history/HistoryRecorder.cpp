@@ -37,6 +37,20 @@ void HistoryRecorder::BoardSolved(const SolvedBoard& board)
         PassOnNotice();
     } catch (...) {
     }
+    helpShown_ = false;
+}
+
+void HistoryRecorder::BoardAreaCleared() { helpShown_ = false; }
+
+void HistoryRecorder::HelpShown() { helpShown_ = true; }
+
+void HistoryRecorder::ParFound(int boardNo, const ScramblePar& par)
+{
+    try {
+        store_.RecordPar(boardNo, par);
+        PassOnNotice();
+    } catch (...) {
+    }
 }
 
 void HistoryRecorder::Record(const SolvedBoard& solved)
@@ -46,6 +60,7 @@ void HistoryRecorder::Record(const SolvedBoard& solved)
     board.seconds = solved.seconds;
     board.turns = solved.turns;
     board.solvedAt = clock_();
+    board.helped = helpShown_;
     if (solved.practice) {
         board.player = game_ ? game_->player : QString();
         store_.RecordPractice(board);

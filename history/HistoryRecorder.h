@@ -5,8 +5,9 @@
 #pragma once
 // Listens to the round controller and writes each solved board to the history: a scored board
 // into the game the player entered with "Nowa gra" or "Kontynuacja", a practice board under
-// the player who last entered a game. It never throws into the round; what the store has to
-// tell the player is handed to `tell`.
+// the player who last entered a game. The game adds what the round does not know: that help was
+// shown on the board in play, and the par of a board's scramble once a search has found it. It
+// never throws into the round; what the store has to tell the player is handed to `tell`.
 
 #include "core/RoundEvents.h"
 #include "history/HistoryStore.h"
@@ -27,8 +28,15 @@ public:
 
     void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
     void BoardSolved(const SolvedBoard& board) override;
+    // A new board is set up: the help shown on the last one stays with it.
+    void BoardAreaCleared() override;
 
-    void BoardAreaCleared() override {}
+    // A hint or the solution was shown on the board in play: it is recorded as solved with help.
+    void HelpShown();
+    // The par of the board solved last, found after it was solved; a par for any other board
+    // number is dropped.
+    void ParFound(int boardNo, const ScramblePar& par);
+
     void PlayBoardChanged(const TBoard&) override {}
     void TargetChanged(const TBoard&) override {}
     void ActiveJunctionsChanged(const TActiveJunctions&) override {}
@@ -58,6 +66,7 @@ private:
     Tell tell_;
     Clock clock_;
     std::optional<EnteredGame> game_;
+    bool helpShown_ = false;
 };
 
 } // namespace obrotki

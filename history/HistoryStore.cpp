@@ -18,12 +18,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace obrotki {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
 constexpr char kDriver[] = "QSQLITE";
 // Another copy of the game may be writing its row; with the WAL journal that takes well under
 // this time. A history busy for longer keeps the row for the next write, as the save of the
@@ -50,33 +51,49 @@ constexpr int kSqlitePrimaryCodeMask = 0xFF;
 // sync of the disk, so a row is written in well under a millisecond.
 constexpr std::array<const char*, 2> kConnectionPragmas = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"};
 
-constexpr std::array<const char*, 5> kSchema = {
-    "CREATE TABLE games ("
-    " id INTEGER PRIMARY KEY,"
-    " player TEXT NOT NULL,"
-    " slot INTEGER NOT NULL,"
-    " started_at TEXT NOT NULL,"
-    " last_board INTEGER NOT NULL DEFAULT 0,"
-    " total_seconds INTEGER NOT NULL DEFAULT 0,"
-    " finished INTEGER NOT NULL DEFAULT 0 CHECK (finished IN (0, 1)))",
-    "CREATE TABLE boards ("
-    " id INTEGER PRIMARY KEY,"
-    " player TEXT NOT NULL,"
-    " board INTEGER NOT NULL CHECK (board BETWEEN 1 AND 100),"
-    " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
-    " turns INTEGER NOT NULL CHECK (turns >= 0),"
-    " solved_at TEXT NOT NULL,"
-    " practice INTEGER NOT NULL CHECK (practice IN (0, 1)),"
-    " game_id INTEGER REFERENCES games(id),"
-    " CHECK ((practice = 1) = (game_id IS NULL)))",
-    "CREATE INDEX boards_of_player ON boards(player, practice)",
-    "CREATE INDEX games_of_player ON games(player, slot, finished)",
-    "PRAGMA user_version = 1",
+// The schema grows by steps: each one brings a file from the version before it to the next, and
+// "PRAGMA user_version" holds the version a file has reached. A new file takes every step, an
+// older one the steps after its version, so every history ends with the same tables. A released
+// step never changes; a change of the schema is a new step at the end.
+struct SchemaStep {
+    std::vector<const char*> statements;
+    QStringList newBoardColumns; // the columns the step adds to "boards", in order
+    QStringList newGameColumns;  // and to "games"
 };
-static_assert(kSchemaVersion == 1, "the last statement of the schema sets the version");
 
-const QStringList kGameColumns = {"id", "player", "slot", "started_at", "last_board", "total_seconds", "finished"};
-const QStringList kBoardColumns = {"id", "player", "board", "seconds", "turns", "solved_at", "practice", "game_id"};
+const std::vector<SchemaStep> kSchemaSteps = {
+    // 1: games and their solved boards.
+    {{"CREATE TABLE games ("
+      " id INTEGER PRIMARY KEY,"
+      " player TEXT NOT NULL,"
+      " slot INTEGER NOT NULL,"
+      " started_at TEXT NOT NULL,"
+      " last_board INTEGER NOT NULL DEFAULT 0,"
+      " total_seconds INTEGER NOT NULL DEFAULT 0,"
+      " finished INTEGER NOT NULL DEFAULT 0 CHECK (finished IN (0, 1)))",
+      "CREATE TABLE boards ("
+      " id INTEGER PRIMARY KEY,"
+      " player TEXT NOT NULL,"
+      " board INTEGER NOT NULL CHECK (board BETWEEN 1 AND 100),"
+      " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
+      " turns INTEGER NOT NULL CHECK (turns >= 0),"
+      " solved_at TEXT NOT NULL,"
+      " practice INTEGER NOT NULL CHECK (practice IN (0, 1)),"
+      " game_id INTEGER REFERENCES games(id),"
+      " CHECK ((practice = 1) = (game_id IS NULL)))",
+      "CREATE INDEX boards_of_player ON boards(player, practice)",
+      "CREATE INDEX games_of_player ON games(player, slot, finished)"},
+     {"id", "player", "board", "seconds", "turns", "solved_at", "practice", "game_id"},
+     {"id", "player", "slot", "started_at", "last_board", "total_seconds", "finished"}},
+    // 2: the par of each board's scramble (NULL while unknown), and whether help was shown.
+    {{"ALTER TABLE boards ADD COLUMN par INTEGER CHECK (par >= 0)",
+      "ALTER TABLE boards ADD COLUMN par_proven INTEGER NOT NULL DEFAULT 0"
+      " CHECK (par_proven IN (0, 1) AND (par_proven = 0 OR par IS NOT NULL))",
+      "ALTER TABLE boards ADD COLUMN helped INTEGER NOT NULL DEFAULT 0 CHECK (helped IN (0, 1))"},
+     {"par", "par_proven", "helped"},
+     {}},
+};
+const int kSchemaVersion = static_cast<int>(kSchemaSteps.size());
 
 QString NewConnectionName()
 {
@@ -94,6 +111,7 @@ public:
         Unwritable, // the history is off for the run
         Rejected,   // the row is not written; the history goes on
         Busy,       // another connection holds the file: the row waits for the next write
+        Newer,      // a newer version of the game wrote the file: it is left alone, the history is off
     };
 
     HistoryFailure(Kind kind, QString reason) : kind_(kind), reason_(std::move(reason)) {}
@@ -153,6 +171,30 @@ QStringList ColumnsOf(const QSqlDatabase& db, const QString& table)
     return columns;
 }
 
+int SchemaVersion(const QSqlDatabase& db) { return RunForValue(db, QStringLiteral("PRAGMA user_version")).toInt(); }
+
+void RefuseNewerSchema(int version)
+{
+    if (version > kSchemaVersion)
+        throw HistoryFailure(HistoryFailure::Kind::Newer,
+                             QStringLiteral("the file has schema version %1; this game knows up to %2")
+                                 .arg(version)
+                                 .arg(kSchemaVersion));
+}
+
+// A file at `version` has exactly the columns its steps made, or it is not a history of this game.
+void CheckTables(const QSqlDatabase& db, int version)
+{
+    QStringList boardColumns;
+    QStringList gameColumns;
+    for (int step = 0; step < version; ++step) {
+        boardColumns += kSchemaSteps[step].newBoardColumns;
+        gameColumns += kSchemaSteps[step].newGameColumns;
+    }
+    if (ColumnsOf(db, QStringLiteral("games")) != gameColumns || ColumnsOf(db, QStringLiteral("boards")) != boardColumns)
+        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the tables are not those of the history"));
+}
+
 // Runs `statements` as one transaction, rolled back when one of them fails.
 template <typename Statements>
 void InTransaction(const QSqlDatabase& db, Statements statements)
@@ -165,6 +207,21 @@ void InTransaction(const QSqlDatabase& db, Statements statements)
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;
     }
+}
+
+// Brings an empty file or an older history to the current schema, in the transaction that holds
+// the file: another copy of the game may have upgraded it since its version was first read.
+void UpgradeSchema(const QSqlDatabase& db)
+{
+    const int version = SchemaVersion(db);
+    RefuseNewerSchema(version);
+    if (version == 0 && RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() != 0)
+        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the file holds another database"));
+    CheckTables(db, version);
+    for (int step = version; step < kSchemaVersion; ++step)
+        for (const char* statement : kSchemaSteps[step].statements)
+            Run(db, QString::fromLatin1(statement));
+    Run(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
 }
 
 // The rows of one player that count. A scored board is reported just before its progress is
@@ -220,14 +277,27 @@ GameId ResolveGame(const QSqlDatabase& db, const HistoryBoard& board, const Game
         .toLongLong();
 }
 
-void InsertBoard(const QSqlDatabase& db, const HistoryBoard& board)
+QVariant NullInteger() { return QVariant(QMetaType::fromType<qlonglong>()); }
+
+// The row's id.
+std::int64_t InsertBoard(const QSqlDatabase& db, const HistoryBoard& board)
 {
     const QString player = board.player.isNull() ? QStringLiteral("") : board.player; // a null text is SQL's NULL
-    const QVariant game = board.game ? QVariant::fromValue(*board.game) : QVariant(QMetaType::fromType<qlonglong>());
-    Run(db,
-        QStringLiteral("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {player, board.boardNo, board.seconds, board.turns, TimeText(board.solvedAt), board.practice ? 1 : 0, game});
+    const QVariant game = board.game ? QVariant::fromValue(*board.game) : NullInteger();
+    const QVariant par = board.par ? QVariant(board.par->moves) : NullInteger();
+    return Run(db,
+               QStringLiteral("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id,"
+                              " par, par_proven, helped) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {player, board.boardNo, board.seconds, board.turns, TimeText(board.solvedAt), board.practice ? 1 : 0,
+                game, par, board.par && board.par->proven ? 1 : 0, board.helped ? 1 : 0})
+        .lastInsertId()
+        .toLongLong();
+}
+
+void UpdatePar(const QSqlDatabase& db, std::int64_t rowId, const ScramblePar& par)
+{
+    Run(db, QStringLiteral("UPDATE boards SET par = ?, par_proven = ? WHERE id = ?"),
+        {par.moves, par.proven ? 1 : 0, QVariant::fromValue(rowId)});
 }
 
 void UpdateGame(const QSqlDatabase& db, const HistoryBoard& board)
@@ -242,7 +312,7 @@ HistoryStore::HistoryStore(QString path) : path_(std::move(path)), connection_(N
 
 HistoryStore::~HistoryStore()
 {
-    if (!waiting_.empty())
+    if (HasWaitingWrites())
         WriteWaitingRows(); // a last chance for rows that waited for a busy history
     CloseConnection();
 }
@@ -286,31 +356,24 @@ void HistoryStore::OpenConnection()
 }
 
 // Checks the file before anything is written to it: a file that is not a whole history of this
-// game is damaged, and an empty one receives the schema.
+// game is damaged, one of a newer version of the game is left as it is, even its journal mode,
+// and an empty or older one is brought to the current schema.
 void HistoryStore::PrepareSchema()
 {
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
     const QString check = RunForValue(db, QStringLiteral("PRAGMA quick_check")).toString();
     if (check != QLatin1String("ok"))
         throw HistoryFailure(HistoryFailure::Kind::Damaged, check);
+    const int version = SchemaVersion(db);
+    RefuseNewerSchema(version);
     for (const char* pragma : kConnectionPragmas)
         Run(db, QString::fromLatin1(pragma));
     if (RunForValue(db, QStringLiteral("PRAGMA journal_mode")).toString() != QLatin1String("wal"))
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("the WAL journal cannot be used"));
-
-    const int version = RunForValue(db, QStringLiteral("PRAGMA user_version")).toInt();
-    if (version == kSchemaVersion) {
-        if (ColumnsOf(db, QStringLiteral("games")) != kGameColumns ||
-            ColumnsOf(db, QStringLiteral("boards")) != kBoardColumns)
-            throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the tables are not those of the history"));
-        return;
-    }
-    if (version != 0 || RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() != 0)
-        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the file holds another database"));
-    InTransaction(db, [&] {
-        for (const char* statement : kSchema)
-            Run(db, QString::fromLatin1(statement));
-    });
+    if (version == kSchemaVersion)
+        CheckTables(db, version);
+    else
+        InTransaction(db, [&] { UpgradeSchema(db); });
 }
 
 void HistoryStore::CloseConnection()
@@ -329,6 +392,7 @@ void HistoryStore::Handle(const HistoryFailure& failure)
         SetAsideAndBeginAgain(failure.Reason());
         break;
     case HistoryFailure::Kind::Unwritable: TurnOff(failure.Reason()); break;
+    case HistoryFailure::Kind::Newer: TurnOff(failure.Reason(), HistoryNotice::Kind::Newer); break;
     case HistoryFailure::Kind::Rejected:
         if (state_ != State::Open) // a file whose schema refuses to be made is no history
             TurnOff(failure.Reason());
@@ -370,11 +434,11 @@ void HistoryStore::SetAsideAndBeginAgain(const QString& reason)
         TurnOff(failure->Reason());
 }
 
-void HistoryStore::TurnOff(const QString& reason)
+void HistoryStore::TurnOff(const QString& reason, HistoryNotice::Kind why)
 {
     CloseConnection();
     state_ = State::Off;
-    notice_ = HistoryNotice{HistoryNotice::Kind::TurnedOff, QString(), reason};
+    notice_ = HistoryNotice{why, QString(), reason};
 }
 
 template <typename Write>
@@ -407,7 +471,7 @@ HistoryStore::WriteResult HistoryStore::WriteInTransaction(Write write)
 template <typename Result, typename Query>
 Result HistoryStore::Read(Query query, Result nothing)
 {
-    if (!waiting_.empty())
+    if (HasWaitingWrites())
         WriteWaitingRows();
     if (!EnsureOpen())
         return nothing;
@@ -439,7 +503,24 @@ void HistoryStore::RecordPractice(const HistoryBoard& board)
     WriteWaitingRows();
 }
 
+// A par found while its board still waits goes in with the row; a par for a written row is an
+// update of its own, which waits for a busy history as rows do.
+void HistoryStore::RecordPar(int boardNo, const ScramblePar& par)
+{
+    if (!waiting_.empty()) {
+        if (HistoryBoard& last = waiting_.back().board; last.boardNo == boardNo)
+            last.par = par;
+        return;
+    }
+    if (!lastWritten_ || lastWritten_->boardNo != boardNo)
+        return;
+    waitingPar_ = WaitingPar{lastWritten_->id, par};
+    WriteWaitingRows();
+}
+
 bool HistoryStore::HasWaitingRows() const { return !waiting_.empty(); }
+
+bool HistoryStore::HasWaitingWrites() const { return !waiting_.empty() || waitingPar_; }
 
 // The rows go in the order the boards were solved, in one transaction: a board that waited
 // reaches its game before the boards after it. A row the history refuses, or a history that is
@@ -447,18 +528,25 @@ bool HistoryStore::HasWaitingRows() const { return !waiting_.empty(); }
 std::optional<GameId> HistoryStore::WriteWaitingRows()
 {
     std::optional<GameId> game;
+    std::optional<WrittenRow> written;
     const WriteResult result = WriteInTransaction([&](const QSqlDatabase& db) {
+        if (waitingPar_)
+            UpdatePar(db, waitingPar_->rowId, waitingPar_->par);
         for (WaitingRow& row : waiting_) {
             if (row.link)
                 row.board.game = ResolveGame(db, row.board, *row.link);
-            InsertBoard(db, row.board);
+            written = WrittenRow{row.board.boardNo, InsertBoard(db, row.board)};
             if (row.link)
                 UpdateGame(db, row.board);
             game = row.board.game;
         }
     });
-    if (result != WriteResult::Busy)
-        waiting_.clear();
+    if (result == WriteResult::Busy)
+        return std::nullopt;
+    if (!waiting_.empty()) // the board recorded last is written now, or it never will be
+        lastWritten_ = result == WriteResult::Written ? written : std::nullopt;
+    waiting_.clear();
+    waitingPar_.reset();
     return result == WriteResult::Written ? game : std::nullopt;
 }
 
@@ -542,7 +630,8 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
     return Read(
         [&](const QSqlDatabase& db) {
             QSqlQuery query = Run(db,
-                                  CountedBoards(QStringLiteral("board, seconds, turns, solved_at, practice, game_id"),
+                                  CountedBoards(QStringLiteral("board, seconds, turns, solved_at, practice, game_id,"
+                                                               " par, par_proven, helped"),
                                                 QString(), QStringLiteral("ORDER BY id")),
                                   {player, player});
             std::vector<HistoryBoard> boards;
@@ -556,6 +645,9 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
                 board.practice = query.value(4).toInt() != 0;
                 if (!query.value(5).isNull())
                     board.game = query.value(5).toLongLong();
+                if (!query.value(6).isNull())
+                    board.par = ScramblePar{query.value(6).toInt(), query.value(7).toInt() != 0};
+                board.helped = query.value(8).toInt() != 0;
                 boards.push_back(board);
             }
             return boards;

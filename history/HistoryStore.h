@@ -29,6 +29,14 @@ inline constexpr char kDamagedHistorySuffix[] = ".uszkodzona-";
 
 using GameId = std::int64_t;
 
+// The fewest moves known to solve a board's scramble, and whether a search proved that no
+// solution is shorter.
+struct ScramblePar {
+    int moves = 0;
+    bool proven = false;
+    friend bool operator==(const ScramblePar&, const ScramblePar&) = default;
+};
+
 // One solved board as the history keeps it.
 struct HistoryBoard {
     QString player; // a practice board belongs to the player who last entered a game, if any
@@ -40,6 +48,8 @@ struct HistoryBoard {
     int slot = 0;                   // scored boards: the roster slot of the game
     std::uint16_t totalSeconds = 0; // scored boards: the game's total after this board
     std::optional<GameId> game;     // scored boards: the game they belong to
+    std::optional<ScramblePar> par; // when known
+    bool helped = false;            // a hint or the solution was shown
 };
 
 // Which scored game a board belongs to: a known one, or the one its start names. A new game
@@ -73,6 +83,7 @@ struct HistoryNotice {
     enum class Kind {
         SetAside,  // the file was damaged; it was renamed to `file` and a new history began
         TurnedOff, // the file cannot be written (read-only directory, full disk, ...): off for the run
+        Newer,     // a newer version of the game wrote the file: it is left as it is, off for the run
     };
     Kind kind = Kind::TurnedOff;
     QString file;   // SetAside: the name the damaged file now has
@@ -96,6 +107,9 @@ public:
     // then the row waits in memory and goes in with the next write or query.
     std::optional<GameId> RecordScored(HistoryBoard board, const GameLink& link);
     void RecordPractice(const HistoryBoard& board);
+    // The par of the board recorded last by this store, found after the board was solved; it
+    // goes to that board's row when the board has number `boardNo`, and nowhere otherwise.
+    void RecordPar(int boardNo, const ScramblePar& par);
     // True while rows wait for a busy history.
     bool HasWaitingRows() const;
 
@@ -127,6 +141,16 @@ private:
         HistoryBoard board;
         std::optional<GameLink> link;
     };
+    // The board recorded last, once its row is written.
+    struct WrittenRow {
+        int boardNo = 0;
+        std::int64_t id = 0;
+    };
+    // A par for a row already written, waiting for a busy history.
+    struct WaitingPar {
+        std::int64_t rowId = 0;
+        ScramblePar par;
+    };
 
     bool EnsureOpen();
     std::optional<HistoryFailure> TryOpen();
@@ -136,11 +160,12 @@ private:
     void Handle(const HistoryFailure& failure);
     QString FreeAsideName() const;
     void SetAsideAndBeginAgain(const QString& reason);
-    void TurnOff(const QString& reason);
+    void TurnOff(const QString& reason, HistoryNotice::Kind why = HistoryNotice::Kind::TurnedOff);
     // Runs `write` in one transaction; should the file turn out damaged, it is set aside and
     // the write is tried once more in the new one.
     template <typename Write>
     WriteResult WriteInTransaction(Write write);
+    bool HasWaitingWrites() const;
     std::optional<GameId> WriteWaitingRows();
     // Runs a query; after any failure the result is `nothing`.
     template <typename Result, typename Query>
@@ -151,6 +176,8 @@ private:
     State state_ = State::Unopened;
     std::optional<HistoryNotice> notice_;
     std::vector<WaitingRow> waiting_;
+    std::optional<WaitingPar> waitingPar_;
+    std::optional<WrittenRow> lastWritten_;
 };
 
 } // namespace obrotki

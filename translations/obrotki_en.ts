@@ -399,5 +399,9 @@
         <source>Brak rozwiązanych plansz</source>
         <translation>No boards solved</translation>
     </message>
+    <message>
+        <source>Plik historii pochodzi z nowszej wersji gry i zostaje nietknięty. Do końca tej gry historia jest wyłączona; gra i jej zapisy działają jak zwykle.</source>
+        <translation>The history file comes from a newer version of the game and is left as it is. The history is turned off until the end of this game; the game and its records work as usual.</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,10 @@ QString HistoryNoticeText(const HistoryNotice& notice)
         return QCoreApplication::translate("obrotki::THistoryWindow",
                                        "Plik historii był uszkodzony. Odłożono go jako „%1”, a historia zaczyna się od nowa.")
             .arg(QDir::toNativeSeparators(notice.file));
+    case HistoryNotice::Kind::Newer:
+        return QCoreApplication::translate("obrotki::THistoryWindow",
+                                           "Plik historii pochodzi z nowszej wersji gry i zostaje nietknięty. Do końca "
+                                           "tej gry historia jest wyłączona; gra i jej zapisy działają jak zwykle.");
     case HistoryNotice::Kind::TurnedOff:
         break;
     }

@@ -79,9 +79,10 @@ TEST_F(History, AFreshFileHasTheSchemaAndAWriteAheadJournal)
     EXPECT_EQ(columns("games"), "id INTEGER, player TEXT, slot INTEGER, started_at TEXT, last_board INTEGER, "
                                 "total_seconds INTEGER, finished INTEGER");
     EXPECT_EQ(columns("boards"), "id INTEGER, player TEXT, board INTEGER, seconds INTEGER, turns INTEGER, "
-                                 "solved_at TEXT, practice INTEGER, game_id INTEGER");
+                                 "solved_at TEXT, practice INTEGER, game_id INTEGER, par INTEGER, par_proven INTEGER, "
+                                 "helped INTEGER");
     EXPECT_EQ(Text(Query("PRAGMA journal_mode")[0][0]), "wal");
-    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 1);
+    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 2);
 }
 
 TEST_F(History, TheRecorderWritesEverySolvedBoardAsItsOwnRow)
@@ -377,19 +378,19 @@ TEST_F(PlayerFiguresTest, TheExportHasAHeaderAndOneRowPerBoard)
         const std::vector<unsigned char> bytes = ReadBytes(path);
         return std::string(bytes.begin(), bytes.end());
     };
-    EXPECT_EQ(text(ola), "gracz,plansza,sekundy,ruchy,data,rodzaj,gra\r\n"
-                         "Ola,100,80,4,2026-03-13 09:30:05,gra,1\r\n"
-                         "Ola,1,5,4,2026-03-13 09:30:05,gra,2\r\n"
-                         "Ola,2,20,4,2026-03-13 09:30:05,gra,2\r\n"
-                         "Ola,99,50,4,2026-03-13 09:30:05,gra,2\r\n"
-                         "Ola,100,70,4,2026-03-13 09:30:05,gra,2\r\n"
-                         "Ola,1,9,4,2026-03-14 09:30:05,gra,3\r\n"
-                         "Ola,2,14,4,2026-03-14 09:30:05,gra,3\r\n"
-                         "Ola,3,6,4,2026-03-14 09:30:05,gra,3\r\n"
-                         "Ola,1,3,4,2026-03-14 09:30:05,trening,\r\n"
-                         "Ola,100,500,4,2026-03-13 09:30:05,trening,\r\n");
-    EXPECT_EQ(text(quoted), "gracz,plansza,sekundy,ruchy,data,rodzaj,gra\r\n"
-                            "\"\xC5\xBB,\"\"a\",7,11,4,2026-03-14 09:30:05,trening,\r\n")
+    EXPECT_EQ(text(ola), "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc\r\n"
+                         "Ola,100,80,4,2026-03-13 09:30:05,gra,1,,,nie\r\n"
+                         "Ola,1,5,4,2026-03-13 09:30:05,gra,2,,,nie\r\n"
+                         "Ola,2,20,4,2026-03-13 09:30:05,gra,2,,,nie\r\n"
+                         "Ola,99,50,4,2026-03-13 09:30:05,gra,2,,,nie\r\n"
+                         "Ola,100,70,4,2026-03-13 09:30:05,gra,2,,,nie\r\n"
+                         "Ola,1,9,4,2026-03-14 09:30:05,gra,3,,,nie\r\n"
+                         "Ola,2,14,4,2026-03-14 09:30:05,gra,3,,,nie\r\n"
+                         "Ola,3,6,4,2026-03-14 09:30:05,gra,3,,,nie\r\n"
+                         "Ola,1,3,4,2026-03-14 09:30:05,trening,,,,nie\r\n"
+                         "Ola,100,500,4,2026-03-13 09:30:05,trening,,,,nie\r\n");
+    EXPECT_EQ(text(quoted), "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc\r\n"
+                            "\"\xC5\xBB,\"\"a\",7,11,4,2026-03-14 09:30:05,trening,,,,nie\r\n")
         << "UTF-8, and a name with a comma and a quote in quotes";
     EXPECT_NE(ExportHistoryCsv(store, "Ola", QString::fromStdString((dir.Path() / "no" / "such.csv").string())),
               std::nullopt);
@@ -409,8 +410,8 @@ TEST_P(CsvNameTest, TheNameIsOneFieldASpreadsheetShowsAsText)
     const CsvName& name = GetParam();
     const QByteArray csv =
         HistoryCsv({Board(QString::fromUtf8(name.name), 7, 11, kMorning)});
-    const QByteArray header = "gracz,plansza,sekundy,ruchy,data,rodzaj,gra\r\n";
-    EXPECT_EQ(csv, header + name.field + ",7,11,4,2026-03-14 09:30:05,gra,\r\n");
+    const QByteArray header = "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc\r\n";
+    EXPECT_EQ(csv, header + name.field + ",7,11,4,2026-03-14 09:30:05,gra,,,,nie\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CsvNameTest,
@@ -514,6 +515,254 @@ TEST_F(History, AHistoryThatCannotBeOpenedIsOffForTheRunAndToldOnce)
     EXPECT_EQ(store.TakeNotice(), std::nullopt);
     EXPECT_TRUE(fs::is_directory(File())) << "what is in the way stays as it is";
 }
+
+
+// What each help and par report leaves in the row of the board solved next, and that the board
+// after it starts with neither.
+struct AidsCase {
+    const char* what;
+    bool practice;
+    bool helpShown;
+    bool otherBoardSetUpAfterHelp;
+    int parBoard; // the board number the par is reported for; 0: no par found
+    ScramblePar par;
+    std::optional<ScramblePar> keptPar;
+    bool keptHelped;
+};
+
+void PrintTo(const AidsCase& aids, std::ostream* out) { *out << aids.what; }
+
+class SolvingAids : public History, public ::testing::WithParamInterface<AidsCase> {};
+
+TEST_P(SolvingAids, TheParAndTheHelpGoWithTheirBoard)
+{
+    const AidsCase& aids = GetParam();
+    const auto solve = [&](HistoryRecorder& recorder, int boardNo) {
+        recorder.BoardSolved(aids.practice ? Practice(boardNo, 9, 5) : Scored("Ola", 1, boardNo, 9, 9 * boardNo, 5));
+    };
+    {
+        HistoryStore store;
+        HistoryRecorder recorder = Recorder(store);
+        recorder.GameEntered(GameStart::NewGame, "Ola", 1);
+        if (aids.helpShown)
+            recorder.HelpShown();
+        if (aids.otherBoardSetUpAfterHelp)
+            recorder.BoardAreaCleared();
+        solve(recorder, 1);
+        if (aids.parBoard != 0)
+            recorder.ParFound(aids.parBoard, aids.par);
+        recorder.BoardAreaCleared();
+        solve(recorder, 2);
+    }
+    HistoryStore store;
+    const std::vector<HistoryBoard> boards = store.Boards("Ola");
+    ASSERT_EQ(boards.size(), 2u);
+    EXPECT_EQ(boards[0].par, aids.keptPar);
+    EXPECT_EQ(boards[0].helped, aids.keptHelped);
+    EXPECT_EQ(boards[0].turns, 5);
+    EXPECT_EQ(boards[1].par, std::nullopt);
+    EXPECT_FALSE(boards[1].helped);
+    EXPECT_TRUE(notices.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, SolvingAids,
+    ::testing::Values(AidsCase{"nothing known", false, false, false, 0, {}, std::nullopt, false},
+                      AidsCase{"a proven par", false, false, false, 1, {7, true}, ScramblePar{7, true}, false},
+                      AidsCase{"a par not proven", false, false, false, 1, {12, false}, ScramblePar{12, false}, false},
+                      AidsCase{"help and a par on a practice board", true, true, false, 1, {3, true}, ScramblePar{3, true}, true},
+                      AidsCase{"help on a board left for another", true, true, true, 0, {}, std::nullopt, false},
+                      AidsCase{"a par of another board", false, false, false, 2, {4, true}, std::nullopt, false}),
+    [](const auto& test) { return TestName(test.param.what); });
+
+// Another copy of the game holds the file when a par is found: the par waits, as a row does,
+// and reaches its row with the next query.
+TEST_F(History, AParFoundWhileTheHistoryIsBusyReachesItsRowLater)
+{
+    HistoryStore store;
+    HistoryRecorder recorder = Recorder(store);
+    recorder.GameEntered(GameStart::NewGame, "Ola", 1);
+    recorder.BoardSolved(Scored("Ola", 1, 1, 10, 10));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-copy"));
+        other.setDatabaseName(QString::fromStdString(File().string()));
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        recorder.ParFound(1, {6, true});
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-copy"));
+    ASSERT_EQ(store.Boards("Ola").size(), 1u);
+    EXPECT_EQ(store.Boards("Ola")[0].par, (ScramblePar{6, true}));
+    EXPECT_TRUE(notices.empty());
+}
+
+struct CsvAids {
+    std::optional<ScramblePar> par;
+    bool helped;
+    const char* fields; // the last three
+};
+
+class CsvAidsTest : public testing::TestWithParam<CsvAids> {};
+
+TEST_P(CsvAidsTest, TheTurnsStandBesideTheParAndTheHelp)
+{
+    HistoryBoard board = Board("Ola", 7, 11, kMorning);
+    board.par = GetParam().par;
+    board.helped = GetParam().helped;
+    EXPECT_EQ(HistoryCsv({board}), QByteArray("gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc\r\n"
+                                              "Ola,7,11,4,2026-03-14 09:30:05,gra,,") +
+                                       GetParam().fields + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Aids, CsvAidsTest,
+                         testing::Values(CsvAids{std::nullopt, false, ",,nie"}, CsvAids{std::nullopt, true, ",,tak"},
+                                         CsvAids{ScramblePar{4, true}, false, "4,tak,nie"},
+                                         CsvAids{ScramblePar{15, false}, true, "15,nie,tak"}));
+
+// Runs `statements` on a connection of its own to `file`, as an older or newer game would.
+void RunOn(const fs::path& file, const std::vector<const char*>& statements)
+{
+    const QString name = QStringLiteral("another-version");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QString::fromStdString(file.string()));
+        ASSERT_TRUE(db.open());
+        for (const char* statement : statements)
+            ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(statement))) << statement;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The history as the first released schema wrote it: Ola's unfinished game of two boards, a
+// board solved again in it, and a practice board.
+const std::vector<const char*> kVersion1History = {
+    "PRAGMA journal_mode=WAL",
+    "BEGIN IMMEDIATE",
+    "CREATE TABLE games ("
+    " id INTEGER PRIMARY KEY,"
+    " player TEXT NOT NULL,"
+    " slot INTEGER NOT NULL,"
+    " started_at TEXT NOT NULL,"
+    " last_board INTEGER NOT NULL DEFAULT 0,"
+    " total_seconds INTEGER NOT NULL DEFAULT 0,"
+    " finished INTEGER NOT NULL DEFAULT 0 CHECK (finished IN (0, 1)))",
+    "CREATE TABLE boards ("
+    " id INTEGER PRIMARY KEY,"
+    " player TEXT NOT NULL,"
+    " board INTEGER NOT NULL CHECK (board BETWEEN 1 AND 100),"
+    " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
+    " turns INTEGER NOT NULL CHECK (turns >= 0),"
+    " solved_at TEXT NOT NULL,"
+    " practice INTEGER NOT NULL CHECK (practice IN (0, 1)),"
+    " game_id INTEGER REFERENCES games(id),"
+    " CHECK ((practice = 1) = (game_id IS NULL)))",
+    "CREATE INDEX boards_of_player ON boards(player, practice)",
+    "CREATE INDEX games_of_player ON games(player, slot, finished)",
+    "PRAGMA user_version = 1",
+    "COMMIT",
+    "INSERT INTO games (player, slot, started_at) VALUES ('Ola', 1, '2026-03-13 09:30:05')",
+    "INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
+    " VALUES ('Ola', 1, 10, 7, '2026-03-13 09:30:05', 0, 1)",
+    "INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
+    " VALUES ('Ola', 2, 50, 9, '2026-03-13 09:31:05', 0, 1)",
+    "INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
+    " VALUES ('Ola', 2, 8, 6, '2026-03-13 09:32:05', 0, 1)",
+    "UPDATE games SET last_board = 2, total_seconds = 18 WHERE id = 1",
+    "INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
+    " VALUES ('Ola', 30, 4, 3, '2026-03-13 09:33:05', 1, NULL)",
+};
+
+struct OlderSchema {
+    const char* what;
+    const std::vector<const char*>* make;
+    std::vector<std::string> kept; // "board/seconds/turns", practice boards marked with a "p"
+};
+
+void PrintTo(const OlderSchema& older, std::ostream* out) { *out << older.what; }
+
+class OlderHistory : public History, public ::testing::WithParamInterface<OlderSchema> {};
+
+TEST_P(OlderHistory, IsUpgradedInPlaceWithItsRows)
+{
+    RunOn(File(), *GetParam().make);
+    const fs::path fresh = dir.Path() / "fresh.db";
+    HistoryStore(QString::fromStdString(fresh.string())).IsAvailable();
+
+    HistoryStore store;
+    HistoryRecorder recorder = Recorder(store);
+    std::vector<std::string> kept;
+    for (const HistoryBoard& board : store.Boards("Ola")) {
+        kept.push_back(std::to_string(board.boardNo) + '/' + std::to_string(board.seconds) + '/' +
+                       std::to_string(board.turns) + (board.practice ? "p" : ""));
+        EXPECT_EQ(board.par, std::nullopt);
+        EXPECT_FALSE(board.helped);
+    }
+    EXPECT_EQ(kept, GetParam().kept);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(store.TakeNotice(), std::nullopt) << "neither set aside nor turned off";
+
+    const QString schema = QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name");
+    EXPECT_EQ(Query(schema), QueryFile(fresh, schema)) << "the same tables as a new history";
+    EXPECT_EQ(Query("PRAGMA user_version"), QueryFile(fresh, "PRAGMA user_version"));
+
+    recorder.GameEntered(GameStart::Continued, "Ola", 1);
+    recorder.BoardSolved(Scored("Ola", 1, 3, 5, 23));
+    recorder.ParFound(3, {4, true});
+    EXPECT_EQ(store.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 10}, {2, 8}, {3, 5}}))
+        << "the game goes on in the upgraded file";
+    EXPECT_EQ(store.Boards("Ola").back().par, (ScramblePar{4, true}));
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".uszkodzona-"), std::string::npos) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(History, OlderHistory,
+                         ::testing::Values(OlderSchema{"version 1", &kVersion1History, {"1/10/7", "2/8/6", "30/4/3p"}}),
+                         [](const auto& test) { return TestName(test.param.what); });
+
+// A history a newer version of the game wrote: this game leaves it byte for byte, its journal
+// mode too, and goes on without a history, saying so once.
+struct NewerSchema {
+    const char* what;
+    const char* journalMode;
+};
+
+void PrintTo(const NewerSchema& newer, std::ostream* out) { *out << newer.what; }
+
+class NewerHistory : public History, public ::testing::WithParamInterface<NewerSchema> {};
+
+TEST_P(NewerHistory, IsLeftUntouchedAndTheHistoryIsOff)
+{
+    std::vector<const char*> newer = {GetParam().journalMode};
+    newer.insert(newer.end(), kVersion1History.begin() + 1, kVersion1History.end());
+    newer.insert(newer.end(), {"ALTER TABLE boards ADD COLUMN something_new TEXT", "PRAGMA user_version = 3"});
+    RunOn(File(), newer);
+    const std::vector<unsigned char> before = ReadBytes(File());
+
+    {
+        HistoryStore store;
+        HistoryRecorder recorder = Recorder(store);
+        recorder.GameEntered(GameStart::Continued, "Ola", 1);
+        recorder.BoardSolved(Scored("Ola", 1, 3, 5, 23));
+        recorder.BoardSolved(Scored("Ola", 1, 4, 5, 28));
+        EXPECT_FALSE(store.IsAvailable());
+        EXPECT_TRUE(store.Boards("Ola").empty());
+    }
+    ASSERT_EQ(notices.size(), 1u) << "told once";
+    EXPECT_EQ(notices[0].kind, HistoryNotice::Kind::Newer);
+    EXPECT_EQ(ReadBytes(File()), before);
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{kHistoryFileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(History, NewerHistory,
+                         ::testing::Values(NewerSchema{"in a write_ahead journal", "PRAGMA journal_mode=WAL"},
+                                           NewerSchema{"in a rollback journal", "PRAGMA journal_mode=DELETE"}),
+                         [](const auto& test) { return TestName(test.param.what); });
 
 } // namespace
 } // namespace obrotki::test
