@@ -7,19 +7,13 @@
 #include "sound/SoundPlayer.h"
 #include "sound/WaveFile.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-#include <QtGlobal>
-
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace obrotki {
 
 namespace {
-
-SoundPlayerFactory linkedFactory = nullptr;
 
 QString SoundResource(Sound sound)
 {
@@ -31,21 +25,7 @@ QString SoundResource(Sound sound)
     return {};
 }
 
-// The module next to the program; it stays loaded until the program ends.
-SoundPlayerFactory LoadFactory()
-{
-    if (linkedFactory)
-        return linkedFactory;
-    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kSoundPlayerModule)));
-    const auto factory = reinterpret_cast<SoundPlayerFactory>(module.resolve(kSoundPlayerFactory));
-    if (!factory)
-        qWarning("The sounds are off: %s", qPrintable(module.errorString()));
-    return factory;
-}
-
 } // namespace
-
-void SetLinkedSoundPlayer(SoundPlayerFactory factory) { linkedFactory = factory; }
 
 void ExitAfterSounds(int exitCode)
 {
@@ -53,16 +33,13 @@ void ExitAfterSounds(int exitCode)
     std::_Exit(exitCode);
 }
 
-GameSounds::GameSounds() = default;
+GameSounds::GameSounds(PlayerLoader loadPlayer) : loadPlayer_(std::move(loadPlayer)) {}
 GameSounds::~GameSounds() = default;
 
 int GameSounds::Play(Sound sound)
 {
-    if (!loaded_) {
-        loaded_ = true;
-        if (const SoundPlayerFactory factory = LoadFactory())
-            player_.reset(factory());
-    }
+    if (loadPlayer_)
+        player_ = std::exchange(loadPlayer_, nullptr)();
     const QString resource = SoundResource(sound);
     if (player_)
         return player_->Play(resource);

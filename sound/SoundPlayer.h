@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the game sees of the sound player, which lives in a module of its own
-// (libobrotki_sound_player.so, with Qt Multimedia) loaded on the first sound. The module exports
-// one function with C linkage, kSoundPlayerFactory, that makes a player.
+// What the game sees of the sound player, which lives in a Qt plug-in of its own
+// (libobrotki_sound_player.so, with Qt Multimedia) loaded on the first sound.
 
+#include <QObject>
 #include <QString>
+
+#include <memory>
 
 namespace obrotki {
 
@@ -18,13 +20,15 @@ public:
     virtual int Play(const QString& resourcePath) = 0;
 };
 
-using SoundPlayerFactory = SoundPlayer* (*)();
-inline constexpr char kSoundPlayerModule[] = "obrotki_sound_player";
-inline constexpr char kSoundPlayerFactory[] = "obrotki_create_sound_player";
+// The plug-in's interface: it makes the player.
+class SoundPlayerPlugin {
+public:
+    virtual ~SoundPlayerPlugin() = default;
+    virtual std::unique_ptr<SoundPlayer> MakePlayer() = 0;
+};
 
-// A program that links the player itself (the tests) names its factory here; the module is
-// then never looked for.
-void SetLinkedSoundPlayer(SoundPlayerFactory factory);
+// The plug-in's file name in the program's directory, without its prefix and suffix.
+inline constexpr char kSoundPlayerPlugin[] = "obrotki_sound_player";
 
 // Ends a program that may have played a sound, once its own objects are gone and its files
 // closed: flushes the standard streams and leaves without running the libraries' global
@@ -34,3 +38,6 @@ void SetLinkedSoundPlayer(SoundPlayerFactory factory);
 [[noreturn]] void ExitAfterSounds(int exitCode);
 
 } // namespace obrotki
+
+#define ObrotkiSoundPlayerPlugin_iid "io.github.obrotki.Obrotki.SoundPlayerPlugin/1.0"
+Q_DECLARE_INTERFACE(obrotki::SoundPlayerPlugin, ObrotkiSoundPlayerPlugin_iid)

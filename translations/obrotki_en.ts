@@ -66,6 +66,10 @@
         <translation>History</translation>
     </message>
     <message>
+        <source>Nie można otworzyć okna historii: brak jego modułu w katalogu gry.</source>
+        <translation>The history window cannot be opened: its module is missing from the game&apos;s directory.</translation>
+    </message>
+    <message>
         <source>Obrotki 1.0</source>
         <translation>Obrotki 1.0</translation>
     </message>

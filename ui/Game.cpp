@@ -6,6 +6,7 @@
 
 #include "ui/ErrorReport.h"
 #include "ui/HistoryTexts.h"
+#include "ui/Plugins.h"
 
 #include <QApplication>
 
@@ -28,7 +29,7 @@ QLatin1String OutcomeName(StatisticsOutcome::Kind kind)
 
 Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
     : QObject(parent), boards_(std::make_unique<BoardSet>()),
-      sounds_(WithSoundEvents(sounds ? std::move(sounds) : std::make_unique<GameSounds>())),
+      sounds_(WithSoundEvents(sounds ? std::move(sounds) : std::make_unique<GameSounds>(&LoadSoundPlayer))),
       controller_(state_, RoundServices{*boards_, events_, progress_, *sounds_, *this, clock_, random_}),
       historyRecorder_(history_,
                        [](const HistoryNotice& notice) {

@@ -12,8 +12,9 @@
 #include "ui/ErrorReport.h"
 #include "ui/Fonts.h"
 #include "ui/HistoryTexts.h"
-#include "ui/HistoryWindowModule.h"
+#include "ui/HistoryWindowPlugin.h"
 #include "ui/InPlace.h"
+#include "ui/Plugins.h"
 #include "ui/PomocU.h"
 #include "ui/StatU.h"
 #include "ui/Widgets.h"
@@ -162,20 +163,29 @@ TFStat& TForm1::StatisticsWindow()
     return *statistics_;
 }
 
-QDialog& TForm1::HistoryWindow()
+QDialog* TForm1::HistoryWindow()
 {
-    if (!history_)
-        history_.reset(MakeHistoryWindow(game_.History(), this));
-    return *history_;
+    if (!history_) {
+        historyPlugin_ = LoadPlugin<HistoryWindowPlugin>(QLatin1StringView(kHistoryWindowPlugin));
+        if (historyPlugin_)
+            history_.reset(historyPlugin_->MakeWindow(game_.History(), this));
+    }
+    return history_.get();
 }
 
 void TForm1::Historia1Click()
 {
+    QDialog* window = HistoryWindow();
+    if (!window) {
+        OpenMessageBox(this, tr("Historia"), tr("Nie można otworzyć okna historii: brak jego modułu w katalogu gry."),
+                       QStringLiteral("HistoryWindowMissing"));
+        return;
+    }
     const QString current = QString::fromStdString(Windows1250ToUtf8(game_.State().progress.PlayerName));
-    PresentHistoryWindow(HistoryWindow(), RosterPlayerNames(game_.PlayerRoster()), current);
+    historyPlugin_->Present(*window, RosterPlayerNames(game_.PlayerRoster()), current);
     // A damaged or unwritable history may first be found by the window's queries.
     if (const std::optional<HistoryNotice> notice = game_.History().TakeNotice())
-        OpenMessageBox(history_.get(), tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
+        OpenMessageBox(window, tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
 }
 
 TPanel& TForm1::NamePanel()

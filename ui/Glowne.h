@@ -35,6 +35,7 @@ class QPushButton;
 namespace obrotki {
 
 class CoverPanel;
+class HistoryWindowPlugin;
 class JunctionCursor;
 class TClrBevel;
 class TFStat;
@@ -52,8 +53,9 @@ public:
     // The two secondary windows, made when they are first shown.
     TFStat& StatisticsWindow();
     TForm2& HelpWindow();
-    // The history window, as the QDialog it is: its class lives in a module of its own.
-    QDialog& HistoryWindow();
+    // The history window, as the QDialog it is: its class lives in a plug-in of its own. Null
+    // when the plug-in cannot be loaded.
+    QDialog* HistoryWindow();
     // The panel where a new game's name is typed or a game to go on with is chosen, made
     // hidden when it is first needed: it is not on screen when the program starts.
     TPanel& NamePanel();
@@ -200,6 +202,7 @@ private:
     std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
     std::unique_ptr<TFStat> statistics_;
     std::unique_ptr<TForm2> help_;
+    HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
     std::unique_ptr<QDialog> history_;
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
     std::vector<std::pair<QAction*, Command>> menuCommands_; // each menu action and its command

@@ -7,6 +7,7 @@
 #include "tests/e2e/EndToEnd.h"
 #include "tests/support/PulseAudio.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -76,6 +77,33 @@ TEST_F(EndToEnd, APracticeBoardIsSolvedByThreeClicks)
     EXPECT_EQ(Turns(game->Probe()), QStringList()) << "a solved practice board takes no more moves";
     EXPECT_TRUE(SamePixels(game->Client(), client));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Statx.dat"));
+}
+
+// The program alone in its directory, without the sound player and history window plug-ins:
+// the board's phases last as long as ever, F5 says the window is missing, and the game goes on.
+TEST_F(EndToEnd, WithoutItsPlugInsTheGameIsSilentAndSaysTheHistoryWindowIsMissing)
+{
+    QTemporaryDir programDir;
+    ASSERT_TRUE(programDir.isValid());
+    const QString program = programDir.filePath(QStringLiteral("obrotki"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OBROTKI_BINARY), program));
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    game = std::make_unique<Game>(x, dir.Path(), 1, QProcessEnvironment(), program);
+    ASSERT_TRUE(game->WaitForWindow()) << "the main window did not appear";
+
+    const int boardNo = StartPracticeBoard();
+    SolveBoard(boardNo);
+    WaitForTheEndOfFinal(boardNo);
+    game->Key("F5");
+    const std::optional<QStringList> lines = game->WaitForEventStarting(QStringLiteral("shown "));
+    ASSERT_TRUE(lines) << "F5 showed nothing";
+    EXPECT_EQ(lines->back(), QStringLiteral("shown HistoryWindowMissing"));
+    const QString box = FindWindow(x, "^Historia$");
+    ASSERT_FALSE(box.isEmpty()) << "the message is not on the screen";
+    x.Xdotool({"windowfocus", "--sync", box});
+    x.Xdotool({"key", "Return"});
+    ASSERT_TRUE(Reported(*game, "hidden HistoryWindowMissing"));
+    EXPECT_GT(StartPracticeBoard(), 0) << "the game goes on";
 }
 
 TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)

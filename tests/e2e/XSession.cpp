@@ -120,7 +120,8 @@ QImage XServer::Screenshot() const
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale, const QProcessEnvironment& environment)
+Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale, const QProcessEnvironment& environment,
+           const QString& program)
     : x_(x), scale_(scale)
 {
     auto env = QProcessEnvironment::systemEnvironment();
@@ -145,7 +146,7 @@ Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale, co
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(QString::fromStdString(workDir.string()));
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(QStringLiteral(OBROTKI_BINARY), {});
+    process_.start(program.isEmpty() ? QStringLiteral(OBROTKI_BINARY) : program, {});
 }
 
 Game::~Game()

@@ -254,7 +254,7 @@ TEST_P(Languages, EveryTextOfTheStatisticsAndHelpWindowsFitsItsRoom)
 TEST_P(Languages, EveryFigureOfTheHistoryWindowHasItsCaptionBesideIt)
 {
     TForm1 window(game);
-    auto& history = static_cast<THistoryWindow&>(window.HistoryWindow());
+    auto& history = static_cast<THistoryWindow&>(*window.HistoryWindow());
     history.Present({"Ola"}, "Ola");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
     struct Figure { QLabel* value; const char* polish; const char* english; };
@@ -302,7 +302,7 @@ TEST_F(OpenWindows, AChangeOfLanguageReachesEveryOpenWindow)
     help.Present();
     TFStat& statistics = window.StatisticsWindow();
     statistics.ShowCongratulations();
-    auto& history = static_cast<THistoryWindow&>(window.HistoryWindow());
+    auto& history = static_cast<THistoryWindow&>(*window.HistoryWindow());
     const auto texts = [&] {
         QStringList all{window.windowTitle(), window.Label4->text(), window.Label3->text(), window.NapisPanel->text(),
                         window.Wczytaj->text(), window.Nowagra1->title(), window.Kontynuacja1->text(),
