@@ -160,17 +160,27 @@ class Session:
     def __init__(self, arguments):
         self.processes = []
         self.work = tempfile.mkdtemp(prefix="obrotki-a11y-")
+        # The accessibility bus puts its socket in the runtime directory: one of the test's own,
+        # so that sessions running side by side never share a bus.
+        self.runtime = os.path.join(self.work, "runtime")
+        os.mkdir(self.runtime, 0o700)
         # Its bus and registry outlive it for a moment: they must not hold the test's output open.
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                   env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
              "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
             capture_output=True, text=True).stdout.strip().endswith("true"), "accessibility bus")
         self.display = self.start_x_server()
+        self.game = None
+
+    def start_game(self, arguments):
+        """Starts the game; a reader's listeners are registered before, as Orca's are before any
+        program starts, so the game's bridge knows of them from its first event."""
         shutil.copy(arguments.boards, os.path.join(self.work, "Plansze.dat"))
         env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
-        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    XDG_CONFIG_HOME=os.path.join(self.work, "config"))
         self.game = self.start([arguments.game], cwd=self.work, env=env)
 
@@ -265,6 +275,7 @@ def run(arguments):
 
         pyatspi.Registry.registerEventListener(record, "object:property-change:accessible-name",
                                                "object:children-changed")
+        session.start_game(arguments)
         desktop = pyatspi.Registry.getDesktop(0)
         frame = wait_for(lambda: game_frame(desktop, session.game.pid), "game window in the accessibility tree")
         window = wait_for(lambda: session.xdotool("search", "--onlyvisible", "--pid", str(session.game.pid)),
