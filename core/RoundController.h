@@ -13,6 +13,7 @@
 #include "core/GameState.h"
 #include "core/Random.h"
 #include "core/RoundEvents.h"
+#include "core/RoundServices.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,17 +24,6 @@ namespace obrotki {
 
 constexpr int kPauseBeforeNextBoardMs = 2000;
 constexpr int kPauseAfterNewGameMs = 2000;
-
-// The services the controller works with; all outlive it.
-struct RoundServices {
-    const BoardSet& boards;
-    RoundEvents& events;
-    ProgressStore& progress;
-    SoundOutput& sound;
-    PhaseTimer& timer;
-    RoundClock& clock;
-    Random& random;
-};
 
 class RoundController {
 public:
