@@ -33,16 +33,12 @@ public:
     void ShowDemonstration();
 
     void StartRound();
-    bool IsSolved() const;
     void AfterMove();
     void ShowJunctions();
 
     // The player's turn of junction n with sound and repaint, when the turn is allowed (see
     // CheckTurn); returns whether it was made.
     bool TurnJunction(int n, Direction way = Direction::Clockwise);
-    // The scramble's counter-clockwise turn, silent, unrecorded and without repaint.
-    void ScrambleTurn(int n);
-    void Shuffle();
 
     // Runs `action`, holds it until the pause after a new game is over or drops it, as RuleOf
     // says for `command` in the phase. Every command of the player comes through here, the

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/RoundController.h"
+#include "core/Turns.h"
 #include "tests/support/FakeRound.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(Shuffle, WithoutActiveJunctionsLeavesTheTarget)
     Game game({});
     game.state.round.BoardNo = 1;
     game.controller.StartRound();
-    EXPECT_TRUE(game.controller.IsSolved());
+    EXPECT_TRUE(IsSolved(game.state.round.PlayBoard, game.state.round.Target));
     EXPECT_EQ(game.view.shownJunctions.Count, 0);
 }
 
@@ -101,7 +102,7 @@ TEST(Shuffle, EveryActiveJunctionIsTurnedAndInverseTurnsUndoIt)
         turnedLast.insert(turned.begin(), turned.end());
         for (auto it = turned.rbegin(); it != turned.rend(); ++it)
             RotateClockwise(round.PlayBoard, *it);
-        EXPECT_TRUE(game.controller.IsSolved()) << "seed " << seed;
+        EXPECT_TRUE(IsSolved(round.PlayBoard, round.Target)) << "seed " << seed;
     }
     EXPECT_EQ(turnedLast, (std::set<int>{1, 2, 9, 10, 64}));
 }
