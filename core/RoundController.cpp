@@ -282,9 +282,9 @@ void RoundController::EndFinale()
     services_.events.GameFinished();
 }
 
-void RoundController::Wylosujplansz1Click() { Submit(Command::StartBoard, [this] { DrawPracticeBoard(); }); }
+void RoundController::DrawPracticeBoard() { Submit(Command::StartBoard, [this] { SetUpPracticeBoard(); }); }
 
-void RoundController::DrawPracticeBoard()
+void RoundController::SetUpPracticeBoard()
 {
     round_.PracticeMode = true;
     services_.random.ReseedFromClock();

@@ -68,7 +68,7 @@ public:
     void PhaseTimeUp();
 
     // "Wylosuj planszę": a practice board drawn at random.
-    void Wylosujplansz1Click();
+    void DrawPracticeBoard();
     // A scored game from board 1 for the player in roster slot `slot`.
     void StartNewGame(const std::string& windows1250Name, int slot);
     // Continues the game saved in roster slot `slot`.
@@ -85,7 +85,7 @@ private:
     void TakeBackTurn();
     void RestartPracticeBoard();
     void PauseOrResume();
-    void DrawPracticeBoard();
+    void SetUpPracticeBoard();
     void BeginNewGame(const std::string& windows1250Name, int slot);
     void GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
     void Enter(PhaseEvent event);
