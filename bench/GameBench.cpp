@@ -13,6 +13,7 @@
 #include "core/Board.h"
 #include "core/Random.h"
 #include "core/RoundController.h"
+#include "core/Turns.h"
 #include "draw/BoardView.h"
 #include "draw/Preview.h"
 
@@ -168,7 +169,7 @@ void IsSolved(benchmark::State& bench)
     RoundInPlay round(false);
     round.state.round.PlayBoard = round.state.round.Target; // a solved board compares every cell
     for (auto _ : bench)
-        benchmark::DoNotOptimize(round.controller.IsSolved());
+        benchmark::DoNotOptimize(obrotki::IsSolved(round.state.round.PlayBoard, round.state.round.Target));
 }
 BENCHMARK(IsSolved);
 
@@ -176,7 +177,7 @@ void Shuffle(benchmark::State& bench)
 {
     RoundInPlay round(false);
     for (auto _ : bench) {
-        round.controller.Shuffle();
+        obrotki::Shuffle(round.state.round.PlayBoard, round.state.round.ActiveJunctions, round.random);
         benchmark::DoNotOptimize(round.state.round.PlayBoard);
     }
 }

@@ -17,6 +17,16 @@ bool SameCells(const TBoard& a, const TBoard& b)
     return true;
 }
 
+bool operator==(const TBoard& a, const TBoard& b)
+{
+    if (!SameCells(a, b))
+        return false;
+    for (int n = 1; n <= kJunctionCount; ++n)
+        if (a.JunctionActive(n) != b.JunctionActive(n))
+            return false;
+    return true;
+}
+
 void LoadBoards(BoardSet& boards)
 {
     const auto path = FindDataFile(kBoardFileName);

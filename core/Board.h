@@ -36,6 +36,10 @@ struct TBoard {
     std::uint8_t Junctions[kJunctionCount]; // junction n at index n - 1; nonzero = active
 
     bool JunctionActive(int n) const { return Junctions[n - 1] != 0; }
+
+    // Boards are equal when they look and play alike: cells as TCell compares them, and the same
+    // junctions active (any nonzero flag byte means active, so the bytes themselves may differ).
+    friend bool operator==(const TBoard& a, const TBoard& b);
 };
 
 // Whether the two boards' cells are equal (the junction flags are not compared).

@@ -69,14 +69,12 @@ void RoundController::StartRound()
     round_.Turns.clear();
     services_.events.TargetChanged(round_.Target);
     ShowJunctions();
-    Shuffle();
+    round_.ScrambleTurns = Shuffle(round_.PlayBoard, round_.ActiveJunctions, services_.random);
     round_.Scramble = round_.PlayBoard;
     services_.events.PlayBoardChanged(round_.PlayBoard);
     round_.Cursor = FirstCursor(round_.ActiveJunctions);
     services_.events.CursorMoved(round_.Cursor);
 }
-
-bool RoundController::IsSolved() const { return SameCells(round_.PlayBoard, round_.Target); }
 
 void RoundController::ShowJunctions()
 {
@@ -95,16 +93,6 @@ bool RoundController::TurnJunction(int n, Direction way)
     services_.events.TurnMade(*turn);
     services_.events.PlayBoardChanged(round_.PlayBoard);
     return true;
-}
-
-void RoundController::ScrambleTurn(int n) { RotateCounterClockwise(round_.PlayBoard, n); }
-
-void RoundController::Shuffle()
-{
-    services_.random.ReseedFromClock();
-    round_.ScrambleTurns = DrawScramble(round_.ActiveJunctions, services_.random);
-    for (int n : round_.ScrambleTurns)
-        ScrambleTurn(n);
 }
 
 void RoundController::JunctionClick(int n, Direction way)
@@ -200,7 +188,7 @@ void RoundController::AfterMove()
 {
     if (round_.TimerArmed)
         StartClock();
-    if (!IsSolved())
+    if (!IsSolved(round_.PlayBoard, round_.Target))
         return;
 
     // From here on the solved board takes no turns; should the save fail, commands still work.
@@ -294,9 +282,9 @@ void RoundController::EndFinale()
     services_.events.GameFinished();
 }
 
-void RoundController::Wylosujplansz1Click() { Submit(Command::StartBoard, [this] { DrawPracticeBoard(); }); }
+void RoundController::DrawPracticeBoard() { Submit(Command::StartBoard, [this] { SetUpPracticeBoard(); }); }
 
-void RoundController::DrawPracticeBoard()
+void RoundController::SetUpPracticeBoard()
 {
     round_.PracticeMode = true;
     services_.random.ReseedFromClock();

@@ -13,6 +13,7 @@
 #include "core/GameState.h"
 #include "core/Random.h"
 #include "core/RoundEvents.h"
+#include "core/RoundServices.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,17 +25,6 @@ namespace obrotki {
 constexpr int kPauseBeforeNextBoardMs = 2000;
 constexpr int kPauseAfterNewGameMs = 2000;
 
-// The services the controller works with; all outlive it.
-struct RoundServices {
-    const BoardSet& boards;
-    RoundEvents& events;
-    ProgressStore& progress;
-    SoundOutput& sound;
-    PhaseTimer& timer;
-    RoundClock& clock;
-    Random& random;
-};
-
 class RoundController {
 public:
     RoundController(GameState& state, RoundServices services);
@@ -43,16 +33,12 @@ public:
     void ShowDemonstration();
 
     void StartRound();
-    bool IsSolved() const;
     void AfterMove();
     void ShowJunctions();
 
     // The player's turn of junction n with sound and repaint, when the turn is allowed (see
     // CheckTurn); returns whether it was made.
     bool TurnJunction(int n, Direction way = Direction::Clockwise);
-    // The scramble's counter-clockwise turn, silent, unrecorded and without repaint.
-    void ScrambleTurn(int n);
-    void Shuffle();
 
     // Runs `action`, holds it until the pause after a new game is over or drops it, as RuleOf
     // says for `command` in the phase. Every command of the player comes through here, the
@@ -82,7 +68,7 @@ public:
     void PhaseTimeUp();
 
     // "Wylosuj planszę": a practice board drawn at random.
-    void Wylosujplansz1Click();
+    void DrawPracticeBoard();
     // A scored game from board 1 for the player in roster slot `slot`.
     void StartNewGame(const std::string& windows1250Name, int slot);
     // Continues the game saved in roster slot `slot`.
@@ -99,7 +85,7 @@ private:
     void TakeBackTurn();
     void RestartPracticeBoard();
     void PauseOrResume();
-    void DrawPracticeBoard();
+    void SetUpPracticeBoard();
     void BeginNewGame(const std::string& windows1250Name, int slot);
     void GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
     void Enter(PhaseEvent event);

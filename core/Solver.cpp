@@ -5,6 +5,7 @@
 #include "core/Solver.h"
 
 #include "core/SolverGroup.h"
+#include "core/Turns.h"
 
 #include <algorithm>
 #include <climits>
@@ -38,7 +39,7 @@ void CheckFallback(const SolverProblem& problem)
     }
     TBoard board = problem.PlayBoard;
     ApplyTurns(board, problem.Fallback);
-    if (!SameCells(board, problem.Target))
+    if (!IsSolved(board, problem.Target))
         throw std::invalid_argument("the fallback does not reach the target");
 }
 

@@ -35,4 +35,15 @@ std::vector<int> DrawScramble(const TActiveJunctions& active, Random& random)
     return junctions;
 }
 
+std::vector<int> Shuffle(TBoard& board, const TActiveJunctions& active, Random& random)
+{
+    random.ReseedFromClock();
+    std::vector<int> turns = DrawScramble(active, random);
+    for (int n : turns)
+        RotateCounterClockwise(board, n);
+    return turns;
+}
+
+bool IsSolved(const TBoard& play, const TBoard& target) { return SameCells(play, target); }
+
 } // namespace obrotki

@@ -4,7 +4,8 @@
 
 #pragma once
 // The player's turns, checked before they are made: a turn is a value that exists only for a
-// junction of the board in play, and every turn made is kept in the round's history.
+// junction of the board in play, and every turn made is kept in the round's history. Also the
+// scramble that sets a board up and the test that the player has solved it.
 
 #include "core/GameState.h"
 #include "core/Random.h"
@@ -24,5 +25,12 @@ void MakeTurn(Round& round, const Turn& turn);
 // The scramble's turns: 3 x count junctions drawn uniformly from all active ones, each to be
 // turned counter-clockwise in this order.
 std::vector<int> DrawScramble(const TActiveJunctions& active, Random& random);
+
+// Scrambles `board`: reseeds `random` from its clock, draws the scramble over the `active`
+// junctions and turns each counter-clockwise. Returns the turns, in the order they were made.
+std::vector<int> Shuffle(TBoard& board, const TActiveJunctions& active, Random& random);
+
+// Whether the play board shows the target's pattern: every cell alike.
+bool IsSolved(const TBoard& play, const TBoard& target);
 
 } // namespace obrotki

@@ -7,7 +7,7 @@
 // exact 484-byte image of "Stat.dat".
 
 #include "core/Random.h"
-#include "core/RoundEvents.h"
+#include "core/RoundServices.h"
 #include "records/RecordBytes.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 // with it, is loaded on the first sound, so a game that is never heard never loads it. Without
 // a player the sounds are not heard but last as long as ever.
 
-#include "core/RoundEvents.h"
+#include "core/RoundServices.h"
 
 #include <functional>
 #include <memory>

@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "core/RoundController.h"
 #include "core/RoundEvents.h"
+#include "core/RoundServices.h"
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
 #include "records/Ranking.h"

@@ -614,7 +614,7 @@ void TForm1::ListaGraczyClick()
 void TForm1::Wylosujplansz1Click()
 {
     CloseNamePanel();
-    game_.Controller().Wylosujplansz1Click();
+    game_.Controller().DrawPracticeBoard();
 }
 
 void TForm1::Statystyka1Click() { StatisticsWindow().Present(); }

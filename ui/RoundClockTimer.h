@@ -6,7 +6,7 @@
 // The main window's round clock: a timer that ticks once a second while the round controller
 // lets it run, and keeps the rest of the second begun over a pause.
 
-#include "core/RoundEvents.h"
+#include "core/RoundServices.h"
 
 #include <QTimer>
 

@@ -27,6 +27,7 @@
 // know that the input it sent before has all been handled, without waiting by the clock.
 
 #include "core/RoundEvents.h"
+#include "core/RoundServices.h"
 
 #include <QString>
 

@@ -6,6 +6,7 @@
 // of the board's only junction away, so three clicks solve it.
 #include "core/Board.h"
 #include "core/Junctions.h"
+#include "core/Turns.h"
 #include "tools/boardtool/BoardCheck.h"
 #include "tools/boardtool/BoardText.h"
 
@@ -24,10 +25,10 @@ TEST(OneJunctionSet, EveryScrambleIsSolvedByThreeClicksOnItsOnlyJunction)
         const auto active = FindActiveJunctions(target);
         ASSERT_EQ(active.Count, 1) << "board " << number;
         TBoard play = ShuffledBoard(target, static_cast<std::uint32_t>(number));
-        EXPECT_FALSE(SameCells(play, target)) << "board " << number << " is not scrambled";
+        EXPECT_FALSE(IsSolved(play, target)) << "board " << number << " is not scrambled";
         for (int click = 0; click < 3; ++click)
             RotateClockwise(play, active.Slots[1]);
-        EXPECT_TRUE(SameCells(play, target)) << "board " << number;
+        EXPECT_TRUE(IsSolved(play, target)) << "board " << number;
     }
 }
 

@@ -4,8 +4,11 @@
 
 #include "core/Board.h"
 #include "core/Junctions.h"
+#include "core/Turns.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace obrotki {
 namespace {
@@ -46,7 +49,7 @@ TEST(JunctionTurns, ClockwiseMovesEachCellOnePlaceAround)
         EXPECT_EQ(at(after, b[2]), at(before, b[1])) << n << ": bottom-right takes the old top-right";
         EXPECT_EQ(at(after, b[3]), at(before, b[2])) << n << ": bottom-left takes the old bottom-right";
         RotateCounterClockwise(after, n);
-        EXPECT_TRUE(SameCells(after, before)) << n << ": counter-clockwise undoes clockwise";
+        EXPECT_TRUE(after == before) << n << ": counter-clockwise undoes clockwise";
     }
 }
 
@@ -57,7 +60,7 @@ TEST(JunctionTurns, FourTurnsRestoreAndTheRingNeverMoves)
         TBoard board = before;
         for (int i = 0; i < 4; ++i)
             RotateClockwise(board, n);
-        EXPECT_TRUE(SameCells(board, before)) << n;
+        EXPECT_TRUE(board == before) << n;
         RotateClockwise(board, n);
         for (int i = 0; i < kBoardSize; ++i) {
             EXPECT_EQ(board.Cells[0][i], before.Cells[0][i]);
@@ -79,6 +82,37 @@ TEST(JunctionTurns, StarAndEmptyCellsTravelLikeAnyOther)
     EXPECT_EQ(board.Cells[1][2], (TCell{1, '*'}));
     EXPECT_EQ(board.Cells[1][1], (TCell{0, 0}));
     EXPECT_EQ(board.Cells[2][1], (TCell{1, '3'}));
+}
+
+// Equality means alike to the player: the cells as they show and the junctions that are active.
+// Solved means only the cells are alike, since the junctions are not part of the pattern.
+TEST(BoardEquality, CellsAndActiveJunctionsCountSolvedOnlyCells)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TBoard&)> change;
+        bool equal;
+        bool solved;
+    };
+    const Case cases[] = {
+        {"no change", [](TBoard&) {}, true, true},
+        {"another letter", [](TBoard& b) { b.Cells[5][5].Char = '#'; }, false, false},
+        {"an empty cell keeps a stale letter", [](TBoard& b) { b.Cells[0][0] = TCell{0, 'x'}; }, true, true},
+        {"an empty cell against a star", [](TBoard& b) { b.Cells[0][0] = TCell{1, '*'}; }, false, false},
+        {"one junction turned", [](TBoard& b) { RotateClockwise(b, 28); }, false, false},
+        {"a junction made active", [](TBoard& b) { b.Junctions[9] = 1; }, false, true},
+        {"an active junction's flag byte", [](TBoard& b) { b.Junctions[3] = 200; }, true, true},
+    };
+    TBoard target = NumberedBoard();
+    target.Cells[0][0] = TCell{0, 0};
+    target.Junctions[3] = 1;
+    for (const Case& c : cases) {
+        TBoard play = target;
+        c.change(play);
+        EXPECT_EQ(play == target, c.equal) << c.what;
+        EXPECT_EQ(target == play, c.equal) << c.what;
+        EXPECT_EQ(IsSolved(play, target), c.solved) << c.what;
+    }
 }
 
 TEST(ActiveJunctions, AscendingInSlotsFromOne)

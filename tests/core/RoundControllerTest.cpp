@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/RoundController.h"
+#include "core/Turns.h"
 #include "tests/support/FakeRound.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(Shuffle, WithoutActiveJunctionsLeavesTheTarget)
     Game game({});
     game.state.round.BoardNo = 1;
     game.controller.StartRound();
-    EXPECT_TRUE(game.controller.IsSolved());
+    EXPECT_TRUE(IsSolved(game.state.round.PlayBoard, game.state.round.Target));
     EXPECT_EQ(game.view.shownJunctions.Count, 0);
 }
 
@@ -101,7 +102,7 @@ TEST(Shuffle, EveryActiveJunctionIsTurnedAndInverseTurnsUndoIt)
         turnedLast.insert(turned.begin(), turned.end());
         for (auto it = turned.rbegin(); it != turned.rend(); ++it)
             RotateClockwise(round.PlayBoard, *it);
-        EXPECT_TRUE(game.controller.IsSolved()) << "seed " << seed;
+        EXPECT_TRUE(IsSolved(round.PlayBoard, round.Target)) << "seed " << seed;
     }
     EXPECT_EQ(turnedLast, (std::set<int>{1, 2, 9, 10, 64}));
 }
@@ -109,7 +110,7 @@ TEST(Shuffle, EveryActiveJunctionIsTurnedAndInverseTurnsUndoIt)
 TEST(Turns, OnlyActiveJunctionsInRangeAreTurnedAndEachTurnIsRecorded)
 {
     Game game({12, 30});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     const TBoard before = game.state.round.PlayBoard;
     for (int n : {0, -1, 65, 1000, 13, 64})
         EXPECT_FALSE(game.controller.TurnJunction(n)) << n;
@@ -129,7 +130,7 @@ TEST(Turns, OnlyActiveJunctionsInRangeAreTurnedAndEachTurnIsRecorded)
 TEST(Turns, ARefusedClickMakesNoSoundAndDoesNotStartTheTimer)
 {
     Game game({12});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     const std::size_t before = game.view.calls.size();
     game.controller.JunctionClick(13);
     game.controller.JunctionClick(0);
@@ -140,7 +141,7 @@ TEST(Turns, ARefusedClickMakesNoSoundAndDoesNotStartTheTimer)
 TEST(AfterMove, TheFirstMoveStartsTheTimerAndAnUnsolvedBoardEndsThere)
 {
     Game game({20, 44});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.state.round.TimerArmed = true;
     game.state.round.PlayBoard.Cells[3][4] = TCell{1, '*'}; // certainly unsolved
     const std::size_t before = game.view.calls.size();
@@ -154,7 +155,7 @@ TEST(AfterMove, TheFirstMoveStartsTheTimerAndAnUnsolvedBoardEndsThere)
 TEST(AfterMove, ASolvedPracticeBoardPlaysFinalAndTouchesNoRoster)
 {
     Game game({12});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     EXPECT_GE(game.state.round.BoardNo, 1);
     EXPECT_LE(game.state.round.BoardNo, 100);
     EXPECT_EQ(game.view.labels[Label::CzasRundy], "0");
@@ -190,7 +191,7 @@ TEST(AfterMove, PracticeBoardsCoverTheWholeSet)
     std::set<int> drawn;
     for (std::uint32_t seed = 0; seed < 2000; ++seed) {
         Game game({}, seed);
-        game.controller.Wylosujplansz1Click();
+        game.controller.DrawPracticeBoard();
         drawn.insert(game.state.round.BoardNo);
     }
     EXPECT_EQ(*drawn.begin(), 1);
@@ -281,7 +282,7 @@ TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
     game.controller.JunctionClick(30); // solves board 1
     ASSERT_EQ(game.state.phase, Phase::Interlude);
     game.controller.JunctionClick(30);
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.controller.StartNewGame("Ewa", 3);
     EXPECT_EQ(game.view.saved.size(), 1u) << "scored once";
     EXPECT_EQ(game.state.progress.PlayerName, "Ola") << "commands are dropped during the interlude";
@@ -300,7 +301,7 @@ TEST(Phases, ACommandDuringThePauseIsHeldAndRunsAfterItInOrder)
     game.controller.JunctionClick(30);
     std::vector<std::string> ran;
     game.controller.Submit(Command::Window, [&] { ran.push_back("window"); });
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.controller.JunctionClick(30);
     EXPECT_TRUE(ran.empty());
     EXPECT_EQ(game.state.phase, Phase::NewGamePause) << "the pause goes on";
@@ -332,7 +333,7 @@ TEST(Phases, HeldCommandsAfterASolvingTurnAreDropped)
 TEST(AfterMove, TheSoundSwitchSilencesOnlyMoves)
 {
     Game game({30});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.state.settings.SoundOn = false;
     game.ClickThreeTimes(30);
     const auto& calls = game.view.calls;
@@ -355,14 +356,14 @@ TEST(AfterMove, AFailedSaveLeavesTheSolvedBoardAndTakesCommands)
     EXPECT_EQ(game.state.round.BoardNo, 1);
     EXPECT_FALSE(game.view.phaseTimerMs.has_value());
     EXPECT_FALSE(game.view.timerOn);
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     EXPECT_EQ(game.state.phase, Phase::Playing);
 }
 
 TEST(PracticeAids, CounterClockwiseTurnsUndoAndRestartWorkOnPracticeBoards)
 {
     Game game({12, 30});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     Round& round = game.state.round;
     const TBoard scramble = round.PlayBoard;
     game.controller.JunctionClick(30, Direction::CounterClockwise);
@@ -392,7 +393,7 @@ TEST(PracticeAids, CounterClockwiseTurnsUndoAndRestartWorkOnPracticeBoards)
 TEST(PracticeAids, ASolvedPracticeBoardCanBePlayedAgainFromItsScramble)
 {
     Game game({12});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     const TBoard scramble = game.state.round.PlayBoard;
     game.ClickThreeTimes(12);
     game.RunOutPhaseTimer();
@@ -422,21 +423,21 @@ TEST(PracticeAids, AScoredGameRefusesThemAll)
 TEST(Cursor, StandsOnTheLowestJunctionOfEveryBoardAndTurnsLikeAClick)
 {
     Game game({44, 20});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     EXPECT_EQ(game.view.cursor, 20);
     game.controller.MoveCursor(CursorStep::Down);
     EXPECT_EQ(game.view.cursor, 44);
     game.controller.CursorClick();
     EXPECT_EQ(game.state.round.Turns, (std::vector<Turn>{{44, Direction::Clockwise}}));
     EXPECT_TRUE(game.view.timerOn) << "a keyboard turn starts the clock as a click does";
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     EXPECT_EQ(game.view.cursor, 20) << "a new board starts on its lowest junction again";
 }
 
 TEST(Pause, StopsTurnsUntilTheBoardIsShownAgain)
 {
     Game game({30});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.controller.JunctionClick(30);
     game.controller.TogglePause();
     EXPECT_EQ(game.state.phase, Phase::Paused);
@@ -456,7 +457,7 @@ TEST(Pause, OnlyABoardInPlayCanBePausedAndACommandEndsThePause)
     Game game({30});
     game.controller.TogglePause();
     EXPECT_EQ(game.state.phase, Phase::Demonstration);
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.controller.TogglePause();
     game.controller.StartNewGame("Ola", 1);
     EXPECT_EQ(game.state.phase, Phase::NewGamePause);
@@ -467,7 +468,7 @@ using Clock = test::FakeClock::State;
 TEST(RoundClock, TheFirstMoveStartsItAndEachTickCountsASecond)
 {
     Game game({30});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     EXPECT_EQ(game.view.clock.state, Clock::Stopped) << "the clock waits for the first move";
     game.controller.JunctionClick(30);
     EXPECT_EQ(game.view.clock.state, Clock::Running);
@@ -487,7 +488,7 @@ TEST(RoundClock, TheFirstMoveStartsItAndEachTickCountsASecond)
 TEST(RoundClock, APauseHoldsItAndResumeLetsItGoOn)
 {
     Game game({30});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.controller.JunctionClick(30);
     game.controller.ClockTicked();
     game.controller.TogglePause();
@@ -502,7 +503,7 @@ TEST(RoundClock, APauseHoldsItAndResumeLetsItGoOn)
 TEST(RoundClock, APauseBeforeTheFirstMoveLeavesItWaiting)
 {
     Game game({30});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.controller.TogglePause();
     ASSERT_EQ(game.state.phase, Phase::Paused);
     game.controller.TogglePause();
@@ -514,10 +515,10 @@ TEST(RoundClock, APauseBeforeTheFirstMoveLeavesItWaiting)
 TEST(RoundClock, ABoardStartedDuringAPauseForgetsTheHeldClock)
 {
     Game game({30});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.controller.JunctionClick(30);
     game.controller.TogglePause();
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     EXPECT_EQ(game.state.phase, Phase::Playing);
     EXPECT_EQ(game.view.clock.state, Clock::Stopped);
     EXPECT_EQ(game.state.round.RoundSeconds, 0);
@@ -532,7 +533,7 @@ TEST(RoundClock, LeavingTheWindowPausesOnlyWhileTheClockRuns)
     game.controller.WindowLeft();
     EXPECT_EQ(game.state.phase, Phase::Demonstration);
 
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.controller.WindowLeft();
     EXPECT_EQ(game.state.phase, Phase::Playing) << "a clock not started yet is not paused";
 
@@ -569,7 +570,7 @@ TEST(TotalSeconds, StopsAt65535)
 TEST(Commands, StartingABoardStopsARunningTimer)
 {
     Game game({30});
-    game.controller.Wylosujplansz1Click();
+    game.controller.DrawPracticeBoard();
     game.controller.JunctionClick(30);
     ASSERT_TRUE(game.view.timerOn);
     game.controller.StartNewGame("Ola", 1);

@@ -58,7 +58,7 @@ void ExpectValidAnswer(const SolverProblem& problem, const Solution& solution, s
 {
     TBoard board = problem.PlayBoard;
     ApplyTurns(board, solution.Turns);
-    EXPECT_TRUE(SameCells(board, problem.Target)) << what << ": the answer does not reach the target";
+    EXPECT_TRUE(IsSolved(board, problem.Target)) << what << ": the answer does not reach the target";
     EXPECT_LE(solution.Turns.size(), problem.Fallback.size()) << what;
     EXPECT_LE(solution.Nodes, budget) << what;
     for (const Turn& turn : solution.Turns) {
@@ -107,7 +107,7 @@ TEST(TurnSequences, ShortenMergesTurnsAcrossJunctionsThatDoNotOverlap)
         TBoard shortened = direct;
         ApplyTurns(direct, c.turns);
         ApplyTurns(shortened, c.shortened);
-        EXPECT_TRUE(SameCells(direct, shortened)) << c.what;
+        EXPECT_TRUE(direct == shortened) << c.what;
     }
 }
 
@@ -174,7 +174,7 @@ int ShortestByBreadthFirst(const SolverProblem& problem)
     for (int length = 0; !layer.empty(); ++length) {
         std::vector<TBoard> next;
         for (const TBoard& board : layer) {
-            if (SameCells(board, problem.Target))
+            if (IsSolved(board, problem.Target))
                 return length;
             for (const Turn& move : moves) {
                 TBoard turned = board;

@@ -7,6 +7,7 @@
 #include "core/Board.h"
 #include "core/Errors.h"
 #include "core/RoundController.h"
+#include "core/Turns.h"
 #include "draw/BoardView.h"
 #include "draw/Preview.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -100,10 +101,10 @@ void PlayBoard(const BoardSet& boards, int n)
     Check(active.Count >= 0 && active.Count <= kJunctionCount, "active junction count");
     if (active.Count == 0)
         return;
-    const bool solved = controller.IsSolved();
+    const bool solved = IsSolved(state.round.PlayBoard, state.round.Target);
     for (int turn = 0; turn < kTurnsOfAFullCircle; ++turn)
         controller.TurnJunction(active.Slots[1]);
-    Check(controller.IsSolved() == solved, "four turns of a junction changed the board");
+    Check(IsSolved(state.round.PlayBoard, state.round.Target) == solved, "four turns of a junction changed the board");
 }
 
 void CheckLoaded(std::span<const std::uint8_t> input, const BoardSet& boards)

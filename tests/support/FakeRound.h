@@ -10,6 +10,7 @@
 #include "core/Random.h"
 #include "core/RoundController.h"
 #include "core/RoundEvents.h"
+#include "core/RoundServices.h"
 #include "tests/support/BoardFiles.h"
 
 #include <map>

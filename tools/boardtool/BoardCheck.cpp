@@ -6,6 +6,7 @@
 
 #include "core/Junctions.h"
 #include "core/Random.h"
+#include "core/Turns.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,6 @@ namespace obrotki::boardtool {
 
 namespace {
 
-constexpr int kShuffleTurnsPerJunction = 3;
 constexpr int kCodeCount = 10;
 constexpr int kHoleLook = -1;
 constexpr int kBadLookBase = 1000; // looks of invalid cells, apart from every valid one
@@ -223,11 +223,8 @@ std::string FormatFigures(int number, const BoardFigures& f, const std::string& 
 TBoard ShuffledBoard(const TBoard& board, std::uint32_t seed)
 {
     TBoard shuffled = board;
-    const auto active = FindActiveJunctions(board);
     Random random([seed] { return seed; });
-    random.ReseedFromClock();
-    for (int turn = 0; turn < kShuffleTurnsPerJunction * active.Count; ++turn)
-        RotateCounterClockwise(shuffled, active.Slots[random.Draw(active.Count) + 1]);
+    Shuffle(shuffled, FindActiveJunctions(board), random);
     return shuffled;
 }
 
