@@ -14,6 +14,7 @@
 //                   answer each line with "saved" and the slot, or "failed" and the I/O error
 // Prints "ok", or the I/O error's code and text; exits 0, or 2 after an I/O error.
 
+#include "core/Board.h"
 #include "core/Errors.h"
 #include "core/Random.h"
 #include "records/Ranking.h"
