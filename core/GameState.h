@@ -56,6 +56,7 @@ struct PlayerProgress {
 struct Settings {
     bool SoundOn = true;      // the click of every move
     bool ColourMarks = false; // a symbol on every coloured piece
+    bool ShowPar = false;     // the player's turns beside the par of the scramble
 };
 
 struct GameState {

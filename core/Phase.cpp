@@ -79,6 +79,7 @@ InputRule RuleOf(Phase phase, Command command)
     case Command::Turn:
     case Command::MoveCursor:
     case Command::TakeBack:
+    case Command::Help:
         return TakeIf(BoardInPlay(phase));
     case Command::Restart:
         return TakeIf(Allows(phase, PhaseEvent::BoardRestarted));

@@ -32,6 +32,7 @@ enum class Command {
     Pause,      // the board in play hidden and its clock held, or shown again
     StartBoard, // a practice board drawn, a game started or continued
     Window,     // a panel or window opened or closed, a setting switched, the program closed
+    Help,       // a hint or the solution shown on the board in play
 };
 
 // What happens to a command in a phase.

@@ -197,6 +197,26 @@
         <source>Błąd</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Po&amp;dpowiedź</source>
+        <translation>Hin<translation>&amp;Hint</translation>amp;t</translation>
+    </message>
+    <message>
+        <source>Pokaż &amp;rozwiązanie</source>
+        <translation>Show &amp;solution</translation>
+    </message>
+    <message>
+        <source>Pokaż p&amp;ar</source>
+        <translation>Show p&amp;ar</translation>
+    </message>
+    <message>
+        <source>Ruchy / par:</source>
+        <translation>Moves / par:</translation>
+    </message>
+    <message>
+        <source>pomoc</source>
+        <translation>help</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TForm2</name>

@@ -41,6 +41,7 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
 {
     state_.settings.SoundOn = settingsStore_.SoundOn();
     state_.settings.ColourMarks = settingsStore_.ColourMarks();
+    state_.settings.ShowPar = settingsStore_.ShowPar();
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&phaseTimer_, &QTimer::timeout, this, [this] { Guarded([this] { controller_.PhaseTimeUp(); }); });
@@ -72,6 +73,12 @@ void Game::SetColourMarks(bool on)
 {
     state_.settings.ColourMarks = on;
     settingsStore_.SetColourMarks(on);
+}
+
+void Game::SetShowPar(bool on)
+{
+    state_.settings.ShowPar = on;
+    settingsStore_.SetShowPar(on);
 }
 
 StatisticsOutcome Game::ShowStatistics(RankingGrid& grid)

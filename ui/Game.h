@@ -46,6 +46,8 @@ public:
     SettingsStore& RememberedSettings() { return settingsStore_; }
     // Every solved board, kept in "Historia.db"; opened with the first board recorded.
     HistoryStore& History() { return history_; }
+    // What the round does not report to the history itself: help shown, a par found.
+    HistoryRecorder& Recorder() { return historyRecorder_; }
 
     // The main window's round clock, which ticks for the controller while the window lives;
     // nullptr when it goes.
@@ -58,6 +60,7 @@ public:
     // The player's choices, remembered for the next run.
     void SetSoundOn(bool on);
     void SetColourMarks(bool on);
+    void SetShowPar(bool on);
 
 private:
     // The roster as the round controller stores progress in it; says so in the test events.

@@ -5,6 +5,7 @@
 #include "ui/Glowne.h"
 
 #include "draw/Pictures.h"
+#include "core/Hint.h"
 #include "draw/Preview.h"
 #include "records/Names.h"
 #include "resources/ResourcePaths.h"
@@ -15,6 +16,7 @@
 #include "ui/HistoryWindowPlugin.h"
 #include "ui/InPlace.h"
 #include "ui/Plugins.h"
+#include "ui/SolverAids.h"
 #include "ui/PomocU.h"
 #include "ui/StatU.h"
 #include "ui/Widgets.h"
@@ -121,6 +123,10 @@ TForm1::TForm1(Game& game, QWidget* parent)
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     CreateControls(client);
+    aids_ = std::make_unique<SolverAids>(game_, client, JunctionButtons, [this] {
+        ShowHelped();
+        ShowPar();
+    });
     CreateMenu();
     RetranslateUi();
     setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
@@ -144,16 +150,18 @@ TForm1::~TForm1()
 // The command may be held past the window's end: then it does nothing.
 void TForm1::Submit(Command command, std::function<void()> action)
 {
+    if (aids_)
+        aids_->PlayerActed();
     game_.Controller().Submit(command, [window = QPointer<TForm1>(this), action = std::move(action)] {
         if (window)
             Guarded(action);
     });
 }
 
-void TForm1::EnableCommands(Phase phase)
+void TForm1::EnableCommands(Phase)
 {
     for (const auto& [action, command] : menuCommands_)
-        action->setEnabled(RuleOf(phase, command) != InputRule::Drop);
+        action->setEnabled(RuleOf(game_.State(), command) != InputRule::Drop);
 }
 
 TFStat& TForm1::StatisticsWindow()
@@ -386,6 +394,11 @@ void TForm1::CreateMenu()
     Cofnij1 = command(Nowagra1->addAction(QString()), "Cofnij1", Command::TakeBack, &TForm1::Cofnij1Click);
     Cofnij1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Odnowa1 = command(Nowagra1->addAction(QString()), "Odnowa1", Command::Restart, &TForm1::Odnowa1Click);
+    Podpowiedz1 = command(Nowagra1->addAction(QString()), "Podpowiedz1", Command::Help, &TForm1::Podpowiedz1Click);
+    Podpowiedz1->setShortcut(Qt::Key_H);
+    Pokazrozwiazanie1 = command(Nowagra1->addAction(QString()), "Pokazrozwiazanie1", Command::Help,
+                                &TForm1::Pokazrozwiazanie1Click);
+    Pokazrozwiazanie1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_H));
     N1 = Nowagra1->addSeparator();
     N1->setObjectName("N1");
     Zamknij1 = command(Nowagra1->addAction(QString()), "Zamknij1", Command::Window, &TForm1::Zamknij1Click);
@@ -402,6 +415,9 @@ void TForm1::CreateMenu()
         command(Ustawienia1->addAction(QString()), "Znakikolorow1", Command::Window, &TForm1::Znakikolorow1Click);
     Znakikolorow1->setCheckable(true);
     Znakikolorow1->setChecked(game_.State().settings.ColourMarks);
+    Pokazpar1 = command(Ustawienia1->addAction(QString()), "Pokazpar1", Command::Window, &TForm1::Pokazpar1Click);
+    Pokazpar1->setCheckable(true);
+    Pokazpar1->setChecked(game_.State().settings.ShowPar);
     CreateLanguageMenu();
 
     Statystyka1 = command(MainMenu1->addAction(QString()), "Statystyka1", Command::Window, &TForm1::Statystyka1Click);
@@ -453,10 +469,13 @@ void TForm1::RetranslateUi()
     Pauza1->setText(tr("&Pauza"));
     Cofnij1->setText(tr("&Cofnij"));
     Odnowa1->setText(tr("&Od nowa"));
+    Podpowiedz1->setText(tr("Po&dpowiedź"));
+    Pokazrozwiazanie1->setText(tr("Pokaż &rozwiązanie"));
     Zamknij1->setText(tr("Zamknij"));
     Ustawienia1->setTitle(tr("&Ustawienia"));
     Zdwikiem1->setText(tr("Z &dźwiękiem"));
     Znakikolorow1->setText(tr("&Znaki kolorów"));
+    Pokazpar1->setText(tr("Pokaż p&ar"));
     Jezyk1->setTitle(tr("&Język"));
     (CurrentLanguage() == Language::English ? English1 : Polski1)->setChecked(true);
     Statystyka1->setText(tr("&Statystyka"));
@@ -474,6 +493,11 @@ void TForm1::RetranslateRoundPanels()
     // Labels sized to their text grow when the face at hand is wider than the one measured.
     for (QLabel* label : {Label4, Label2, Label3})
         label->resize(std::max(label->property("layoutWidth").toInt(), label->sizeHint().width()), kLabelHeight);
+    if (PanelPar) {
+        SetAutoSizedText(LabelPar, tr("Ruchy / par:"));
+        ShowPar();
+    }
+    ShowHelped();
 }
 
 void TForm1::RetranslateNamePanel()
@@ -645,6 +669,17 @@ void TForm1::Pauza1Click() { game_.Controller().TogglePause(); }
 void TForm1::Cofnij1Click() { game_.Controller().UndoTurn(); }
 
 void TForm1::Odnowa1Click() { game_.Controller().RestartBoard(); }
+
+void TForm1::Podpowiedz1Click() { aids_->ShowHint(); }
+
+void TForm1::Pokazrozwiazanie1Click() { aids_->ShowSolution(); }
+
+void TForm1::Pokazpar1Click()
+{
+    game_.SetShowPar(!game_.State().settings.ShowPar);
+    Pokazpar1->setChecked(game_.State().settings.ShowPar);
+    ShowPar();
+}
 
 void TForm1::changeEvent(QEvent* event)
 {
@@ -828,6 +863,7 @@ void TForm1::PlayBoardChanged(const TBoard& board)
         ~Refresh() { view->update(); }
     } refresh{Im2};
     painter_->DrawBoard(Im2->Picture(), board);
+    ShowPar();
 }
 
 void TForm1::TargetChanged(const TBoard& board)
@@ -859,7 +895,52 @@ void TForm1::ActiveJunctionsChanged(const TActiveJunctions& active)
 void TForm1::RoundSecondsChanged(std::optional<int> seconds)
 {
     EnsureRoundPanels();
+    ShowRoundSeconds(seconds);
+}
+
+void TForm1::ShowRoundSeconds(std::optional<int> seconds)
+{
     SetAutoSizedText(CzasRundy, seconds ? QString::number(*seconds) : QString());
+    ShowHelped();
+}
+
+// A board solved with help has no time that means anything: the panel says so in its place.
+void TForm1::ShowHelped()
+{
+    if (CzasRundy && aids_ && aids_->HelpedOnThisBoard())
+        SetAutoSizedText(CzasRundy, tr("pomoc"));
+}
+
+void TForm1::CreateParPanel(QWidget* client)
+{
+    PanelPar = new TPanel(client, "PanelPar", ButtonFace(), 2);
+    PanelPar->setGeometry(472, 272, 145, 30);
+    LabelPar = MakeLabel(PanelPar, "LabelPar", {9, 8, 60, kLabelHeight}, QString());
+    WartoscPar = MakeLabel(PanelPar, "WartoscPar", {79, 8, 26, kLabelHeight}, QString(), true, kNavy);
+    LabelPar->setBuddy(WartoscPar);
+    PanelPar->stackUnder(Cursor);
+    SetAutoSizedText(LabelPar, tr("Ruchy / par:"));
+    AnnounceCreated(PanelPar);
+}
+
+// The turns so far against the par: "7 / 9" once the par is proven, "7 / ≤9" while only a
+// solution of that length is known, "7 / ?" while the search has not answered.
+void TForm1::ShowPar()
+{
+    const bool wanted = game_.State().settings.ShowPar && PanelRunda && PanelRunda->isVisible();
+    if (!wanted) {
+        if (PanelPar)
+            PanelPar->hide();
+        return;
+    }
+    if (!PanelPar)
+        CreateParPanel(centralWidget());
+    const std::optional<ScramblePar> par = aids_->Par();
+    const QString parText = !par ? QStringLiteral("?")
+                            : par->proven ? QString::number(par->moves)
+                                          : QStringLiteral("\u2264%1").arg(par->moves);
+    SetAutoSizedText(WartoscPar, QStringLiteral("%1 / %2").arg(game_.State().round.Turns.size()).arg(parText));
+    PanelPar->show();
 }
 
 void TForm1::PracticeStarted(int boardNo)
@@ -869,6 +950,7 @@ void TForm1::PracticeStarted(int boardNo)
     RoundSecondsChanged(0);
     PanelRunda->show();
     GraczPanel->hide();
+    ShowPar();
 }
 
 void TForm1::ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds)
@@ -878,6 +960,7 @@ void TForm1::ScoredGameStarted(const std::string& windows1250Name, int boardNo, 
     ShowPlayer(windows1250Name, totalSeconds);
     RoundSecondsChanged(0);
     PanelRunda->show();
+    ShowPar();
 }
 
 void TForm1::ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds)

@@ -37,6 +37,7 @@ namespace obrotki {
 class CoverPanel;
 class HistoryWindowPlugin;
 class JunctionCursor;
+class SolverAids;
 class TClrBevel;
 class TFStat;
 class TForm2;
@@ -85,6 +86,10 @@ public:
     QLabel* ImGracza = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* CzasGry = nullptr;
+    // The player's turns and the par, shown only while "Pokaż par" is checked: null until then.
+    TPanel* PanelPar = nullptr;
+    QLabel* LabelPar = nullptr;
+    QLabel* WartoscPar = nullptr;
     // The name panel and its controls: null until the panel is first opened (see NamePanel()).
     TPanel* PanelDane = nullptr;
     QLabel* NapisPanel = nullptr;
@@ -101,11 +106,14 @@ public:
     QAction* Pauza1;
     QAction* Cofnij1;
     QAction* Odnowa1;
+    QAction* Podpowiedz1;
+    QAction* Pokazrozwiazanie1;
     QAction* N1;
     QAction* Zamknij1;
     QMenu* Ustawienia1;
     QAction* Zdwikiem1;
     QAction* Znakikolorow1;
+    QAction* Pokazpar1;
     QMenu* Jezyk1;
     QAction* Polski1;
     QAction* English1;
@@ -136,6 +144,11 @@ public:
     void Pauza1Click();
     void Cofnij1Click();
     void Odnowa1Click();
+    void Podpowiedz1Click();
+    void Pokazrozwiazanie1Click();
+    void Pokazpar1Click();
+    // The hint, the solution and the par.
+    SolverAids& Aids() { return *aids_; }
     // Sees every key of the window before its controls: Escape, the key that confirms a typed
     // name, and the keys of play while no panel takes the keyboard, each as the command it
     // asks for. Returns true when the key was swallowed.
@@ -159,6 +172,12 @@ private:
     void CreateRoundPanels(QWidget* client);
     void CreateNamePanel(QWidget* client);
     void RetranslateRoundPanels();
+    void CreateParPanel(QWidget* client);
+    // Shows the player's turns and the par beside the round panel while the setting asks for it.
+    void ShowPar();
+    // The round's seconds, or that help was shown on the board.
+    void ShowRoundSeconds(std::optional<int> seconds);
+    void ShowHelped();
     void RetranslateNamePanel();
     void CloseNamePanel();
     void CreateJunctionButtons(QWidget* client);
@@ -202,6 +221,7 @@ private:
     std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
     std::unique_ptr<TFStat> statistics_;
     std::unique_ptr<TForm2> help_;
+    std::unique_ptr<SolverAids> aids_;
     HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
     std::unique_ptr<QDialog> history_;
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change

@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kSoundKey[] = "sound";
 constexpr char kColourMarksKey[] = "colourMarks";
+constexpr char kShowParKey[] = "showPar";
 constexpr char kLastPlayerSlotKey[] = "lastPlayer/slot";
 constexpr char kLastPlayerNameKey[] = "lastPlayer/name";
 constexpr char kLanguageKey[] = "language";
@@ -56,6 +57,10 @@ void SettingsStore::SetSoundOn(bool on) { Write(kSoundKey, on); }
 bool SettingsStore::ColourMarks() const { return ReadBool(kColourMarksKey, false); }
 
 void SettingsStore::SetColourMarks(bool on) { Write(kColourMarksKey, on); }
+
+bool SettingsStore::ShowPar() const { return ReadBool(kShowParKey, false); }
+
+void SettingsStore::SetShowPar(bool on) { Write(kShowParKey, on); }
 
 std::optional<LastPlayer> SettingsStore::LastPlayerChosen() const
 {

@@ -4,7 +4,7 @@
 
 #pragma once
 // The player's remembered choices, kept between runs in the user's configuration directory
-// ($XDG_CONFIG_HOME/obrotki/obrotki.ini): the sound switch, the colour marks and the last
+// ($XDG_CONFIG_HOME/obrotki/obrotki.ini): the sound switch, the colour marks, the par and the last
 // player. A missing, damaged or unwritable file is never an error: the defaults apply and the
 // game goes on; a choice that cannot be stored lasts for the run.
 
@@ -25,6 +25,8 @@ public:
     void SetSoundOn(bool on);
     bool ColourMarks() const;
     void SetColourMarks(bool on);
+    bool ShowPar() const;
+    void SetShowPar(bool on);
     std::optional<LastPlayer> LastPlayerChosen() const;
     void SetLastPlayer(const LastPlayer& player);
     // The code of the language the player chose ("pl" or "en"); empty without a choice, and

@@ -27,7 +27,8 @@ constexpr PhaseEvent kAllEvents[] = {PhaseEvent::PracticeDrawn,        PhaseEven
                                      PhaseEvent::ResumeRequested,      PhaseEvent::BoardRestarted};
 
 constexpr Command kAllCommands[] = {Command::Turn,  Command::MoveCursor, Command::TakeBack, Command::Restart,
-                                    Command::Pause, Command::StartBoard, Command::Window};
+                                    Command::Pause, Command::StartBoard, Command::Window,
+                                    Command::Help};
 
 // The whole table, written out: every pair not listed has no transition.
 std::map<std::pair<Phase, PhaseEvent>, Phase> ExpectedTable()
@@ -68,16 +69,16 @@ TEST(PhaseTable, HasExactlyTheTransitionsOfTheRound)
 }
 
 // Each phase's rule for each command, written out: T takes, D drops, H holds. The columns are
-// Turn, MoveCursor, TakeBack, Restart, Pause, StartBoard, Window.
+// Turn, MoveCursor, TakeBack, Restart, Pause, StartBoard, Window, Help.
 TEST(PhaseTable, TheRuleOfEachCommandInEachPhase)
 {
     struct Case { Phase phase; const char* rules; bool timed; };
     const Case cases[] = {
-        {Phase::Demonstration, "DDDDDTT", false}, {Phase::NewGamePause, "HHHHHHH", true},
-        {Phase::Playing, "TTTTTTT", false},       {Phase::Solved, "DDDTDTT", false},
-        {Phase::Interlude, "DDDDDDD", true},      {Phase::PracticeFinal, "DDDDDDD", true},
-        {Phase::Finale, "DDDDDDD", true},         {Phase::Finished, "DDDDDTT", false},
-        {Phase::Paused, "DDDDTTT", false},
+        {Phase::Demonstration, "DDDDDTTD", false}, {Phase::NewGamePause, "HHHHHHHH", true},
+        {Phase::Playing, "TTTTTTTT", false},       {Phase::Solved, "DDDTDTTD", false},
+        {Phase::Interlude, "DDDDDDDD", true},      {Phase::PracticeFinal, "DDDDDDDD", true},
+        {Phase::Finale, "DDDDDDDD", true},         {Phase::Finished, "DDDDDTTD", false},
+        {Phase::Paused, "DDDDTTTD", false},
     };
     const auto letter = [](InputRule rule) { return rule == InputRule::Take ? 'T' : rule == InputRule::Drop ? 'D' : 'H'; };
     for (const Case& c : cases) {

@@ -173,9 +173,12 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
         {"Pauza1", "&Pauza", QKeySequence(Qt::Key_P)},
         {"Cofnij1", "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {"Odnowa1", "&Od nowa", QKeySequence()},
+        {"Podpowiedz1", "Po&dpowiedź", QKeySequence(Qt::Key_H)},
+        {"Pokazrozwiazanie1", "Pokaż &rozwiązanie", QKeySequence(Qt::SHIFT | Qt::Key_H)},
         {"Zamknij1", "Zamknij", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"Zdwikiem1", "Z &dźwiękiem", QKeySequence()},
         {"Znakikolorow1", "&Znaki kolorów", QKeySequence()},
+        {"Pokazpar1", "Pokaż p&ar", QKeySequence()},
         {"Statystyka1", "&Statystyka", QKeySequence()},
         {"Oprogramie1", "&Pomoc", QKeySequence(Qt::Key_F1)},
     };
@@ -194,6 +197,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_EQ(bar[3], window.Oprogramie1);
     EXPECT_TRUE(window.Zdwikiem1->isChecked());
     EXPECT_FALSE(window.Znakikolorow1->isChecked());
+    EXPECT_FALSE(window.Pokazpar1->isChecked());
     // The game menu opens with its three ways to a board and ends with the separator and Zamknij.
     const QList<QAction*> gameMenu = window.Nowagra1->actions();
     ASSERT_GE(gameMenu.size(), 5);
@@ -203,7 +207,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_TRUE(window.N1->isSeparator());
     // The settings menu ends with the language's submenu, Polski and English.
     EXPECT_EQ(window.Ustawienia1->actions(),
-              (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Jezyk1->menuAction()}));
+              (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Pokazpar1, window.Jezyk1->menuAction()}));
     EXPECT_EQ(window.Jezyk1->title(), QString::fromUtf8("&Język"));
     EXPECT_EQ(window.Jezyk1->actions(), (QList<QAction*>{window.Polski1, window.English1}));
     EXPECT_EQ(window.Polski1->text(), "&Polski");

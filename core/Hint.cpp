@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/Hint.h"
+
+namespace obrotki {
+
+InputRule RuleOf(const GameState& state, Command command)
+{
+    if (command == Command::Help && !state.round.PracticeMode)
+        return InputRule::Drop;
+    return RuleOf(state.phase, command);
+}
+
+SolverProblem ProblemOfScramble(const Round& round)
+{
+    Round scrambled = round;
+    scrambled.PlayBoard = round.Scramble;
+    scrambled.Turns.clear();
+    return ProblemOfRound(scrambled);
+}
+
+} // namespace obrotki
