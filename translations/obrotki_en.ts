@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Po&amp;dpowiedź</source>
-        <translation>Hin<translation>&amp;Hint</translation>amp;t</translation>
+        <translation>Hin&amp;t</translation>
     </message>
     <message>
         <source>Pokaż &amp;rozwiązanie</source>
