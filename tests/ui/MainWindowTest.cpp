@@ -22,12 +22,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace obrotki {
@@ -37,25 +37,31 @@ using test::ColourfulBoards;
 using test::ScopedWorkDir;
 using test::WriteBoardFile;
 
-// Closes the next modal box after it opened and tells what it said.
-struct ModalBox {
+// Closes the next message box as soon as it shows and tells what it said. It watches only
+// while it lives, so a test's watcher never meets another test's box.
+class ModalBox : public QObject {
+public:
+    ModalBox() { qApp->installEventFilter(this); }
+    ~ModalBox() override { qApp->removeEventFilter(this); }
+
     QString title, text;
     bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (seen || !box || event->type() != QEvent::Show)
+            return false;
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        QMetaObject::invokeMethod(box, &QMessageBox::accept, Qt::QueuedConnection);
+        return false;
+    }
 };
 
-std::shared_ptr<ModalBox> CloseNextModalBox()
-{
-    auto box = std::make_shared<ModalBox>();
-    QTimer::singleShot(50, [box] {
-        if (auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            box->seen = true;
-            box->title = modal->windowTitle();
-            box->text = modal->text();
-            modal->accept();
-        }
-    });
-    return box;
-}
+std::unique_ptr<ModalBox> CloseNextModalBox() { return std::make_unique<ModalBox>(); }
 
 std::filesystem::path SettingsFile()
 {
