@@ -7,6 +7,7 @@
 // and the two small windows measured against the room it has, in Polish and in English.
 
 #include "tests/support/FakeRound.h"
+#include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
 #include "ui/Fonts.h"
 #include "ui/Glowne.h"
@@ -39,6 +40,9 @@
 
 namespace obrotki {
 namespace {
+
+using test::FreshSettings;
+using test::SettingsFile;
 
 struct TsMessage {
     QString context, source, translation, type;
@@ -116,16 +120,6 @@ TEST(Language, EnglishLocalesSpeakEnglishAndEveryOtherLocalePolish)
     for (const auto& [name, language] : cases)
         EXPECT_EQ(LanguageOfLocale(QLocale(QString::fromLatin1(name))), language) << name;
 }
-
-std::filesystem::path SettingsFile()
-{
-    return std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "obrotki" / "obrotki.ini";
-}
-
-struct FreshSettings {
-    FreshSettings() { std::filesystem::remove(SettingsFile()); }
-    ~FreshSettings() { std::filesystem::remove(SettingsFile()); }
-};
 
 void WriteSettingsText(const std::string& text)
 {

@@ -2,8 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/Junctions.h"
+#include "core/Random.h"
+#include "core/Turns.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
+#include "tests/support/FreshSettings.h"
 #include "tests/support/RecordFixtures.h"
 #include "tests/support/TempDir.h"
 #include "ui/ClrBevel.h"
@@ -34,7 +38,9 @@ namespace obrotki {
 namespace {
 
 using test::ColourfulBoards;
+using test::FreshSettings;
 using test::ScopedWorkDir;
+using test::SettingsFile;
 using test::WriteBoardFile;
 
 // Closes the next message box as soon as it shows and tells what it said. It watches only
@@ -62,17 +68,6 @@ protected:
 };
 
 std::unique_ptr<ModalBox> CloseNextModalBox() { return std::make_unique<ModalBox>(); }
-
-std::filesystem::path SettingsFile()
-{
-    return std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "obrotki" / "obrotki.ini";
-}
-
-// Every test starts from the settings of a first run and leaves none behind.
-struct FreshSettings {
-    FreshSettings() { std::filesystem::remove(SettingsFile()); }
-    ~FreshSettings() { std::filesystem::remove(SettingsFile()); }
-};
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -465,10 +460,15 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ConfirmingAName, ::testing::ValuesIn(kNameC
 TEST_F(MainWindow, KeysAndClicksDuringThePauseAfterANewGameCountAfterIt)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({20, 44}));
+    game.Generator() = Random([] { return 20261216u; }); // a scramble the held turns leave unsolved
     auto window = Show();
     TypeName(*window, "Ola");
     QTest::keyClick(window->EImie, Qt::Key_Return);
     ASSERT_EQ(game.State().phase, Phase::NewGamePause);
+    TBoard afterHeldTurns = game.State().round.PlayBoard;
+    RotateClockwise(afterHeldTurns, 20);
+    RotateClockwise(afterHeldTurns, 44);
+    ASSERT_FALSE(IsSolved(afterHeldTurns, game.State().round.Target)) << "choose a seed whose scramble needs more turns";
     QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
     PressKey(*window, Qt::Key_Down);
     PressKey(*window, Qt::Key_Space);

@@ -5,6 +5,7 @@
 #include "core/Board.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
+#include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
 #include "ui/Glowne.h"
 #include "ui/SolverAids.h"
@@ -23,18 +24,10 @@ namespace obrotki {
 namespace {
 
 using test::ColourfulBoards;
+using test::FreshSettings;
 using test::ScopedWorkDir;
+using test::SettingsFile;
 using test::WriteBoardFile;
-
-std::filesystem::path SettingsFile()
-{
-    return std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "obrotki" / "obrotki.ini";
-}
-
-struct FreshSettings {
-    FreshSettings() { std::filesystem::remove(SettingsFile()); }
-    ~FreshSettings() { std::filesystem::remove(SettingsFile()); }
-};
 
 // The window on a practice board of two junctions whose blocks do not meet, so every answer the
 // solver gives is a shortest one.
