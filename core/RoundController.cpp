@@ -292,6 +292,7 @@ void RoundController::EndFinale()
     round_.RoundSeconds = 0;
     services_.events.TotalSecondsChanged(player_.TotalSeconds);
     services_.events.GameFinished();
+    ListRankingAndOfferGame();
 }
 
 void RoundController::Wylosujplansz1Click() { Submit(Command::StartBoard, [this] { DrawPracticeBoard(); }); }
@@ -374,6 +375,16 @@ void RoundController::OfferFinishedGame()
     player_.PendingFromRoster = true;
     Enter(PhaseEvent::FinishedGameResumed);
     services_.events.FinishedGameResumed(player_.PlayerName, player_.TotalSeconds);
+    ListRankingAndOfferGame();
+}
+
+void RoundController::ShowStatistics() { ListRankingAndOfferGame(); }
+
+// Reported only when it went through: a ranking that cannot be read keeps the game pending, and
+// the error reaches the caller.
+void RoundController::ListRankingAndOfferGame()
+{
+    services_.events.RankingListed(ListRankingAndFinishGame(player_, services_.ranking, services_.roster));
 }
 
 void RoundController::StartClock()

@@ -12,6 +12,7 @@
 #include "core/Cursor.h"
 #include "core/GameState.h"
 #include "core/Random.h"
+#include "core/Records.h"
 #include "core/RoundEvents.h"
 
 #include <cstdint>
@@ -33,6 +34,8 @@ struct RoundServices {
     PhaseTimer& timer;
     RoundClock& clock;
     Random& random;
+    PlayerRoster& roster;
+    RankingStore& ranking;
 };
 
 class RoundController {
@@ -87,6 +90,10 @@ public:
     void StartNewGame(const std::string& windows1250Name, int slot);
     // Continues the game saved in roster slot `slot`.
     void ContinueGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
+    // The statistics window shown from the menu: the ranking is listed, and a finished game
+    // still waiting for it (its ranking could not be read before) is offered again. Part of the
+    // window's command that shows the statistics, which the window submits.
+    void ShowStatistics();
 
 private:
     struct HeldCommand {
@@ -109,6 +116,7 @@ private:
     void StopClock();
     void BeginScoredBoard();
     void OfferFinishedGame();
+    void ListRankingAndOfferGame();
     void ScoreSolvedBoard();
     void ReportSolved();
     void EndNewGamePause();

@@ -927,13 +927,12 @@ void TForm1::FinishedGameResumed(const std::string& windows1250Name, std::uint16
 void TForm1::ShowFinishedGame(bool clearRoundTimeOnClose)
 {
     TFStat& statistics = StatisticsWindow();
-    statistics.ShowCongratulations();
     if (clearRoundTimeOnClose) {
         // The round's time stays on screen until the player has seen the result.
         connect(&statistics, &QDialog::finished, this, [this] { RoundSecondsChanged(std::nullopt); },
                 Qt::SingleShotConnection);
     }
-    statistics.Present();
+    statistics.PresentFinishedGame();
 }
 
 } // namespace obrotki

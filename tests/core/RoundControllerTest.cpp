@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -254,15 +255,16 @@ TEST(AfterMove, AWholeGameEndsInTheStatisticsWindow)
     }
     EXPECT_EQ(game.state.round.BoardNo, 100);
     EXPECT_EQ(game.state.phase, Phase::Finished);
-    EXPECT_TRUE(game.state.progress.RecordPending);
-    EXPECT_FALSE(game.state.progress.PendingFromRoster) << "a game just played is new to the ranking";
+    EXPECT_FALSE(game.state.progress.RecordPending) << "the game was offered to the ranking";
     EXPECT_FALSE(game.state.round.TimerArmed);
     const auto& calls = game.view.calls;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Koniec"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Final"), 99);
-    const std::vector<std::string> tail(calls.end() - 6, calls.end());
+    // A game just played is new to the ranking, never one it may hold already.
+    const std::vector<std::string> tail(calls.end() - 10, calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"sound Koniec", "phase Finale", "phase timer 4030", "phase Finished",
-                                              "CzasGry=200", "statistics"}));
+                                              "CzasGry=200", "statistics", "ranking read", "ranking offered Ola 200",
+                                              "roster reset Ola slot=1", "ranking entered place=1"}));
 }
 
 // Input during the interlude, the practice board's "Final" and the finale is dropped; input
@@ -600,11 +602,13 @@ TEST(Continuation, AFinishedUnrankedGameIsOfferedToTheRanking)
 {
     Game game({30});
     game.controller.ContinueGame("Ewa", 3, 100, 4321);
-    EXPECT_TRUE(game.state.progress.RecordPending);
-    EXPECT_TRUE(game.state.progress.PendingFromRoster) << "the ranking may hold it already";
+    EXPECT_FALSE(game.state.progress.RecordPending);
     EXPECT_EQ(game.state.progress.TotalSeconds, 4321);
     EXPECT_EQ(game.state.phase, Phase::Finished);
-    EXPECT_EQ(game.view.calls.back(), "statistics");
+    const std::vector<std::string> tail(game.view.calls.end() - 5, game.view.calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"statistics", "ranking read", "ranking offered Ewa 4321 from roster",
+                                              "roster reset Ewa slot=3", "ranking entered place=1"}))
+        << "the ranking may hold it already";
 }
 
 // A finished game that could not reach the ranking stays pending only until the next game:
@@ -613,7 +617,8 @@ TEST(Continuation, StartingOrContinuingAGameEndsAPendingEntry)
 {
     for (bool newGame : {true, false}) {
         Game game({30});
-        game.controller.ContinueGame("Ola", 1, 100, 900);
+        game.view.rankingUnreadable = true;
+        EXPECT_THROW(game.controller.ContinueGame("Ola", 1, 100, 900), std::runtime_error);
         ASSERT_TRUE(game.state.progress.RecordPending);
         if (newGame)
             game.controller.StartNewGame("Ewa", 2);
@@ -622,6 +627,74 @@ TEST(Continuation, StartingOrContinuingAGameEndsAPendingEntry)
         EXPECT_FALSE(game.state.progress.RecordPending) << (newGame ? "new game" : "continued game");
     }
 }
+
+// The three ways a finished game reaches the ranking: the end of the finale, F3 on a slot at
+// board 100, and the statistics shown from the menu after a ranking that could not be read.
+// Each offers the game once, resets its roster slot after the ranking and reports the outcome.
+struct RankingPath {
+    const char* name;
+    void (*finish)(Game&); // leaves the finished game as its path does, the ranking unreadable
+    std::vector<std::string> offer;
+};
+
+// Board 100 solved at 900 seconds in all.
+void EndFinale(Game& game)
+{
+    StartGame(game, "Ola", 4);
+    game.state.round.BoardNo = 100;
+    game.state.progress.TotalSeconds = 898;
+    game.state.round.RoundSeconds = 2;
+    game.ClickThreeTimes(33);
+    game.RunOutPhaseTimer();
+}
+
+void FinishedSlot(Game& game) { game.controller.ContinueGame("Ewa", 3, 100, 4321); }
+
+const RankingPath kRankingPaths[] = {
+    {"EndOfTheFinale", &EndFinale, {"ranking offered Ola 900", "roster reset Ola slot=4"}},
+    {"FinishedSlotContinued", &FinishedSlot, {"ranking offered Ewa 4321 from roster", "roster reset Ewa slot=3"}},
+};
+
+class RankingEntry : public testing::TestWithParam<RankingPath> {};
+
+TEST_P(RankingEntry, AnUnreadableRankingKeepsTheGameForTheNextShowing)
+{
+    Game game({33});
+    game.view.rankingUnreadable = true;
+    EXPECT_THROW(GetParam().finish(game), std::runtime_error);
+    EXPECT_EQ(game.state.phase, Phase::Finished);
+    EXPECT_TRUE(game.state.progress.RecordPending);
+    EXPECT_EQ(game.view.calls.back(), "statistics") << "nothing offered, reset or reported";
+
+    game.view.rankingUnreadable = false;
+    game.view.offeredGameFares = RankingOutcome::Kind::TooSlow;
+    const std::size_t before = game.view.calls.size();
+    game.controller.ShowStatistics();
+    std::vector<std::string> expected{"ranking read"};
+    expected.insert(expected.end(), GetParam().offer.begin(), GetParam().offer.end());
+    expected.push_back("ranking too-slow place=0");
+    EXPECT_EQ(CallsFrom(game.view, before), expected);
+    EXPECT_FALSE(game.state.progress.RecordPending);
+
+    const std::size_t again = game.view.calls.size();
+    game.controller.ShowStatistics();
+    EXPECT_EQ(CallsFrom(game.view, again), (std::vector<std::string>{"ranking read", "ranking none place=0"}))
+        << "offered once only";
+}
+
+TEST_P(RankingEntry, TheGameIsOfferedAsItsPathEnds)
+{
+    Game game({33});
+    GetParam().finish(game);
+    std::vector<std::string> expected{"statistics", "ranking read"};
+    expected.insert(expected.end(), GetParam().offer.begin(), GetParam().offer.end());
+    expected.push_back("ranking entered place=1");
+    EXPECT_EQ(CallsFrom(game.view, game.view.calls.size() - expected.size()), expected);
+    EXPECT_FALSE(game.state.progress.RecordPending);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RankingEntry, testing::ValuesIn(kRankingPaths),
+                         [](const testing::TestParamInfo<RankingPath>& path) { return path.param.name; });
 
 } // namespace
 } // namespace obrotki

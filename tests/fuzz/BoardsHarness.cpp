@@ -93,7 +93,7 @@ void PlayBoard(const BoardSet& boards, int n)
     state.round.BoardNo = n;
     test::FakeRound view;
     Random random([] { return kFixedClock; });
-    RoundController controller(state, RoundServices{boards, view, view, view, view, view.clock, random});
+    RoundController controller(state, RoundServices{boards, view, view, view, view, view.clock, random, view, view});
     controller.StartRound();
     Check(SameRing(state.round.PlayBoard, state.round.Target), "the scramble moved the outer ring");
     const TActiveJunctions& active = state.round.ActiveJunctions;
