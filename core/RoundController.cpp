@@ -52,6 +52,18 @@ void RoundController::Submit(Command command, std::function<void()> action)
     }
 }
 
+StartOutcome RoundController::Start()
+{
+    try {
+        LoadBoards(services_.boards);
+    } catch (const std::exception&) {
+        return StartOutcome::NoBoardFile;
+    }
+    services_.roster.LoadRoster();
+    ShowDemonstration();
+    return StartOutcome::Started;
+}
+
 void RoundController::ShowDemonstration()
 {
     round_.BoardNo = kStartBoard;
@@ -310,9 +322,14 @@ void RoundController::DrawPracticeBoard()
     Enter(PhaseEvent::PracticeDrawn);
 }
 
-void RoundController::StartNewGame(const std::string& windows1250Name, int slot)
+StartOutcome RoundController::StartNewGame(const std::string& windows1250Name)
 {
-    Submit(Command::StartBoard, [this, windows1250Name, slot] { BeginNewGame(windows1250Name, slot); });
+    if (windows1250Name.empty())
+        return StartOutcome::NoName;
+    Submit(Command::StartBoard, [this, windows1250Name] {
+        BeginNewGame(windows1250Name, services_.roster.AddPlayer(windows1250Name, services_.random));
+    });
+    return StartOutcome::Started;
 }
 
 void RoundController::BeginNewGame(const std::string& windows1250Name, int slot)
@@ -327,12 +344,15 @@ void RoundController::BeginNewGame(const std::string& windows1250Name, int slot)
     BeginScoredBoard();
 }
 
-void RoundController::ContinueGame(const std::string& windows1250Name, int slot, int lastBoard,
-                                   std::uint16_t seconds)
+StartOutcome RoundController::ContinueGame(int slot)
 {
-    Submit(Command::StartBoard, [this, windows1250Name, slot, lastBoard, seconds] {
-        GoOnWithGame(windows1250Name, slot, lastBoard, seconds);
+    const std::optional<SavedGame> saved = services_.roster.SavedGameIn(slot);
+    if (!saved)
+        return StartOutcome::NoPlayer;
+    Submit(Command::StartBoard, [this, slot, game = *saved] {
+        GoOnWithGame(game.windows1250Name, slot, game.lastBoard, game.seconds);
     });
+    return StartOutcome::Started;
 }
 
 void RoundController::GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds)

@@ -27,7 +27,7 @@ constexpr int kPauseAfterNewGameMs = 2000;
 
 // The services the controller works with; all outlive it.
 struct RoundServices {
-    const BoardSet& boards;
+    BoardSet& boards;
     RoundEvents& events;
     ProgressStore& progress;
     SoundOutput& sound;
@@ -38,10 +38,22 @@ struct RoundServices {
     RankingStore& ranking;
 };
 
+// How a command that starts the game, a game or a continued game went; the window words the
+// refusals.
+enum class StartOutcome {
+    Started,     // done, or held until the pause after a new game is over
+    NoBoardFile, // the board file cannot be read: the program cannot run
+    NoName,      // a new game needs the player's name
+    NoPlayer,    // the roster slot chosen holds no player
+};
+
 class RoundController {
 public:
     RoundController(GameState& state, RoundServices services);
 
+    // The start of the program: reads the board file (see LoadBoards) and the roster (creating
+    // an empty one), then shows the demonstration. Errors of the roster file propagate.
+    StartOutcome Start();
     // The start-up picture: board 37 unscrambled; turns are not taken.
     void ShowDemonstration();
 
@@ -86,10 +98,10 @@ public:
 
     // "Wylosuj planszę": a practice board drawn at random.
     void Wylosujplansz1Click();
-    // A scored game from board 1 for the player in roster slot `slot`.
-    void StartNewGame(const std::string& windows1250Name, int slot);
+    // A scored game from board 1 for a new player, who is given a roster slot.
+    StartOutcome StartNewGame(const std::string& windows1250Name);
     // Continues the game saved in roster slot `slot`.
-    void ContinueGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
+    StartOutcome ContinueGame(int slot);
     // The statistics window shown from the menu: the ranking is listed, and a finished game
     // still waiting for it (its ranking could not be read before) is offered again. Part of the
     // window's command that shows the statistics, which the window submits.

@@ -45,8 +45,6 @@ int Game::ProgressToRoster::StoreProgress(int slot, const std::string& windows12
 
 Game::~Game() = default;
 
-void Game::LoadBoards() { obrotki::LoadBoards(*boards_); }
-
 void Game::SetSoundOn(bool on)
 {
     state_.settings.SoundOn = on;

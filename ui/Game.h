@@ -58,8 +58,6 @@ public:
             grid_.window = nullptr;
     }
 
-    // Reads "Plansze.dat" from the working directory.
-    void LoadBoards();
     // The player's choices, remembered for the next run.
     void SetSoundOn(bool on);
     void SetColourMarks(bool on);

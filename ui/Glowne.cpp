@@ -513,10 +513,9 @@ void TForm1::CentreOnScreen()
 
 void TForm1::formShow()
 {
-    if (!InitResources())
-        return;
-    game_.PlayerRoster().LoadRoster();
-    game_.Controller().ShowDemonstration();
+    FindJunctionButtons();
+    if (!LoadPainter() || game_.Controller().Start() == StartOutcome::NoBoardFile)
+        ReportMissingData();
 }
 
 void TForm1::FindJunctionButtons()
@@ -525,23 +524,23 @@ void TForm1::FindJunctionButtons()
         JunctionButtons[n] = findChild<TPanel*>(QStringLiteral("P%1").arg(n));
 }
 
-// Returns false when the program cannot run: the player is told so, and the program ends once
-// the message is closed.
-bool TForm1::InitResources()
+bool TForm1::LoadPainter()
 {
-    FindJunctionButtons();
     try {
-        game_.LoadBoards();
         painter_ = std::make_unique<BoardPainter>(LoadSpriteSheet());
         painter_->SetColourMarks(game_.State().settings.ColourMarks);
         return true;
     } catch (...) {
-        QMessageBox* box = OpenMessageBox(this, tr("Błąd!"), tr("Brak plików z danymi. Program nie może działać!"),
-                                          QStringLiteral("StartupError"));
-        connect(box, &QMessageBox::finished, QCoreApplication::instance(), &QCoreApplication::quit,
-                Qt::QueuedConnection);
         return false;
     }
+}
+
+// The program cannot run: the player is told so, and the program ends once the message is closed.
+void TForm1::ReportMissingData()
+{
+    QMessageBox* box = OpenMessageBox(this, tr("Błąd!"), tr("Brak plików z danymi. Program nie może działać!"),
+                                      QStringLiteral("StartupError"));
+    connect(box, &QMessageBox::finished, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -590,14 +589,10 @@ void TForm1::Kontynuacja1Click()
 
 void TForm1::WczytajClick()
 {
-    const QString typed = EImie->text();
-    const auto name = Utf8ToWindows1250(typed.left(kMaxNameLength).toStdString());
-    if (typed.isEmpty() || !name) {
+    // A name the roster's code page cannot hold is no name either.
+    const auto name = Utf8ToWindows1250(EImie->text().left(kMaxNameLength).toStdString());
+    if (game_.Controller().StartNewGame(name.value_or(std::string())) == StartOutcome::NoName)
         OpenMessageBox(this, tr("Błąd"), tr("Wpisz imię"), QStringLiteral("NameError"));
-        return;
-    }
-    const int slot = game_.PlayerRoster().AddPlayer(*name, game_.Generator());
-    game_.Controller().StartNewGame(*name, slot);
 }
 
 void TForm1::ListaGraczyClick()
@@ -606,9 +601,7 @@ void TForm1::ListaGraczyClick()
     const QList<QListWidgetItem*> selected = ListaGraczy->selectedItems();
     if (selected.isEmpty() || row < 0 || row >= static_cast<int>(listedSlots_.size()) || selected.front()->text().isEmpty())
         return;
-    const int slot = listedSlots_[static_cast<std::size_t>(row)];
-    const Roster& roster = game_.PlayerRoster();
-    game_.Controller().ContinueGame(roster.Name(slot), slot, roster.LastBoard(slot), roster.Seconds(slot));
+    game_.Controller().ContinueGame(listedSlots_[static_cast<std::size_t>(row)]);
 }
 
 void TForm1::Wylosujplansz1Click()

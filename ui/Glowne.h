@@ -119,7 +119,9 @@ public:
     // Handlers.
     void formShow();
     void FindJunctionButtons();
-    bool InitResources();
+    // The board view's sprites; false when they cannot be loaded.
+    bool LoadPainter();
+    void ReportMissingData();
     void Nowagra2Click();
     void Kontynuacja1Click();
     void WczytajClick();

@@ -4,11 +4,13 @@
 
 #include "core/RoundController.h"
 #include "tests/support/FakeRound.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -29,10 +31,24 @@ std::vector<std::string> CallsFrom(const FakeRound& view, std::size_t from)
     return {view.calls.begin() + static_cast<long>(from), view.calls.end()};
 }
 
+// A new player's game, in the roster slot `slot`.
+void NewGame(Game& game, const std::string& name, int slot)
+{
+    game.view.newPlayerSlot = slot;
+    EXPECT_EQ(game.controller.StartNewGame(name), StartOutcome::Started);
+}
+
+// The game saved in roster slot `slot`, continued.
+void Continue(Game& game, const std::string& name, int slot, int lastBoard, std::uint16_t seconds)
+{
+    game.view.roster[slot] = SavedGame{name, lastBoard, seconds};
+    EXPECT_EQ(game.controller.ContinueGame(slot), StartOutcome::Started);
+}
+
 // A scored game whose pause before the first move is over.
 void StartGame(Game& game, const std::string& name, int slot)
 {
-    game.controller.StartNewGame(name, slot);
+    NewGame(game, name, slot);
     game.RunOutPhaseTimer();
 }
 
@@ -201,7 +217,7 @@ TEST(AfterMove, PracticeBoardsCoverTheWholeSet)
 TEST(AfterMove, AGameBoardIsScoredSavedAndFollowedByTheNextAfterTheInterlude)
 {
     Game game({30});
-    game.controller.StartNewGame("Ola", 4);
+    NewGame(game, "Ola", 4);
     EXPECT_EQ(game.view.labels[Label::LNrPlanszy], "1");
     EXPECT_EQ(game.state.phase, Phase::NewGamePause);
     EXPECT_EQ(game.view.phaseTimerMs, 2000);
@@ -272,7 +288,7 @@ TEST(AfterMove, AWholeGameEndsInTheStatisticsWindow)
 TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
 {
     Game game({30});
-    game.controller.StartNewGame("Ola", 2);
+    NewGame(game, "Ola", 2);
     game.controller.JunctionClick(30);
     game.controller.JunctionClick(30);
     EXPECT_EQ(game.view.boardsDrawn, 1) << "held during the pause";
@@ -284,7 +300,7 @@ TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
     ASSERT_EQ(game.state.phase, Phase::Interlude);
     game.controller.JunctionClick(30);
     game.controller.Wylosujplansz1Click();
-    game.controller.StartNewGame("Ewa", 3);
+    NewGame(game, "Ewa", 3);
     EXPECT_EQ(game.view.saved.size(), 1u) << "scored once";
     EXPECT_EQ(game.state.progress.PlayerName, "Ola") << "commands are dropped during the interlude";
     EXPECT_EQ(game.state.phase, Phase::Interlude);
@@ -298,7 +314,7 @@ TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
 TEST(Phases, ACommandDuringThePauseIsHeldAndRunsAfterItInOrder)
 {
     Game game({30});
-    game.controller.StartNewGame("Ola", 2);
+    NewGame(game, "Ola", 2);
     game.controller.JunctionClick(30);
     std::vector<std::string> ran;
     game.controller.Submit(Command::Window, [&] { ran.push_back("window"); });
@@ -320,7 +336,7 @@ TEST(Phases, ACommandDuringThePauseIsHeldAndRunsAfterItInOrder)
 TEST(Phases, HeldCommandsAfterASolvingTurnAreDropped)
 {
     Game game({30});
-    game.controller.StartNewGame("Ola", 2);
+    NewGame(game, "Ola", 2);
     for (int i = 0; i < 4; ++i)
         game.controller.JunctionClick(30);
     bool ran = false;
@@ -460,7 +476,7 @@ TEST(Pause, OnlyABoardInPlayCanBePausedAndACommandEndsThePause)
     EXPECT_EQ(game.state.phase, Phase::Demonstration);
     game.controller.Wylosujplansz1Click();
     game.controller.TogglePause();
-    game.controller.StartNewGame("Ola", 1);
+    NewGame(game, "Ola", 1);
     EXPECT_EQ(game.state.phase, Phase::NewGamePause);
 }
 
@@ -574,7 +590,7 @@ TEST(Commands, StartingABoardStopsARunningTimer)
     game.controller.Wylosujplansz1Click();
     game.controller.JunctionClick(30);
     ASSERT_TRUE(game.view.timerOn);
-    game.controller.StartNewGame("Ola", 1);
+    NewGame(game, "Ola", 1);
     EXPECT_FALSE(game.view.timerOn);
     EXPECT_EQ(game.view.labels[Label::CzasRundy], "0");
 }
@@ -585,7 +601,7 @@ TEST(Continuation, StartsAfterTheLastSolvedBoard)
     const Case cases[] = {{57, 1234, 58, 1234}, {0, 0, 1, 0}, {99, 50, 100, 50}, {-3, 70, 1, 0}, {101, 70, 1, 0}};
     for (const Case& c : cases) {
         Game game({30});
-        game.controller.ContinueGame("Ewa", 7, c.lastBoard, static_cast<std::uint16_t>(c.seconds));
+        Continue(game, "Ewa", 7, c.lastBoard, static_cast<std::uint16_t>(c.seconds));
         game.RunOutPhaseTimer();
         EXPECT_EQ(game.state.round.BoardNo, c.board) << c.lastBoard;
         EXPECT_EQ(game.state.progress.TotalSeconds, c.total) << c.lastBoard;
@@ -601,7 +617,7 @@ TEST(Continuation, StartsAfterTheLastSolvedBoard)
 TEST(Continuation, AFinishedUnrankedGameIsOfferedToTheRanking)
 {
     Game game({30});
-    game.controller.ContinueGame("Ewa", 3, 100, 4321);
+    Continue(game, "Ewa", 3, 100, 4321);
     EXPECT_FALSE(game.state.progress.RecordPending);
     EXPECT_EQ(game.state.progress.TotalSeconds, 4321);
     EXPECT_EQ(game.state.phase, Phase::Finished);
@@ -618,12 +634,12 @@ TEST(Continuation, StartingOrContinuingAGameEndsAPendingEntry)
     for (bool newGame : {true, false}) {
         Game game({30});
         game.view.rankingUnreadable = true;
-        EXPECT_THROW(game.controller.ContinueGame("Ola", 1, 100, 900), std::runtime_error);
+        EXPECT_THROW(Continue(game, "Ola", 1, 100, 900), std::runtime_error);
         ASSERT_TRUE(game.state.progress.RecordPending);
         if (newGame)
-            game.controller.StartNewGame("Ewa", 2);
+            NewGame(game, "Ewa", 2);
         else
-            game.controller.ContinueGame("Ewa", 2, 57, 500);
+            Continue(game, "Ewa", 2, 57, 500);
         EXPECT_FALSE(game.state.progress.RecordPending) << (newGame ? "new game" : "continued game");
     }
 }
@@ -648,7 +664,7 @@ void EndFinale(Game& game)
     game.RunOutPhaseTimer();
 }
 
-void FinishedSlot(Game& game) { game.controller.ContinueGame("Ewa", 3, 100, 4321); }
+void FinishedSlot(Game& game) { Continue(game, "Ewa", 3, 100, 4321); }
 
 const RankingPath kRankingPaths[] = {
     {"EndOfTheFinale", &EndFinale, {"ranking offered Ola 900", "roster reset Ola slot=4"}},
@@ -695,6 +711,70 @@ TEST_P(RankingEntry, TheGameIsOfferedAsItsPathEnds)
 
 INSTANTIATE_TEST_SUITE_P(Paths, RankingEntry, testing::ValuesIn(kRankingPaths),
                          [](const testing::TestParamInfo<RankingPath>& path) { return path.param.name; });
+
+// The start of the program with a whole board file and with one cut short: the roster is read
+// and the demonstration shown only when the boards could be read.
+TEST(StartCommands, TheProgramStartsOnlyWithItsBoardFile)
+{
+    for (bool boardFile : {true, false}) {
+        test::ScopedWorkDir dir;
+        const auto onFile = test::ColourfulBoards({3, 40});
+        test::WriteBoardFile("Plansze.dat", *onFile);
+        if (!boardFile)
+            std::filesystem::resize_file("Plansze.dat", sizeof(BoardSet) - 1);
+        Game game(std::make_unique<BoardSet>());
+        EXPECT_EQ(game.controller.Start(), boardFile ? StartOutcome::Started : StartOutcome::NoBoardFile);
+        if (boardFile) {
+            EXPECT_EQ(game.view.calls.front(), "roster loaded");
+            EXPECT_EQ(game.state.round.BoardNo, 37);
+            EXPECT_EQ(std::memcmp(&game.view.lastDrawn, &onFile->Board(37), sizeof(TBoard)), 0);
+            EXPECT_EQ(game.view.shownJunctions.Count, 2);
+        } else {
+            EXPECT_TRUE(game.view.calls.empty()) << "neither the roster nor a board";
+        }
+    }
+}
+
+// A refused start changes nothing: no player is added, no board set up.
+TEST(StartCommands, ARefusedStartChangesNothing)
+{
+    struct Case {
+        const char* name;
+        StartOutcome (*start)(RoundController&);
+        StartOutcome outcome;
+    };
+    const Case cases[] = {
+        {"a new game without a name", [](RoundController& c) { return c.StartNewGame(""); }, StartOutcome::NoName},
+        {"a slot without a player", [](RoundController& c) { return c.ContinueGame(5); }, StartOutcome::NoPlayer},
+        {"a slot outside the roster", [](RoundController& c) { return c.ContinueGame(0); }, StartOutcome::NoPlayer},
+    };
+    for (const Case& c : cases) {
+        Game game({30});
+        game.view.roster[4] = SavedGame{"Ewa", 57, 500};
+        game.controller.Wylosujplansz1Click();
+        const std::size_t before = game.view.calls.size();
+        EXPECT_EQ(c.start(game.controller), c.outcome) << c.name;
+        EXPECT_EQ(game.view.calls.size(), before) << c.name;
+        EXPECT_EQ(game.state.phase, Phase::Playing) << c.name;
+        EXPECT_TRUE(game.state.round.PracticeMode) << c.name;
+    }
+}
+
+// The player is added to the roster when the new game starts, not when the name is typed: a
+// name confirmed during the pause after another new game adds its player once that is over.
+TEST(StartCommands, ANewPlayerIsAddedWhenTheGameStarts)
+{
+    Game game({30});
+    NewGame(game, "Ola", 1);
+    game.view.newPlayerSlot = 2;
+    EXPECT_EQ(game.controller.StartNewGame("Ewa"), StartOutcome::Started);
+    EXPECT_EQ(std::count(game.view.calls.begin(), game.view.calls.end(), "player added Ewa slot=2"), 0);
+    game.RunOutPhaseTimer();
+    EXPECT_EQ(std::count(game.view.calls.begin(), game.view.calls.end(), "player added Ewa slot=2"), 1);
+    EXPECT_EQ(game.state.progress.PlayerName, "Ewa");
+    EXPECT_EQ(game.state.progress.PlayerSlot, 2);
+    EXPECT_EQ(game.state.phase, Phase::NewGamePause);
+}
 
 } // namespace
 } // namespace obrotki

@@ -87,7 +87,7 @@ bool SameRing(const TBoard& a, const TBoard& b)
 }
 
 // Sets board n up as a round does, then turns its first active junction a full circle.
-void PlayBoard(const BoardSet& boards, int n)
+void PlayBoard(BoardSet& boards, int n)
 {
     GameState state;
     state.round.BoardNo = n;

@@ -167,7 +167,7 @@ void ContinueSlot(Roster& roster, Ranking& ranking, int slot)
     Game game(roster, ranking);
     const std::int32_t lastBoard = roster.LastBoard(slot);
     const std::uint16_t seconds = roster.Seconds(slot);
-    if (!Attempt([&] { game.controller.ContinueGame(roster.Name(slot), slot, lastBoard, seconds); }))
+    if (!Attempt([&] { game.controller.ContinueGame(slot); }))
         return;
     const Round& round = game.state.round;
     const PlayerProgress& player = game.state.progress;
@@ -205,10 +205,12 @@ int AddNewPlayer(Roster& roster, const std::string& name)
     return slot;
 }
 
-void PlayFirstBoard(Roster& roster, Ranking& ranking, const std::string& name, int slot)
+// The player the roster has just been given, from board 1; an empty name holds no player.
+void PlayFirstBoard(Roster& roster, Ranking& ranking, int slot)
 {
     Game game(roster, ranking);
-    if (Attempt([&] { game.controller.StartNewGame(name, slot); }))
+    StartOutcome outcome = StartOutcome::NoPlayer;
+    if (Attempt([&] { outcome = game.controller.ContinueGame(slot); }) && outcome == StartOutcome::Started)
         SolveBoard(game, roster);
 }
 
@@ -266,7 +268,7 @@ void RunRecordsInput(std::span<const std::uint8_t> input)
     }
     const int slot = AddNewPlayer(roster, parsed.newName);
     ListPlayers(roster);
-    PlayFirstBoard(roster, ranking, parsed.newName, slot);
+    PlayFirstBoard(roster, ranking, slot);
     OfferGame(roster, ranking, parsed, slot);
 
     roster.SaveRoster();

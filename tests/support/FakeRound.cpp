@@ -116,7 +116,7 @@ void FakeRound::RankingListed(const RankingOutcome& outcome)
 
 int FakeRound::AddPlayer(const std::string& windows1250Name, Random&)
 {
-    const int slot = roster.empty() ? 1 : roster.rbegin()->first + 1;
+    const int slot = newPlayerSlot;
     roster[slot] = SavedGame{windows1250Name, 0, 0};
     calls.push_back("player added " + windows1250Name + " slot=" + std::to_string(slot));
     return slot;

@@ -71,8 +71,9 @@ public:
     std::vector<Progress> saved;
     std::vector<SolvedBoard> solved;
     FakeClock clock;
-    // The roster's saved games by slot; a slot added gets the next number after the highest.
+    // The roster's saved games by slot, and the slot the next new player is given.
     std::map<int, SavedGame> roster;
+    int newPlayerSlot = 1;
     // The ranking: how an offered game fares (its seconds are the game's), and whether the file
     // can be read at all.
     RankingOutcome::Kind offeredGameFares = RankingOutcome::Kind::Entered;
