@@ -100,6 +100,8 @@ struct IdleClock : RoundClock {
 // No finished game is entered in a benchmark.
 struct NoRecords : PlayerRoster, RankingStore {
     void LoadRoster() override {}
+    void RefreshRoster() override {}
+    std::vector<int> ListedSlots() const override { return {}; }
     int AddPlayer(const std::string&, Random&) override { return 1; }
     std::optional<SavedGame> SavedGameIn(int) const override { return std::nullopt; }
     void ResetPlayerEntry(int, const std::string&) override {}

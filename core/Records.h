@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace obrotki {
 
@@ -30,6 +31,11 @@ public:
     virtual ~PlayerRoster() = default;
     // Reads the roster file, creating an empty one when it is missing.
     virtual void LoadRoster() = 0;
+    // Reads the roster file again as another copy of the game may have changed it; players added
+    // and not saved yet stay.
+    virtual void RefreshRoster() = 0;
+    // The slots that hold a player, in slot order.
+    virtual std::vector<int> ListedSlots() const = 0;
     // A new player's slot, in memory until the first board is saved.
     virtual int AddPlayer(const std::string& windows1250Name, Random& random) = 0;
     // The game saved in `slot`; nothing when the slot holds no player.

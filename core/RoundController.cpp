@@ -398,6 +398,16 @@ void RoundController::OfferFinishedGame()
     ListRankingAndOfferGame();
 }
 
+std::vector<ListedPlayer> RoundController::ListPlayers()
+{
+    services_.roster.RefreshRoster();
+    std::vector<ListedPlayer> players;
+    for (int slot : services_.roster.ListedSlots())
+        if (const std::optional<SavedGame> saved = services_.roster.SavedGameIn(slot))
+            players.push_back({slot, saved->windows1250Name});
+    return players;
+}
+
 void RoundController::ShowStatistics() { ListRankingAndOfferGame(); }
 
 // Reported only when it went through: a ranking that cannot be read keeps the game pending, and

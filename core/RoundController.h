@@ -40,6 +40,12 @@ struct RoundServices {
 
 // How a command that starts the game, a game or a continued game went; the window words the
 // refusals.
+// A player to choose from for a continued game.
+struct ListedPlayer {
+    int slot = 0;
+    std::string windows1250Name;
+};
+
 enum class StartOutcome {
     Started,     // done, or held until the pause after a new game is over
     NoBoardFile, // the board file cannot be read: the program cannot run
@@ -102,6 +108,9 @@ public:
     StartOutcome StartNewGame(const std::string& windows1250Name);
     // Continues the game saved in roster slot `slot`.
     StartOutcome ContinueGame(int slot);
+    // The players whose games may be continued, in slot order, as the roster file holds them now:
+    // another copy of the game may have saved players or progress since it was read.
+    std::vector<ListedPlayer> ListPlayers();
     // The statistics window shown from the menu: the ranking is listed, and a finished game
     // still waiting for it (its ranking could not be read before) is offered again. Part of the
     // window's command that shows the statistics, which the window submits.

@@ -54,7 +54,7 @@ public:
     void LoadRoster() override;
     // Reads "Stat.dat" again, so that the players and the progress another copy of the game has
     // saved show; a new player not saved yet stays in memory. A missing file changes nothing.
-    void RefreshRoster();
+    void RefreshRoster() override;
     // Writes the whole image as held over the start of "Stat.dat" if the file exists; a file
     // that has gone away is not created again. The changes of a game go through the two
     // routines below instead, which write only the player's slot.
@@ -79,7 +79,7 @@ public:
     std::uint16_t Seconds(int slot) const;
     std::int32_t LastBoard(int slot) const;
     // The slots whose name is not empty, in slot order: the entries of the player list.
-    std::vector<int> ListedSlots() const;
+    std::vector<int> ListedSlots() const override;
 
     const Image& Bytes() const { return bytes_; }
 

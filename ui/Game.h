@@ -36,9 +36,7 @@ public:
     ~Game() override;
 
     GameState& State() { return state_; }
-    const BoardSet& Boards() const { return *boards_; }
     Roster& PlayerRoster() { return roster_; }
-    Ranking& RankingTable() { return ranking_; }
     Random& Generator() { return random_; }
     RoundController& Controller() { return controller_; }
     RoundEventRelay& Events() { return events_; }

@@ -564,8 +564,7 @@ void TForm1::Nowagra2Click()
 
 void TForm1::Kontynuacja1Click()
 {
-    // Another copy of the game may have saved players or progress since.
-    game_.PlayerRoster().RefreshRoster();
+    listedPlayers_ = game_.Controller().ListPlayers();
     NamePanel().hide();
     {
         const QSignalBlocker quiet(ListaGraczy);
@@ -577,10 +576,8 @@ void TForm1::Kontynuacja1Click()
     Wczytaj->hide();
     namePrompt_ = QT_TR_NOOP("Wybierz z listy");
     NapisPanel->setText(tr(namePrompt_));
-    const Roster& roster = game_.PlayerRoster();
-    listedSlots_ = roster.ListedSlots();
-    for (int slot : listedSlots_) {
-        auto* item = new QListWidgetItem(QString::fromStdString(Windows1250ToUtf8(roster.Name(slot))), ListaGraczy);
+    for (const ListedPlayer& player : listedPlayers_) {
+        auto* item = new QListWidgetItem(QString::fromStdString(Windows1250ToUtf8(player.windows1250Name)), ListaGraczy);
         item->setSizeHint(QSize(ListaGraczy->viewport()->width(), kListRowHeight));
     }
     PanelDane->show();
@@ -599,9 +596,9 @@ void TForm1::ListaGraczyClick()
 {
     const int row = ListaGraczy->currentRow();
     const QList<QListWidgetItem*> selected = ListaGraczy->selectedItems();
-    if (selected.isEmpty() || row < 0 || row >= static_cast<int>(listedSlots_.size()) || selected.front()->text().isEmpty())
+    if (selected.isEmpty() || row < 0 || row >= static_cast<int>(listedPlayers_.size()) || selected.front()->text().isEmpty())
         return;
-    game_.Controller().ContinueGame(listedSlots_[static_cast<std::size_t>(row)]);
+    game_.Controller().ContinueGame(listedPlayers_[static_cast<std::size_t>(row)].slot);
 }
 
 void TForm1::Wylosujplansz1Click()
@@ -784,10 +781,10 @@ void TForm1::SelectLastPlayer()
     const std::optional<LastPlayer> last = game_.RememberedSettings().LastPlayerChosen();
     if (!last)
         return;
-    const Roster& roster = game_.PlayerRoster();
-    for (std::size_t row = 0; row < listedSlots_.size(); ++row) {
-        const int slot = listedSlots_[row];
-        if (slot == last->slot && QString::fromStdString(Windows1250ToUtf8(roster.Name(slot))) == last->name) {
+    for (std::size_t row = 0; row < listedPlayers_.size(); ++row) {
+        const ListedPlayer& player = listedPlayers_[row];
+        if (player.slot == last->slot &&
+            QString::fromStdString(Windows1250ToUtf8(player.windows1250Name)) == last->name) {
             ListaGraczy->selectionModel()->setCurrentIndex(ListaGraczy->model()->index(static_cast<int>(row), 0),
                                                            QItemSelectionModel::NoUpdate);
             ListaGraczy->setFocus();

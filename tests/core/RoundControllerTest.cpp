@@ -776,5 +776,17 @@ TEST(StartCommands, ANewPlayerIsAddedWhenTheGameStarts)
     EXPECT_EQ(game.state.phase, Phase::NewGamePause);
 }
 
+// The list to continue from is the roster as its file holds it now, in slot order.
+TEST(StartCommands, ThePlayersToChooseFromAreReadAgain)
+{
+    Game game({30});
+    game.view.roster = {{7, SavedGame{"Ewa", 57, 500}}, {2, SavedGame{"Ola", 100, 900}}};
+    const std::vector<ListedPlayer> players = game.controller.ListPlayers();
+    EXPECT_EQ(game.view.calls, std::vector<std::string>{"roster read again"});
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(std::tie(players[0].slot, players[0].windows1250Name), std::make_tuple(2, std::string("Ola")));
+    EXPECT_EQ(std::tie(players[1].slot, players[1].windows1250Name), std::make_tuple(7, std::string("Ewa")));
+}
+
 } // namespace
 } // namespace obrotki

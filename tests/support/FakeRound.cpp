@@ -122,6 +122,14 @@ int FakeRound::AddPlayer(const std::string& windows1250Name, Random&)
     return slot;
 }
 
+std::vector<int> FakeRound::ListedSlots() const
+{
+    std::vector<int> slots;
+    for (const auto& [slot, game] : roster)
+        slots.push_back(slot);
+    return slots;
+}
+
 std::optional<SavedGame> FakeRound::SavedGameIn(int slot) const
 {
     const auto found = roster.find(slot);

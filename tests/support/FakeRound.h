@@ -99,6 +99,8 @@ public:
 
     int StoreProgress(int slot, const std::string& windows1250Name, int lastBoard, std::uint16_t seconds) override;
     void LoadRoster() override { calls.push_back("roster loaded"); }
+    void RefreshRoster() override { calls.push_back("roster read again"); }
+    std::vector<int> ListedSlots() const override;
     int AddPlayer(const std::string& windows1250Name, Random& random) override;
     std::optional<SavedGame> SavedGameIn(int slot) const override;
     void ResetPlayerEntry(int slot, const std::string& windows1250Name) override;
