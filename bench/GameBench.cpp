@@ -98,10 +98,22 @@ struct IdleClock : RoundClock {
     void Resume() override {}
 };
 
+// No finished game is entered in a benchmark.
+struct NoRecords : PlayerRoster, RankingStore {
+    void LoadRoster() override {}
+    void RefreshRoster() override {}
+    std::vector<int> ListedSlots() const override { return {}; }
+    int AddPlayer(const std::string&, Random&) override { return 1; }
+    std::optional<SavedGame> SavedGameIn(int) const override { return std::nullopt; }
+    void ResetPlayerEntry(int, const std::string&) override {}
+    void ListRanking() override {}
+    RankingOutcome OfferGame(const std::string&, std::uint16_t, bool) override { return {}; }
+};
+
 // A round in play on board 1: the play board differs from the target in one cell that the
 // turned junction never moves, so no move solves it.
 struct RoundInPlay {
-    explicit RoundInPlay(bool paint) : view(paint), controller(state, RoundServices{*boards, view, view, view, view, clock, random})
+    explicit RoundInPlay(bool paint) : view(paint), controller(state, RoundServices{*boards, view, view, view, view, clock, random, records, records})
     {
         obrotki::Round& round = state.round;
         round.BoardNo = 1;
@@ -117,6 +129,7 @@ struct RoundInPlay {
     BenchView view;
     IdleClock clock;
     Random random;
+    NoRecords records;
     RoundController controller;
 };
 

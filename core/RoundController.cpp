@@ -52,6 +52,18 @@ void RoundController::Submit(Command command, std::function<void()> action)
     }
 }
 
+StartOutcome RoundController::Start()
+{
+    try {
+        LoadBoards(services_.boards);
+    } catch (const std::exception&) {
+        return StartOutcome::NoBoardFile;
+    }
+    services_.roster.LoadRoster();
+    ShowDemonstration();
+    return StartOutcome::Started;
+}
+
 void RoundController::ShowDemonstration()
 {
     round_.BoardNo = kStartBoard;
@@ -280,6 +292,7 @@ void RoundController::EndFinale()
     round_.RoundSeconds = 0;
     services_.events.TotalSecondsChanged(player_.TotalSeconds);
     services_.events.GameFinished();
+    ListRankingAndOfferGame();
 }
 
 void RoundController::DrawPracticeBoard() { Submit(Command::StartBoard, [this] { SetUpPracticeBoard(); }); }
@@ -297,9 +310,14 @@ void RoundController::SetUpPracticeBoard()
     Enter(PhaseEvent::PracticeDrawn);
 }
 
-void RoundController::StartNewGame(const std::string& windows1250Name, int slot)
+StartOutcome RoundController::StartNewGame(const std::string& windows1250Name)
 {
-    Submit(Command::StartBoard, [this, windows1250Name, slot] { BeginNewGame(windows1250Name, slot); });
+    if (windows1250Name.empty())
+        return StartOutcome::NoName;
+    Submit(Command::StartBoard, [this, windows1250Name] {
+        BeginNewGame(windows1250Name, services_.roster.AddPlayer(windows1250Name, services_.random));
+    });
+    return StartOutcome::Started;
 }
 
 void RoundController::BeginNewGame(const std::string& windows1250Name, int slot)
@@ -314,12 +332,15 @@ void RoundController::BeginNewGame(const std::string& windows1250Name, int slot)
     BeginScoredBoard();
 }
 
-void RoundController::ContinueGame(const std::string& windows1250Name, int slot, int lastBoard,
-                                   std::uint16_t seconds)
+StartOutcome RoundController::ContinueGame(int slot)
 {
-    Submit(Command::StartBoard, [this, windows1250Name, slot, lastBoard, seconds] {
-        GoOnWithGame(windows1250Name, slot, lastBoard, seconds);
+    const std::optional<SavedGame> saved = services_.roster.SavedGameIn(slot);
+    if (!saved)
+        return StartOutcome::NoPlayer;
+    Submit(Command::StartBoard, [this, slot, game = *saved] {
+        GoOnWithGame(game.windows1250Name, slot, game.lastBoard, game.seconds);
     });
+    return StartOutcome::Started;
 }
 
 void RoundController::GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds)
@@ -362,6 +383,26 @@ void RoundController::OfferFinishedGame()
     player_.PendingFromRoster = true;
     Enter(PhaseEvent::FinishedGameResumed);
     services_.events.FinishedGameResumed(player_.PlayerName, player_.TotalSeconds);
+    ListRankingAndOfferGame();
+}
+
+std::vector<ListedPlayer> RoundController::ListPlayers()
+{
+    services_.roster.RefreshRoster();
+    std::vector<ListedPlayer> players;
+    for (int slot : services_.roster.ListedSlots())
+        if (const std::optional<SavedGame> saved = services_.roster.SavedGameIn(slot))
+            players.push_back({slot, saved->windows1250Name});
+    return players;
+}
+
+void RoundController::ShowStatistics() { ListRankingAndOfferGame(); }
+
+// Reported only when it went through: a ranking that cannot be read keeps the game pending, and
+// the error reaches the caller.
+void RoundController::ListRankingAndOfferGame()
+{
+    services_.events.RankingListed(ListRankingAndFinishGame(player_, services_.ranking, services_.roster));
 }
 
 void RoundController::StartClock()

@@ -12,6 +12,7 @@
 #include "core/Cursor.h"
 #include "core/GameState.h"
 #include "core/Random.h"
+#include "core/Records.h"
 #include "core/RoundEvents.h"
 #include "core/RoundServices.h"
 
@@ -25,10 +26,28 @@ namespace obrotki {
 constexpr int kPauseBeforeNextBoardMs = 2000;
 constexpr int kPauseAfterNewGameMs = 2000;
 
+// A player to choose from for a continued game.
+struct ListedPlayer {
+    int slot = 0;
+    std::string windows1250Name;
+};
+
+// How a command that starts the game, a game or a continued game went; the window words the
+// refusals.
+enum class StartOutcome {
+    Started,     // done, or held until the pause after a new game is over
+    NoBoardFile, // the board file cannot be read: the program cannot run
+    NoName,      // a new game needs the player's name
+    NoPlayer,    // the roster slot chosen holds no player
+};
+
 class RoundController {
 public:
     RoundController(GameState& state, RoundServices services);
 
+    // The start of the program: reads the board file (see LoadBoards) and the roster (creating
+    // an empty one), then shows the demonstration. Errors of the roster file propagate.
+    StartOutcome Start();
     // The start-up picture: board 37 unscrambled; turns are not taken.
     void ShowDemonstration();
 
@@ -69,10 +88,17 @@ public:
 
     // "Wylosuj planszę": a practice board drawn at random.
     void DrawPracticeBoard();
-    // A scored game from board 1 for the player in roster slot `slot`.
-    void StartNewGame(const std::string& windows1250Name, int slot);
+    // A scored game from board 1 for a new player, who is given a roster slot.
+    StartOutcome StartNewGame(const std::string& windows1250Name);
     // Continues the game saved in roster slot `slot`.
-    void ContinueGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
+    StartOutcome ContinueGame(int slot);
+    // The players whose games may be continued, in slot order, as the roster file holds them now:
+    // another copy of the game may have saved players or progress since it was read.
+    std::vector<ListedPlayer> ListPlayers();
+    // The statistics window shown from the menu: the ranking is listed, and a finished game
+    // still waiting for it (its ranking could not be read before) is offered again. Part of the
+    // window's command that shows the statistics, which the window submits.
+    void ShowStatistics();
 
 private:
     struct HeldCommand {
@@ -95,6 +121,7 @@ private:
     void StopClock();
     void BeginScoredBoard();
     void OfferFinishedGame();
+    void ListRankingAndOfferGame();
     void ScoreSolvedBoard();
     void ReportSolved();
     void EndNewGamePause();

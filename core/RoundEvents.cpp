@@ -52,4 +52,9 @@ void RoundEventRelay::FinishedGameResumed(const std::string& windows1250Name, st
     Tell([&](RoundEvents& l) { l.FinishedGameResumed(windows1250Name, totalSeconds); });
 }
 
+void RoundEventRelay::RankingListed(const RankingOutcome& outcome)
+{
+    Tell([&](RoundEvents& l) { l.RankingListed(outcome); });
+}
+
 } // namespace obrotki

@@ -10,6 +10,7 @@
 #include "core/GameState.h"
 #include "core/Junctions.h"
 #include "core/Phase.h"
+#include "core/Records.h"
 
 #include <cstdint>
 #include <optional>
@@ -71,6 +72,8 @@ public:
     virtual void GameFinished() {}
     // A continued game was already finished and waits to be offered to the ranking.
     virtual void FinishedGameResumed(const std::string& /*windows1250Name*/, std::uint16_t /*totalSeconds*/) {}
+    // The ranking was listed, and the finished game waiting for it offered: how that went.
+    virtual void RankingListed(const RankingOutcome& /*outcome*/) {}
 };
 
 // Passes every report on to the listeners subscribed at that moment, in the order they came.
@@ -107,6 +110,7 @@ public:
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;
     void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
+    void RankingListed(const RankingOutcome& outcome) override;
 
 private:
     template <typename Report>

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The services the round controller works with: the sounds, the phase timer, the round clock
-// and the store of a scored game's progress, each an interface the program and the tests
-// implement as they need.
+// The services the round controller works with: the sounds, the phase timer, the round clock,
+// the store of a scored game's progress and (core/Records.h) the roster and the ranking, each an
+// interface the program and the tests implement as they need.
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,9 @@
 namespace obrotki {
 
 struct BoardSet;
+class PlayerRoster;
 class Random;
+class RankingStore;
 class RoundEvents;
 
 enum class Sound { Ruch, Final, Koniec };
@@ -60,13 +62,15 @@ public:
 
 // Everything the controller works with; all outlive it.
 struct RoundServices {
-    const BoardSet& boards;
+    BoardSet& boards; // filled by RoundController::Start
     RoundEvents& events;
     ProgressStore& progress;
     SoundOutput& sound;
     PhaseTimer& timer;
     RoundClock& clock;
     Random& random;
+    PlayerRoster& roster;   // core/Records.h
+    RankingStore& ranking;  // core/Records.h
 };
 
 } // namespace obrotki

@@ -199,6 +199,13 @@ std::int32_t Roster::LastBoard(int slot) const
     return IsSlot(slot) ? record::ReadI32(Entry(slot), kLastBoardOffset) : 0;
 }
 
+std::optional<SavedGame> Roster::SavedGameIn(int slot) const
+{
+    if (!IsSlot(slot) || Entry(slot)[kNameOffset] == 0)
+        return std::nullopt;
+    return SavedGame{Name(slot), LastBoard(slot), Seconds(slot)};
+}
+
 std::vector<int> Roster::ListedSlots() const
 {
     std::vector<int> slots;

@@ -7,12 +7,14 @@
 // exact 484-byte image of "Stat.dat".
 
 #include "core/Random.h"
+#include "core/Records.h"
 #include "core/RoundServices.h"
 #include "records/RecordBytes.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,23 +45,23 @@ static_assert(kSize == 484);
 // Several copies of the game may run in one directory. The file is the roster they share: every
 // change is made to the file as it is at that moment, under its lock, and touches only the slot
 // of the player who plays; memory then takes the file's image.
-class Roster : public ProgressStore {
+class Roster : public ProgressStore, public PlayerRoster {
 public:
     using Image = std::array<std::uint8_t, roster_layout::kSize>;
 
     // Reads "Stat.dat", or creates it holding an empty roster when it is missing. The file is
     // opened for reading and writing, so one that cannot be written fails the load.
-    void LoadRoster();
+    void LoadRoster() override;
     // Reads "Stat.dat" again, so that the players and the progress another copy of the game has
     // saved show; a new player not saved yet stays in memory. A missing file changes nothing.
-    void RefreshRoster();
+    void RefreshRoster() override;
     // Writes the whole image as held over the start of "Stat.dat" if the file exists; a file
     // that has gone away is not created again. The changes of a game go through the two
     // routines below instead, which write only the player's slot.
     void SaveRoster();
     // Clears the progress of the player's slot (name and Count stay) and saves, unless the
     // slot no longer holds that player in the file.
-    void ResetPlayerEntry(int slot, const std::string& windows1250Name);
+    void ResetPlayerEntry(int slot, const std::string& windows1250Name) override;
     // The progress after a solved board of a scored game, saved at once into the slot that holds
     // the player's name in the file. A new player's first save, or a player whose slot another
     // copy of the game has given away meanwhile, takes a slot by the new-player rule from the
@@ -68,7 +70,8 @@ public:
 
     // A new player's slot: the next free one, or a random one of a full roster, which loses
     // its player. The name (Windows-1250, cut to 8) starts with no progress, in memory only.
-    int AddPlayer(const std::string& windows1250Name, Random& random);
+    int AddPlayer(const std::string& windows1250Name, Random& random) override;
+    std::optional<SavedGame> SavedGameIn(int slot) const override;
 
     // Count as stored, even when a damaged file holds a value outside 0 ... 30.
     int Count() const;
@@ -76,7 +79,7 @@ public:
     std::uint16_t Seconds(int slot) const;
     std::int32_t LastBoard(int slot) const;
     // The slots whose name is not empty, in slot order: the entries of the player list.
-    std::vector<int> ListedSlots() const;
+    std::vector<int> ListedSlots() const override;
 
     const Image& Bytes() const { return bytes_; }
 

@@ -31,36 +31,27 @@ int PlaceOf(const Ranking& ranking, const std::string& name, std::uint16_t secon
     return found;
 }
 
-StatisticsOutcome OfferToRanking(const PlayerProgress& player, Ranking& ranking, RankingGrid& grid)
-{
-    RankingChange change(ranking);
-    const std::uint16_t seconds = player.TotalSeconds;
-    if (player.PendingFromRoster && HoldsGame(ranking, player.PlayerName, seconds))
-        return {Kind::AlreadyEntered, PlaceOf(ranking, player.PlayerName, seconds), seconds};
-    if (seconds >= ranking.Seconds(kRankingPlaces))
-        return {Kind::TooSlow, 0, seconds};
-    EnterRanking(ranking, player.PlayerName, seconds, grid);
-    change.Save();
-    return {Kind::Entered, PlaceOf(ranking, player.PlayerName, seconds), seconds};
-}
-
 } // namespace
 
-StatisticsOutcome FinishPendingGame(PlayerProgress& player, Roster& roster, Ranking& ranking, RankingGrid& grid)
+void RankingListing::ListRanking() { ShowRanking(ranking_, grid_, random_); }
+
+RankingOutcome RankingListing::OfferGame(const std::string& windows1250Name, std::uint16_t seconds, bool fromRoster)
 {
-    player.RecordPending = false;
-    const StatisticsOutcome outcome = OfferToRanking(player, ranking, grid);
-    roster.ResetPlayerEntry(player.PlayerSlot, player.PlayerName);
-    return outcome;
+    RankingChange change(ranking_);
+    if (fromRoster && HoldsGame(ranking_, windows1250Name, seconds))
+        return {Kind::AlreadyEntered, PlaceOf(ranking_, windows1250Name, seconds), seconds};
+    if (seconds >= ranking_.Seconds(kRankingPlaces))
+        return {Kind::TooSlow, 0, seconds};
+    EnterRanking(ranking_, windows1250Name, seconds, grid_);
+    change.Save();
+    return {Kind::Entered, PlaceOf(ranking_, windows1250Name, seconds), seconds};
 }
 
 StatisticsOutcome RunStatisticsShowing(PlayerProgress& player, Roster& roster, Ranking& ranking, RankingGrid& grid,
                                        Random& random)
 {
-    ShowRanking(ranking, grid, random);
-    if (!player.RecordPending)
-        return {};
-    return FinishPendingGame(player, roster, ranking, grid);
+    RankingListing listing(ranking, grid, random);
+    return ListRankingAndFinishGame(player, listing, roster);
 }
 
 } // namespace obrotki

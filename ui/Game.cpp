@@ -12,25 +12,10 @@
 
 namespace obrotki {
 
-namespace {
-
-QLatin1String OutcomeName(StatisticsOutcome::Kind kind)
-{
-    switch (kind) {
-    case StatisticsOutcome::Kind::NoFinishedGame: return QLatin1String("none");
-    case StatisticsOutcome::Kind::Entered: return QLatin1String("entered");
-    case StatisticsOutcome::Kind::AlreadyEntered: return QLatin1String("already-entered");
-    case StatisticsOutcome::Kind::TooSlow: return QLatin1String("too-slow");
-    }
-    return QLatin1String("?");
-}
-
-} // namespace
-
 Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
     : QObject(parent), boards_(std::make_unique<BoardSet>()),
       sounds_(WithSoundEvents(sounds ? std::move(sounds) : std::make_unique<GameSounds>(&LoadSoundPlayer))),
-      controller_(state_, RoundServices{*boards_, events_, progress_, *sounds_, *this, clock_, random_}),
+      controller_(state_, RoundServices{*boards_, events_, progress_, *sounds_, *this, clock_, random_, roster_, rankingListing_}),
       historyRecorder_(history_,
                        [](const HistoryNotice& notice) {
                            OpenMessageBox(QApplication::activeWindow(),
@@ -61,8 +46,6 @@ int Game::ProgressToRoster::StoreProgress(int slot, const std::string& windows12
 
 Game::~Game() = default;
 
-void Game::LoadBoards() { obrotki::LoadBoards(*boards_); }
-
 void Game::SetSoundOn(bool on)
 {
     state_.settings.SoundOn = on;
@@ -79,14 +62,6 @@ void Game::SetShowPar(bool on)
 {
     state_.settings.ShowPar = on;
     settingsStore_.SetShowPar(on);
-}
-
-StatisticsOutcome Game::ShowStatistics(RankingGrid& grid)
-{
-    const StatisticsOutcome outcome = RunStatisticsShowing(state_.progress, roster_, ranking_, grid, random_);
-    if (outcome.kind != StatisticsOutcome::Kind::NoFinishedGame)
-        WriteTestEvent(QStringLiteral("statistics %1 place=%2").arg(OutcomeName(outcome.kind)).arg(outcome.place));
-    return outcome;
 }
 
 } // namespace obrotki

@@ -37,9 +37,7 @@ public:
     ~Game() override;
 
     GameState& State() { return state_; }
-    const BoardSet& Boards() const { return *boards_; }
     Roster& PlayerRoster() { return roster_; }
-    Ranking& RankingTable() { return ranking_; }
     Random& Generator() { return random_; }
     RoundController& Controller() { return controller_; }
     RoundEventRelay& Events() { return events_; }
@@ -52,11 +50,15 @@ public:
     // The main window's round clock, which ticks for the controller while the window lives;
     // nullptr when it goes.
     void AttachRoundClock(RoundClock* clock) { clock_.window = clock; }
+    // The statistics window's grid, into which the ranking is listed while the window lives;
+    // nullptr when it goes.
+    void AttachRankingGrid(RankingGrid* grid) { grid_.window = grid; }
+    void DetachRankingGrid(const RankingGrid* grid)
+    {
+        if (grid_.window == grid)
+            grid_.window = nullptr;
+    }
 
-    // Reads "Plansze.dat" from the working directory.
-    void LoadBoards();
-    // Lists the ranking into `grid` and offers a finished game waiting for it.
-    StatisticsOutcome ShowStatistics(RankingGrid& grid);
     // The player's choices, remembered for the next run.
     void SetSoundOn(bool on);
     void SetColourMarks(bool on);
@@ -90,6 +92,17 @@ private:
         }
     };
 
+    // Passes the ranking's listing on to the statistics window's grid, while there is one.
+    class GridOfWindow final : public RankingGrid {
+    public:
+        RankingGrid* window = nullptr;
+        void ShowPlace(int place, const std::string& utf8Name, std::uint16_t seconds) override
+        {
+            if (window)
+                window->ShowPlace(place, utf8Name, seconds);
+        }
+    };
+
     void Start(int milliseconds) override { phaseTimer_.start(milliseconds); }
     void Stop() override { phaseTimer_.stop(); }
 
@@ -104,6 +117,8 @@ private:
     RoundEventRelay events_;
     QTimer phaseTimer_;
     ClockOfWindow clock_;
+    GridOfWindow grid_;
+    RankingListing rankingListing_{ranking_, grid_, random_};
     RoundController controller_;
     HistoryStore history_;
     HistoryRecorder historyRecorder_;

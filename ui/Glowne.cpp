@@ -537,10 +537,9 @@ void TForm1::CentreOnScreen()
 
 void TForm1::formShow()
 {
-    if (!InitResources())
-        return;
-    game_.PlayerRoster().LoadRoster();
-    game_.Controller().ShowDemonstration();
+    FindJunctionButtons();
+    if (!LoadPainter() || game_.Controller().Start() == StartOutcome::NoBoardFile)
+        ReportMissingData();
 }
 
 void TForm1::FindJunctionButtons()
@@ -549,23 +548,23 @@ void TForm1::FindJunctionButtons()
         JunctionButtons[n] = findChild<TPanel*>(QStringLiteral("P%1").arg(n));
 }
 
-// Returns false when the program cannot run: the player is told so, and the program ends once
-// the message is closed.
-bool TForm1::InitResources()
+bool TForm1::LoadPainter()
 {
-    FindJunctionButtons();
     try {
-        game_.LoadBoards();
         painter_ = std::make_unique<BoardPainter>(LoadSpriteSheet());
         painter_->SetColourMarks(game_.State().settings.ColourMarks);
         return true;
     } catch (...) {
-        QMessageBox* box = OpenMessageBox(this, tr("Błąd!"), tr("Brak plików z danymi. Program nie może działać!"),
-                                          QStringLiteral("StartupError"));
-        connect(box, &QMessageBox::finished, QCoreApplication::instance(), &QCoreApplication::quit,
-                Qt::QueuedConnection);
         return false;
     }
+}
+
+// The program cannot run: the player is told so, and the program ends once the message is closed.
+void TForm1::ReportMissingData()
+{
+    QMessageBox* box = OpenMessageBox(this, tr("Błąd!"), tr("Brak plików z danymi. Program nie może działać!"),
+                                      QStringLiteral("StartupError"));
+    connect(box, &QMessageBox::finished, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -589,8 +588,7 @@ void TForm1::Nowagra2Click()
 
 void TForm1::Kontynuacja1Click()
 {
-    // Another copy of the game may have saved players or progress since.
-    game_.PlayerRoster().RefreshRoster();
+    listedPlayers_ = game_.Controller().ListPlayers();
     NamePanel().hide();
     {
         const QSignalBlocker quiet(ListaGraczy);
@@ -602,10 +600,8 @@ void TForm1::Kontynuacja1Click()
     Wczytaj->hide();
     namePrompt_ = QT_TR_NOOP("Wybierz z listy");
     NapisPanel->setText(tr(namePrompt_));
-    const Roster& roster = game_.PlayerRoster();
-    listedSlots_ = roster.ListedSlots();
-    for (int slot : listedSlots_) {
-        auto* item = new QListWidgetItem(QString::fromStdString(Windows1250ToUtf8(roster.Name(slot))), ListaGraczy);
+    for (const ListedPlayer& player : listedPlayers_) {
+        auto* item = new QListWidgetItem(QString::fromStdString(Windows1250ToUtf8(player.windows1250Name)), ListaGraczy);
         item->setSizeHint(QSize(ListaGraczy->viewport()->width(), kListRowHeight));
     }
     PanelDane->show();
@@ -614,25 +610,19 @@ void TForm1::Kontynuacja1Click()
 
 void TForm1::WczytajClick()
 {
-    const QString typed = EImie->text();
-    const auto name = Utf8ToWindows1250(typed.left(kMaxNameLength).toStdString());
-    if (typed.isEmpty() || !name) {
+    // A name the roster's code page cannot hold is no name either.
+    const auto name = Utf8ToWindows1250(EImie->text().left(kMaxNameLength).toStdString());
+    if (game_.Controller().StartNewGame(name.value_or(std::string())) == StartOutcome::NoName)
         OpenMessageBox(this, tr("Błąd"), tr("Wpisz imię"), QStringLiteral("NameError"));
-        return;
-    }
-    const int slot = game_.PlayerRoster().AddPlayer(*name, game_.Generator());
-    game_.Controller().StartNewGame(*name, slot);
 }
 
 void TForm1::ListaGraczyClick()
 {
     const int row = ListaGraczy->currentRow();
     const QList<QListWidgetItem*> selected = ListaGraczy->selectedItems();
-    if (selected.isEmpty() || row < 0 || row >= static_cast<int>(listedSlots_.size()) || selected.front()->text().isEmpty())
+    if (selected.isEmpty() || row < 0 || row >= static_cast<int>(listedPlayers_.size()) || selected.front()->text().isEmpty())
         return;
-    const int slot = listedSlots_[static_cast<std::size_t>(row)];
-    const Roster& roster = game_.PlayerRoster();
-    game_.Controller().ContinueGame(roster.Name(slot), slot, roster.LastBoard(slot), roster.Seconds(slot));
+    game_.Controller().ContinueGame(listedPlayers_[static_cast<std::size_t>(row)].slot);
 }
 
 void TForm1::Wylosujplansz1Click()
@@ -826,10 +816,10 @@ void TForm1::SelectLastPlayer()
     const std::optional<LastPlayer> last = game_.RememberedSettings().LastPlayerChosen();
     if (!last)
         return;
-    const Roster& roster = game_.PlayerRoster();
-    for (std::size_t row = 0; row < listedSlots_.size(); ++row) {
-        const int slot = listedSlots_[row];
-        if (slot == last->slot && QString::fromStdString(Windows1250ToUtf8(roster.Name(slot))) == last->name) {
+    for (std::size_t row = 0; row < listedPlayers_.size(); ++row) {
+        const ListedPlayer& player = listedPlayers_[row];
+        if (player.slot == last->slot &&
+            QString::fromStdString(Windows1250ToUtf8(player.windows1250Name)) == last->name) {
             ListaGraczy->selectionModel()->setCurrentIndex(ListaGraczy->model()->index(static_cast<int>(row), 0),
                                                            QItemSelectionModel::NoUpdate);
             ListaGraczy->setFocus();
@@ -1010,13 +1000,12 @@ void TForm1::FinishedGameResumed(const std::string& windows1250Name, std::uint16
 void TForm1::ShowFinishedGame(bool clearRoundTimeOnClose)
 {
     TFStat& statistics = StatisticsWindow();
-    statistics.ShowCongratulations();
     if (clearRoundTimeOnClose) {
         // The round's time stays on screen until the player has seen the result.
         connect(&statistics, &QDialog::finished, this, [this] { RoundSecondsChanged(std::nullopt); },
                 Qt::SingleShotConnection);
     }
-    statistics.Present();
+    statistics.PresentFinishedGame();
 }
 
 } // namespace obrotki

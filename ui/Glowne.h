@@ -127,7 +127,9 @@ public:
     // Handlers.
     void formShow();
     void FindJunctionButtons();
-    bool InitResources();
+    // The board view's sprites; false when they cannot be loaded.
+    bool LoadPainter();
+    void ReportMissingData();
     void Nowagra2Click();
     void Kontynuacja1Click();
     void WczytajClick();
@@ -227,7 +229,7 @@ private:
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
     std::vector<std::pair<QAction*, Command>> menuCommands_; // each menu action and its command
     std::set<int> keysPressedInPhase_; // keys first pressed since the phase began
-    std::vector<int> listedSlots_; // roster slot of each row of ListaGraczy
+    std::vector<ListedPlayer> listedPlayers_; // the player of each row of ListaGraczy
     const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
     bool shown_ = false;
     bool cursorShown_ = false;             // a key has moved or turned since the mouse last turned

@@ -4,7 +4,7 @@
 
 #include "ui/StatU.h"
 
-#include "records/Statistics.h"
+#include "records/Ranking.h"
 #include "ui/ClrBevel.h"
 #include "ui/ErrorReport.h"
 #include "ui/Fonts.h"
@@ -81,7 +81,8 @@ QString FormatSeconds(std::uint16_t seconds)
 }
 
 TFStat::TFStat(Game& game, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), game_(game), mainWindow_(*mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), game_(game), mainWindow_(*mainWindow),
+      subscription_(game.Events(), *this)
 {
     setObjectName(QStringLiteral("FStat"));
     setModal(true);
@@ -100,7 +101,11 @@ TFStat::TFStat(Game& game, QWidget* mainWindow)
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+    listing_ = std::make_unique<GridListing>(*Grid);
+    game_.AttachRankingGrid(listing_.get());
 }
+
+TFStat::~TFStat() { game_.DetachRankingGrid(listing_.get()); }
 
 void TFStat::CreateBevel()
 {
@@ -166,12 +171,20 @@ void TFStat::CreateCloseButton()
 void TFStat::Present()
 {
     FormShow();
+    Guarded([this] { game_.Controller().ShowStatistics(); });
+}
+
+void TFStat::PresentFinishedGame()
+{
+    ShowCongratulations();
+    FormShow();
 }
 
 void TFStat::FormShow()
 {
+    game_.AttachRankingGrid(listing_.get());
     ShowAtOffset(*this, mainWindow_, kOffsetFromMainWindow);
-    Guarded([this] { ListRanking(); });
+    WriteGridHeader();
     FitStatusLine();
 }
 
@@ -211,30 +224,27 @@ void TFStat::ShowStatusLine()
     FitStatusLine();
 }
 
-void TFStat::ListRanking()
+void TFStat::WriteGridHeader()
 {
     Grid->SetCell(kNameColumn, kHeaderRow, tr("Imie gracza"));
     Grid->SetCell(kTimeColumn, kHeaderRow, tr("  Czas"));
-    GridListing listing(*Grid);
-    ShowOutcome(game_.ShowStatistics(listing));
 }
 
-// An entered game keeps the status line its caller set.
-void TFStat::ShowOutcome(const StatisticsOutcome& outcome)
+void TFStat::RankingListed(const RankingOutcome& outcome)
 {
     switch (outcome.kind) {
-    case StatisticsOutcome::Kind::NoFinishedGame:
+    case RankingOutcome::Kind::NoFinishedGame:
         status_ = QT_TR_NOOP("Staraj się tutaj znaleźć");
         statusSeconds_.reset();
         ShowStatusLine();
         break;
-    case StatisticsOutcome::Kind::TooSlow:
+    case RankingOutcome::Kind::TooSlow:
         status_ = QT_TR_NOOP("Niestety, %1 s to zbyt długo");
         statusSeconds_ = outcome.seconds;
         ShowStatusLine();
         break;
-    case StatisticsOutcome::Kind::Entered:
-    case StatisticsOutcome::Kind::AlreadyEntered:
+    case RankingOutcome::Kind::Entered:
+    case RankingOutcome::Kind::AlreadyEntered:
         break;
     }
 }

@@ -7,11 +7,14 @@
 // a game that has just been finished enters the ranking. Frameless and modal, it opens at a
 // fixed offset from the main window at every showing by the program.
 
+#include "core/RoundEvents.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QFrame;
@@ -22,14 +25,16 @@ namespace obrotki {
 
 class FontLabel;
 class Game;
+class RankingGrid;
 class StringGrid;
 class TClrBevel;
-struct StatisticsOutcome;
 
 // "1 h 2 m 5 s ": hours, minutes and seconds, all three always present, ending in a blank.
 QString FormatSeconds(std::uint16_t seconds);
 
-class TFStat : public QDialog {
+// Shows what the round controller reports of the ranking: its places in the grid, and how the
+// finished game waiting for it fared in the status line.
+class TFStat : public QDialog, private RoundEvents {
     Q_OBJECT
 
 public:
@@ -40,11 +45,15 @@ public:
 
     // Placed against `mainWindow`, which is also its parent.
     TFStat(Game& game, QWidget* mainWindow);
+    ~TFStat() override;
 
-    // The program's showing: places the window, shows it modally without waiting, lists the
-    // ranking and offers a finished game. A window manager's showing (after a minimise) only
-    // shows it again.
+    // The showing from the menu: places the window, shows it modally without waiting, and has
+    // the ranking listed (a finished game still waiting for it is offered again). A window
+    // manager's showing (after a minimise) only shows it again.
     void Present();
+    // The showing at the end of a game, with "GRATULACJE" in the status line: the round
+    // controller lists the ranking and offers the game right after.
+    void PresentFinishedGame();
     // Puts "GRATULACJE" into the status line, for a game that has just been finished.
     void ShowCongratulations();
 
@@ -66,8 +75,9 @@ private:
     void CreateStatusPanel();
     void CreateCloseButton();
     void FormShow();
-    void ListRanking();
-    void ShowOutcome(const StatisticsOutcome& outcome);
+    void WriteGridHeader();
+    // An entered game keeps the status line its caller set.
+    void RankingListed(const RankingOutcome& outcome) override;
     void FitStatusLine();
     // Shows the title, the grid's header, the close button's tip and the status line in the
     // current language.
@@ -79,6 +89,8 @@ private:
 
     Game& game_;
     QWidget& mainWindow_;
+    std::unique_ptr<RankingGrid> listing_;
+    RoundEventRelay::Subscription subscription_;
     // What the status line says: its source text and the seconds it names, if any.
     const char* status_ = nullptr;
     std::optional<int> statusSeconds_;

@@ -21,6 +21,17 @@ namespace obrotki {
 
 namespace {
 
+QLatin1String OutcomeName(RankingOutcome::Kind kind)
+{
+    switch (kind) {
+    case RankingOutcome::Kind::NoFinishedGame: return QLatin1String("none");
+    case RankingOutcome::Kind::Entered: return QLatin1String("entered");
+    case RankingOutcome::Kind::AlreadyEntered: return QLatin1String("already-entered");
+    case RankingOutcome::Kind::TooSlow: return QLatin1String("too-slow");
+    }
+    return QLatin1String("?");
+}
+
 constexpr char kVariable[] = "OBROTKI_TEST_EVENTS";
 
 int LogDescriptor()
@@ -113,6 +124,12 @@ void TestEventLog::PhaseChanged(Phase phase)
                        .arg(QLatin1String(PhaseName(phase).data(), static_cast<qsizetype>(PhaseName(phase).size())))
                        .arg(state_.round.BoardNo)
                        .arg(Mode()));
+}
+
+void TestEventLog::RankingListed(const RankingOutcome& outcome)
+{
+    if (outcome.kind != RankingOutcome::Kind::NoFinishedGame)
+        WriteTestEvent(QStringLiteral("statistics %1 place=%2").arg(OutcomeName(outcome.kind)).arg(outcome.place));
 }
 
 std::unique_ptr<SoundOutput> WithSoundEvents(std::unique_ptr<SoundOutput> sounds)

@@ -54,6 +54,7 @@ public:
     void BoardSolved(const SolvedBoard& board) override;
     void RoundTimerSwitched(bool on) override;
     void PhaseChanged(Phase phase) override;
+    void RankingListed(const RankingOutcome& outcome) override;
 
 private:
     QString Mode() const;

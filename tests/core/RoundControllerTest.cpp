@@ -5,13 +5,16 @@
 #include "core/RoundController.h"
 #include "core/Turns.h"
 #include "tests/support/FakeRound.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,10 +32,24 @@ std::vector<std::string> CallsFrom(const FakeRound& view, std::size_t from)
     return {view.calls.begin() + static_cast<long>(from), view.calls.end()};
 }
 
+// A new player's game, in the roster slot `slot`.
+void NewGame(Game& game, const std::string& name, int slot)
+{
+    game.view.newPlayerSlot = slot;
+    EXPECT_EQ(game.controller.StartNewGame(name), StartOutcome::Started);
+}
+
+// The game saved in roster slot `slot`, continued.
+void Continue(Game& game, const std::string& name, int slot, int lastBoard, std::uint16_t seconds)
+{
+    game.view.roster[slot] = SavedGame{name, lastBoard, seconds};
+    EXPECT_EQ(game.controller.ContinueGame(slot), StartOutcome::Started);
+}
+
 // A scored game whose pause before the first move is over.
 void StartGame(Game& game, const std::string& name, int slot)
 {
-    game.controller.StartNewGame(name, slot);
+    NewGame(game, name, slot);
     game.RunOutPhaseTimer();
 }
 
@@ -201,7 +218,7 @@ TEST(AfterMove, PracticeBoardsCoverTheWholeSet)
 TEST(AfterMove, AGameBoardIsScoredSavedAndFollowedByTheNextAfterTheInterlude)
 {
     Game game({30});
-    game.controller.StartNewGame("Ola", 4);
+    NewGame(game, "Ola", 4);
     EXPECT_EQ(game.view.labels[Label::LNrPlanszy], "1");
     EXPECT_EQ(game.state.phase, Phase::NewGamePause);
     EXPECT_EQ(game.view.phaseTimerMs, 2000);
@@ -255,15 +272,16 @@ TEST(AfterMove, AWholeGameEndsInTheStatisticsWindow)
     }
     EXPECT_EQ(game.state.round.BoardNo, 100);
     EXPECT_EQ(game.state.phase, Phase::Finished);
-    EXPECT_TRUE(game.state.progress.RecordPending);
-    EXPECT_FALSE(game.state.progress.PendingFromRoster) << "a game just played is new to the ranking";
+    EXPECT_FALSE(game.state.progress.RecordPending) << "the game was offered to the ranking";
     EXPECT_FALSE(game.state.round.TimerArmed);
     const auto& calls = game.view.calls;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Koniec"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Final"), 99);
-    const std::vector<std::string> tail(calls.end() - 6, calls.end());
+    // A game just played is new to the ranking, never one it may hold already.
+    const std::vector<std::string> tail(calls.end() - 10, calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"sound Koniec", "phase Finale", "phase timer 4030", "phase Finished",
-                                              "CzasGry=200", "statistics"}));
+                                              "CzasGry=200", "statistics", "ranking read", "ranking offered Ola 200",
+                                              "roster reset Ola slot=1", "ranking entered place=1"}));
 }
 
 // Input during the interlude, the practice board's "Final" and the finale is dropped; input
@@ -271,7 +289,7 @@ TEST(AfterMove, AWholeGameEndsInTheStatisticsWindow)
 TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
 {
     Game game({30});
-    game.controller.StartNewGame("Ola", 2);
+    NewGame(game, "Ola", 2);
     game.controller.JunctionClick(30);
     game.controller.JunctionClick(30);
     EXPECT_EQ(game.view.boardsDrawn, 1) << "held during the pause";
@@ -283,7 +301,7 @@ TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
     ASSERT_EQ(game.state.phase, Phase::Interlude);
     game.controller.JunctionClick(30);
     game.controller.DrawPracticeBoard();
-    game.controller.StartNewGame("Ewa", 3);
+    NewGame(game, "Ewa", 3);
     EXPECT_EQ(game.view.saved.size(), 1u) << "scored once";
     EXPECT_EQ(game.state.progress.PlayerName, "Ola") << "commands are dropped during the interlude";
     EXPECT_EQ(game.state.phase, Phase::Interlude);
@@ -297,7 +315,7 @@ TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
 TEST(Phases, ACommandDuringThePauseIsHeldAndRunsAfterItInOrder)
 {
     Game game({30});
-    game.controller.StartNewGame("Ola", 2);
+    NewGame(game, "Ola", 2);
     game.controller.JunctionClick(30);
     std::vector<std::string> ran;
     game.controller.Submit(Command::Window, [&] { ran.push_back("window"); });
@@ -319,7 +337,7 @@ TEST(Phases, ACommandDuringThePauseIsHeldAndRunsAfterItInOrder)
 TEST(Phases, HeldCommandsAfterASolvingTurnAreDropped)
 {
     Game game({30});
-    game.controller.StartNewGame("Ola", 2);
+    NewGame(game, "Ola", 2);
     for (int i = 0; i < 4; ++i)
         game.controller.JunctionClick(30);
     bool ran = false;
@@ -459,7 +477,7 @@ TEST(Pause, OnlyABoardInPlayCanBePausedAndACommandEndsThePause)
     EXPECT_EQ(game.state.phase, Phase::Demonstration);
     game.controller.DrawPracticeBoard();
     game.controller.TogglePause();
-    game.controller.StartNewGame("Ola", 1);
+    NewGame(game, "Ola", 1);
     EXPECT_EQ(game.state.phase, Phase::NewGamePause);
 }
 
@@ -573,7 +591,7 @@ TEST(Commands, StartingABoardStopsARunningTimer)
     game.controller.DrawPracticeBoard();
     game.controller.JunctionClick(30);
     ASSERT_TRUE(game.view.timerOn);
-    game.controller.StartNewGame("Ola", 1);
+    NewGame(game, "Ola", 1);
     EXPECT_FALSE(game.view.timerOn);
     EXPECT_EQ(game.view.labels[Label::CzasRundy], "0");
 }
@@ -584,7 +602,7 @@ TEST(Continuation, StartsAfterTheLastSolvedBoard)
     const Case cases[] = {{57, 1234, 58, 1234}, {0, 0, 1, 0}, {99, 50, 100, 50}, {-3, 70, 1, 0}, {101, 70, 1, 0}};
     for (const Case& c : cases) {
         Game game({30});
-        game.controller.ContinueGame("Ewa", 7, c.lastBoard, static_cast<std::uint16_t>(c.seconds));
+        Continue(game, "Ewa", 7, c.lastBoard, static_cast<std::uint16_t>(c.seconds));
         game.RunOutPhaseTimer();
         EXPECT_EQ(game.state.round.BoardNo, c.board) << c.lastBoard;
         EXPECT_EQ(game.state.progress.TotalSeconds, c.total) << c.lastBoard;
@@ -600,12 +618,14 @@ TEST(Continuation, StartsAfterTheLastSolvedBoard)
 TEST(Continuation, AFinishedUnrankedGameIsOfferedToTheRanking)
 {
     Game game({30});
-    game.controller.ContinueGame("Ewa", 3, 100, 4321);
-    EXPECT_TRUE(game.state.progress.RecordPending);
-    EXPECT_TRUE(game.state.progress.PendingFromRoster) << "the ranking may hold it already";
+    Continue(game, "Ewa", 3, 100, 4321);
+    EXPECT_FALSE(game.state.progress.RecordPending);
     EXPECT_EQ(game.state.progress.TotalSeconds, 4321);
     EXPECT_EQ(game.state.phase, Phase::Finished);
-    EXPECT_EQ(game.view.calls.back(), "statistics");
+    const std::vector<std::string> tail(game.view.calls.end() - 5, game.view.calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"statistics", "ranking read", "ranking offered Ewa 4321 from roster",
+                                              "roster reset Ewa slot=3", "ranking entered place=1"}))
+        << "the ranking may hold it already";
 }
 
 // A finished game that could not reach the ranking stays pending only until the next game:
@@ -614,14 +634,159 @@ TEST(Continuation, StartingOrContinuingAGameEndsAPendingEntry)
 {
     for (bool newGame : {true, false}) {
         Game game({30});
-        game.controller.ContinueGame("Ola", 1, 100, 900);
+        game.view.rankingUnreadable = true;
+        EXPECT_THROW(Continue(game, "Ola", 1, 100, 900), std::runtime_error);
         ASSERT_TRUE(game.state.progress.RecordPending);
         if (newGame)
-            game.controller.StartNewGame("Ewa", 2);
+            NewGame(game, "Ewa", 2);
         else
-            game.controller.ContinueGame("Ewa", 2, 57, 500);
+            Continue(game, "Ewa", 2, 57, 500);
         EXPECT_FALSE(game.state.progress.RecordPending) << (newGame ? "new game" : "continued game");
     }
+}
+
+// The three ways a finished game reaches the ranking: the end of the finale, F3 on a slot at
+// board 100, and the statistics shown from the menu after a ranking that could not be read.
+// Each offers the game once, resets its roster slot after the ranking and reports the outcome.
+struct RankingPath {
+    const char* name;
+    void (*finish)(Game&); // leaves the finished game as its path does, the ranking unreadable
+    std::vector<std::string> offer;
+};
+
+// Board 100 solved at 900 seconds in all.
+void EndFinale(Game& game)
+{
+    StartGame(game, "Ola", 4);
+    game.state.round.BoardNo = 100;
+    game.state.progress.TotalSeconds = 898;
+    game.state.round.RoundSeconds = 2;
+    game.ClickThreeTimes(33);
+    game.RunOutPhaseTimer();
+}
+
+void FinishedSlot(Game& game) { Continue(game, "Ewa", 3, 100, 4321); }
+
+const RankingPath kRankingPaths[] = {
+    {"EndOfTheFinale", &EndFinale, {"ranking offered Ola 900", "roster reset Ola slot=4"}},
+    {"FinishedSlotContinued", &FinishedSlot, {"ranking offered Ewa 4321 from roster", "roster reset Ewa slot=3"}},
+};
+
+class RankingEntry : public testing::TestWithParam<RankingPath> {};
+
+TEST_P(RankingEntry, AnUnreadableRankingKeepsTheGameForTheNextShowing)
+{
+    Game game({33});
+    game.view.rankingUnreadable = true;
+    EXPECT_THROW(GetParam().finish(game), std::runtime_error);
+    EXPECT_EQ(game.state.phase, Phase::Finished);
+    EXPECT_TRUE(game.state.progress.RecordPending);
+    EXPECT_EQ(game.view.calls.back(), "statistics") << "nothing offered, reset or reported";
+
+    game.view.rankingUnreadable = false;
+    game.view.offeredGameFares = RankingOutcome::Kind::TooSlow;
+    const std::size_t before = game.view.calls.size();
+    game.controller.ShowStatistics();
+    std::vector<std::string> expected{"ranking read"};
+    expected.insert(expected.end(), GetParam().offer.begin(), GetParam().offer.end());
+    expected.push_back("ranking too-slow place=0");
+    EXPECT_EQ(CallsFrom(game.view, before), expected);
+    EXPECT_FALSE(game.state.progress.RecordPending);
+
+    const std::size_t again = game.view.calls.size();
+    game.controller.ShowStatistics();
+    EXPECT_EQ(CallsFrom(game.view, again), (std::vector<std::string>{"ranking read", "ranking none place=0"}))
+        << "offered once only";
+}
+
+TEST_P(RankingEntry, TheGameIsOfferedAsItsPathEnds)
+{
+    Game game({33});
+    GetParam().finish(game);
+    std::vector<std::string> expected{"statistics", "ranking read"};
+    expected.insert(expected.end(), GetParam().offer.begin(), GetParam().offer.end());
+    expected.push_back("ranking entered place=1");
+    EXPECT_EQ(CallsFrom(game.view, game.view.calls.size() - expected.size()), expected);
+    EXPECT_FALSE(game.state.progress.RecordPending);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RankingEntry, testing::ValuesIn(kRankingPaths),
+                         [](const testing::TestParamInfo<RankingPath>& path) { return path.param.name; });
+
+// The start of the program with a whole board file and with one cut short: the roster is read
+// and the demonstration shown only when the boards could be read.
+TEST(StartCommands, TheProgramStartsOnlyWithItsBoardFile)
+{
+    for (bool boardFile : {true, false}) {
+        test::ScopedWorkDir dir;
+        const auto onFile = test::ColourfulBoards({3, 40});
+        test::WriteBoardFile("Plansze.dat", *onFile);
+        if (!boardFile)
+            std::filesystem::resize_file("Plansze.dat", sizeof(BoardSet) - 1);
+        Game game(std::make_unique<BoardSet>());
+        EXPECT_EQ(game.controller.Start(), boardFile ? StartOutcome::Started : StartOutcome::NoBoardFile);
+        if (boardFile) {
+            EXPECT_EQ(game.view.calls.front(), "roster loaded");
+            EXPECT_EQ(game.state.round.BoardNo, 37);
+            EXPECT_EQ(std::memcmp(&game.view.lastDrawn, &onFile->Board(37), sizeof(TBoard)), 0);
+            EXPECT_EQ(game.view.shownJunctions.Count, 2);
+        } else {
+            EXPECT_TRUE(game.view.calls.empty()) << "neither the roster nor a board";
+        }
+    }
+}
+
+// A refused start changes nothing: no player is added, no board set up.
+TEST(StartCommands, ARefusedStartChangesNothing)
+{
+    struct Case {
+        const char* name;
+        StartOutcome (*start)(RoundController&);
+        StartOutcome outcome;
+    };
+    const Case cases[] = {
+        {"a new game without a name", [](RoundController& c) { return c.StartNewGame(""); }, StartOutcome::NoName},
+        {"a slot without a player", [](RoundController& c) { return c.ContinueGame(5); }, StartOutcome::NoPlayer},
+        {"a slot outside the roster", [](RoundController& c) { return c.ContinueGame(0); }, StartOutcome::NoPlayer},
+    };
+    for (const Case& c : cases) {
+        Game game({30});
+        game.view.roster[4] = SavedGame{"Ewa", 57, 500};
+        game.controller.DrawPracticeBoard();
+        const std::size_t before = game.view.calls.size();
+        EXPECT_EQ(c.start(game.controller), c.outcome) << c.name;
+        EXPECT_EQ(game.view.calls.size(), before) << c.name;
+        EXPECT_EQ(game.state.phase, Phase::Playing) << c.name;
+        EXPECT_TRUE(game.state.round.PracticeMode) << c.name;
+    }
+}
+
+// The player is added to the roster when the new game starts, not when the name is typed: a
+// name confirmed during the pause after another new game adds its player once that is over.
+TEST(StartCommands, ANewPlayerIsAddedWhenTheGameStarts)
+{
+    Game game({30});
+    NewGame(game, "Ola", 1);
+    game.view.newPlayerSlot = 2;
+    EXPECT_EQ(game.controller.StartNewGame("Ewa"), StartOutcome::Started);
+    EXPECT_EQ(std::count(game.view.calls.begin(), game.view.calls.end(), "player added Ewa slot=2"), 0);
+    game.RunOutPhaseTimer();
+    EXPECT_EQ(std::count(game.view.calls.begin(), game.view.calls.end(), "player added Ewa slot=2"), 1);
+    EXPECT_EQ(game.state.progress.PlayerName, "Ewa");
+    EXPECT_EQ(game.state.progress.PlayerSlot, 2);
+    EXPECT_EQ(game.state.phase, Phase::NewGamePause);
+}
+
+// The list to continue from is the roster as its file holds it now, in slot order.
+TEST(StartCommands, ThePlayersToChooseFromAreReadAgain)
+{
+    Game game({30});
+    game.view.roster = {{7, SavedGame{"Ewa", 57, 500}}, {2, SavedGame{"Ola", 100, 900}}};
+    const std::vector<ListedPlayer> players = game.controller.ListPlayers();
+    EXPECT_EQ(game.view.calls, std::vector<std::string>{"roster read again"});
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(std::tie(players[0].slot, players[0].windows1250Name), std::make_tuple(2, std::string("Ola")));
+    EXPECT_EQ(std::tie(players[1].slot, players[1].windows1250Name), std::make_tuple(7, std::string("Ewa")));
 }
 
 } // namespace

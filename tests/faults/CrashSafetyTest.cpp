@@ -39,8 +39,8 @@ void ExpectContinuesFrom(const Progress& progress)
 {
     Roster roster;
     roster.LoadRoster();
-    RoundRig rig(std::make_unique<BoardSet>());
-    rig.controller.ContinueGame(roster.Name(1), 1, roster.LastBoard(1), roster.Seconds(1));
+    RoundRig rig(std::make_unique<BoardSet>(), 1, RigRecords{&roster, &roster, nullptr});
+    rig.controller.ContinueGame(1);
     EXPECT_EQ(rig.state.round.BoardNo, progress.lastBoard + 1);
     EXPECT_EQ(rig.state.progress.TotalSeconds, progress.seconds);
 }

@@ -88,13 +88,13 @@ bool SameRing(const TBoard& a, const TBoard& b)
 }
 
 // Sets board n up as a round does, then turns its first active junction a full circle.
-void PlayBoard(const BoardSet& boards, int n)
+void PlayBoard(BoardSet& boards, int n)
 {
     GameState state;
     state.round.BoardNo = n;
     test::FakeRound view;
     Random random([] { return kFixedClock; });
-    RoundController controller(state, RoundServices{boards, view, view, view, view, view.clock, random});
+    RoundController controller(state, RoundServices{boards, view, view, view, view, view.clock, random, view, view});
     controller.StartRound();
     Check(SameRing(state.round.PlayBoard, state.round.Target), "the scramble moved the outer ring");
     const TActiveJunctions& active = state.round.ActiveJunctions;

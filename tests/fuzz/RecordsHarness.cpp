@@ -97,8 +97,15 @@ bool Attempt(Step&& step)
 }
 
 // A round controller whose progress goes to the roster under test.
+// The round controller on the records themselves.
 struct Game {
-    explicit Game(Roster& roster) : rig(std::make_unique<BoardSet>(), kFixedClock, &roster) {}
+    Game(Roster& roster, Ranking& ranking)
+        : listing(ranking, grid, random), rig(std::make_unique<BoardSet>(), kFixedClock, {&roster, &roster, &listing})
+    {
+    }
+    CheckingGrid grid;
+    Random random{[] { return kFixedClock; }};
+    RankingListing listing;
     test::RoundRig rig;
     GameState& state = rig.state;
     RoundController& controller = rig.controller;
@@ -157,10 +164,10 @@ void SolveBoard(Game& game, Roster& roster)
 
 void ContinueSlot(Roster& roster, Ranking& ranking, int slot)
 {
-    Game game(roster);
+    Game game(roster, ranking);
     const std::int32_t lastBoard = roster.LastBoard(slot);
     const std::uint16_t seconds = roster.Seconds(slot);
-    if (!Attempt([&] { game.controller.ContinueGame(roster.Name(slot), slot, lastBoard, seconds); }))
+    if (!Attempt([&] { game.controller.ContinueGame(slot); }))
         return;
     const Round& round = game.state.round;
     const PlayerProgress& player = game.state.progress;
@@ -168,11 +175,12 @@ void ContinueSlot(Roster& roster, Ranking& ranking, int slot)
     if (lastBoard >= 0 && lastBoard < kBoardCount)
         Check(round.BoardNo == lastBoard + 1 && player.TotalSeconds == seconds, "continued at the wrong board");
     else if (lastBoard == kBoardCount)
-        Check(player.RecordPending, "a finished game must be offered to the ranking");
+        Check(!player.RecordPending && game.state.phase == Phase::Finished,
+              "a finished game must be offered to the ranking");
     else
         Check(round.BoardNo == 1 && player.TotalSeconds == 0, "a damaged board number must start at board 1");
 
-    if (!player.RecordPending)
+    if (game.state.phase != Phase::Finished)
         SolveBoard(game, roster);
     if (game.state.progress.RecordPending)
         ShowStatistics(game.state.progress, roster, ranking, game.rig.random);
@@ -197,10 +205,12 @@ int AddNewPlayer(Roster& roster, const std::string& name)
     return slot;
 }
 
-void PlayFirstBoard(Roster& roster, const std::string& name, int slot)
+// The player the roster has just been given, from board 1; an empty name holds no player.
+void PlayFirstBoard(Roster& roster, Ranking& ranking, int slot)
 {
-    Game game(roster);
-    if (Attempt([&] { game.controller.StartNewGame(name, slot); }))
+    Game game(roster, ranking);
+    StartOutcome outcome = StartOutcome::NoPlayer;
+    if (Attempt([&] { outcome = game.controller.ContinueGame(slot); }) && outcome == StartOutcome::Started)
         SolveBoard(game, roster);
 }
 
@@ -258,7 +268,7 @@ void RunRecordsInput(std::span<const std::uint8_t> input)
     }
     const int slot = AddNewPlayer(roster, parsed.newName);
     ListPlayers(roster);
-    PlayFirstBoard(roster, parsed.newName, slot);
+    PlayFirstBoard(roster, ranking, slot);
     OfferGame(roster, ranking, parsed, slot);
 
     roster.SaveRoster();

@@ -51,10 +51,10 @@ protected:
         recorder = std::make_unique<HistoryRecorder>(*store, [this](const HistoryNotice& n) { notices.push_back(n); });
         roster.LoadRoster();
         controller = std::make_unique<RoundController>(
-            state, RoundServices{*boards, relay, roster, view, view, view.clock, random});
+            state, RoundServices{*boards, relay, roster, view, view, view.clock, random, roster, view});
         subscriptions.push_back(std::make_unique<RoundEventRelay::Subscription>(relay, view));
         subscriptions.push_back(std::make_unique<RoundEventRelay::Subscription>(relay, *recorder));
-        controller->ContinueGame("Ola", 1, roster.LastBoard(1), roster.Seconds(1));
+        controller->ContinueGame(1);
         RunOutPhaseTimer(); // the pause before the first board
     }
 

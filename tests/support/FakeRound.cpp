@@ -107,6 +107,55 @@ int FakeRound::StoreProgress(int slot, const std::string&, int lastBoard, std::u
     return slot;
 }
 
+void FakeRound::RankingListed(const RankingOutcome& outcome)
+{
+    static constexpr const char* kNames[] = {"none", "entered", "already-entered", "too-slow"};
+    calls.push_back(std::string("ranking ") + kNames[static_cast<int>(outcome.kind)] + " place=" +
+                    std::to_string(outcome.place));
+}
+
+int FakeRound::AddPlayer(const std::string& windows1250Name, Random&)
+{
+    const int slot = newPlayerSlot;
+    roster[slot] = SavedGame{windows1250Name, 0, 0};
+    calls.push_back("player added " + windows1250Name + " slot=" + std::to_string(slot));
+    return slot;
+}
+
+std::vector<int> FakeRound::ListedSlots() const
+{
+    std::vector<int> slots;
+    for (const auto& [slot, game] : roster)
+        slots.push_back(slot);
+    return slots;
+}
+
+std::optional<SavedGame> FakeRound::SavedGameIn(int slot) const
+{
+    const auto found = roster.find(slot);
+    return found == roster.end() ? std::nullopt : std::optional<SavedGame>(found->second);
+}
+
+void FakeRound::ResetPlayerEntry(int slot, const std::string& windows1250Name)
+{
+    calls.push_back("roster reset " + windows1250Name + " slot=" + std::to_string(slot));
+}
+
+void FakeRound::ListRanking()
+{
+    if (rankingUnreadable)
+        throw std::runtime_error("the ranking cannot be read");
+    calls.push_back("ranking read");
+}
+
+RankingOutcome FakeRound::OfferGame(const std::string& windows1250Name, std::uint16_t seconds, bool fromRoster)
+{
+    calls.push_back("ranking offered " + windows1250Name + " " + std::to_string(seconds) +
+                    (fromRoster ? " from roster" : ""));
+    const int place = offeredGameFares == RankingOutcome::Kind::TooSlow ? 0 : 1;
+    return {offeredGameFares, place, seconds};
+}
+
 int FakeRound::Play(Sound sound)
 {
     switch (sound) {
@@ -126,8 +175,15 @@ void FakeRound::Start(int milliseconds)
 void FakeRound::Stop() { phaseTimerMs.reset(); }
 
 RoundRig::RoundRig(std::unique_ptr<BoardSet> boardSet, std::uint32_t seed, ProgressStore* store)
+    : RoundRig(std::move(boardSet), seed, RigRecords{store, nullptr, nullptr})
+{
+}
+
+RoundRig::RoundRig(std::unique_ptr<BoardSet> boardSet, std::uint32_t seed, RigRecords records)
     : boards(std::move(boardSet)), random([seed] { return seed; }),
-      controller(state, RoundServices{*boards, view, store ? *store : view, view, view, view.clock, random})
+      controller(state, RoundServices{*boards, view, records.progress ? *records.progress : view, view, view,
+                                      view.clock, random, records.roster ? *records.roster : view,
+                                      records.ranking ? *records.ranking : view})
 {
 }
 

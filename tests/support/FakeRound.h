@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A recording stand-in for the window, the sounds, the phase timer, the round clock and the
-// roster, so the round controller's whole flow runs without a screen and in milliseconds; and a
+// A recording stand-in for the window, the sounds, the phase timer, the round clock, the roster
+// and the ranking, so the round controller's whole flow runs without a screen and in milliseconds; and a
 // rig that builds a controller on it.
 
 #include "core/Random.h"
@@ -44,7 +44,12 @@ public:
 };
 enum class Panel { PanelRunda, GraczPanel };
 
-class FakeRound : public RoundEvents, public ProgressStore, public SoundOutput, public PhaseTimer {
+class FakeRound : public RoundEvents,
+                  public ProgressStore,
+                  public SoundOutput,
+                  public PhaseTimer,
+                  public PlayerRoster,
+                  public RankingStore {
 public:
     static constexpr int kFinalMs = 580;
     static constexpr int kKoniecMs = 4030;
@@ -67,6 +72,13 @@ public:
     std::vector<Progress> saved;
     std::vector<SolvedBoard> solved;
     FakeClock clock;
+    // The roster's saved games by slot, and the slot the next new player is given.
+    std::map<int, SavedGame> roster;
+    int newPlayerSlot = 1;
+    // The ranking: how an offered game fares (its seconds are the game's), and whether the file
+    // can be read at all.
+    RankingOutcome::Kind offeredGameFares = RankingOutcome::Kind::Entered;
+    bool rankingUnreadable = false;
 
     void BoardAreaCleared() override;
     void PlayBoardChanged(const TBoard& board) override;
@@ -84,8 +96,17 @@ public:
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;
     void FinishedGameResumed(const std::string& name, std::uint16_t totalSeconds) override;
+    void RankingListed(const RankingOutcome& outcome) override;
 
     int StoreProgress(int slot, const std::string& windows1250Name, int lastBoard, std::uint16_t seconds) override;
+    void LoadRoster() override { calls.push_back("roster loaded"); }
+    void RefreshRoster() override { calls.push_back("roster read again"); }
+    std::vector<int> ListedSlots() const override;
+    int AddPlayer(const std::string& windows1250Name, Random& random) override;
+    std::optional<SavedGame> SavedGameIn(int slot) const override;
+    void ResetPlayerEntry(int slot, const std::string& windows1250Name) override;
+    void ListRanking() override;
+    RankingOutcome OfferGame(const std::string& windows1250Name, std::uint16_t seconds, bool fromRoster) override;
     int Play(Sound sound) override;
     void Start(int milliseconds) override;
     void Stop() override;
@@ -95,10 +116,18 @@ private:
 };
 
 
-// A round controller on the fake, with a generator whose clock is fixed to `seed`. The progress
-// goes to the fake unless another store is given.
+// Records in place of the fake's: a real roster, a real ranking.
+struct RigRecords {
+    ProgressStore* progress = nullptr;
+    PlayerRoster* roster = nullptr;
+    RankingStore* ranking = nullptr;
+};
+
+// A round controller on the fake, with a generator whose clock is fixed to `seed`. The progress,
+// the roster and the ranking are the fake's unless others are given.
 struct RoundRig {
     explicit RoundRig(std::unique_ptr<BoardSet> boardSet, std::uint32_t seed = 1, ProgressStore* store = nullptr);
+    RoundRig(std::unique_ptr<BoardSet> boardSet, std::uint32_t seed, RigRecords records);
     explicit RoundRig(std::initializer_list<int> junctions, std::uint32_t seed = 1)
         : RoundRig(ColourfulBoards(junctions), seed)
     {

@@ -512,7 +512,7 @@ TEST_F(MainWindow, TheMenuOffersTheCommandsOfEachPhase)
     EXPECT_EQ(junction.grab().toImage(), button) << "not greyed out";
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Solved; }));
     EXPECT_EQ(offered(), "110011");
-    game.Controller().StartNewGame("Ola", 1);
+    game.Controller().StartNewGame("Ola");
     ASSERT_EQ(game.State().phase, Phase::NewGamePause);
     EXPECT_EQ(offered(), "111111") << "held until the pause is over";
 }

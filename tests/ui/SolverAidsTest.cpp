@@ -107,7 +107,7 @@ TEST_F(Aids, AScoredBoardOffersNoHelp)
 {
     EXPECT_TRUE(window->Podpowiedz1->isEnabled());
     EXPECT_TRUE(window->Pokazrozwiazanie1->isEnabled());
-    game.Controller().StartNewGame("Ola", 1);
+    game.Controller().StartNewGame("Ola");
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Playing; }, 4000));
     EXPECT_FALSE(window->Podpowiedz1->isEnabled());
     EXPECT_FALSE(window->Pokazrozwiazanie1->isEnabled());
