@@ -34,7 +34,10 @@ int LogDescriptor()
 
 const char* WayName(Direction way) { return way == Direction::Clockwise ? "cw" : "ccw"; }
 
-QString TurnWords(const Turn& turn) { return QStringLiteral("%1 %2").arg(turn.Junction).arg(QLatin1String(WayName(turn.Way))); }
+QString TurnWords(const Turn& turn)
+{
+    return QStringLiteral("%1 %2").arg(turn.Junction).arg(QLatin1String(WayName(turn.Way)));
+}
 
 const char* SoundName(Sound sound)
 {

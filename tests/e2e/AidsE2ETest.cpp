@@ -121,7 +121,8 @@ TEST_F(Aids, AHintMarksTheNextTurnAndTheSolutionSolvesTheBoardWithHelp)
     const QStringList solution = AnnouncedTurns(announced->back());
     ASSERT_EQ(solution.size(), 2) << announced->back().toStdString() << ": two turns solve the board";
     EXPECT_EQ(solution.front(), QStringLiteral("turn ") + hint.section(' ', 1)) << "the hinted turn comes first";
-    const std::optional<QStringList> played = game->WaitForEventStarting(QStringLiteral("solved board=%1 ").arg(boardNo));
+    const std::optional<QStringList> played =
+        game->WaitForEventStarting(QStringLiteral("solved board=%1 ").arg(boardNo));
     ASSERT_TRUE(played) << "the solution did not solve the board";
     EXPECT_EQ(Turns(*played), solution) << "exactly the turns announced";
     EXPECT_TRUE(played->back().endsWith(" turns=2 practice")) << played->back().toStdString();
