@@ -7,6 +7,7 @@
 #include "core/Hint.h"
 #include "ui/ErrorReport.h"
 #include "ui/Game.h"
+#include "ui/TestEvents.h"
 #include "ui/Widgets.h"
 
 #include <QCoreApplication>
@@ -17,13 +18,6 @@
 #include <utility>
 
 namespace obrotki {
-
-namespace {
-
-constexpr QRgb kMarkColour = 0xFFE00080;
-constexpr int kMarkPen = 3;
-
-} // namespace
 
 HintMark::HintMark(QWidget* parent) : QWidget(parent)
 {
@@ -44,8 +38,8 @@ void HintMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring = QRectF(rect()).adjusted(kMarkPen, kMarkPen, -kMarkPen, -kMarkPen);
-    painter.setPen(QPen(QColor::fromRgb(kMarkColour), kMarkPen));
+    const QRectF ring = QRectF(rect()).adjusted(kPen, kPen, -kPen, -kPen);
+    painter.setPen(QPen(QColor::fromRgb(kColour), kPen));
     painter.setBrush(Qt::NoBrush);
     constexpr int kGapDegrees = 60;
     // Qt's angles run counter-clockwise from three o'clock, in sixteenths of a degree.
@@ -62,7 +56,7 @@ void HintMark::paintEvent(QPaintEvent*)
     head.lineTo(back + QPointF(0, 4));
     head.closeSubpath();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgb(kMarkColour));
+    painter.setBrush(QColor::fromRgb(kColour));
     painter.drawPath(head);
 }
 
@@ -134,6 +128,7 @@ void SolverAids::Use()
     if (aid == Aid::Solution) {
         mark_->hide();
         playTimer_.start();
+        WriteSolutionEvent(*answer_);
         return;
     }
     const Turn& next = answer_->front();
@@ -141,6 +136,7 @@ void SolverAids::Use()
         mark_->Surround(*button, next.Way);
         mark_->show();
         mark_->raise();
+        WriteHintEvent(next);
     }
 }
 

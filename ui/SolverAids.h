@@ -14,6 +14,7 @@
 #include "core/Solver.h"
 #include "history/HistoryStore.h"
 
+#include <QRgb>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,6 +41,8 @@ class HintMark : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMargin = 7; // how far the ring reaches beyond the button on each side
+    static constexpr int kPen = 3;
+    static constexpr QRgb kColour = 0xFFE00080;
 
     explicit HintMark(QWidget* parent);
     void Surround(const QWidget& button, Direction way);

@@ -45,6 +45,11 @@ int LogDescriptor()
 
 const char* WayName(Direction way) { return way == Direction::Clockwise ? "cw" : "ccw"; }
 
+QString TurnWords(const Turn& turn)
+{
+    return QStringLiteral("%1 %2").arg(turn.Junction).arg(QLatin1String(WayName(turn.Way)));
+}
+
 const char* SoundName(Sound sound)
 {
     switch (sound) {
@@ -92,6 +97,16 @@ void WriteTestEvent(const QString& line)
     [[maybe_unused]] const ssize_t written = ::write(LogDescriptor(), bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+void WriteHintEvent(const Turn& next) { WriteTestEvent(QStringLiteral("hint ") + TurnWords(next)); }
+
+void WriteSolutionEvent(const std::vector<Turn>& turns)
+{
+    QString line = QStringLiteral("solution");
+    for (const Turn& turn : turns)
+        line += QLatin1Char(' ') + TurnWords(turn);
+    WriteTestEvent(line);
+}
+
 QString TestEventLog::Mode() const
 {
     return QLatin1String(state_.round.PracticeMode ? "practice" : "scored");
@@ -99,7 +114,7 @@ QString TestEventLog::Mode() const
 
 void TestEventLog::TurnMade(const Turn& turn)
 {
-    WriteTestEvent(QStringLiteral("turn %1 %2").arg(turn.Junction).arg(QLatin1String(WayName(turn.Way))));
+    WriteTestEvent(QStringLiteral("turn ") + TurnWords(turn));
 }
 
 void TestEventLog::TargetChanged(const TBoard&)

@@ -11,6 +11,8 @@
 //   phase <Phase> board=<n> practice|scored      the round entered a phase
 //   board <n> practice|scored                    a board was set up (before its scramble)
 //   turn <junction> cw|ccw                       the player turned a junction
+//   hint <junction> cw|ccw                       the hint's mark shows the turn to make next
+//   solution <junction> cw|ccw ...               a solution starts playing these turns, in order
 //   clock on|off                                 the round clock started or stopped
 //   solved board=<n> seconds=<s> turns=<t> practice|scored
 //   sound Ruch|Final|Koniec                      a sound started (whether heard or not)
@@ -32,6 +34,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QEvent;
 class QObject;
@@ -43,6 +46,10 @@ struct GameState;
 // Whether OBROTKI_TEST_EVENTS is set; read once.
 bool TestEventsOn();
 void WriteTestEvent(const QString& line);
+
+// What the solver's aids show, as lines.
+void WriteHintEvent(const Turn& next);
+void WriteSolutionEvent(const std::vector<Turn>& turns);
 
 // What the round reports, as lines.
 class TestEventLog final : public RoundEvents {

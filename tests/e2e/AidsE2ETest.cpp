@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The solver's aids in the real window: a hint marks a junction, the solution plays the turns
+// it announces until the board is solved, and the round panel says the board had help.
+
+#include "core/Junctions.h"
+#include "tests/e2e/EndToEnd.h"
+#include "ui/Fonts.h"
+#include "ui/SolverAids.h"
+
+#include <QPainter>
+
+namespace obrotki::e2e {
+namespace {
+
+// Two junctions whose blocks do not overlap.
+constexpr int kUpper = 20;
+constexpr int kLower = 44;
+// The round panel's seconds, in client coordinates.
+constexpr QPoint kRoundSecondsOrigin(472 + 87, 160 + 28);
+constexpr int kLabelHeight = 13;
+// A spot of the round panel that no text reaches.
+constexpr QPoint kRoundPanelBackground(472 + 135, 160 + 40);
+
+// Every block of a colourful board holds one colour twice, on a diagonal, so a half turn leaves
+// it as it was and a scramble could leave the board solved. Four colours in each block make
+// every quarter turn count: whatever the scramble, the board is solved by exactly two turns.
+std::unique_ptr<BoardSet> TwoJunctionBoards()
+{
+    auto boards = test::ColourfulBoards({kUpper, kLower});
+    TBoard& board = boards->Board(1);
+    for (int junction : {kUpper, kLower}) {
+        const std::array<CellPos, 4> block = JunctionBlock(junction);
+        for (std::size_t i = 0; i < block.size(); ++i)
+            board.Cells[block[i].Row][block[i].Col].Char = static_cast<char>('1' + i);
+    }
+    for (int n = 2; n <= kBoardCount; ++n)
+        boards->Board(n) = board;
+    return boards;
+}
+
+// The client pixels in the mark's colour outside the reach of a ring around `junction`; all of
+// them when no junction is given.
+int MarkPixelsOutside(const QImage& client, std::optional<int> junction = std::nullopt)
+{
+    const int reach = 8 + HintMark::kMargin;
+    const auto near = [&](int x, int y) {
+        return junction && std::abs(x - JunctionCentre(*junction).x()) <= reach &&
+               std::abs(y - JunctionCentre(*junction).y()) <= reach;
+    };
+    int found = 0;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x)
+            if ((client.pixel(x, y) & RGB_MASK) == (HintMark::kColour & RGB_MASK) && !near(x, y))
+                ++found;
+    return found;
+}
+
+// The ring's left and right sides halfway down, where the pen covers whole pixels.
+bool RingAround(const QImage& client, int junction)
+{
+    const QPoint centre = JunctionCentre(junction);
+    for (int dx : {-13, -12, 11, 12})
+        if ((client.pixel(centre + QPoint(dx, 0)) & RGB_MASK) != (HintMark::kColour & RGB_MASK))
+            return false;
+    return true;
+}
+
+// The round panel's seconds label as the game paints `text` in it.
+QImage PaintedRoundSeconds(const QString& text, QRgb background)
+{
+    FontLabel label(text);
+    label.setFont(ObrotkiFont());
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label.setPalette(palette);
+    label.resize(label.sizeHint().width(), kLabelHeight);
+    QImage picture(label.size(), QImage::Format_RGB32);
+    picture.fill(background);
+    label.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+// "solution 20 cw 44 ccw" as the turn lines it announces.
+QStringList AnnouncedTurns(const QString& solution)
+{
+    const QStringList words = solution.split(' ').mid(1);
+    QStringList turns;
+    for (qsizetype i = 0; i + 1 < words.size(); i += 2)
+        turns << QStringLiteral("turn %1 %2").arg(words[i], words[i + 1]);
+    return turns;
+}
+
+class Aids : public EndToEnd {};
+
+TEST_F(Aids, AHintMarksTheNextTurnAndTheSolutionSolvesTheBoardWithHelp)
+{
+    const std::unique_ptr<BoardSet> boards = TwoJunctionBoards();
+    WriteBoardFile("Plansze.dat", *boards);
+    StartGame();
+    const int boardNo = StartPracticeBoard();
+    ASSERT_EQ(MarkPixelsOutside(game->SettledClient()), 0) << "no mark before the hint";
+
+    game->Key("h");
+    const std::optional<QStringList> hinted = game->WaitForEventStarting("hint ");
+    ASSERT_TRUE(hinted) << "no hint";
+    EXPECT_EQ(Turns(*hinted), QStringList()) << "a hint turns nothing";
+    const QString hint = hinted->back();
+    const int junction = hint.section(' ', 1, 1).toInt();
+    ASSERT_TRUE(junction == kUpper || junction == kLower) << hint.toStdString();
+    const QImage marked = game->SettledClient();
+    EXPECT_TRUE(RingAround(marked, junction)) << "the ring surrounds junction " << junction;
+    EXPECT_EQ(MarkPixelsOutside(marked, junction), 0) << "nothing else in the mark's colour";
+
+    game->Key("shift+h");
+    const std::optional<QStringList> announced = game->WaitForEventStarting("solution ");
+    ASSERT_TRUE(announced) << "no solution";
+    const QStringList solution = AnnouncedTurns(announced->back());
+    ASSERT_EQ(solution.size(), 2) << announced->back().toStdString() << ": two turns solve the board";
+    EXPECT_EQ(solution.front(), QStringLiteral("turn ") + hint.section(' ', 1)) << "the hinted turn comes first";
+    const std::optional<QStringList> played =
+        game->WaitForEventStarting(QStringLiteral("solved board=%1 ").arg(boardNo));
+    ASSERT_TRUE(played) << "the solution did not solve the board";
+    EXPECT_EQ(Turns(*played), solution) << "exactly the turns announced";
+    EXPECT_TRUE(played->back().endsWith(" turns=2 practice")) << played->back().toStdString();
+    WaitForTheEndOfFinal(boardNo);
+
+    const QImage solved = game->SettledClient();
+    EXPECT_EQ(DifferingViewPixels(solved, PaintedView(boards->Board(1)), {kUpper, kLower}), 0) << "solved";
+    EXPECT_EQ(MarkPixelsOutside(solved), 0) << "the mark went with the first turn";
+    const QImage seconds = PaintedRoundSeconds("pomoc", solved.pixel(kRoundPanelBackground));
+    EXPECT_TRUE(SamePixels(solved.copy(QRect(kRoundSecondsOrigin, seconds.size())), seconds))
+        << "the round panel says \"pomoc\" in place of the seconds";
+}
+
+} // namespace
+} // namespace obrotki::e2e
