@@ -32,6 +32,7 @@ public:
     // The start-up picture: board 37 unscrambled; turns are not taken.
     void ShowDemonstration();
 
+    // Sets the board up with a scramble whose seed is drawn from the clock.
     void StartRound();
     void AfterMove();
     void ShowJunctions();
@@ -69,6 +70,9 @@ public:
 
     // "Wylosuj planszę": a practice board drawn at random.
     void DrawPracticeBoard();
+    // Board `boardNo` (1 ... 100) as the scramble of `seed` left it, as a practice board: what a
+    // scramble code names.
+    void PlayPracticeBoard(int boardNo, std::uint32_t seed);
     // A scored game from board 1 for the player in roster slot `slot`.
     void StartNewGame(const std::string& windows1250Name, int slot);
     // Continues the game saved in roster slot `slot`.
@@ -85,7 +89,8 @@ private:
     void TakeBackTurn();
     void RestartPracticeBoard();
     void PauseOrResume();
-    void SetUpPracticeBoard();
+    void StartRound(std::uint32_t seed);
+    void SetUpPracticeBoard(int boardNo, std::uint32_t seed);
     void BeginNewGame(const std::string& windows1250Name, int slot);
     void GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
     void Enter(PhaseEvent event);
