@@ -189,8 +189,9 @@ BENCHMARK(IsSolved);
 void Shuffle(benchmark::State& bench)
 {
     RoundInPlay round(false);
+    std::uint32_t seed = 0;
     for (auto _ : bench) {
-        obrotki::Shuffle(round.state.round.PlayBoard, round.state.round.ActiveJunctions, round.random);
+        obrotki::Shuffle(round.state.round.PlayBoard, round.state.round.ActiveJunctions, ++seed);
         benchmark::DoNotOptimize(round.state.round.PlayBoard);
     }
 }

@@ -54,14 +54,12 @@ std::unique_ptr<BoardSet> ShippedBoards()
 SolverProblem ScrambleOf(const TBoard& target, int board, int k, TurnsAllowed allowed)
 {
     const auto seed = static_cast<std::uint32_t>(board * 1000 + k);
-    Random random([seed] { return seed; });
-    random.ReseedFromClock();
     Round round;
     round.Target = target;
     round.PlayBoard = target;
     round.ActiveJunctions = FindActiveJunctions(target);
     round.PracticeMode = allowed == TurnsAllowed::BothWays;
-    round.ScrambleTurns = DrawScramble(round.ActiveJunctions, random);
+    round.ScrambleTurns = DrawScramble(round.ActiveJunctions, seed);
     for (int n : round.ScrambleTurns)
         RotateCounterClockwise(round.PlayBoard, n);
     return ProblemOfRound(round);

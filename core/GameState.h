@@ -40,6 +40,7 @@ struct Round {
     std::vector<Turn> Turns; // the player's turns of this board, oldest first
     TBoard Scramble{};       // the play board as the scramble left it
     std::vector<int> ScrambleTurns; // the junctions the scramble turned counter-clockwise, in order
+    std::uint32_t Seed = 0;  // the seed of the scramble: with BoardNo, what the board's code names
     int Cursor = 0;          // the junction the keyboard turns; 0 when the board has none
 };
 

@@ -73,7 +73,9 @@ void RoundController::ShowDemonstration()
     round_.TimerArmed = true;
 }
 
-void RoundController::StartRound()
+void RoundController::StartRound() { StartRound(services_.random.DrawSeed()); }
+
+void RoundController::StartRound(std::uint32_t seed)
 {
     services_.events.BoardAreaCleared();
     round_.Target = services_.boards.Board(round_.BoardNo);
@@ -81,7 +83,8 @@ void RoundController::StartRound()
     round_.Turns.clear();
     services_.events.TargetChanged(round_.Target);
     ShowJunctions();
-    round_.ScrambleTurns = Shuffle(round_.PlayBoard, round_.ActiveJunctions, services_.random);
+    round_.Seed = seed;
+    round_.ScrambleTurns = Shuffle(round_.PlayBoard, round_.ActiveJunctions, seed);
     round_.Scramble = round_.PlayBoard;
     services_.events.PlayBoardChanged(round_.PlayBoard);
     round_.Cursor = FirstCursor(round_.ActiveJunctions);
@@ -295,15 +298,28 @@ void RoundController::EndFinale()
     ListRankingAndOfferGame();
 }
 
-void RoundController::DrawPracticeBoard() { Submit(Command::StartBoard, [this] { SetUpPracticeBoard(); }); }
+void RoundController::DrawPracticeBoard()
+{
+    Submit(Command::StartBoard, [this] {
+        services_.random.ReseedFromClock();
+        const int boardNo = services_.random.Draw(kBoardCount) + 1;
+        SetUpPracticeBoard(boardNo, services_.random.DrawSeed());
+    });
+}
 
-void RoundController::SetUpPracticeBoard()
+void RoundController::PlayPracticeBoard(int boardNo, std::uint32_t seed)
+{
+    if (boardNo < 1 || boardNo > kBoardCount)
+        return;
+    Submit(Command::StartBoard, [this, boardNo, seed] { SetUpPracticeBoard(boardNo, seed); });
+}
+
+void RoundController::SetUpPracticeBoard(int boardNo, std::uint32_t seed)
 {
     round_.PracticeMode = true;
-    services_.random.ReseedFromClock();
-    round_.BoardNo = services_.random.Draw(kBoardCount) + 1;
+    round_.BoardNo = boardNo;
     StopClock();
-    StartRound();
+    StartRound(seed);
     round_.RoundSeconds = 0;
     round_.TimerArmed = true;
     services_.events.PracticeStarted(round_.BoardNo);

@@ -51,6 +51,7 @@ public:
     // The start-up picture: board 37 unscrambled; turns are not taken.
     void ShowDemonstration();
 
+    // Sets the board up with a scramble whose seed is drawn from the clock.
     void StartRound();
     void AfterMove();
     void ShowJunctions();
@@ -88,6 +89,9 @@ public:
 
     // "Wylosuj planszę": a practice board drawn at random.
     void DrawPracticeBoard();
+    // Board `boardNo` (1 ... 100) as the scramble of `seed` left it, as a practice board: what a
+    // scramble code names.
+    void PlayPracticeBoard(int boardNo, std::uint32_t seed);
     // A scored game from board 1 for a new player, who is given a roster slot.
     StartOutcome StartNewGame(const std::string& windows1250Name);
     // Continues the game saved in roster slot `slot`.
@@ -95,6 +99,8 @@ public:
     // The players whose games may be continued, in slot order, as the roster file holds them now:
     // another copy of the game may have saved players or progress since it was read.
     std::vector<ListedPlayer> ListPlayers();
+    // The board set Start read (empty until then, or when there was no board file).
+    const BoardSet& Boards() const { return services_.boards; }
     // The statistics window shown from the menu: the ranking is listed, and a finished game
     // still waiting for it (its ranking could not be read before) is offered again. Part of the
     // window's command that shows the statistics, which the window submits.
@@ -111,7 +117,8 @@ private:
     void TakeBackTurn();
     void RestartPracticeBoard();
     void PauseOrResume();
-    void SetUpPracticeBoard();
+    void StartRound(std::uint32_t seed);
+    void SetUpPracticeBoard(int boardNo, std::uint32_t seed);
     void BeginNewGame(const std::string& windows1250Name, int slot);
     void GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
     void Enter(PhaseEvent event);

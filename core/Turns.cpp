@@ -26,19 +26,19 @@ void MakeTurn(Round& round, const Turn& turn)
     round.Turns.push_back(turn);
 }
 
-std::vector<int> DrawScramble(const TActiveJunctions& active, Random& random)
+std::vector<int> DrawScramble(const TActiveJunctions& active, std::uint32_t seed)
 {
     constexpr int kTurnsPerJunction = 3;
+    Pcg32 random(seed);
     std::vector<int> junctions;
     for (int turn = 0; turn < kTurnsPerJunction * active.Count; ++turn)
-        junctions.push_back(active.Slots[static_cast<std::size_t>(random.Draw(active.Count) + 1)]);
+        junctions.push_back(active.Slots[static_cast<std::size_t>(random.Below(active.Count) + 1)]);
     return junctions;
 }
 
-std::vector<int> Shuffle(TBoard& board, const TActiveJunctions& active, Random& random)
+std::vector<int> Shuffle(TBoard& board, const TActiveJunctions& active, std::uint32_t seed)
 {
-    random.ReseedFromClock();
-    std::vector<int> turns = DrawScramble(active, random);
+    std::vector<int> turns = DrawScramble(active, seed);
     for (int n : turns)
         RotateCounterClockwise(board, n);
     return turns;

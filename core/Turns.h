@@ -10,6 +10,7 @@
 #include "core/GameState.h"
 #include "core/Random.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,13 +23,14 @@ std::optional<Turn> CheckTurn(const Round& round, int n, Direction way);
 // Turns the play board and records the turn.
 void MakeTurn(Round& round, const Turn& turn);
 
-// The scramble's turns: 3 x count junctions drawn uniformly from all active ones, each to be
-// turned counter-clockwise in this order.
-std::vector<int> DrawScramble(const TActiveJunctions& active, Random& random);
+// The scramble of `seed`: 3 x count junctions drawn uniformly from all active ones with Pcg32,
+// each to be turned counter-clockwise in this order. The same seed and junctions always give
+// the same turns.
+std::vector<int> DrawScramble(const TActiveJunctions& active, std::uint32_t seed);
 
-// Scrambles `board`: reseeds `random` from its clock, draws the scramble over the `active`
-// junctions and turns each counter-clockwise. Returns the turns, in the order they were made.
-std::vector<int> Shuffle(TBoard& board, const TActiveJunctions& active, Random& random);
+// Scrambles `board` with the scramble of `seed` over the `active` junctions, turning each
+// counter-clockwise. Returns the turns, in the order they were made.
+std::vector<int> Shuffle(TBoard& board, const TActiveJunctions& active, std::uint32_t seed);
 
 // Whether the play board shows the target's pattern: every cell alike.
 bool IsSolved(const TBoard& play, const TBoard& target);

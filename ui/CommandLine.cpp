@@ -4,11 +4,14 @@
 
 #include "ui/CommandLine.h"
 
+#include "core/DataFile.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 
 namespace obrotki {
 
@@ -22,12 +25,42 @@ void Print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+const char* FaultText(CodeFault fault)
+{
+    switch (fault) {
+    case CodeFault::None: break;
+    case CodeFault::BadCharacter: return "it holds a character no code has";
+    case CodeFault::WrongLength: return "it needs a board number and 16 letters and digits";
+    case CodeFault::CheckFailed: return "a character is mistyped, missing or swapped";
+    case CodeFault::UnknownVersion: return "it was made by another version of the game";
+    case CodeFault::BoardOutOfRange: return "there is no board of that number";
+    case CodeFault::BoardMismatch: return "the board number does not match the code";
+    case CodeFault::OtherBoardSet: return "it was made for another board set";
+    }
+    return "";
+}
+
+// The code's form, and when the working directory holds a board set that can be read, that the
+// code was made for it. A missing or broken set is the window's to report.
+CodeReading ReadCodeForThisDirectory(const std::string& text)
+{
+    if (!FindDataFile(kBoardFileName))
+        return ReadScrambleCode(text);
+    auto boards = std::make_unique<BoardSet>();
+    try {
+        LoadBoards(*boards);
+    } catch (...) {
+        return ReadScrambleCode(text);
+    }
+    return ReadScrambleCode(text, *boards);
+}
+
 } // namespace
 
-std::optional<int> HandleCommandLine(int argc, char** argv)
+CommandLineChoice HandleCommandLine(int argc, char** argv)
 {
     if (argc <= 1)
-        return std::nullopt;
+        return {};
     // A plain application for the parser, which needs no display; it is gone before the game's
     // own application starts.
     QCoreApplication application(argc, argv);
@@ -40,24 +73,36 @@ std::optional<int> HandleCommandLine(int argc, char** argv)
         "The game works in the current directory, which holds the board set Plansze.dat."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption code(QStringLiteral("code"),
+                                  QStringLiteral("Starts the scramble of CODE (as 37-K7QF-2MDX-9XWA-CTEP) as a practice board."),
+                                  QStringLiteral("CODE"));
+    parser.addOption(code);
 
     if (!parser.parse(arguments)) {
         Print(stderr, QStringLiteral("obrotki: %1\n").arg(parser.errorText()));
-        return kUsageError;
+        return {kUsageError, std::nullopt};
     }
     if (!parser.positionalArguments().isEmpty()) {
         Print(stderr, QStringLiteral("obrotki: unexpected argument '%1'\n").arg(parser.positionalArguments().front()));
-        return kUsageError;
+        return {kUsageError, std::nullopt};
     }
     if (parser.isSet(help)) {
         Print(stdout, parser.helpText());
-        return 0;
+        return {0, std::nullopt};
     }
     if (parser.isSet(version)) {
         Print(stdout, QStringLiteral("Obrotki %1\n").arg(QStringLiteral(OBROTKI_VERSION)));
-        return 0;
+        return {0, std::nullopt};
     }
-    return std::nullopt;
+    if (!parser.isSet(code))
+        return {};
+    const CodeReading reading = ReadCodeForThisDirectory(parser.value(code).toStdString());
+    if (!reading.code) {
+        Print(stderr, QStringLiteral("obrotki: cannot play the code '%1': %2\n")
+                          .arg(parser.value(code), QString::fromLatin1(FaultText(reading.fault))));
+        return {kUsageError, std::nullopt};
+    }
+    return {std::nullopt, reading.code};
 }
 
 } // namespace obrotki

@@ -4,7 +4,8 @@
 
 // Program entry: the command line, then the application titled "Obrotki", the game, its main
 // window (which makes the statistics and help windows when they are first shown), and the event
-// loop. The program ends without the libraries' global destructors (see ExitAfterSounds).
+// loop; a code given on the command line starts its scramble as soon as the window is up. The
+// program ends without the libraries' global destructors (see ExitAfterSounds).
 
 #include "sound/SoundPlayer.h"
 #include "ui/CommandLine.h"
@@ -14,12 +15,15 @@
 
 namespace {
 
-int RunGame(int argc, char** argv)
+int RunGame(int argc, char** argv, const std::optional<obrotki::ScrambleCode>& code)
 {
     obrotki::ObrotkiApplication app(argc, argv);
     obrotki::Game game;
     obrotki::TForm1 Form1(game);
     Form1.show();
+    // The window has loaded the board set by now; one that failed to load is not the code's set.
+    if (code && obrotki::BoardSetFingerprint(game.Controller().Boards()) == code->fingerprint)
+        game.Controller().PlayPracticeBoard(code->boardNo, code->seed);
     return app.exec();
 }
 
@@ -27,7 +31,8 @@ int RunGame(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> exitCode = obrotki::HandleCommandLine(argc, argv))
-        return *exitCode;
-    obrotki::ExitAfterSounds(RunGame(argc, argv));
+    const obrotki::CommandLineChoice choice = obrotki::HandleCommandLine(argc, argv);
+    if (choice.exitCode)
+        return *choice.exitCode;
+    obrotki::ExitAfterSounds(RunGame(argc, argv, choice.code));
 }

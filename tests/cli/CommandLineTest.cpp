@@ -2,14 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real program's command line, run without any display: the help, the version and an
-// unknown option.
+// The real program's command line, run without any display: the help, the version, an
+// unknown option and a code the program cannot play.
 
+#include "core/ScrambleCode.h"
+
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -19,13 +26,14 @@ struct Outcome {
     QString err;
 };
 
-Outcome RunWithoutDisplay(const QStringList& arguments)
+Outcome RunWithoutDisplay(const QStringList& arguments, const QString& workingDirectory = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     QProcess program;
     program.setProcessEnvironment(env);
+    program.setWorkingDirectory(workingDirectory);
     program.start(QStringLiteral(OBROTKI_BINARY), arguments);
     program.waitForFinished(10000);
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
@@ -59,3 +67,38 @@ TEST(CommandLine, AnUnknownOptionOrArgumentIsNamedAndFails)
 }
 
 } // namespace
+
+namespace obrotki {
+namespace {
+
+TEST(CommandLine, ACodeThatCannotBePlayedIsNamedAndFails)
+{
+    // A board set of zeros in the working directory: a code is checked against it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile boards(QDir(dir.path()).filePath(QString::fromLatin1(kBoardFileName)));
+    ASSERT_TRUE(boards.open(QIODevice::WriteOnly));
+    ASSERT_EQ(boards.write(QByteArray(sizeof(BoardSet), '\0')), static_cast<qint64>(sizeof(BoardSet)));
+    boards.close();
+    const std::uint32_t zeros = BoardSetFingerprint(BoardSet{});
+    const std::string otherSet = WriteScrambleCode({kScrambleCodeVersion, zeros ^ 1U, 37, 7});
+    const std::string good = WriteScrambleCode({kScrambleCodeVersion, zeros, 37, 7});
+    struct Case { std::string code; const char* reason; };
+    const std::vector<Case> cases = {
+        {otherSet, "another board set"},
+        {"38" + good.substr(2), "does not match"},
+        {good.substr(0, good.size() - 2), "16 letters and digits"},
+        {good.substr(0, 4) + "0" + good.substr(5), "character"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunWithoutDisplay({"--code", QString::fromStdString(c.code)}, dir.path());
+        EXPECT_EQ(outcome.exitCode, 2) << c.code;
+        EXPECT_TRUE(outcome.err.contains(QString::fromStdString(c.code))) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(QString::fromLatin1(c.reason))) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.out.isEmpty());
+    }
+    EXPECT_EQ(RunWithoutDisplay({"--code"}, dir.path()).exitCode, 2) << "the option needs its code";
+}
+
+} // namespace
+} // namespace obrotki

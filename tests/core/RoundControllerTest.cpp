@@ -109,12 +109,9 @@ TEST(Shuffle, EveryActiveJunctionIsTurnedAndInverseTurnsUndoIt)
         Round& round = game.state.round;
         round.BoardNo = 1 + seed % 100;
         game.controller.StartRound();
-        // Replay the same draws to record which junctions were turned, then undo them.
-        Random replay([seed] { return seed; });
-        replay.ReseedFromClock();
-        std::vector<int> turned;
-        for (int i = 0; i < 3 * 5; ++i)
-            turned.push_back(round.ActiveJunctions.Slots[replay.Draw(5) + 1]);
+        // The round's seed replays its scramble: undoing those turns solves the board.
+        const std::vector<int> turned = DrawScramble(round.ActiveJunctions, round.Seed);
+        ASSERT_EQ(turned.size(), 3U * 5U);
         EXPECT_EQ(round.ScrambleTurns, turned) << "the round keeps its scramble's turns";
         turnedLast.insert(turned.begin(), turned.end());
         for (auto it = turned.rbegin(); it != turned.rend(); ++it)
@@ -376,6 +373,27 @@ TEST(AfterMove, AFailedSaveLeavesTheSolvedBoardAndTakesCommands)
     EXPECT_FALSE(game.view.timerOn);
     game.controller.DrawPracticeBoard();
     EXPECT_EQ(game.state.phase, Phase::Playing);
+}
+
+TEST(PracticeBoard, ACodedBoardIsThatBoardAsItsSeedScramblesIt)
+{
+    for (const int boardNo : {1, 37, 100}) {
+        Game game({12, 30, 41});
+        game.controller.PlayPracticeBoard(boardNo, 4242);
+        const Round& round = game.state.round;
+        EXPECT_EQ(game.state.phase, Phase::Playing);
+        EXPECT_TRUE(round.PracticeMode);
+        EXPECT_EQ(round.BoardNo, boardNo);
+        EXPECT_EQ(round.Seed, 4242U) << "the round keeps the seed for the board's code";
+        TBoard expected = game.boards->Board(boardNo);
+        Shuffle(expected, round.ActiveJunctions, 4242);
+        EXPECT_TRUE(SameCells(round.PlayBoard, expected)) << boardNo;
+    }
+    for (const int outside : {0, 101}) {
+        Game game({12});
+        game.controller.PlayPracticeBoard(outside, 1);
+        EXPECT_EQ(game.state.phase, Phase::Demonstration) << outside;
+    }
 }
 
 TEST(PracticeAids, CounterClockwiseTurnsUndoAndRestartWorkOnPracticeBoards)

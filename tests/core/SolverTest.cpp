@@ -204,7 +204,7 @@ TEST(Solver, ProvenAnswersAreAsShortAsABreadthFirstSearchFinds)
             for (const CellPos& p : JunctionBlock(n))
                 target.Cells[p.Row][p.Col] = TCell{1, static_cast<char>('1' + random.Draw(3))};
         const TurnsAllowed allowed = seed % 2 == 0 ? TurnsAllowed::BothWays : TurnsAllowed::ClockwiseOnly;
-        const SolverProblem problem = Scrambled(target, DrawScramble(FindActiveJunctions(target), random), allowed);
+        const SolverProblem problem = Scrambled(target, DrawScramble(FindActiveJunctions(target), seed), allowed);
         const Solution solution = Solve(problem, {kTestNodeBudget, nullptr});
         const std::string what = "seed " + std::to_string(seed);
         ExpectValidAnswer(problem, solution, kTestNodeBudget, what);
@@ -231,9 +231,7 @@ TEST(Solver, ShippedBoardsAtSeededScramblesGetValidAnswers)
     for (int n = 1; n <= kBoardCount; ++n) {
         const TBoard& target = boards->Board(n);
         const TActiveJunctions active = FindActiveJunctions(target);
-        Random random([n] { return static_cast<std::uint32_t>(n); });
-        random.ReseedFromClock();
-        const std::vector<int> scramble = DrawScramble(active, random);
+        const std::vector<int> scramble = DrawScramble(active, static_cast<std::uint32_t>(n));
         // On a practice board the player has made two turns of their own.
         const std::vector<Turn> player = {{active.Slots[1], kCw}, {active.Slots[active.Count], kCcw}};
         const bool practice = n % 2 == 0;
@@ -247,11 +245,9 @@ TEST(Solver, ShippedBoardsAtSeededScramblesGetValidAnswers)
 TEST(Solver, SameProblemSameAnswer)
 {
     const auto boards = ShippedBoards();
-    Random random([] { return 7u; });
-    random.ReseedFromClock();
     const TBoard& target = boards->Board(60);
     const SolverProblem problem =
-        Scrambled(target, DrawScramble(FindActiveJunctions(target), random), TurnsAllowed::BothWays);
+        Scrambled(target, DrawScramble(FindActiveJunctions(target), 7), TurnsAllowed::BothWays);
     const Solution first = Solve(problem, {kTestNodeBudget, nullptr});
     const Solution second = Solve(problem, {kTestNodeBudget, nullptr});
     EXPECT_EQ(first.Turns, second.Turns);
@@ -261,11 +257,9 @@ TEST(Solver, SameProblemSameAnswer)
 TEST(Solver, ACancelledSolveStillAnswers)
 {
     const auto boards = ShippedBoards();
-    Random random([] { return 11u; });
-    random.ReseedFromClock();
     const TBoard& target = boards->Board(100);
     const SolverProblem problem =
-        Scrambled(target, DrawScramble(FindActiveJunctions(target), random), TurnsAllowed::ClockwiseOnly);
+        Scrambled(target, DrawScramble(FindActiveJunctions(target), 11), TurnsAllowed::ClockwiseOnly);
     constexpr std::uint64_t kEndless = UINT64_MAX;
 
     std::atomic<bool> cancelledBefore{true};

@@ -223,8 +223,7 @@ std::string FormatFigures(int number, const BoardFigures& f, const std::string& 
 TBoard ShuffledBoard(const TBoard& board, std::uint32_t seed)
 {
     TBoard shuffled = board;
-    Random random([seed] { return seed; });
-    Shuffle(shuffled, FindActiveJunctions(board), random);
+    Shuffle(shuffled, FindActiveJunctions(board), seed);
     return shuffled;
 }
 
