@@ -160,6 +160,7 @@ TEST_F(EndToEnd, ABadCellIsReportedAndTheProgramGoesOn)
     const QString box = FindWindow(x, "^Obrotki$");
     ASSERT_FALSE(box.isEmpty()) << "the error report did not appear";
     x.Xdotool({"windowfocus", "--sync", box});
+    ASSERT_TRUE(WaitUntil([&] { return game->WindowActive("ErrorReport"); })) << "the report never had the keyboard";
     x.Xdotool({"key", "Return"});
     ASSERT_TRUE(game->WaitForWindow());
     EXPECT_TRUE(game->IsRunning());

@@ -155,6 +155,12 @@ Game::~Game()
     QFile::remove(eventsFile_);
 }
 
+std::string Game::LastEvents() const
+{
+    const QStringList lines = Events();
+    return "; its last event lines:\n" + lines.mid(std::max<qsizetype>(0, lines.size() - 12)).join('\n').toStdString();
+}
+
 QStringList Game::Events() const
 {
     QFile file(eventsFile_);
@@ -200,8 +206,7 @@ QStringList Game::Probe(int timeoutMs)
     Key(QStringLiteral("F24"));
     std::optional<QStringList> lines = WaitForEvent(QStringLiteral("probe %1").arg(++probes_), timeoutMs);
     if (!lines)
-        throw std::runtime_error("the game did not answer the probe; its last event lines:\n" +
-                                 Events().mid(std::max<qsizetype>(0, Events().size() - 12)).join('\n').toStdString());
+        throw std::runtime_error("the game did not answer the probe" + LastEvents());
     lines->removeLast();
     return *lines;
 }
@@ -264,12 +269,14 @@ void Game::ClickClient(QPoint client, int button)
     x_.Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", QString::number(button)});
 }
 
-bool Game::MainWindowActive() const
+bool Game::WindowActive(const QString& objectName) const
 {
+    const QString active = QStringLiteral("active ") + objectName;
+    const QString inactive = QStringLiteral("inactive ") + objectName;
     const QStringList lines = Events();
     for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (*line == QLatin1String("active Form1") || *line == QLatin1String("inactive Form1"))
-            return *line == QLatin1String("active Form1");
+        if (*line == active || *line == inactive)
+            return *line == active;
     return false;
 }
 
@@ -278,9 +285,9 @@ void Game::Key(const QString& keys)
     x_.Xdotool({"windowfocus", "--sync", windowId_});
     QElapsedTimer clock;
     clock.start();
-    while (!MainWindowActive()) {
+    while (!WindowActive(QStringLiteral("Form1"))) {
         if (clock.elapsed() > 15000 || !IsRunning())
-            throw std::runtime_error("the main window did not become active");
+            throw std::runtime_error("the main window did not become active" + LastEvents());
         Pause(10);
     }
     x_.Xdotool({"key", keys});

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <string>
 #include <optional>
 
 namespace obrotki::e2e {
@@ -87,12 +88,15 @@ public:
     QImage Client() const;
     // The client area once the program has handled and painted all input sent before (the probe).
     QImage SettledClient();
+    // Whether the window of that object name is active by the last event lines about it.
+    bool WindowActive(const QString& objectName) const;
 
 private:
+    // The last event lines, for a failure's message.
+    std::string LastEvents() const;
     QPoint FindClientOrigin() const;
     template <typename Match>
     std::optional<QStringList> WaitForLine(Match match, int timeoutMs);
-    bool MainWindowActive() const;
 
     const XServer& x_;
     QProcess process_;
