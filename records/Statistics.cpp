@@ -8,7 +8,7 @@ namespace obrotki {
 
 namespace {
 
-using Kind = StatisticsOutcome::Kind;
+using Kind = RankingOutcome::Kind;
 
 // A game whose roster slot was not reset after it entered the ranking (a failed save, or the
 // program ended in between) comes back from the roster with the same name and seconds. A game
@@ -47,7 +47,7 @@ RankingOutcome RankingListing::OfferGame(const std::string& windows1250Name, std
     return {Kind::Entered, PlaceOf(ranking_, windows1250Name, seconds), seconds};
 }
 
-StatisticsOutcome RunStatisticsShowing(PlayerProgress& player, Roster& roster, Ranking& ranking, RankingGrid& grid,
+RankingOutcome RunStatisticsShowing(PlayerProgress& player, Roster& roster, Ranking& ranking, RankingGrid& grid,
                                        Random& random)
 {
     RankingListing listing(ranking, grid, random);

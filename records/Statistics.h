@@ -14,8 +14,6 @@
 
 namespace obrotki {
 
-using StatisticsOutcome = RankingOutcome;
-
 // "Statx.dat" behind the ranking port: listed into `grid`, merged under the file's lock.
 class RankingListing final : public RankingStore {
 public:
@@ -36,7 +34,7 @@ private:
 
 // Loads and lists the ranking, then finishes a pending game (ListRankingAndFinishGame). File
 // errors propagate; one raised while loading the ranking leaves the game pending.
-StatisticsOutcome RunStatisticsShowing(PlayerProgress& player, Roster& roster, Ranking& ranking, RankingGrid& grid,
+RankingOutcome RunStatisticsShowing(PlayerProgress& player, Roster& roster, Ranking& ranking, RankingGrid& grid,
                                        Random& random);
 
 } // namespace obrotki

@@ -60,8 +60,7 @@ XServer::XServer(QSize screen)
 // is undone sees no key at all. The probe key must always arrive.
 void XServer::SetKeyboard() const
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_);
+    const QProcessEnvironment env = ClientEnvironment();
     QProcess layout;
     layout.setProcessEnvironment(env);
     layout.start("setxkbmap", {"pl"});
@@ -95,12 +94,17 @@ XServer::~XServer()
     server_.waitForFinished(1000);
 }
 
+QProcessEnvironment XServer::ClientEnvironment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    return env;
+}
+
 QString XServer::Xdotool(const QStringList& arguments) const
 {
     QProcess process;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_);
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(ClientEnvironment());
     process.start("xdotool", arguments);
     process.waitForFinished(10000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
@@ -110,9 +114,7 @@ QImage XServer::Screenshot() const
 {
     const QString file = QDir::temp().filePath(QStringLiteral("obrotki-shot-%1-%2.png").arg(getpid()).arg(display_.mid(1)));
     QProcess process;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_);
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(ClientEnvironment());
     process.start("import", {"-window", "root", file});
     process.waitForFinished(10000);
     QImage image(file);

@@ -35,6 +35,8 @@ public:
     QString Xdotool(const QStringList& arguments) const;
 
 private:
+    // The test's environment with this server's display, for the X tools the test runs.
+    QProcessEnvironment ClientEnvironment() const;
     void SetKeyboard() const;
 
     QString display_;

@@ -123,15 +123,15 @@ bool ShowStatistics(PlayerProgress& player, Roster& roster, Ranking& ranking, Ra
     CheckingGrid grid;
     const int slot = player.PlayerSlot;
     const bool pending = player.RecordPending;
-    StatisticsOutcome outcome;
+    RankingOutcome outcome;
     if (!Attempt([&] { outcome = RunStatisticsShowing(player, roster, ranking, grid, random); }))
         return false;
     CheckRankingSorted(ranking);
     Check(!player.RecordPending, "a pending game stays pending after a showing");
-    Check(outcome.kind != StatisticsOutcome::Kind::Entered || ranking.Seconds(outcome.place) == player.TotalSeconds,
+    Check(outcome.kind != RankingOutcome::Kind::Entered || ranking.Seconds(outcome.place) == player.TotalSeconds,
           "entered at the wrong place");
     if (!pending) {
-        Check(outcome.kind == StatisticsOutcome::Kind::NoFinishedGame, "a plain showing must enter nothing");
+        Check(outcome.kind == RankingOutcome::Kind::NoFinishedGame, "a plain showing must enter nothing");
         return true;
     }
     if (slot >= 1 && slot <= kRosterSlots)

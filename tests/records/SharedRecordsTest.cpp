@@ -124,7 +124,7 @@ TEST(SharedRanking, AGameEnteredByTheOtherCopyMeanwhileIsKept)
         Roster roster;
         Ranking ranking;
         Random random = test::FixedClockRandom();
-        StatisticsOutcome Show(RankingGrid& grid) { return RunStatisticsShowing(player, roster, ranking, grid, random); }
+        RankingOutcome Show(RankingGrid& grid) { return RunStatisticsShowing(player, roster, ranking, grid, random); }
     };
     Copy first, second;
     first.player = {"Ala", 1, 2000, true};

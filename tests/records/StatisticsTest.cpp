@@ -20,7 +20,7 @@ using test::ReadBytes;
 using test::RosterFile;
 using test::WriteBytes;
 
-using Kind = StatisticsOutcome::Kind;
+using Kind = RankingOutcome::Kind;
 
 class StatisticsShowingTest : public testing::Test {
 protected:
@@ -41,7 +41,7 @@ protected:
         player_.PendingFromRoster = fromRoster;
     }
 
-    StatisticsOutcome Show() { return RunStatisticsShowing(player_, roster_, ranking_, grid_, random_); }
+    RankingOutcome Show() { return RunStatisticsShowing(player_, roster_, ranking_, grid_, random_); }
 
     test::ScopedWorkDir dir_;
     PlayerProgress player_;
@@ -90,7 +90,7 @@ TEST_P(FinishedGameTest, EntersOnlyWhenFasterThanTheTenthPlaceAndResetsTheSlot)
         WriteBytes(kRankingFileName, RankingFile(game.ranking));
     FinishGame(game.total);
 
-    const StatisticsOutcome outcome = Show();
+    const RankingOutcome outcome = Show();
 
     EXPECT_FALSE(player_.RecordPending);
     EXPECT_EQ(outcome.seconds, game.total);
@@ -129,7 +129,7 @@ TEST_F(StatisticsShowingTest, AnEnteredGameIsListedAndSavedInItsPlace)
     WriteBytes(kRankingFileName, RankingFile({{"Ala", 100}, {"Bolek", 200}}));
     FinishGame(150);
 
-    EXPECT_EQ(Show(), (StatisticsOutcome{Kind::Entered, 2, 150}));
+    EXPECT_EQ(Show(), (RankingOutcome{Kind::Entered, 2, 150}));
 
     // "Ola" is stored over "Bolek": the place keeps the old name's last bytes behind the new length.
     Bytes expected = RankingFile({{"Ala", 100}, {"Ola", 150}, {"Bolek", 200}});
@@ -173,7 +173,7 @@ TEST_F(StatisticsShowingTest, AGameTheRankingAlreadyHoldsIsNotEnteredTwice)
     WriteBytes(kRankingFileName, rankingFile);
     FinishGame(500, "Ola", true);
 
-    EXPECT_EQ(Show(), (StatisticsOutcome{Kind::AlreadyEntered, 2, 500}));
+    EXPECT_EQ(Show(), (RankingOutcome{Kind::AlreadyEntered, 2, 500}));
 
     EXPECT_EQ(ReadBytes(kRankingFileName), rankingFile);
     EXPECT_EQ(ReadBytes(kRosterFileName), RosterFile(2, {{"Ala", 300, 4}, {"Ola", 0, 0}})) << "the slot is reset";
@@ -185,7 +185,7 @@ TEST_F(StatisticsShowingTest, TheSameSecondsUnderAnotherNameStillEnter)
     WriteBytes(kRankingFileName, RankingFile({{"Ala", 500}}));
     FinishGame(500);
 
-    EXPECT_EQ(Show(), (StatisticsOutcome{Kind::Entered, 2, 500}));
+    EXPECT_EQ(Show(), (RankingOutcome{Kind::Entered, 2, 500}));
 }
 
 struct TiedGame {
@@ -205,7 +205,7 @@ TEST_P(TiedGameTest, ATieIsEnteredBehindItsEqualUnlessItIsTheResumedGameItself)
     WriteBytes(kRankingFileName, RankingFile({{"Ala", 100}, {"Ola", 500}, {"Bolek", 900}}));
     FinishGame(500, game.name, game.fromRoster);
 
-    EXPECT_EQ(Show(), (StatisticsOutcome{game.kind, game.place, 500}));
+    EXPECT_EQ(Show(), (RankingOutcome{game.kind, game.place, 500}));
 
     int entriesOfTheGame = 0;
     for (int place = 1; place <= kRankingPlaces; ++place)
