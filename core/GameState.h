@@ -42,6 +42,7 @@ struct Round {
     std::vector<int> ScrambleTurns; // the junctions the scramble turned counter-clockwise, in order
     std::uint32_t Seed = 0;  // the seed of the scramble: with BoardNo, what the board's code names
     int Cursor = 0;          // the junction the keyboard turns; 0 when the board has none
+    bool Helped = false;     // a hint or the solution was shown on this board
 };
 
 struct PlayerProgress {

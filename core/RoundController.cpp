@@ -4,6 +4,8 @@
 
 #include "core/RoundController.h"
 
+#include "core/Hint.h"
+
 #include "core/TurnSequence.h"
 #include "core/Turns.h"
 
@@ -52,6 +54,10 @@ void RoundController::Submit(Command command, std::function<void()> action)
     }
 }
 
+InputRule RoundController::RuleFor(Command command) const { return RuleOf(state_, command); }
+
+bool RoundController::HoldsInput() const { return RuleOf(state_.phase, Command::Turn) == InputRule::Defer; }
+
 StartOutcome RoundController::Start()
 {
     try {
@@ -81,6 +87,7 @@ void RoundController::StartRound(std::uint32_t seed)
     round_.Target = services_.boards.Board(round_.BoardNo);
     round_.PlayBoard = round_.Target;
     round_.Turns.clear();
+    round_.Helped = false;
     services_.events.TargetChanged(round_.Target);
     ShowJunctions();
     round_.Seed = seed;
@@ -411,6 +418,15 @@ std::vector<ListedPlayer> RoundController::ListPlayers()
             players.push_back({slot, saved->windows1250Name});
     return players;
 }
+
+void RoundController::RecordHelp()
+{
+    if (std::exchange(round_.Helped, true))
+        return;
+    services_.events.HelpShown();
+}
+
+void RoundController::RecordPar(int boardNo, const ScramblePar& par) { services_.events.ParFound(boardNo, par); }
 
 void RoundController::ShowStatistics() { ListRankingAndOfferGame(); }
 

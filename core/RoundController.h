@@ -65,6 +65,12 @@ public:
     // window's own too: what is held is handed on in the order it came, each by the rule of the
     // phase it then meets.
     void Submit(Command command, std::function<void()> action);
+    // What `command` does now: taken, held or dropped (see RuleOf for the game's state). The
+    // window enables its menu items by it.
+    InputRule RuleFor(Command command) const;
+    // Whether the player's input is held now, to be handed on when the pause after a new game
+    // is over.
+    bool HoldsInput() const;
 
     // A click on junction button n, as a turn command. Only a practice board takes
     // counter-clockwise turns, so that scored times keep their meaning.
@@ -101,6 +107,10 @@ public:
     std::vector<ListedPlayer> ListPlayers();
     // The board set Start read (empty until then, or when there was no board file).
     const BoardSet& Boards() const { return services_.boards; }
+    // A hint or the solution was shown on the board in play: it is solved with help.
+    void RecordHelp();
+    // A search found the par of the scramble of board `boardNo`, solved last: the history keeps it.
+    void RecordPar(int boardNo, const ScramblePar& par);
     // The statistics window shown from the menu: the ranking is listed, and a finished game
     // still waiting for it (its ranking could not be read before) is offered again. Part of the
     // window's command that shows the statistics, which the window submits.

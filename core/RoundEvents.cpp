@@ -44,6 +44,11 @@ void RoundEventRelay::GameEntered(GameStart start, const std::string& windows125
     Tell([&](RoundEvents& l) { l.GameEntered(start, windows1250Name, slot); });
 }
 void RoundEventRelay::BoardSolved(const SolvedBoard& board) { Tell([&](RoundEvents& l) { l.BoardSolved(board); }); }
+void RoundEventRelay::HelpShown() { Tell([](RoundEvents& l) { l.HelpShown(); }); }
+void RoundEventRelay::ParFound(int boardNo, const ScramblePar& par)
+{
+    Tell([&](RoundEvents& l) { l.ParFound(boardNo, par); });
+}
 void RoundEventRelay::RoundTimerSwitched(bool on) { Tell([&](RoundEvents& l) { l.RoundTimerSwitched(on); }); }
 void RoundEventRelay::PhaseChanged(Phase phase) { Tell([&](RoundEvents& l) { l.PhaseChanged(phase); }); }
 void RoundEventRelay::GameFinished() { Tell([](RoundEvents& l) { l.GameFinished(); }); }

@@ -32,6 +32,14 @@ struct SolvedBoard {
     std::uint16_t totalSeconds = 0; // the game's total after the board
 };
 
+// The fewest moves known to solve a board's scramble, and whether a search proved that no
+// solution is shorter.
+struct ScramblePar {
+    int moves = 0;
+    bool proven = false;
+    friend bool operator==(const ScramblePar&, const ScramblePar&) = default;
+};
+
 // How a scored game started: from board 1 under a new name, or going on from a roster slot.
 enum class GameStart { NewGame, Continued };
 
@@ -63,6 +71,10 @@ public:
     // The scored game of the player in roster `slot` began or went on.
     virtual void GameEntered(GameStart /*start*/, const std::string& /*windows1250Name*/, int /*slot*/) {}
     virtual void BoardSolved(const SolvedBoard& /*board*/) {}
+    // A hint or the solution was shown on the board in play: it is solved with help.
+    virtual void HelpShown() {}
+    // A search found the par of the scramble of board `boardNo`, the board solved last.
+    virtual void ParFound(int /*boardNo*/, const ScramblePar& /*par*/) {}
 
     // The round clock was started or stopped (held over a pause it stays on).
     virtual void RoundTimerSwitched(bool /*on*/) {}
@@ -106,6 +118,8 @@ public:
     void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
     void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
     void BoardSolved(const SolvedBoard& board) override;
+    void HelpShown() override;
+    void ParFound(int boardNo, const ScramblePar& par) override;
     void RoundTimerSwitched(bool on) override;
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;

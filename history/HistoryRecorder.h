@@ -30,12 +30,10 @@ public:
     void BoardSolved(const SolvedBoard& board) override;
     // A new board is set up: the help shown on the last one stays with it.
     void BoardAreaCleared() override;
-
-    // A hint or the solution was shown on the board in play: it is recorded as solved with help.
-    void HelpShown();
-    // The par of the board solved last, found after it was solved; a par for any other board
-    // number is dropped.
-    void ParFound(int boardNo, const ScramblePar& par);
+    // The board in play is recorded as solved with help.
+    void HelpShown() override;
+    // A par for any other board number than the one solved last is dropped.
+    void ParFound(int boardNo, const ScramblePar& par) override;
 
     void PlayBoardChanged(const TBoard&) override {}
     void TargetChanged(const TBoard&) override {}

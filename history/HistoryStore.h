@@ -29,14 +29,6 @@ inline constexpr char kDamagedHistorySuffix[] = ".uszkodzona-";
 
 using GameId = std::int64_t;
 
-// The fewest moves known to solve a board's scramble, and whether a search proved that no
-// solution is shorter.
-struct ScramblePar {
-    int moves = 0;
-    bool proven = false;
-    friend bool operator==(const ScramblePar&, const ScramblePar&) = default;
-};
-
 // One solved board as the history keeps it.
 struct HistoryBoard {
     QString player; // a practice board belongs to the player who last entered a game, if any

@@ -4,6 +4,7 @@
 
 #include "ui/Game.h"
 
+#include "records/Names.h"
 #include "ui/ErrorReport.h"
 #include "ui/HistoryTexts.h"
 #include "ui/Plugins.h"
@@ -62,6 +63,13 @@ void Game::SetShowPar(bool on)
 {
     state_.settings.ShowPar = on;
     settingsStore_.SetShowPar(on);
+}
+
+void Game::SetLanguage(const QString& code) { settingsStore_.SetLanguage(code); }
+
+void Game::LastPlayerMemory::GameEntered(GameStart, const std::string& windows1250Name, int slot)
+{
+    store_.SetLastPlayer({slot, QString::fromStdString(Windows1250ToUtf8(windows1250Name))});
 }
 
 } // namespace obrotki

@@ -5,8 +5,9 @@
 #pragma once
 // The composition root: one Game, built by the program entry, owns the board set, the roster,
 // the ranking, the state, the random generator, the sounds, the phase timer and the round
-// controller. The windows take it by reference and subscribe to what the round controller
-// reports; they decide how it looks.
+// controller. The windows take it by reference, give the round controller their commands and
+// subscribe to what it reports; they decide how it looks. The game's state is theirs to read,
+// never to change.
 
 #include "core/Board.h"
 #include "core/GameState.h"
@@ -36,16 +37,12 @@ public:
     explicit Game(std::unique_ptr<SoundOutput> sounds = nullptr, QObject* parent = nullptr);
     ~Game() override;
 
-    GameState& State() { return state_; }
-    Roster& PlayerRoster() { return roster_; }
-    Random& Generator() { return random_; }
+    const GameState& State() const { return state_; }
     RoundController& Controller() { return controller_; }
     RoundEventRelay& Events() { return events_; }
-    SettingsStore& RememberedSettings() { return settingsStore_; }
-    // Every solved board, kept in "Historia.db"; opened with the first board recorded.
+    // Every solved board, kept in "Historia.db" (opened with the first board recorded), for the
+    // history window to show.
     HistoryStore& History() { return history_; }
-    // What the round does not report to the history itself: help shown, a par found.
-    HistoryRecorder& Recorder() { return historyRecorder_; }
 
     // The main window's round clock, which ticks for the controller while the window lives;
     // nullptr when it goes.
@@ -63,8 +60,24 @@ public:
     void SetSoundOn(bool on);
     void SetColourMarks(bool on);
     void SetShowPar(bool on);
+    void SetLanguage(const QString& code);
+    // The player who entered a scored game last, in this run or an earlier one.
+    std::optional<LastPlayer> LastPlayerChosen() const { return settingsStore_.LastPlayerChosen(); }
 
 private:
+    // Tests reach the parts behind the commands through it (tests/support/GameInternals.h).
+    friend struct GameInternals;
+
+    // Remembers the player of every scored game entered, for the next "Kontynuacja".
+    class LastPlayerMemory final : public RoundEvents {
+    public:
+        explicit LastPlayerMemory(SettingsStore& store) : store_(store) {}
+        void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
+
+    private:
+        SettingsStore& store_;
+    };
+
     // The roster as the round controller stores progress in it; says so in the test events.
     class ProgressToRoster final : public ProgressStore {
     public:
@@ -123,6 +136,8 @@ private:
     HistoryStore history_;
     HistoryRecorder historyRecorder_;
     RoundEventRelay::Subscription historySubscription_;
+    LastPlayerMemory lastPlayerMemory_{settingsStore_};
+    RoundEventRelay::Subscription lastPlayerSubscription_{events_, lastPlayerMemory_};
     // Lines for end-to-end tests, after the history so that a solved board's line follows its row.
     std::unique_ptr<TestEventLog> testEvents_;
     std::unique_ptr<RoundEventRelay::Subscription> testEventsSubscription_;

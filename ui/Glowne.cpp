@@ -5,7 +5,6 @@
 #include "ui/Glowne.h"
 
 #include "draw/Pictures.h"
-#include "core/Hint.h"
 #include "draw/Preview.h"
 #include "records/Names.h"
 #include "resources/ResourcePaths.h"
@@ -161,7 +160,7 @@ void TForm1::Submit(Command command, std::function<void()> action)
 void TForm1::EnableCommands(Phase)
 {
     for (const auto& [action, command] : menuCommands_)
-        action->setEnabled(RuleOf(game_.State(), command) != InputRule::Drop);
+        action->setEnabled(game_.Controller().RuleFor(command) != InputRule::Drop);
 }
 
 TFStat& TForm1::StatisticsWindow()
@@ -190,7 +189,7 @@ void TForm1::Historia1Click()
         return;
     }
     const QString current = QString::fromStdString(Windows1250ToUtf8(game_.State().progress.PlayerName));
-    historyPlugin_->Present(*window, RosterPlayerNames(game_.PlayerRoster()), current);
+    historyPlugin_->Present(*window, PlayerNames(game_.Controller().ListPlayers()), current);
     // A damaged or unwritable history may first be found by the window's queries.
     if (const std::optional<HistoryNotice> notice = game_.History().TakeNotice())
         OpenMessageBox(window, tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
@@ -511,7 +510,7 @@ void TForm1::RetranslateNamePanel()
 
 void TForm1::ChooseLanguage(Language language)
 {
-    game_.RememberedSettings().SetLanguage(LanguageCode(language));
+    game_.SetLanguage(LanguageCode(language));
     ApplyLanguage(language);
 }
 
@@ -747,7 +746,7 @@ bool TForm1::RepeatsAKeyFromBefore(const QKeyEvent& key)
         return false;
     }
     const bool pressedInPhase = keysPressedInPhase_.contains(key.key());
-    return !pressedInPhase && RuleOf(game_.State().phase, Command::Turn) == InputRule::Defer;
+    return !pressedInPhase && game_.Controller().HoldsInput();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -804,16 +803,11 @@ void TForm1::CursorMoved(int junction)
         JunctionButtons[junction]->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::GameEntered(GameStart, const std::string& windows1250Name, int slot)
-{
-    game_.RememberedSettings().SetLastPlayer({slot, QString::fromStdString(Windows1250ToUtf8(windows1250Name))});
-}
-
 // The list opens on the player who played last, so Enter or Space goes on with that game; the
 // entry is not selected, as choosing an entry starts its game.
 void TForm1::SelectLastPlayer()
 {
-    const std::optional<LastPlayer> last = game_.RememberedSettings().LastPlayerChosen();
+    const std::optional<LastPlayer> last = game_.LastPlayerChosen();
     if (!last)
         return;
     for (std::size_t row = 0; row < listedPlayers_.size(); ++row) {

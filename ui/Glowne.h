@@ -208,7 +208,6 @@ private:
     void TotalSecondsChanged(std::uint16_t totalSeconds) override;
     void PracticeStarted(int boardNo) override;
     void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
-    void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
     void BoardSolved(const SolvedBoard&) override {}
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;

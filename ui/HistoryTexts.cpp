@@ -8,18 +8,17 @@
 #include "ui/HistoryTexts.h"
 
 #include "records/Names.h"
-#include "records/Roster.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace obrotki {
 
-QStringList RosterPlayerNames(const Roster& roster)
+QStringList PlayerNames(const std::vector<ListedPlayer>& players)
 {
     QStringList names;
-    for (int slot : roster.ListedSlots())
-        names << QString::fromStdString(Windows1250ToUtf8(roster.Name(slot)));
+    for (const ListedPlayer& player : players)
+        names << QString::fromStdString(Windows1250ToUtf8(player.windows1250Name));
     return names;
 }
 

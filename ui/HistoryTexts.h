@@ -4,19 +4,20 @@
 
 #pragma once
 // What the main window needs of the history window's texts without loading the window (which
-// lives in a module of its own): the roster's names and the notices about the history file.
+// lives in a module of its own): the players' names and the notices about the history file.
 
+#include "core/RoundController.h"
 #include "history/HistoryStore.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace obrotki {
 
-class Roster;
-
-// The names in the roster, in slot order, as the window shows them.
-QStringList RosterPlayerNames(const Roster& roster);
+// The players' names, as the window shows them.
+QStringList PlayerNames(const std::vector<ListedPlayer>& players);
 // What the player reads about a history that was set aside or turned off.
 QString HistoryNoticeText(const HistoryNotice& notice);
 

@@ -76,7 +76,9 @@ SolverAids::~SolverAids()
     Cancel(parSearch_);
 }
 
-bool SolverAids::Offered() const { return RuleOf(game_.State(), Command::Help) == InputRule::Take; }
+bool SolverAids::Offered() const { return game_.Controller().RuleFor(Command::Help) == InputRule::Take; }
+
+bool SolverAids::HelpedOnThisBoard() const { return game_.State().round.Helped; }
 
 void SolverAids::ShowHint() { Provide(Aid::Hint); }
 
@@ -124,7 +126,7 @@ void SolverAids::Use()
     const Aid aid = std::exchange(wanted_, Aid::None);
     if (aid == Aid::None || !Offered() || !AnswerIsCurrent() || answer_->empty())
         return;
-    MarkHelped();
+    game_.Controller().RecordHelp();
     if (aid == Aid::Solution) {
         mark_->hide();
         playTimer_.start();
@@ -140,12 +142,8 @@ void SolverAids::Use()
     }
 }
 
-void SolverAids::MarkHelped()
+void SolverAids::HelpShown()
 {
-    if (helped_)
-        return;
-    helped_ = true;
-    game_.Recorder().HelpShown();
     if (changed_)
         changed_();
 }
@@ -186,7 +184,7 @@ void SolverAids::ParFound(std::uint64_t board, const ScramblePar& par)
             changed_();
     }
     if (board == solvedBoard_)
-        game_.Recorder().ParFound(solvedBoardNo_, par);
+        game_.Controller().RecordPar(solvedBoardNo_, par);
 }
 
 SolverAids::CancelFlag SolverAids::SolveInBackground(SolverProblem problem, std::uint64_t budget,
@@ -222,7 +220,6 @@ void SolverAids::Cancel(CancelFlag& flag)
 void SolverAids::BoardAreaCleared()
 {
     ++board_;
-    helped_ = false;
     par_.reset();
     wanted_ = Aid::None;
     answer_.reset();
@@ -248,7 +245,7 @@ void SolverAids::BoardSolved(const SolvedBoard& board)
     solvedBoard_ = board_;
     solvedBoardNo_ = board.boardNo;
     if (par_)
-        game_.Recorder().ParFound(board.boardNo, *par_);
+        game_.Controller().RecordPar(board.boardNo, *par_);
     else if (!board.practice)
         StartPar();
 }

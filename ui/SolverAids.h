@@ -72,7 +72,7 @@ public:
     // The player asked for something: a solution being played stops.
     void PlayerActed();
 
-    bool HelpedOnThisBoard() const { return helped_; }
+    bool HelpedOnThisBoard() const;
     bool PlayingSolution() const { return playTimer_.isActive(); }
     // The par of the board in play, once its search has answered.
     std::optional<ScramblePar> Par() const { return par_; }
@@ -87,7 +87,6 @@ private:
     void AnswerFound(std::uint64_t position, const Solution& solution);
     bool AnswerIsCurrent() const { return answer_ && answerPosition_ == position_; }
     void Use();
-    void MarkHelped();
     void PlayNextTurn();
     void StopPlaying();
     void StartPar();
@@ -101,6 +100,7 @@ private:
     void PlayBoardChanged(const TBoard& board) override;
     void PracticeStarted(int boardNo) override;
     void BoardSolved(const SolvedBoard& board) override;
+    void HelpShown() override;
     void PhaseChanged(Phase phase) override;
 
     Game& game_;
@@ -115,7 +115,6 @@ private:
     std::optional<std::vector<Turn>> answer_;
     std::uint64_t answerPosition_ = 0;
     CancelFlag hintSearch_; // the search for the position in play, while it runs
-    bool helped_ = false;
 
     std::uint64_t board_ = 0; // counts the boards set up
     std::optional<ScramblePar> par_;

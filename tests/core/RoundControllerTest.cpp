@@ -426,6 +426,22 @@ TEST(PracticeAids, CounterClockwiseTurnsUndoAndRestartWorkOnPracticeBoards)
     EXPECT_EQ(game.view.labels[Label::CzasRundy], "0");
 }
 
+TEST(PracticeAids, HelpIsReportedOnceABoardAndStaysWithItUntilTheNextBoard)
+{
+    Game game({12, 30});
+    game.controller.DrawPracticeBoard();
+    const std::size_t from = game.view.calls.size();
+    game.controller.RecordHelp();
+    game.controller.RecordHelp(); // a second hint on the same board
+    game.controller.RestartBoard();
+    EXPECT_TRUE(game.state.round.Helped) << "a board played again from its scramble was helped all the same";
+    const std::vector<std::string> calls = CallsFrom(game.view, from);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "help shown"), 1);
+
+    game.controller.DrawPracticeBoard();
+    EXPECT_FALSE(game.state.round.Helped);
+}
+
 TEST(PracticeAids, ASolvedPracticeBoardCanBePlayedAgainFromItsScramble)
 {
     Game game({12});

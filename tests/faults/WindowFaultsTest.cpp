@@ -7,6 +7,7 @@
 
 #include "core/GameState.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/GameInternals.h"
 #include "ui/Glowne.h"
 #include "ui/StatU.h"
 #include "ui/Widgets.h"
@@ -123,7 +124,7 @@ TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty(); }, 5000)) << "the error is reported";
     ASSERT_EQ(closer.reports.size(), 1u);
     EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
-    EXPECT_EQ(program.game.PlayerRoster().LastBoard(2), 1) << "memory holds the progress the file could not take";
+    EXPECT_EQ(GameInternals::PlayerRoster(program.game).LastBoard(2), 1) << "memory holds the progress the file could not take";
     program.ExpectTakesCommands();
     // The history records the solved board before its save; it is the only file written.
     ExpectOnlyChanged({"Historia.db", "Historia.db-shm", "Historia.db-wal"});

@@ -92,6 +92,7 @@ public:
     void ScoredGameStarted(const std::string& name, int boardNo, std::uint16_t totalSeconds) override;
     void GameEntered(GameStart start, const std::string& name, int slot) override;
     void BoardSolved(const SolvedBoard& board) override;
+    void HelpShown() override { calls.push_back("help shown"); }
     void RoundTimerSwitched(bool on) override;
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;

@@ -8,6 +8,7 @@
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
+#include "tests/support/GameInternals.h"
 #include "tests/support/RecordFixtures.h"
 #include "tests/support/TempDir.h"
 #include "ui/ClrBevel.h"
@@ -312,8 +313,8 @@ TEST_F(MainWindow, ThePlayerListShowsTheRosterNames)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({1}));
     auto window = Show();
-    game.PlayerRoster().AddPlayer("Ola", game.Generator());
-    game.PlayerRoster().AddPlayer("\xAF\xF3\xB3\xE6", game.Generator()); // Żółć in Windows-1250
+    GameInternals::PlayerRoster(game).AddPlayer("Ola", GameInternals::Generator(game));
+    GameInternals::PlayerRoster(game).AddPlayer("\xAF\xF3\xB3\xE6", GameInternals::Generator(game)); // Żółć in Windows-1250
     window->Kontynuacja1Click();
     EXPECT_EQ(window->NapisPanel->text(), "Wybierz z listy");
     EXPECT_EQ(window->PanelDane->height(), 170);
@@ -388,8 +389,8 @@ TEST_F(MainWindow, AnUnfinishedGameNeverEntersTheRanking)
     window->StatisticsWindow().close();
 
     EXPECT_EQ(test::ReadBytes("Statx.dat"), test::RankingFile({}));
-    EXPECT_EQ(game.PlayerRoster().LastBoard(2), 57);
-    EXPECT_EQ(game.PlayerRoster().Seconds(2), 500);
+    EXPECT_EQ(GameInternals::PlayerRoster(game).LastBoard(2), 57);
+    EXPECT_EQ(GameInternals::PlayerRoster(game).Seconds(2), 500);
     EXPECT_EQ(test::ReadBytes("Stat.dat"), test::RosterFile(2, {{"Ola", 900, 100}, {"Ewa", 500, 57}}));
 }
 
@@ -460,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ConfirmingAName, ::testing::ValuesIn(kNameC
 TEST_F(MainWindow, KeysAndClicksDuringThePauseAfterANewGameCountAfterIt)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({20, 44}));
-    game.Generator() = Random([] { return 7u; }); // a scramble the held turns leave unsolved
+    GameInternals::Generator(game) = Random([] { return 7u; }); // a scramble the held turns leave unsolved
     auto window = Show();
     TypeName(*window, "Ola");
     QTest::keyClick(window->EImie, Qt::Key_Return);
@@ -542,7 +543,7 @@ protected:
         ASSERT_EQ(game.State().phase, Phase::Playing);
         // A corner cell never moves: with it changed no turn can solve the board, so every key
         // of a test acts on a board in play.
-        game.State().round.PlayBoard.Cells[0][0] = TCell{1, '*'};
+        GameInternals::State(game).round.PlayBoard.Cells[0][0] = TCell{1, '*'};
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(*window, key, modifiers); }
     std::unique_ptr<TForm1> window;

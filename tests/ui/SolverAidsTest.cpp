@@ -6,6 +6,7 @@
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
+#include "tests/support/GameInternals.h"
 #include "tests/support/TempDir.h"
 #include "ui/Glowne.h"
 #include "ui/SolverAids.h"
@@ -132,7 +133,7 @@ TEST_F(Aids, TheParShowsBesideTheRoundPanelOnlyWhenAskedFor)
     EXPECT_EQ(window->WartoscPar->text(), QStringLiteral("0 / %1").arg(par.moves));
     QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
     EXPECT_EQ(window->WartoscPar->text(), QStringLiteral("1 / %1").arg(par.moves));
-    EXPECT_TRUE(game.RememberedSettings().ShowPar());
+    EXPECT_TRUE(GameInternals::RememberedSettings(game).ShowPar());
     window->Pokazpar1->trigger();
     EXPECT_FALSE(window->PanelPar->isVisible());
 }

@@ -5,6 +5,7 @@
 // The statistics window: its layout and pixels, what a showing does with real files, where it
 // opens, and Escape.
 #include "tests/support/FakeRound.h"
+#include "tests/support/GameInternals.h"
 #include "tests/support/RecordFixtures.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/secondary/DialogTestSupport.h"
@@ -61,8 +62,8 @@ protected:
 
     test::ScopedWorkDir dir;
     Game game{std::make_unique<test::FakeRound>()};
-    PlayerProgress& state = game.State().progress;
-    Roster& roster = game.PlayerRoster();
+    PlayerProgress& state = GameInternals::State(game).progress;
+    Roster& roster = GameInternals::PlayerRoster(game);
     QWidget mainWindow;
     TFStat form{game, &mainWindow};
 };
