@@ -2,18 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The rules boardtool check enforces: each broken on a small fixture, and the set rules
+// The rules of a board set (boardtool check, the editor): each broken on a small fixture, and the set rules
 // broken on the real set.
+#include "boards/BoardCheck.h"
+#include "boards/BoardText.h"
 #include "core/Junctions.h"
-#include "tools/boardtool/BoardCheck.h"
-#include "tools/boardtool/BoardText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
-namespace obrotki::boardtool {
+namespace obrotki::boards {
 namespace {
 
 constexpr int kShuffles = 1000;
@@ -175,4 +175,4 @@ TEST(SetRules, AreLeftOutForTestSets)
 }
 
 } // namespace
-} // namespace obrotki::boardtool
+} // namespace obrotki::boards

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/boardtool/BoardCheck.h"
+#include "boards/BoardCheck.h"
 
 #include "core/Junctions.h"
 #include "core/Random.h"
@@ -16,7 +16,7 @@
 #include <set>
 #include <sstream>
 
-namespace obrotki::boardtool {
+namespace obrotki::boards {
 
 namespace {
 
@@ -295,4 +295,4 @@ std::string FormatReport(const CheckResult& result, const std::vector<std::strin
     return out.str();
 }
 
-} // namespace obrotki::boardtool
+} // namespace obrotki::boards

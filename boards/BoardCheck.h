@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace obrotki::boardtool {
+namespace obrotki::boards {
 
 enum class Rule {
     // Rules of a single board.
@@ -77,4 +77,4 @@ TBoard ShuffledBoard(const TBoard& board, std::uint32_t seed);
 // One line per board and one per violation; `titles` may be empty.
 std::string FormatReport(const CheckResult& result, const std::vector<std::string>& titles);
 
-} // namespace obrotki::boardtool
+} // namespace obrotki::boards
