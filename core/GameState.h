@@ -28,6 +28,10 @@ struct Turn {
     friend bool operator==(const Turn&, const Turn&) = default;
 };
 
+// The number of a practice board that belongs to no set: one tried from the board editor. It
+// has no scramble code and no place in the history.
+constexpr int kBoardOfNoSet = 0;
+
 struct Round {
     int BoardNo = 0;
     TBoard Target{};

@@ -81,10 +81,12 @@ void RoundController::ShowDemonstration()
 
 void RoundController::StartRound() { StartRound(services_.random.DrawSeed()); }
 
-void RoundController::StartRound(std::uint32_t seed)
+void RoundController::StartRound(std::uint32_t seed) { SetUpRound(services_.boards.Board(round_.BoardNo), seed); }
+
+void RoundController::SetUpRound(const TBoard& target, std::uint32_t seed)
 {
     services_.events.BoardAreaCleared();
-    round_.Target = services_.boards.Board(round_.BoardNo);
+    round_.Target = target;
     round_.PlayBoard = round_.Target;
     round_.Turns.clear();
     round_.Helped = false;
@@ -310,7 +312,7 @@ void RoundController::DrawPracticeBoard()
     Submit(Command::StartBoard, [this] {
         services_.random.ReseedFromClock();
         const int boardNo = services_.random.Draw(kBoardCount) + 1;
-        SetUpPracticeBoard(boardNo, services_.random.DrawSeed());
+        SetUpPracticeBoard(boardNo, services_.boards.Board(boardNo), services_.random.DrawSeed());
     });
 }
 
@@ -318,15 +320,21 @@ void RoundController::PlayPracticeBoard(int boardNo, std::uint32_t seed)
 {
     if (boardNo < 1 || boardNo > kBoardCount)
         return;
-    Submit(Command::StartBoard, [this, boardNo, seed] { SetUpPracticeBoard(boardNo, seed); });
+    Submit(Command::StartBoard,
+           [this, boardNo, seed] { SetUpPracticeBoard(boardNo, services_.boards.Board(boardNo), seed); });
 }
 
-void RoundController::SetUpPracticeBoard(int boardNo, std::uint32_t seed)
+void RoundController::PlayPracticeBoard(const TBoard& board, std::uint32_t seed)
+{
+    Submit(Command::StartBoard, [this, board, seed] { SetUpPracticeBoard(kBoardOfNoSet, board, seed); });
+}
+
+void RoundController::SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed)
 {
     round_.PracticeMode = true;
     round_.BoardNo = boardNo;
     StopClock();
-    StartRound(seed);
+    SetUpRound(target, seed);
     round_.RoundSeconds = 0;
     round_.TimerArmed = true;
     services_.events.PracticeStarted(round_.BoardNo);

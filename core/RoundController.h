@@ -98,6 +98,9 @@ public:
     // Board `boardNo` (1 ... 100) as the scramble of `seed` left it, as a practice board: what a
     // scramble code names.
     void PlayPracticeBoard(int boardNo, std::uint32_t seed);
+    // A board of no set (one being drawn in the editor) as the scramble of `seed` left it, as a
+    // practice board numbered kBoardOfNoSet.
+    void PlayPracticeBoard(const TBoard& board, std::uint32_t seed);
     // A scored game from board 1 for a new player, who is given a roster slot.
     StartOutcome StartNewGame(const std::string& windows1250Name);
     // Continues the game saved in roster slot `slot`.
@@ -128,7 +131,8 @@ private:
     void RestartPracticeBoard();
     void PauseOrResume();
     void StartRound(std::uint32_t seed);
-    void SetUpPracticeBoard(int boardNo, std::uint32_t seed);
+    void SetUpRound(const TBoard& target, std::uint32_t seed);
+    void SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed);
     void BeginNewGame(const std::string& windows1250Name, int slot);
     void GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
     void Enter(PhaseEvent event);

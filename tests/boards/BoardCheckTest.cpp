@@ -2,18 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The rules boardtool check enforces: each broken on a small fixture, and the set rules
+// The rules of a board set (boardtool check, the editor): each broken on a small fixture, and the set rules
 // broken on the real set.
+#include "boards/BoardCheck.h"
+#include "boards/BoardText.h"
 #include "core/Junctions.h"
-#include "tools/boardtool/BoardCheck.h"
-#include "tools/boardtool/BoardText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
-namespace obrotki::boardtool {
+namespace obrotki::boards {
 namespace {
 
 constexpr int kShuffles = 1000;
@@ -62,6 +62,23 @@ TEST_P(BoardRules, AreReportedExactlyWhenBroken)
     EXPECT_EQ(violations[0].Board, 7);
 }
 
+// What a rule names besides the board, for a reader that words it itself.
+TEST(BoardRules, NameTheCellAndTheJunction)
+{
+    TBoard board = Colourful();
+    for (const int n : {1, 19, 20, 21, 28})
+        board.Junctions[n - 1] = 1;
+    Set(board, 6, 3, 'x');
+    for (const CellPos p : JunctionBlock(28))
+        Set(board, p.Row, p.Col, '4');
+    const auto violations = CheckBoard(board, 3, MeasureBoard(board, kQuickShuffles));
+    ASSERT_EQ(violations.size(), 2u);
+    EXPECT_EQ(violations[0].Kind, Rule::BadCell);
+    EXPECT_EQ(std::pair(violations[0].Row, violations[0].Col), std::pair(6, 3));
+    EXPECT_EQ(violations[1].Kind, Rule::InvisibleTurn);
+    EXPECT_EQ(violations[1].Junction, 28);
+}
+
 const auto kNoChange = [](TBoard&) {};
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BoardRules, testing::Values(
@@ -75,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BoardRules, testing::Values(
     BoardCase{"FourAlikeCells",
               [](TBoard& b) { for (const CellPos p : JunctionBlock(1)) Set(b, p.Row, p.Col, '7'); },
               {1, 19, 20, 21, 28}, Rule::InvisibleTurn},
+    BoardCase{"FourBlankCells",
+              [](TBoard& b) { Set(b, 1, 1, '*'); Set(b, 1, 2, '*'); Set(b, 2, 2, '*'); Set(b, 2, 1, '*'); },
+              {1, 19, 20, 21, 28}, Rule::BlankTurn},
     BoardCase{"DiagonalPairsAlike",
               [](TBoard& b) { Set(b, 1, 1, '1'); Set(b, 1, 2, '2'); Set(b, 2, 2, '1'); Set(b, 2, 1, '2'); },
               {1}, Rule::InvisibleTurn},
@@ -164,6 +184,43 @@ INSTANTIATE_TEST_SUITE_P(RealSetChanged, SetRuleBroken, testing::Values(
             Rule::TileUnused}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
+// A player's list of boards is shorter than the game's set; board numbers keep their place in
+// the ramp, so only a list that reaches board 91 has last boards to check.
+struct ListCase {
+    const char* Name;
+    std::vector<int> FromRealSet; // the real set's boards, in the list's order
+    std::vector<Violation> Expected; // kind, board and the other board named
+};
+
+class ShortList : public testing::TestWithParam<ListCase> {};
+
+TEST_P(ShortList, KeepsTheRampAndDistinctBoards)
+{
+    const BoardSet set = RealSet();
+    std::vector<TBoard> boards;
+    std::vector<BoardFigures> figures;
+    for (const int n : GetParam().FromRealSet) {
+        boards.push_back(set.Board(n));
+        figures.push_back(MeasureBoard(set.Board(n), kQuickShuffles));
+    }
+    const auto violations = CheckSetRules(boards, figures);
+    ASSERT_EQ(violations.size(), GetParam().Expected.size());
+    for (std::size_t i = 0; i < violations.size(); ++i) {
+        EXPECT_EQ(violations[i].Kind, GetParam().Expected[i].Kind) << violations[i].Text;
+        EXPECT_EQ(violations[i].Board, GetParam().Expected[i].Board) << violations[i].Text;
+        EXPECT_EQ(violations[i].OtherBoard, GetParam().Expected[i].OtherBoard) << violations[i].Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealBoards, ShortList, testing::Values(
+    ListCase{"OneEasyBoard", {1}, {}},
+    ListCase{"RampRisingGently", {1, 2, 3, 4}, {}},
+    ListCase{"HardBoardFirst", {20, 21}, {{Rule::FirstBoardTooHard, 1, ""}}},
+    ListCase{"BoardRepeated", {1, 2, 2}, {{Rule::DuplicateBoard, 3, "", -1, -1, 0, 2}}},
+    ListCase{"HardBoardBeforeAnEasyOne", {1, 50, 30},
+             {{Rule::DifficultyFalls, 3, "", -1, -1, 0, 2}}}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
+
 TEST(SetRules, AreLeftOutForTestSets)
 {
     BoardSet set = RealSet();
@@ -175,4 +232,4 @@ TEST(SetRules, AreLeftOutForTestSets)
 }
 
 } // namespace
-} // namespace obrotki::boardtool
+} // namespace obrotki::boards

@@ -4,17 +4,17 @@
 
 // The one-junction test set keeps its promise: every scramble is one clockwise quarter turn
 // of the board's only junction away, so three clicks solve it.
+#include "boards/BoardCheck.h"
+#include "boards/BoardText.h"
 #include "core/Board.h"
 #include "core/Junctions.h"
 #include "core/Turns.h"
-#include "tools/boardtool/BoardCheck.h"
-#include "tools/boardtool/BoardText.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace obrotki::boardtool {
+namespace obrotki::boards {
 namespace {
 
 TEST(OneJunctionSet, EveryScrambleIsSolvedByThreeClicksOnItsOnlyJunction)
@@ -46,4 +46,4 @@ TEST(OneJunctionSet, KeepsTheBoardRulesWithTheJunctionMovingAround)
 }
 
 } // namespace
-} // namespace obrotki::boardtool
+} // namespace obrotki::boards

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The source form and the board file: compiling, decompiling and what each token stands for.
+#include "boards/BoardText.h"
 #include "tests/support/TempDir.h"
 #include "tools/boardtool/BoardCommands.h"
-#include "tools/boardtool/BoardText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <random>
 #include <sstream>
 
-namespace obrotki::boardtool {
+namespace obrotki::boards {
 namespace {
 
 using test::ReadBytes;
@@ -29,7 +29,7 @@ int RunTool(const std::vector<std::string>& args, std::string* errors = nullptr)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunBoardTool(args, out, err);
+    const int code = boardtool::RunBoardTool(args, out, err);
     if (errors)
         *errors = err.str();
     return code;
@@ -41,13 +41,13 @@ std::size_t BoardOffset(int number) { return 4 + kBoardSize * (number - 1); }
 TEST(BoardText, RealSetCompilesToAFullFileThatDecompilesByteExact)
 {
     ScopedWorkDir dir;
-    ASSERT_EQ(RunTool({"compile", OBROTKI_BOARDS_SOURCE, "Plansze.dat"}), kExitOk);
+    ASSERT_EQ(RunTool({"compile", OBROTKI_BOARDS_SOURCE, "Plansze.dat"}), boardtool::kExitOk);
     const Bytes compiled = ReadBytes("Plansze.dat");
     ASSERT_EQ(compiled.size(), kFileSize);
     EXPECT_EQ(Bytes(compiled.begin(), compiled.begin() + 4), Bytes(4, 0)) << "leading field";
 
-    ASSERT_EQ(RunTool({"decompile", "Plansze.dat", "again.txt"}), kExitOk);
-    ASSERT_EQ(RunTool({"compile", "again.txt", "again.dat"}), kExitOk);
+    ASSERT_EQ(RunTool({"decompile", "Plansze.dat", "again.txt"}), boardtool::kExitOk);
+    ASSERT_EQ(RunTool({"compile", "again.txt", "again.dat"}), boardtool::kExitOk);
     EXPECT_EQ(ReadBytes("again.dat"), compiled);
 }
 
@@ -92,8 +92,8 @@ TEST_P(BoardFileRoundTrip, DecompileThenCompileGivesTheSameBytes)
 {
     ScopedWorkDir dir;
     WriteBytes("in.dat", GetParam().File);
-    ASSERT_EQ(RunTool({"decompile", "in.dat", "source.txt"}), kExitOk);
-    ASSERT_EQ(RunTool({"compile", "source.txt", "out.dat"}), kExitOk);
+    ASSERT_EQ(RunTool({"decompile", "in.dat", "source.txt"}), boardtool::kExitOk);
+    ASSERT_EQ(RunTool({"compile", "source.txt", "out.dat"}), boardtool::kExitOk);
     EXPECT_EQ(ReadBytes("out.dat"), GetParam().File);
 }
 
@@ -109,7 +109,7 @@ TEST(BoardText, DecompilingAShortFileFails)
     ScopedWorkDir dir;
     WriteBytes("short.dat", Bytes(kFileSize - 1, 0));
     std::string errors;
-    EXPECT_EQ(RunTool({"decompile", "short.dat", "out.txt"}, &errors), kExitError);
+    EXPECT_EQ(RunTool({"decompile", "short.dat", "out.txt"}, &errors), boardtool::kExitError);
     EXPECT_NE(errors.find("30603"), std::string::npos) << errors;
     EXPECT_FALSE(std::filesystem::exists("out.txt"));
 }
@@ -210,4 +210,4 @@ TEST(BoardText, ASourceOfFewerThanAHundredBoardsIsRejected)
 }
 
 } // namespace
-} // namespace obrotki::boardtool
+} // namespace obrotki::boards

@@ -4,12 +4,12 @@
 
 // The contact sheet shows each board as the board view paints it, its active junctions
 // marked, and its miniature beside it.
+#include "boards/BoardText.h"
 #include "core/Junctions.h"
 #include "draw/BoardView.h"
 #include "draw/Preview.h"
 #include "tests/support/TempDir.h"
 #include "tools/boardtool/BoardCommands.h"
-#include "tools/boardtool/BoardText.h"
 #include "tools/boardtool/ContactSheet.h"
 
 #include <QImage>
@@ -33,7 +33,7 @@ TEST(ContactSheet, ShowsEachBoardWithItsJunctionsMarkedAndItsMiniature)
     const QImage sheet("sheet.png");
     ASSERT_EQ(sheet.size(), QSize(kSheetColumns * kSheetTileWidth, 10 * kSheetTileHeight));
 
-    const BoardSet set = ParseBoardText(ReadTextFile(OBROTKI_ONE_JUNCTION_SOURCE)).Set;
+    const BoardSet set = boards::ParseBoardText(boards::ReadTextFile(OBROTKI_ONE_JUNCTION_SOURCE)).Set;
     BoardPainter painter(LoadSpriteSheet());
     for (const int number : {1, 37, 100}) {
         const TBoard& board = set.Board(number);

@@ -396,6 +396,29 @@ TEST(PracticeBoard, ACodedBoardIsThatBoardAsItsSeedScramblesIt)
     }
 }
 
+// A board tried from the editor is in no set: the round plays it, not the set's board of any
+// number, and "Od nowa" goes back to its own scramble.
+TEST(PracticeBoard, ABoardOfNoSetIsPlayedAsItsSeedScramblesIt)
+{
+    Game game({12, 30, 41});
+    TBoard tried = test::ColourfulBoards({20, 21})->Board(1);
+    tried.Cells[3][3] = {1, '0'}; // unlike any board of the set
+    game.controller.PlayPracticeBoard(tried, 77);
+    const Round& round = game.state.round;
+    EXPECT_EQ(game.state.phase, Phase::Playing);
+    EXPECT_TRUE(round.PracticeMode);
+    EXPECT_EQ(round.BoardNo, kBoardOfNoSet);
+    EXPECT_EQ(round.Target, tried);
+    EXPECT_EQ(round.ActiveJunctions.Count, 2);
+    TBoard expected = tried;
+    Shuffle(expected, round.ActiveJunctions, 77);
+    EXPECT_TRUE(SameCells(round.PlayBoard, expected));
+    game.controller.JunctionClick(20);
+    game.controller.RestartBoard();
+    EXPECT_TRUE(SameCells(round.PlayBoard, expected));
+    EXPECT_EQ(round.Target, tried);
+}
+
 TEST(PracticeAids, CounterClockwiseTurnsUndoAndRestartWorkOnPracticeBoards)
 {
     Game game({12, 30});

@@ -4,9 +4,9 @@
 
 #include "tools/boardtool/BoardCommands.h"
 
+#include "boards/BoardCheck.h"
+#include "boards/BoardText.h"
 #include "draw/BoardView.h"
-#include "tools/boardtool/BoardCheck.h"
-#include "tools/boardtool/BoardText.h"
 #include "tools/boardtool/ContactSheet.h"
 
 #include <filesystem>
@@ -47,36 +47,36 @@ void EnsureParent(const fs::path& path)
 
 int Compile(const Args& args, std::ostream&)
 {
-    const BoardSource source = ParseBoardText(ReadTextFile(args[0]));
+    const boards::BoardSource source = boards::ParseBoardText(boards::ReadTextFile(args[0]));
     EnsureParent(args[1]);
-    WriteBinaryFile(args[1], ToBytes(source));
+    boards::WriteBinaryFile(args[1], boards::ToBytes(source));
     return kExitOk;
 }
 
 int Decompile(const Args& args, std::ostream&)
 {
-    const BoardSource source = FromBytes(ReadBinaryFile(args[0]));
+    const boards::BoardSource source = boards::FromBytes(boards::ReadBinaryFile(args[0]));
     EnsureParent(args[1]);
-    WriteTextFile(args[1], FormatBoardText(source, kDecompiledHeader));
+    boards::WriteTextFile(args[1], boards::FormatBoardText(source, kDecompiledHeader));
     return kExitOk;
 }
 
 int Check(Args args, std::ostream& out)
 {
-    CheckOptions options;
+    boards::CheckOptions options;
     if (args.size() == 2 && args[0] == "--boards-only") {
         options.SetRules = false;
         args.erase(args.begin());
     }
-    const BoardSource source = LoadBoardSource(args.at(0));
-    const CheckResult result = CheckBoardSet(source.Set, options);
-    out << FormatReport(result, {source.Titles.begin(), source.Titles.end()});
+    const boards::BoardSource source = boards::LoadBoardSource(args.at(0));
+    const boards::CheckResult result = boards::CheckBoardSet(source.Set, options);
+    out << boards::FormatReport(result, {source.Titles.begin(), source.Titles.end()});
     return result.Passed() ? kExitOk : kExitViolations;
 }
 
 int Sheet(const Args& args, std::ostream&)
 {
-    const BoardSource source = LoadBoardSource(args[0]);
+    const boards::BoardSource source = boards::LoadBoardSource(args[0]);
     const QImage sheet = RenderContactSheet(source, LoadSpriteSheet());
     EnsureParent(args[1]);
     if (!sheet.save(QString::fromStdString(args[1]), "PNG"))
@@ -113,7 +113,7 @@ int RunBoardTool(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     try {
         return found->second.Run(rest, out);
-    } catch (const SourceError& e) {
+    } catch (const boards::SourceError& e) {
         err << "boardtool: " << rest[0] << ": " << e.what() << '\n';
     } catch (const std::exception& e) {
         err << "boardtool: " << e.what() << '\n';

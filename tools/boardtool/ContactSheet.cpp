@@ -4,10 +4,10 @@
 
 #include "tools/boardtool/ContactSheet.h"
 
+#include "boards/BoardCheck.h"
 #include "core/Junctions.h"
 #include "draw/BoardView.h"
 #include "draw/Preview.h"
-#include "tools/boardtool/BoardCheck.h"
 
 #include <QPainter>
 
@@ -59,7 +59,7 @@ void PaintLabel(QPainter& sheet, int number, const std::string& title)
 
 void PaintFigures(QPainter& sheet, int number, const TBoard& board)
 {
-    const BoardFigures f = MeasureBoard(board, kFiguresShuffles);
+    const boards::BoardFigures f = boards::MeasureBoard(board, kFiguresShuffles);
     const QPoint origin = SheetMiniatureOrigin(number) + QPoint(0, kPreviewSize + kTextLineHeight);
     const QStringList lines{QString("junctions %1").arg(f.Active), QString("overlapping %1").arg(f.Overlapping),
                             QString("colours %1").arg(f.Colours),
@@ -85,7 +85,7 @@ QRect JunctionMarkRect(int n)
             kJunctionMarkSize, kJunctionMarkSize};
 }
 
-QImage RenderContactSheet(const BoardSource& source, const QImage& spriteSheet)
+QImage RenderContactSheet(const boards::BoardSource& source, const QImage& spriteSheet)
 {
     const int rows = (kBoardCount + kSheetColumns - 1) / kSheetColumns;
     QImage sheet(kSheetColumns * kSheetTileWidth, rows * kSheetTileHeight, QImage::Format_RGB32);

@@ -6,7 +6,7 @@
 // One picture of a whole board set for review: every board as the board view paints it, with
 // its active junctions marked, its miniature beside it and its number and title above.
 
-#include "tools/boardtool/BoardText.h"
+#include "boards/BoardText.h"
 
 #include <QImage>
 
@@ -26,6 +26,6 @@ QPoint SheetMiniatureOrigin(int number);
 // Where junction n's mark lies in the board view.
 QRect JunctionMarkRect(int n);
 
-QImage RenderContactSheet(const BoardSource& source, const QImage& spriteSheet);
+QImage RenderContactSheet(const boards::BoardSource& source, const QImage& spriteSheet);
 
 } // namespace obrotki::boardtool

@@ -9,15 +9,17 @@
 #include "core/Board.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-namespace obrotki::boardtool {
+namespace obrotki::boards {
 
 enum class Rule {
     // Rules of a single board.
     BadCell,         // a cell is neither "0" ... "9", "*" nor empty
     MixedHoles,      // the moving area holds both "*" and empty cells, which look alike
+    BlankTurn,       // an active junction's block holds blank cells only ("*" or empty)
     InvisibleTurn,   // an active junction's block looks the same after a quarter or a half turn
     NoJunction,      // the board has no active junction
     ScrambleSolves,  // too many seeded shuffles leave the board solved
@@ -33,6 +35,13 @@ struct Violation {
     Rule Kind;
     int Board; // 1 ... 100; 0 for a rule of the whole set
     std::string Text;
+    // What the rule names besides the board, for a reader that words it itself: the cell
+    // (BadCell), the junction (BlankTurn, InvisibleTurn) or the earlier board (DuplicateBoard,
+    // DifficultyFalls); -1 or 0 where it names none.
+    int Row = -1;
+    int Col = -1;
+    int Junction = 0;
+    int OtherBoard = 0;
 };
 
 struct BoardFigures {
@@ -69,6 +78,11 @@ inline constexpr double kDifficultyFallFloor = 1.5;
 BoardFigures MeasureBoard(const TBoard& board, int shuffles);
 std::vector<Violation> CheckBoard(const TBoard& board, int number, const BoardFigures& figures);
 CheckResult CheckBoardSet(const BoardSet& set, const CheckOptions& options = {});
+// The rules that compare the boards of a list of 1 ... 100 boards (board n at index n - 1,
+// `figures` alike): the ramp of junctions and difficulty, and boards alike. The last ten boards
+// are boards 91 ... 100, of which a shorter list has fewer or none. CheckBoardSet checks these
+// and that the set uses every tile.
+std::vector<Violation> CheckSetRules(std::span<const TBoard> boards, const std::vector<BoardFigures>& figures);
 
 // The game's shuffle of the board's active junctions with a generator seeded from `seed`:
 // 3 x count counter-clockwise turns, each of a junction drawn uniformly from all active ones.
@@ -77,4 +91,4 @@ TBoard ShuffledBoard(const TBoard& board, std::uint32_t seed);
 // One line per board and one per violation; `titles` may be empty.
 std::string FormatReport(const CheckResult& result, const std::vector<std::string>& titles);
 
-} // namespace obrotki::boardtool
+} // namespace obrotki::boards

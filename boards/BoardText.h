@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace obrotki::boardtool {
+namespace obrotki::boards {
 
 // A board file in memory with the names a reader gives its boards.
 struct BoardSource {
@@ -60,4 +60,4 @@ void WriteBinaryFile(const std::filesystem::path& path, const std::vector<std::u
 // A board file given either as source text or as a binary board file (".dat", any letter case).
 BoardSource LoadBoardSource(const std::filesystem::path& path);
 
-} // namespace obrotki::boardtool
+} // namespace obrotki::boards

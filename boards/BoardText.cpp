@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/boardtool/BoardText.h"
+#include "boards/BoardText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@
 #include <iterator>
 #include <sstream>
 
-namespace obrotki::boardtool {
+namespace obrotki::boards {
 
 namespace {
 
@@ -405,4 +405,4 @@ BoardSource LoadBoardSource(const std::filesystem::path& path)
     return ParseBoardText(ReadTextFile(path));
 }
 
-} // namespace obrotki::boardtool
+} // namespace obrotki::boards

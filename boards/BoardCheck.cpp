@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/boardtool/BoardCheck.h"
+#include "boards/BoardCheck.h"
 
 #include "core/Junctions.h"
 #include "core/Random.h"
@@ -13,10 +13,12 @@
 #include <bitset>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
-namespace obrotki::boardtool {
+namespace obrotki::boards {
 
 namespace {
 
@@ -113,9 +115,13 @@ void CheckCells(const TBoard& board, int number, std::vector<Violation>& out)
 {
     for (int row = 0; row < kBoardSize; ++row)
         for (int col = 0; col < kBoardSize; ++col)
-            if (!IsValidCell(board.Cells[row][col]))
-                out.push_back({Rule::BadCell, number,
-                               CellName(row, col) + " is neither \"0\" ... \"9\", \"*\" nor empty"});
+            if (!IsValidCell(board.Cells[row][col])) {
+                Violation found{Rule::BadCell, number,
+                                CellName(row, col) + " is neither \"0\" ... \"9\", \"*\" nor empty"};
+                found.Row = row;
+                found.Col = col;
+                out.push_back(found);
+            }
 }
 
 void CheckHoles(const TBoard& board, int number, std::vector<Violation>& out)
@@ -143,10 +149,17 @@ void CheckTurnsVisible(const TBoard& board, int number, std::vector<Violation>& 
         const int n = active.Slots[slot];
         const auto [tl, tr, br, bl] = BlockLooks(board, n);
         const std::string junction = "junction " + std::to_string(n);
-        if (tl == tr && tr == br && br == bl)
-            out.push_back({Rule::InvisibleTurn, number, junction + ": a quarter turn shows no change"});
+        std::optional<Violation> found;
+        if (tl == kHoleLook && tr == kHoleLook && br == kHoleLook && bl == kHoleLook)
+            found = Violation{Rule::BlankTurn, number, junction + ": turns blank cells only"};
+        else if (tl == tr && tr == br && br == bl)
+            found = Violation{Rule::InvisibleTurn, number, junction + ": a quarter turn shows no change"};
         else if (tl == br && tr == bl)
-            out.push_back({Rule::InvisibleTurn, number, junction + ": a half turn shows no change"});
+            found = Violation{Rule::InvisibleTurn, number, junction + ": a half turn shows no change"};
+        if (found) {
+            found->Junction = n;
+            out.push_back(*found);
+        }
     }
 }
 
@@ -167,7 +180,8 @@ void CheckJunctionRamp(const std::vector<BoardFigures>& figures, std::vector<Vio
     if (figures.front().Active > kFirstBoardMaxJunctions)
         out.push_back({Rule::FirstBoardTooHard, 1,
                        std::to_string(figures.front().Active) + " active junctions; board 1 has at most 2"});
-    for (int number = kBoardCount - kLastBoardsSpan + 1; number <= kBoardCount; ++number)
+    const int count = static_cast<int>(figures.size());
+    for (int number = kBoardCount - kLastBoardsSpan + 1; number <= count; ++number)
         if (figures[number - 1].Active < kLastBoardsMinJunctions)
             out.push_back({Rule::LastBoardsTooEasy, number,
                            std::to_string(figures[number - 1].Active)
@@ -176,7 +190,7 @@ void CheckJunctionRamp(const std::vector<BoardFigures>& figures, std::vector<Vio
 
 void CheckDifficultyRamp(const std::vector<BoardFigures>& figures, std::vector<Violation>& out)
 {
-    for (int number = 2; number <= kBoardCount; ++number) {
+    for (int number = 2; number <= static_cast<int>(figures.size()); ++number) {
         const double before = figures[number - 2].Difficulty;
         const double now = figures[number - 1].Difficulty;
         const double allowed = std::max(kDifficultyFallFloor, kDifficultyFallShare * before);
@@ -184,17 +198,23 @@ void CheckDifficultyRamp(const std::vector<BoardFigures>& figures, std::vector<V
             char text[128];
             std::snprintf(text, sizeof text, "difficulty %.1f falls more than %.1f below board %d's %.1f",
                           now, allowed, number - 1, before);
-            out.push_back({Rule::DifficultyFalls, number, text});
+            Violation found{Rule::DifficultyFalls, number, text};
+            found.OtherBoard = number - 1;
+            out.push_back(found);
         }
     }
 }
 
-void CheckDistinct(const BoardSet& set, std::vector<Violation>& out)
+void CheckDistinct(std::span<const TBoard> boards, std::vector<Violation>& out)
 {
-    for (int a = 1; a <= kBoardCount; ++a)
-        for (int b = a + 1; b <= kBoardCount; ++b)
-            if (SameCells(set.Board(a), set.Board(b)))
-                out.push_back({Rule::DuplicateBoard, b, "the same cells as board " + std::to_string(a)});
+    const int count = static_cast<int>(boards.size());
+    for (int a = 1; a <= count; ++a)
+        for (int b = a + 1; b <= count; ++b)
+            if (SameCells(boards[a - 1], boards[b - 1])) {
+                Violation found{Rule::DuplicateBoard, b, "the same cells as board " + std::to_string(a)};
+                found.OtherBoard = a;
+                out.push_back(found);
+            }
 }
 
 void CheckTilesUsed(const BoardSet& set, std::vector<Violation>& out)
@@ -271,12 +291,25 @@ CheckResult CheckBoardSet(const BoardSet& set, const CheckOptions& options)
         result.Violations.insert(result.Violations.end(), found.begin(), found.end());
     }
     if (options.SetRules) {
-        CheckJunctionRamp(result.Figures, result.Violations);
-        CheckDifficultyRamp(result.Figures, result.Violations);
-        CheckDistinct(set, result.Violations);
+        const auto found = CheckSetRules(set.Boards, result.Figures);
+        result.Violations.insert(result.Violations.end(), found.begin(), found.end());
         CheckTilesUsed(set, result.Violations);
     }
     return result;
+}
+
+std::vector<Violation> CheckSetRules(std::span<const TBoard> boards, const std::vector<BoardFigures>& figures)
+{
+    if (figures.size() != boards.size())
+        throw std::invalid_argument("the figures of " + std::to_string(figures.size()) + " boards for a list of "
+                                    + std::to_string(boards.size()));
+    std::vector<Violation> violations;
+    if (boards.empty())
+        return violations;
+    CheckJunctionRamp(figures, violations);
+    CheckDifficultyRamp(figures, violations);
+    CheckDistinct(boards, violations);
+    return violations;
 }
 
 std::string FormatReport(const CheckResult& result, const std::vector<std::string>& titles)
@@ -295,4 +328,4 @@ std::string FormatReport(const CheckResult& result, const std::vector<std::strin
     return out.str();
 }
 
-} // namespace obrotki::boardtool
+} // namespace obrotki::boards
