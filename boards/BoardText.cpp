@@ -96,10 +96,10 @@ public:
         return false;
     }
     // The next meaningful line, which must exist.
-    std::string_view Require(const char* what)
+    std::string_view Require(const char* what, SourcePlace place)
     {
         if (!Next())
-            throw SourceError(number_, std::string("the file ends where ") + what + " was expected");
+            throw SourceError(number_, std::string("the file ends where ") + what + " was expected", place);
         return line_;
     }
     std::string_view Line() const { return line_; }
@@ -138,13 +138,13 @@ std::uint8_t ParseHexByte(std::string_view field, int line)
     return static_cast<std::uint8_t>(HexValue(field[0]) * 16 + HexValue(field[1]));
 }
 
-void ParseCells(std::string_view field, int row, TBoard& board, int line)
+void ParseCells(std::string_view field, int number, int row, TBoard& board, int line)
 {
     int col = 0;
     std::size_t pos = 0;
     while (pos < field.size()) {
         if (col == kBoardSize)
-            throw SourceError(line, "a row holds more than 11 cells");
+            throw SourceError(line, "a row holds more than 11 cells", {number, row, -1});
         TCell& cell = board.Cells[row][col++];
         const char ch = field[pos];
         if (ch == kEscapeOpen) {
@@ -157,20 +157,20 @@ void ParseCells(std::string_view field, int row, TBoard& board, int line)
         else if (IsCellChar(ch))
             cell = {1, ch};
         else
-            throw SourceError(line, std::string("unknown cell token '") + ch + "'");
+            throw SourceError(line, std::string("unknown cell token '") + ch + "'", {number, row, col - 1});
         ++pos;
     }
     if (col != kBoardSize)
-        throw SourceError(line, "a row holds " + std::to_string(col) + " cells, not 11");
+        throw SourceError(line, "a row holds " + std::to_string(col) + " cells, not 11", {number, row, -1});
 }
 
-void ParseFlags(std::string_view field, int row, TBoard& board, int line)
+void ParseFlags(std::string_view field, int number, int row, TBoard& board, int line)
 {
     int col = 0;
     std::size_t pos = 0;
     while (pos < field.size()) {
         if (col == kFlagColumns)
-            throw SourceError(line, "a junction row holds more than 8 flags");
+            throw SourceError(line, "a junction row holds more than 8 flags", {number, row, -1});
         std::uint8_t& flag = board.Junctions[(row - 1) * kFlagColumns + col++];
         const char ch = field[pos];
         if (ch == kEscapeOpen) {
@@ -182,14 +182,14 @@ void ParseFlags(std::string_view field, int row, TBoard& board, int line)
         else if (ch == kActiveToken)
             flag = 1;
         else
-            throw SourceError(line, std::string("unknown junction token '") + ch + "'");
+            throw SourceError(line, std::string("unknown junction token '") + ch + "'", {number, row, -1});
         ++pos;
     }
     if (col != kFlagColumns)
-        throw SourceError(line, "a junction row holds " + std::to_string(col) + " flags, not 8");
+        throw SourceError(line, "a junction row holds " + std::to_string(col) + " flags, not 8", {number, row, -1});
 }
 
-void ParseRow(std::string_view text, int row, TBoard& board, int line)
+void ParseRow(std::string_view text, int number, int row, TBoard& board, int line)
 {
     const auto fields = Fields(text);
     const bool hasFlags = row >= kFirstFlagRow && row <= kLastFlagRow;
@@ -197,10 +197,11 @@ void ParseRow(std::string_view text, int row, TBoard& board, int line)
     if (fields.size() != expected)
         throw SourceError(line, "cell row " + std::to_string(row)
                                     + (hasFlags ? " needs its cells and its 8 junction flags"
-                                                : " holds cells only"));
-    ParseCells(fields[0], row, board, line);
+                                                : " holds cells only"),
+                          {number, row, -1});
+    ParseCells(fields[0], number, row, board, line);
     if (hasFlags)
-        ParseFlags(fields[1], row, board, line);
+        ParseFlags(fields[1], number, row, board, line);
 }
 
 std::string AfterMark(std::string_view text, std::size_t markSize)
@@ -216,18 +217,20 @@ void ParseBoard(LineReader& reader, int number, BoardSource& source)
         colon == std::string_view::npos ? std::string_view::npos : colon - kBoardKeyword.size()));
     if (numberText != std::to_string(number))
         throw SourceError(reader.Number(), "expected board " + std::to_string(number) + ", found '"
-                                               + std::string(header) + "'");
+                                               + std::string(header) + "'",
+                          {number, -1, -1});
     source.Titles[number - 1] = colon == std::string_view::npos ? "" : AfterMark(header, colon + 1);
 
-    const auto note = reader.Require("the board's note line");
+    const auto note = reader.Require("the board's note line", {number, -1, -1});
     if (note.front() != kNoteMark)
-        throw SourceError(reader.Number(), "a board's title line is followed by its note line, starting with ';'");
+        throw SourceError(reader.Number(), "a board's title line is followed by its note line, starting with ';'",
+                          {number, -1, -1});
     source.Notes[number - 1] = AfterMark(note, 1);
 
     TBoard& board = source.Set.Board(number);
     for (int row = 0; row < kBoardSize; ++row) {
-        const auto text = reader.Require("a cell row");
-        ParseRow(text, row, board, reader.Number());
+        const auto text = reader.Require("a cell row", {number, row, -1});
+        ParseRow(text, number, row, board, reader.Number());
     }
 }
 
@@ -285,24 +288,30 @@ void FormatHexLines(std::string_view keyword, const std::uint8_t* bytes, std::si
     }
 }
 
-} // namespace
-
-SourceError::SourceError(int line, const std::string& message)
-    : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line)
+std::string PlaceName(const SourcePlace& place)
 {
+    if (place.Board == 0)
+        return {};
+    std::string name = "board " + std::to_string(place.Board);
+    if (place.Col >= 0)
+        name += ", cell (" + std::to_string(place.Row) + ", " + std::to_string(place.Col) + ")";
+    else if (place.Row >= 0)
+        name += ", cell row " + std::to_string(place.Row);
+    return name + ": ";
 }
 
-BoardSource ParseBoardText(std::string_view text)
+// The boards of the text, board 1 first, and how many there are: at most 100, perhaps none.
+BoardSource ParseBoards(std::string_view text, int& boards, int& lastLine)
 {
     BoardSource source;
     std::vector<std::uint8_t> leading;
-    int boards = 0;
+    boards = 0;
     LineReader reader(text);
     while (reader.Next()) {
         const auto line = reader.Line();
         if (StartsWithWord(line, kBoardKeyword)) {
             if (boards == kBoardCount)
-                throw SourceError(reader.Number(), "more than 100 boards");
+                throw SourceError(reader.Number(), "more than 100 boards", {kBoardCount + 1, -1, -1});
             if (!source.Trailing.empty())
                 throw SourceError(reader.Number(), "a board after the trailing bytes");
             ParseBoard(reader, ++boards, source);
@@ -320,13 +329,45 @@ BoardSource ParseBoardText(std::string_view text)
             throw SourceError(reader.Number(), "expected 'board N: title', found '" + std::string(line) + "'");
         }
     }
-    if (boards != kBoardCount)
-        throw SourceError(reader.Number(), "the file holds " + std::to_string(boards) + " boards, not 100");
+    lastLine = reader.Number();
     std::copy(leading.begin(), leading.end(), source.Set.Leading);
     return source;
 }
 
+} // namespace
+
+SourceError::SourceError(int line, const std::string& message, SourcePlace place)
+    : std::runtime_error("line " + std::to_string(line) + ": " + PlaceName(place) + message), line_(line),
+      place_(place)
+{
+}
+
+BoardSource ParseBoardText(std::string_view text)
+{
+    int boards = 0;
+    int lastLine = 0;
+    BoardSource source = ParseBoards(text, boards, lastLine);
+    if (boards != kBoardCount)
+        throw SourceError(lastLine, "the file holds " + std::to_string(boards) + " boards, not 100");
+    return source;
+}
+
+BoardList ParseBoardList(std::string_view text)
+{
+    BoardList list;
+    int lastLine = 0;
+    list.Source = ParseBoards(text, list.Count, lastLine);
+    if (list.Count == 0)
+        throw SourceError(lastLine, "the file holds no board");
+    return list;
+}
+
 std::string FormatBoardText(const BoardSource& source, std::string_view header)
+{
+    return FormatBoardList(source, kBoardCount, header);
+}
+
+std::string FormatBoardList(const BoardSource& source, int count, std::string_view header)
 {
     std::ostringstream out;
     std::istringstream headerLines{std::string(header)};
@@ -337,9 +378,9 @@ std::string FormatBoardText(const BoardSource& source, std::string_view header)
         out << '\n';
         FormatHexLines(kLeadingKeyword, leading, kLeadingSize, kLeadingSize, out);
     }
-    for (int number = 1; number <= kBoardCount; ++number)
+    for (int number = 1; number <= count; ++number)
         FormatBoard(source, number, out);
-    if (!source.Trailing.empty()) {
+    if (count == kBoardCount && !source.Trailing.empty()) {
         out << '\n';
         FormatHexLines(kTrailingKeyword, source.Trailing.data(), source.Trailing.size(),
                        kTrailingBytesPerLine, out);

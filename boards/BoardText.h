@@ -27,14 +27,32 @@ struct BoardSource {
     std::array<std::string, kBoardCount> Notes;
 };
 
-// A source text that does not follow the format; the message names the line.
+// Where in a board a source error lies: the board (1 ...; 0 for none), its cell row and cell
+// column (-1 for none). A junction flag names its cell row.
+struct SourcePlace {
+    int Board = 0;
+    int Row = -1;
+    int Col = -1;
+};
+
+// A source text that does not follow the format; the message names the line and, where there
+// is one, the board and the cell.
 class SourceError : public std::runtime_error {
 public:
-    SourceError(int line, const std::string& message);
+    SourceError(int line, const std::string& message, SourcePlace place = {});
     int Line() const { return line_; }
+    const SourcePlace& Place() const { return place_; }
 
 private:
     int line_;
+    SourcePlace place_;
+};
+
+// A list of 1 ... 100 boards in the source form: board n of the list is Source.Set.Board(n) for
+// n up to Count; the boards after it stay empty.
+struct BoardList {
+    BoardSource Source;
+    int Count = 0;
 };
 
 // Tokens of the source form.
@@ -44,9 +62,14 @@ inline constexpr char kActiveToken = '+';
 inline constexpr char kEscapeOpen = '{';
 inline constexpr char kEscapeClose = '}';
 
+// A whole board file: exactly 100 boards.
 BoardSource ParseBoardText(std::string_view text);
+// A list of 1 ... 100 boards in the same form; trailing bytes only after board 100.
+BoardList ParseBoardList(std::string_view text);
 // The source form of `source`; `header` goes first, each of its lines as a '#' comment.
 std::string FormatBoardText(const BoardSource& source, std::string_view header);
+// The source form of the first `count` boards of `source` (its trailing bytes with board 100).
+std::string FormatBoardList(const BoardSource& source, int count, std::string_view header);
 
 // The byte image of a board file and back. A file shorter than one board set is an error.
 std::vector<std::uint8_t> ToBytes(const BoardSource& source);

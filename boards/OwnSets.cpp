@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "boards/OwnSets.h"
+
+#include "boards/BoardCheck.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace obrotki::boards {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The rules that make a board unplayable: the rest are advice for whoever draws it.
+bool Unplayable(Rule rule) { return rule == Rule::BadCell || rule == Rule::NoJunction; }
+
+void RefuseUnplayable(const BoardList& set)
+{
+    for (int number = 1; number <= set.Count; ++number) {
+        const TBoard& board = set.Source.Set.Board(number);
+        for (const Violation& found : CheckBoard(board, number, MeasureBoard(board, 0)))
+            if (Unplayable(found.Kind))
+                throw SetRefused("board " + std::to_string(number) + ": " + found.Text,
+                                 {number, found.Row, found.Col});
+    }
+}
+
+} // namespace
+
+SetRefused::SetRefused(const std::string& message, SourcePlace place)
+    : std::runtime_error(message), place_(place)
+{
+}
+
+BoardList ReadOwnSet(std::string_view text)
+{
+    BoardList set;
+    try {
+        set = ParseBoardList(text);
+    } catch (const SourceError& error) {
+        throw SetRefused(error.what(), error.Place());
+    }
+    RefuseUnplayable(set);
+    return set;
+}
+
+BoardList LoadOwnSet(const fs::path& file)
+{
+    std::string text;
+    try {
+        text = ReadTextFile(file);
+    } catch (const std::exception& error) {
+        throw SetRefused(error.what(), {});
+    }
+    return ReadOwnSet(text);
+}
+
+BoardSet ExportedBoards(const BoardList& set)
+{
+    BoardSet exported = set.Source.Set;
+    for (int number = set.Count + 1; number <= kBoardCount; ++number)
+        exported.Board(number) = set.Source.Set.Board((number - 1) % set.Count + 1);
+    return exported;
+}
+
+std::vector<std::uint8_t> ExportBytes(const BoardList& set)
+{
+    BoardSource file;
+    file.Set = ExportedBoards(set);
+    return ToBytes(file);
+}
+
+void ExportOwnSet(const BoardList& set, const fs::path& file) { WriteBinaryFile(file, ExportBytes(set)); }
+
+SetFolder::SetFolder(fs::path folder) : folder_(std::move(folder)) {}
+
+std::vector<std::string> SetFolder::Names() const
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error))
+        if (entry.is_regular_file(error) && entry.path().extension() == kSetFileExtension)
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+fs::path SetFolder::FileOf(const std::string& name) const { return folder_ / (name + kSetFileExtension); }
+
+BoardList SetFolder::Load(const std::string& name) const { return LoadOwnSet(FileOf(name)); }
+
+std::string SetFolder::Import(const fs::path& file) const
+{
+    const std::string text = ReadTextFile(file);
+    ReadOwnSet(text);
+    const std::string name = file.stem().string();
+    fs::create_directories(folder_);
+    // Written beside its place first, so that the folder never holds half a set.
+    const fs::path copy = FileOf(name).concat(".new");
+    WriteTextFile(copy, text);
+    fs::rename(copy, FileOf(name));
+    return name;
+}
+
+} // namespace obrotki::boards

@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A player's own sets: what their import refuses and where, the folder that keeps them, and the
+// exported board file, byte for byte as the board tool compiles it.
+#include "boards/OwnSets.h"
+#include "tests/support/TempDir.h"
+#include "tools/boardtool/BoardCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace obrotki::boards {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::ScopedWorkDir;
+
+void RunTool(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(boardtool::RunBoardTool(args, out, err), boardtool::kExitOk) << err.str();
+}
+
+// The first `count` boards of the one-junction test set, in the text form.
+std::string SetText(int count)
+{
+    const BoardSource source = ParseBoardText(ReadTextFile(OBROTKI_ONE_JUNCTION_SOURCE));
+    return FormatBoardList(source, count, "A player's set");
+}
+
+// The text with the line of cell row `row` of board `board` replaced (or removed when
+// `line` is empty).
+std::string WithRow(std::string text, int board, int row, const std::string& line)
+{
+    std::size_t pos = text.find("board " + std::to_string(board) + ":");
+    for (int skip = 0; skip < row + 2; ++skip) // the title line, the note line, the rows before
+        pos = text.find('\n', pos) + 1;
+    const std::size_t end = text.find('\n', pos) + 1;
+    text.replace(pos, end - pos, line.empty() ? "" : line + "\n");
+    return text;
+}
+
+std::string WithoutJunctions(const std::string& text, int board)
+{
+    std::string result = text;
+    for (int row = 1; row <= 8; ++row) {
+        std::string line = std::string(11, '0') + "  ........";
+        result = WithRow(result, board, row, line);
+    }
+    return result;
+}
+
+struct RefusedCase {
+    const char* what;
+    std::string text;
+    SourcePlace place;
+};
+
+TEST(OwnSetImport, RefusesWhatCannotBeStoredOrPlayedNamingTheBoardAndCell)
+{
+    const std::string three = SetText(3);
+    const std::string hundred = SetText(100);
+    const std::vector<RefusedCase> cases = {
+        {"a bad cell token", WithRow(three, 2, 3, "0..x......0  ........"), {2, 3, 3}},
+        {"a cell the board cannot show", WithRow(three, 2, 4, "0...{0141}.....0  ........"), {2, 4, 4}},
+        {"a row of ten cells", WithRow(three, 2, 5, "0........0  ........"), {2, 5, -1}},
+        {"a junction row of seven flags", WithRow(three, 3, 6, "0.........0  ......."), {3, 6, -1}},
+        {"a missing row", WithRow(three, 2, 10, ""), {2, 10, -1}},
+        {"a board with no active junction", WithoutJunctions(three, 3), {3, -1, -1}},
+        {"more than 100 boards", hundred + "\nboard 101:\n;\n" + three.substr(three.find("00000")), {101, -1, -1}},
+        {"no board at all", "# nothing here\n", {0, -1, -1}},
+    };
+    for (const RefusedCase& c : cases) {
+        try {
+            ReadOwnSet(c.text);
+            ADD_FAILURE() << c.what << " was taken";
+        } catch (const SetRefused& refused) {
+            EXPECT_EQ(refused.Place().Board, c.place.Board) << c.what << ": " << refused.what();
+            EXPECT_EQ(refused.Place().Row, c.place.Row) << c.what << ": " << refused.what();
+            EXPECT_EQ(refused.Place().Col, c.place.Col) << c.what << ": " << refused.what();
+            if (c.place.Board > 0) {
+                const std::string board = "board " + std::to_string(c.place.Board);
+                EXPECT_NE(std::string(refused.what()).find(board), std::string::npos) << refused.what();
+            }
+        }
+    }
+}
+
+TEST(OwnSetImport, TakesSetsTheBoardRulesOnlyAdviseAgainst)
+{
+    // Two boards alike, and a board of blank cells only, whose junction changes nothing.
+    BoardSource source = ParseBoardText(ReadTextFile(OBROTKI_ONE_JUNCTION_SOURCE));
+    source.Set.Board(2) = source.Set.Board(1);
+    for (auto& row : source.Set.Board(3).Cells)
+        for (TCell& cell : row)
+            cell = {0, 0};
+    const BoardList set = ReadOwnSet(FormatBoardList(source, 3, ""));
+    EXPECT_EQ(set.Count, 3);
+    EXPECT_TRUE(set.Source.Set.Board(2) == source.Set.Board(1));
+}
+
+// The export is what the board tool compiles from the set's boards repeated up to board 100.
+TEST(OwnSetExport, IsTheBoardFileTheToolCompilesFromTheSetRepeated)
+{
+    ScopedWorkDir dir;
+    const BoardSource all = ParseBoardText(ReadTextFile(OBROTKI_ONE_JUNCTION_SOURCE));
+    for (const int count : {1, 3, 99, 100}) {
+        SCOPED_TRACE(count);
+        BoardSource repeated;
+        for (int number = 1; number <= kBoardCount; ++number)
+            repeated.Set.Board(number) = all.Set.Board((number - 1) % count + 1);
+        WriteTextFile("repeated.txt", FormatBoardText(repeated, ""));
+        RunTool({"compile", "repeated.txt", "tool.dat"});
+
+        ExportOwnSet(ReadOwnSet(SetText(count)), "Plansze.dat");
+        EXPECT_EQ(fs::file_size("Plansze.dat"), sizeof(BoardSet));
+        EXPECT_EQ(ReadBytes("Plansze.dat"), ReadBytes("tool.dat"));
+    }
+}
+
+TEST(OwnSetExport, RoundTripsTheToolsTextThroughTheFolderByteForByte)
+{
+    ScopedWorkDir dir;
+    RunTool({"compile", OBROTKI_ONE_JUNCTION_SOURCE, "tool.dat"});
+    RunTool({"decompile", "tool.dat", "set.txt"});
+
+    const SetFolder folder;
+    const std::string name = folder.Import("set.txt");
+    ExportOwnSet(folder.Load(name), "exported.dat");
+    RunTool({"decompile", "exported.dat", "again.txt"});
+
+    EXPECT_EQ(ReadBytes("exported.dat"), ReadBytes("tool.dat"));
+    EXPECT_EQ(ReadBytes("again.txt"), ReadBytes("set.txt"));
+    EXPECT_EQ(ReadBytes(folder.FileOf(name)), ReadBytes("set.txt"));
+}
+
+TEST(SetFolder, KeepsImportedSetsByNameAndARefusedImportChangesNothing)
+{
+    ScopedWorkDir dir;
+    const SetFolder folder;
+    EXPECT_TRUE(folder.Names().empty()) << "no folder yet";
+
+    WriteTextFile("mine.txt", SetText(3));
+    WriteTextFile("Another set.txt", SetText(1));
+    EXPECT_EQ(folder.Import("mine.txt"), "mine");
+    EXPECT_EQ(folder.Import("Another set.txt"), "Another set");
+    WriteTextFile(folder.Folder() / "notes.md", "not a set");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Another set", "mine"}));
+    EXPECT_EQ(fs::path(kSetFolderName), folder.Folder());
+
+    // A broken file of the same name leaves the set it would replace as it was.
+    WriteTextFile("mine.txt", WithRow(SetText(3), 1, 2, "0..?......0  ........"));
+    EXPECT_THROW(folder.Import("mine.txt"), SetRefused);
+    EXPECT_EQ(folder.Load("mine").Count, 3);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Another set", "mine"}));
+
+    // A good one replaces it.
+    WriteTextFile("mine.txt", SetText(5));
+    folder.Import("mine.txt");
+    EXPECT_EQ(folder.Load("mine").Count, 5);
+}
+
+} // namespace
+} // namespace obrotki::boards
