@@ -311,8 +311,13 @@ void RoundController::DrawPracticeBoard()
 {
     Submit(Command::StartBoard, [this] {
         services_.random.ReseedFromClock();
-        const int boardNo = services_.random.Draw(kBoardCount) + 1;
-        SetUpPracticeBoard(boardNo, services_.boards.Board(boardNo), services_.random.DrawSeed());
+        if (practiceBoards_.empty()) {
+            const int boardNo = services_.random.Draw(kBoardCount) + 1;
+            SetUpPracticeBoard(boardNo, services_.boards.Board(boardNo), services_.random.DrawSeed());
+            return;
+        }
+        const int boardNo = services_.random.Draw(static_cast<int>(practiceBoards_.size())) + 1;
+        SetUpPracticeBoard(boardNo, practiceBoards_[static_cast<std::size_t>(boardNo - 1)], services_.random.DrawSeed());
     });
 }
 

@@ -93,8 +93,12 @@ public:
     // The phase timer ran out: the timed phase ends.
     void PhaseTimeUp();
 
-    // "Wylosuj planszę": a practice board drawn at random.
+    // "Wylosuj planszę": a practice board drawn at random from the practice boards.
     void DrawPracticeBoard();
+    // The boards a practice board is drawn from: a player's own set of 1 ... 100 boards, board n
+    // at index n - 1, or none for the board file's set. Scored games and codes always play the
+    // board file's set.
+    void ChoosePracticeBoards(std::vector<TBoard> boards) { practiceBoards_ = std::move(boards); }
     // Board `boardNo` (1 ... 100) as the scramble of `seed` left it, as a practice board: what a
     // scramble code names.
     void PlayPracticeBoard(int boardNo, std::uint32_t seed);
@@ -156,6 +160,7 @@ private:
     RoundServices services_;
     PhaseEnd timedPhaseEnd_ = nullptr;  // what ends the timed phase running, if one runs
     std::vector<HeldCommand> held_;     // commands made during the pause after a new game
+    std::vector<TBoard> practiceBoards_; // an own set to draw practice boards from, if chosen
 };
 
 } // namespace obrotki

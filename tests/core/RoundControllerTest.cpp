@@ -396,6 +396,36 @@ TEST(PracticeBoard, ACodedBoardIsThatBoardAsItsSeedScramblesIt)
     }
 }
 
+// An own set chosen for practice is what "Wylosuj planszę" draws from, each board under its
+// number in the set; a scored game still plays the board file's set.
+TEST(PracticeBoard, ADrawnBoardComesFromTheOwnSetChosen)
+{
+    const auto own = test::ColourfulBoards({5, 20, 33});
+    std::vector<TBoard> chosen(own->Boards, own->Boards + 3);
+    for (TBoard& board : chosen)
+        board.Cells[0][0] = {1, '*'}; // unlike every board of the board file's set
+    std::set<int> drawn;
+    for (std::uint32_t seed = 0; seed < 60; ++seed) {
+        Game game({12, 30, 41}, seed);
+        game.controller.ChoosePracticeBoards(chosen);
+        game.controller.DrawPracticeBoard();
+        const Round& round = game.state.round;
+        ASSERT_GE(round.BoardNo, 1);
+        ASSERT_LE(round.BoardNo, 3);
+        EXPECT_EQ(round.Target, chosen[static_cast<std::size_t>(round.BoardNo - 1)]);
+        drawn.insert(round.BoardNo);
+    }
+    EXPECT_EQ(drawn, (std::set<int>{1, 2, 3}));
+
+    Game game({12, 30, 41});
+    game.controller.ChoosePracticeBoards(chosen);
+    StartGame(game, "Ala", 0);
+    EXPECT_EQ(game.state.round.Target, game.boards->Board(1));
+    game.controller.ChoosePracticeBoards({});
+    game.controller.DrawPracticeBoard();
+    EXPECT_EQ(game.state.round.Target, game.boards->Board(game.state.round.BoardNo));
+}
+
 // A board tried from the editor is in no set: the round plays it, not the set's board of any
 // number, and "Od nowa" goes back to its own scramble.
 TEST(PracticeBoard, ABoardOfNoSetIsPlayedAsItsSeedScramblesIt)
