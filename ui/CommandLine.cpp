@@ -4,6 +4,7 @@
 
 #include "ui/CommandLine.h"
 
+#include "boards/OwnSets.h"
 #include "core/DataFile.h"
 
 #include <QCommandLineParser>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace obrotki {
@@ -55,6 +57,14 @@ CodeReading ReadCodeForThisDirectory(const std::string& text)
     return ReadScrambleCode(text, *boards);
 }
 
+// The choice to end the program here with `status`.
+CommandLineChoice Ending(int status)
+{
+    CommandLineChoice choice;
+    choice.exitCode = status;
+    return choice;
+}
+
 } // namespace
 
 CommandLineChoice HandleCommandLine(int argc, char** argv)
@@ -77,32 +87,51 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
                                   QStringLiteral("Starts the scramble of CODE (as 37-K7QF-2MDX-9XWA-CTEP) as a practice board."),
                                   QStringLiteral("CODE"));
     parser.addOption(code);
+    const QCommandLineOption boardSet(
+        QStringLiteral("boards"),
+        QStringLiteral("Practises on the board set FILE (1 to 100 boards in the text form of the folder Zestawy): "
+                       "F4 draws its boards, and one of them starts at once."),
+        QStringLiteral("FILE"));
+    parser.addOption(boardSet);
 
     if (!parser.parse(arguments)) {
         Print(stderr, QStringLiteral("obrotki: %1\n").arg(parser.errorText()));
-        return {kUsageError, std::nullopt};
+        return Ending(kUsageError);
     }
     if (!parser.positionalArguments().isEmpty()) {
         Print(stderr, QStringLiteral("obrotki: unexpected argument '%1'\n").arg(parser.positionalArguments().front()));
-        return {kUsageError, std::nullopt};
+        return Ending(kUsageError);
     }
     if (parser.isSet(help)) {
         Print(stdout, parser.helpText());
-        return {0, std::nullopt};
+        return Ending(0);
     }
     if (parser.isSet(version)) {
         Print(stdout, QStringLiteral("Obrotki %1\n").arg(QStringLiteral(OBROTKI_VERSION)));
-        return {0, std::nullopt};
+        return Ending(0);
+    }
+    CommandLineChoice choice;
+    if (parser.isSet(boardSet)) {
+        const QString file = parser.value(boardSet);
+        try {
+            choice.practiceSet = PracticeSetFile{boards::LoadOwnSet(file.toStdString()),
+                                                 std::filesystem::path(file.toStdString()).stem().string()};
+        } catch (const std::exception& error) {
+            Print(stderr, QStringLiteral("obrotki: cannot play the board set '%1': %2\n")
+                              .arg(file, QString::fromUtf8(error.what())));
+            return Ending(kUsageError);
+        }
     }
     if (!parser.isSet(code))
-        return {};
+        return choice;
     const CodeReading reading = ReadCodeForThisDirectory(parser.value(code).toStdString());
     if (!reading.code) {
         Print(stderr, QStringLiteral("obrotki: cannot play the code '%1': %2\n")
                           .arg(parser.value(code), QString::fromLatin1(FaultText(reading.fault))));
-        return {kUsageError, std::nullopt};
+        return Ending(kUsageError);
     }
-    return {std::nullopt, reading.code};
+    choice.code = reading.code;
+    return choice;
 }
 
 } // namespace obrotki

@@ -28,6 +28,7 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
     state_.settings.SoundOn = settingsStore_.SoundOn();
     state_.settings.ColourMarks = settingsStore_.ColourMarks();
     state_.settings.ShowPar = settingsStore_.ShowPar();
+    RestorePracticeSet();
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&phaseTimer_, &QTimer::timeout, this, [this] { Guarded([this] { controller_.PhaseTimeUp(); }); });
@@ -66,6 +67,35 @@ void Game::SetShowPar(bool on)
 }
 
 void Game::SetLanguage(const QString& code) { settingsStore_.SetLanguage(code); }
+
+void Game::ChoosePracticeSet(const QString& name)
+{
+    if (name.isEmpty())
+        PracticeOnSet({}, name);
+    else
+        PracticeOnSet(ownSets_.Load(name.toStdString()), name);
+    settingsStore_.SetPracticeSet(name);
+}
+
+void Game::PracticeOnSet(const boards::BoardList& set, const QString& name)
+{
+    std::vector<TBoard> boards(set.Source.Set.Boards, set.Source.Set.Boards + set.Count);
+    controller_.ChoosePracticeBoards(std::move(boards));
+    practiceSetName_ = name;
+}
+
+void Game::RestorePracticeSet()
+{
+    const QString name = settingsStore_.PracticeSetChosen();
+    if (name.isEmpty())
+        return;
+    try {
+        PracticeOnSet(ownSets_.Load(name.toStdString()), name);
+    } catch (const std::exception& error) {
+        qWarning("obrotki: the board set '%s' chosen for practice cannot be played (%s); the game's own set is used",
+                 qUtf8Printable(name), error.what());
+    }
+}
 
 void Game::LastPlayerMemory::GameEntered(GameStart, const std::string& windows1250Name, int slot)
 {

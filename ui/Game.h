@@ -9,6 +9,7 @@
 // subscribe to what it reports; they decide how it looks. The game's state is theirs to read,
 // never to change.
 
+#include "boards/OwnSets.h"
 #include "core/Board.h"
 #include "core/GameState.h"
 #include "core/Random.h"
@@ -61,6 +62,16 @@ public:
     void SetColourMarks(bool on);
     void SetShowPar(bool on);
     void SetLanguage(const QString& code);
+    // The set practice boards are drawn from: a player's set in the folder "Zestawy" by its name,
+    // or the board file's set for an empty name; remembered for the next run. A set that cannot
+    // be played is refused (boards::SetRefused), and the choice stays as it was.
+    void ChoosePracticeSet(const QString& name);
+    // A set for this run alone (the command line's --boards), named after its file.
+    void PracticeOnSet(const boards::BoardList& set, const QString& name);
+    // The name of the set practice boards are drawn from; empty for the board file's set.
+    const QString& PracticeSetName() const { return practiceSetName_; }
+    // The player's own sets.
+    const boards::SetFolder& OwnSets() const { return ownSets_; }
     // The player who entered a scored game last, in this run or an earlier one.
     std::optional<LastPlayer> LastPlayerChosen() const { return settingsStore_.LastPlayerChosen(); }
 
@@ -119,7 +130,12 @@ private:
     void Start(int milliseconds) override { phaseTimer_.start(milliseconds); }
     void Stop() override { phaseTimer_.stop(); }
 
+    // The remembered set of practice boards, or the board file's set when it is gone or broken.
+    void RestorePracticeSet();
+
     SettingsStore settingsStore_;
+    boards::SetFolder ownSets_;
+    QString practiceSetName_;
     GameState state_;
     std::unique_ptr<BoardSet> boards_;
     Roster roster_;

@@ -8,6 +8,7 @@
 #include "draw/Preview.h"
 #include "records/Names.h"
 #include "resources/ResourcePaths.h"
+#include "ui/BoardSetsWindow.h"
 #include "ui/ClrBevel.h"
 #include "ui/ErrorReport.h"
 #include "ui/Fonts.h"
@@ -168,6 +169,13 @@ TFStat& TForm1::StatisticsWindow()
     if (!statistics_)
         statistics_ = std::make_unique<TFStat>(game_, this);
     return *statistics_;
+}
+
+TBoardSetsWindow& TForm1::BoardSetsWindow()
+{
+    if (!boardSets_)
+        boardSets_ = std::make_unique<TBoardSetsWindow>(game_, this);
+    return *boardSets_;
 }
 
 QDialog* TForm1::HistoryWindow()
@@ -385,6 +393,8 @@ void TForm1::CreateMenu()
     Wylosujplansz1 =
         command(Nowagra1->addAction(QString()), "Wylosujplansz1", Command::StartBoard, &TForm1::Wylosujplansz1Click);
     Wylosujplansz1->setShortcut(Qt::Key_F4);
+    Zestawyplansz1 =
+        command(Nowagra1->addAction(QString()), "Zestawyplansz1", Command::Window, &TForm1::Zestawyplansz1Click);
     Historia1 = command(Nowagra1->addAction(QString()), "Historia1", Command::Window, &TForm1::Historia1Click);
     Historia1->setShortcut(Qt::Key_F5);
     Nowagra1->addSeparator();
@@ -464,6 +474,7 @@ void TForm1::RetranslateUi()
     Nowagra2->setText(tr("&Nowa gra"));
     Kontynuacja1->setText(tr("&Kontynuacja"));
     Wylosujplansz1->setText(tr("&Wylosuj planszę"));
+    Zestawyplansz1->setText(tr("&Zestawy plansz…"));
     Historia1->setText(tr("&Historia"));
     Pauza1->setText(tr("&Pauza"));
     Cofnij1->setText(tr("&Cofnij"));
@@ -631,6 +642,8 @@ void TForm1::Wylosujplansz1Click()
 }
 
 void TForm1::Statystyka1Click() { StatisticsWindow().Present(); }
+
+void TForm1::Zestawyplansz1Click() { BoardSetsWindow().Present(); }
 
 void TForm1::Oprogramie1Click() { HelpWindow().Present(); }
 

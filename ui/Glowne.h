@@ -39,6 +39,7 @@ class HistoryWindowPlugin;
 class JunctionCursor;
 class SolverAids;
 class TClrBevel;
+class TBoardSetsWindow;
 class TFStat;
 class TForm2;
 class TImage;
@@ -53,6 +54,8 @@ public:
     Game& GameObject() { return game_; }
     // The two secondary windows, made when they are first shown.
     TFStat& StatisticsWindow();
+    // "Zestawy plansz", made when first shown.
+    TBoardSetsWindow& BoardSetsWindow();
     TForm2& HelpWindow();
     // The history window, as the QDialog it is: its class lives in a plug-in of its own. Null
     // when the plug-in cannot be loaded.
@@ -102,6 +105,7 @@ public:
     QAction* Nowagra2;
     QAction* Kontynuacja1;
     QAction* Wylosujplansz1;
+    QAction* Zestawyplansz1;
     QAction* Historia1;
     QAction* Pauza1;
     QAction* Cofnij1;
@@ -135,6 +139,7 @@ public:
     void WczytajClick();
     void ListaGraczyClick();
     void Wylosujplansz1Click();
+    void Zestawyplansz1Click();
     void Historia1Click();
     void Statystyka1Click();
     void Oprogramie1Click();
@@ -221,6 +226,7 @@ private:
     RoundEventRelay::Subscription subscription_;
     std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
     std::unique_ptr<TFStat> statistics_;
+    std::unique_ptr<TBoardSetsWindow> boardSets_;
     std::unique_ptr<TForm2> help_;
     std::unique_ptr<SolverAids> aids_;
     HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_

@@ -17,6 +17,7 @@ constexpr char kShowParKey[] = "showPar";
 constexpr char kLastPlayerSlotKey[] = "lastPlayer/slot";
 constexpr char kLastPlayerNameKey[] = "lastPlayer/name";
 constexpr char kLanguageKey[] = "language";
+constexpr char kPracticeSetKey[] = "practiceSet";
 
 QSettings OpenSettings()
 {
@@ -89,5 +90,13 @@ QString SettingsStore::LanguageChosen() const
 }
 
 void SettingsStore::SetLanguage(const QString& code) { Write(kLanguageKey, code); }
+
+QString SettingsStore::PracticeSetChosen() const
+{
+    const QVariant value = OpenSettings().value(QLatin1String(kPracticeSetKey));
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void SettingsStore::SetPracticeSet(const QString& name) { Write(kPracticeSetKey, name); }
 
 } // namespace obrotki

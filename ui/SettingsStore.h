@@ -4,8 +4,8 @@
 
 #pragma once
 // The player's remembered choices, kept between runs in the user's configuration directory
-// ($XDG_CONFIG_HOME/obrotki/obrotki.ini): the sound switch, the colour marks, the par and the last
-// player. A missing, damaged or unwritable file is never an error: the defaults apply and the
+// ($XDG_CONFIG_HOME/obrotki/obrotki.ini): the sound switch, the colour marks, the par, the last
+// player, the language and the set of practice boards. A missing, damaged or unwritable file is never an error: the defaults apply and the
 // game goes on; a choice that cannot be stored lasts for the run.
 
 #include <QString>
@@ -33,6 +33,9 @@ public:
     // anything else found in the file is no choice either.
     QString LanguageChosen() const;
     void SetLanguage(const QString& code);
+    // The name of the player's own set chosen for practice; empty for the board file's set.
+    QString PracticeSetChosen() const;
+    void SetPracticeSet(const QString& name);
 };
 
 } // namespace obrotki

@@ -25,7 +25,7 @@ printf 'shipped board set\0\1\2' >"$shipped"
 report=$work/report
 cat >"$prefix/lib/games/obrotki/obrotki" <<'PROGRAM'
 #!/bin/sh
-{ echo "pid=$$"; echo "args=$#"; echo "cwd=$(pwd -P)"; } >"$OBROTKI_TEST_REPORT"
+{ echo "pid=$$"; echo "args=$#"; echo "cwd=$(pwd -P)"; for arg do echo "arg=$arg"; done; } >"$OBROTKI_TEST_REPORT"
 exit "${OBROTKI_TEST_STATUS:-0}"
 PROGRAM
 chmod +x "$launcher" "$prefix/lib/games/obrotki/obrotki"
@@ -130,6 +130,29 @@ ln -s "$launcher" "$work/links/obrotki"
 ln -s ../links/obrotki "$work/bin/obrotki"
 launch unset "$work/bin/obrotki"
 expect_same_bytes "$shipped" "$home/.local/share/obrotki/Plansze.dat"
+
+# A board set named relative to where the launcher was started reaches the game, which runs in
+# the data directory, as an absolute path; every other argument is passed on as it came.
+#   arguments given                        arguments the game gets (START: where it was started)
+argument_cases=(
+    "'--boards' 'mine.txt'                 '--boards' 'START/mine.txt'"
+    "'--boards' 'sets/my set.txt'          '--boards' 'START/sets/my set.txt'"
+    "'--boards=../up.txt'                  '--boards=START/../up.txt'"
+    "'--boards' '/abs/set.txt'             '--boards' '/abs/set.txt'"
+    "'--code' '37-K7QF' '--boards' 'a b'   '--code' '37-K7QF' '--boards' 'START/a b'"
+)
+new_home arguments
+for row in "${argument_cases[@]}"; do
+    eval "words=($row)"
+    half=$((${#words[@]} / 2))
+    given=("${words[@]:0:half}")
+    expected=("${words[@]:half}")
+    rm -f "$report"
+    (exec_clean "$launcher" "${given[@]}")
+    expect_file "$report"
+    expected_text=$(printf '%s\n' "${expected[@]//START/$start_dir}")
+    expect_equal "arguments of ${given[*]}" "$expected_text" "$(reported arg)"
+done
 
 # The program's exit status is the launcher's.
 new_home status

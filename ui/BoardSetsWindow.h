@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// "Zestawy plansz": the set practice boards are drawn from, the game's own or one of the
+// player's sets in the folder "Zestawy"; a text file imported into the folder, and a set
+// exported as a board file at a path the player picks.
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace obrotki {
+
+class Game;
+
+class TBoardSetsWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    TBoardSetsWindow(Game& game, QWidget* mainWindow);
+
+    // Lists the sets afresh, the one in use selected, and shows the window without waiting.
+    void Present();
+
+    // What the buttons do once the player has picked a row or a file.
+    void ChooseSelected();
+    void ImportFile(const QString& path);
+    void ExportSelected(const QString& path);
+
+    QListWidget* ListaZestawow;
+    QLabel* Wybrany;
+    QPushButton* Wybierz;
+    QPushButton* Importuj;
+    QPushButton* Eksportuj;
+    QPushButton* Zamknij;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Retranslate();
+    void ListSets();
+    void SelectSet(const QString& name);
+    // The name of the set in the selected row: empty for the game's own set.
+    QString SelectedName() const;
+    void AskForImport();
+    void AskForExport();
+    void ShowRefusal(const QString& action, const std::exception& error);
+
+    Game& game_;
+};
+
+} // namespace obrotki
