@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real program's command line, run without any display: the help, the version, an
-// unknown option and a code the program cannot play.
+// unknown option, a code the program cannot play and a board set that cannot be played.
 
 #include "core/ScrambleCode.h"
 
@@ -98,6 +98,44 @@ TEST(CommandLine, ACodeThatCannotBePlayedIsNamedAndFails)
         EXPECT_TRUE(outcome.out.isEmpty());
     }
     EXPECT_EQ(RunWithoutDisplay({"--code"}, dir.path()).exitCode, 2) << "the option needs its code";
+}
+
+// The first two boards of the test set with `from` replaced by `to`.
+QByteArray TwoBoards(const QByteArray& from, const QByteArray& to)
+{
+    QFile source(QStringLiteral(OBROTKI_ONE_JUNCTION_SOURCE));
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    text.truncate(text.indexOf("board 3:"));
+    const qsizetype at = text.indexOf(from);
+    EXPECT_GE(at, 0) << from.toStdString();
+    return text.replace(at, from.size(), to);
+}
+
+TEST(CommandLine, ABoardSetThatCannotBePlayedIsNamedWithItsBoardAndCellAndFails)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case { QByteArray text; const char* place; };
+    const std::vector<Case> cases = {
+        {TwoBoards("0...222...0  ........", "0...2x2...0  ........"), "board 2, cell (3, 5)"},
+        {TwoBoards("0..22222..0  ........", "0..2222..0  ........"), "board 2, cell row 4"},
+        {TwoBoards("4.22...22.4  +.......", "4.22...22.4  ........"), "board 1: no active junction"},
+        {"# no board\n", "no board"},
+    };
+    for (const Case& c : cases) {
+        QFile set(QDir(dir.path()).filePath(QStringLiteral("set.txt")));
+        ASSERT_TRUE(set.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        set.write(c.text);
+        set.close();
+        const Outcome outcome = RunWithoutDisplay({"--boards", "set.txt"}, dir.path());
+        EXPECT_EQ(outcome.exitCode, 2) << c.place;
+        EXPECT_TRUE(outcome.err.contains("set.txt")) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(QString::fromLatin1(c.place))) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.out.isEmpty());
+    }
+    EXPECT_EQ(RunWithoutDisplay({"--boards", "missing.txt"}, dir.path()).exitCode, 2);
+    EXPECT_EQ(RunWithoutDisplay({"--boards"}, dir.path()).exitCode, 2) << "the option needs its file";
 }
 
 } // namespace
