@@ -8,6 +8,7 @@
 #include "tests/fuzz/BoardsHarness.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/RecordsHarness.h"
+#include "tests/fuzz/SetsHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ TEST_P(CorpusReplay, EveryInputKeepsTheRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Harnesses, CorpusReplay,
-                         ::testing::Values(CorpusCase{"records", &RunRecordsInput}, CorpusCase{"boards", &RunBoardsInput}),
+                         ::testing::Values(CorpusCase{"records", &RunRecordsInput}, CorpusCase{"boards", &RunBoardsInput},
+                                           CorpusCase{"sets", &RunSetsInput}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -7,7 +7,8 @@
 """Writes the seed corpus of the fuzz harnesses: valid, short, long and damaged files.
 
 records/: the input layout of RecordsHarness.h (a 14-byte header, then "Stat.dat", then
-"Statx.dat"). boards/: the bytes of "Plansze.dat" as they are.
+"Statx.dat"). boards/: the bytes of "Plansze.dat" as they are. sets/: a player's board set in
+the text form.
 Run from anywhere; the seeds are written beside this script.
 """
 import os
@@ -84,6 +85,31 @@ def board_file(size=30604, bad_cell=None, long_cell=None):
     return bytes(data[:size]) + bytes(0x33 for _ in range(max(0, size - 30604)))
 
 
+def set_board(n, junction=None, cells=None):
+    """One board of a set in the text form: a frame of stone, colour inside, one junction
+    (junction 0: none)."""
+    junction = (n - 1) % 64 + 1 if junction is None else junction
+    rows = []
+    for r in range(11):
+        if cells and r in cells:
+            row = cells[r]
+        elif r in (0, 10):
+            row = '0' * 11
+        else:
+            row = '0' + ''.join('123456789*.'[(r * 3 + c + n) % 11] for c in range(1, 10)) + '0'
+        if 1 <= r <= 8:
+            row += '  ' + ''.join('+' if (r - 1) * 8 + c + 1 == junction else '.' for c in range(8))
+        rows.append(row)
+    return 'board %d: Seed %d\n; a note\n%s\n' % (n, n, '\n'.join(rows))
+
+
+def set_text(count, changes=None):
+    """The text of a set of `count` boards; `changes` maps a board number to set_board's options."""
+    changes = changes or {}
+    boards = [set_board(n, **changes.get(n, {})) for n in range(1, count + 1)]
+    return ('# A player\'s set\n\n' + '\n'.join(boards)).encode()
+
+
 def write(folder, name, data):
     os.makedirs(os.path.join(HERE, folder), exist_ok=True)
     with open(os.path.join(HERE, folder, name), 'wb') as out:
@@ -114,7 +140,13 @@ def main():
     write('boards', 'long', board_file(size=30704))
     write('boards', 'bad-cell', board_file(bad_cell=(37, 4, 4, 'a')))
     write('boards', 'long-cell-length', board_file(long_cell=(1, 5, 5)))
-
+    write('sets', 'two-boards', set_text(2))
+    write('sets', 'hundred-boards', set_text(100))
+    write('sets', 'escaped-cells', set_text(3, {2: {'cells': {4: '0{0141}{0000}{0135}......0'}}}))
+    write('sets', 'bad-token', set_text(3, {3: {'cells': {5: '0...x.....0'}}}))
+    write('sets', 'short-row', set_text(2, {1: {'cells': {9: '0........0'}}}))
+    write('sets', 'no-junction', set_text(2, {2: {'junction': 0}}))
+    write('sets', 'leading-and-trailing', b'leading 01 02 03 04\n' + set_text(100) + b'\ntrailing 00 FF\n')
 
 if __name__ == '__main__':
     main()
