@@ -21,6 +21,81 @@
     </message>
 </context>
 <context>
+    <name>obrotki::TBoardSetsWindow</name>
+    <message>
+        <source>Plansza %1, pole: wiersz %2, kolumna %3.</source>
+        <translation>Board %1, cell: row %2, column %3.</translation>
+    </message>
+    <message>
+        <source>Plansza %1, wiersz %2.</source>
+        <translation>Board %1, row %2.</translation>
+    </message>
+    <message>
+        <source>Plansza %1.</source>
+        <translation>Board %1.</translation>
+    </message>
+    <message>
+        <source>Zestaw gry (Plansze.dat)</source>
+        <translation>The game&apos;s set (Plansze.dat)</translation>
+    </message>
+    <message>
+        <source>zestaw gry</source>
+        <translation>the game&apos;s set</translation>
+    </message>
+    <message>
+        <source>Trening na zestawie: %1</source>
+        <translation>Practice on the set: %1</translation>
+    </message>
+    <message>
+        <source>Tego zestawu nie można wybrać.</source>
+        <translation>This set cannot be chosen.</translation>
+    </message>
+    <message>
+        <source>Tego pliku nie można zaimportować.</source>
+        <translation>This file cannot be imported.</translation>
+    </message>
+    <message>
+        <source>Tego zestawu nie można wyeksportować.</source>
+        <translation>This set cannot be exported.</translation>
+    </message>
+    <message>
+        <source>Importuj zestaw</source>
+        <translation>Import a set</translation>
+    </message>
+    <message>
+        <source>Zestawy plansz (*.txt);;Wszystkie pliki (*)</source>
+        <translation>Board sets (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Eksportuj zestaw</source>
+        <translation>Export the set</translation>
+    </message>
+    <message>
+        <source>Pliki plansz (*.dat)</source>
+        <translation>Board files (*.dat)</translation>
+    </message>
+    <message>
+        <source>Zestawy plansz</source>
+        <translation>Board sets</translation>
+    </message>
+    <message>
+        <source>&amp;Wybierz</source>
+        <translation>&amp;Choose</translation>
+    </message>
+    <message>
+        <source>&amp;Importuj…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <source>&amp;Eksportuj…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>obrotki::TFStat</name>
     <message>
         <source>%1 h %2 m %3 s </source>
@@ -216,6 +291,10 @@
     <message>
         <source>pomoc</source>
         <translation>help</translation>
+    </message>
+    <message>
+        <source>&amp;Zestawy plansz…</source>
+        <translation>&amp;Board sets…</translation>
     </message>
 </context>
 <context>
