@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 namespace obrotki::boards {
 
@@ -300,12 +301,18 @@ std::string PlaceName(const SourcePlace& place)
     return name + ": ";
 }
 
-// The boards of the text, board 1 first, and how many there are: at most 100, perhaps none.
-BoardSource ParseBoards(std::string_view text, int& boards, int& lastLine)
+// The boards of a text, at most 100, perhaps none, and the number of its last line.
+struct ParsedText {
+    BoardList List;
+    int LastLine = 0;
+};
+
+ParsedText ParseBoards(std::string_view text)
 {
-    BoardSource source;
+    ParsedText parsed;
+    BoardSource& source = parsed.List.Source;
+    int& boards = parsed.List.Count;
     std::vector<std::uint8_t> leading;
-    boards = 0;
     LineReader reader(text);
     while (reader.Next()) {
         const auto line = reader.Line();
@@ -329,9 +336,9 @@ BoardSource ParseBoards(std::string_view text, int& boards, int& lastLine)
             throw SourceError(reader.Number(), "expected 'board N: title', found '" + std::string(line) + "'");
         }
     }
-    lastLine = reader.Number();
+    parsed.LastLine = reader.Number();
     std::copy(leading.begin(), leading.end(), source.Set.Leading);
-    return source;
+    return parsed;
 }
 
 } // namespace
@@ -344,22 +351,18 @@ SourceError::SourceError(int line, const std::string& message, SourcePlace place
 
 BoardSource ParseBoardText(std::string_view text)
 {
-    int boards = 0;
-    int lastLine = 0;
-    BoardSource source = ParseBoards(text, boards, lastLine);
-    if (boards != kBoardCount)
-        throw SourceError(lastLine, "the file holds " + std::to_string(boards) + " boards, not 100");
-    return source;
+    ParsedText parsed = ParseBoards(text);
+    if (parsed.List.Count != kBoardCount)
+        throw SourceError(parsed.LastLine, "the file holds " + std::to_string(parsed.List.Count) + " boards, not 100");
+    return std::move(parsed.List.Source);
 }
 
 BoardList ParseBoardList(std::string_view text)
 {
-    BoardList list;
-    int lastLine = 0;
-    list.Source = ParseBoards(text, list.Count, lastLine);
-    if (list.Count == 0)
-        throw SourceError(lastLine, "the file holds no board");
-    return list;
+    ParsedText parsed = ParseBoards(text);
+    if (parsed.List.Count == 0)
+        throw SourceError(parsed.LastLine, "the file holds no board");
+    return std::move(parsed.List);
 }
 
 std::string FormatBoardText(const BoardSource& source, std::string_view header)
