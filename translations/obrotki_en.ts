@@ -427,5 +427,21 @@
         <source>Plik historii pochodzi z nowszej wersji gry i zostaje nietknięty. Do końca tej gry historia jest wyłączona; gra i jej zapisy działają jak zwykle.</source>
         <translation>The history file comes from a newer version of the game and is left as it is. The history is turned off until the end of this game; the game and its records work as usual.</translation>
     </message>
+    <message>
+        <source>&amp;Czasy</source>
+        <translation>&amp;Times</translation>
+    </message>
+    <message>
+        <source>&amp;Ruchy i par</source>
+        <translation>T&amp;urns and par</translation>
+    </message>
+    <message>
+        <source>Ruchy</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
 </context>
 </TS>

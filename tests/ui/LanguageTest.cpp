@@ -11,6 +11,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/Fonts.h"
 #include "ui/Glowne.h"
+#include "ui/HistoryTexts.h"
 #include "ui/HistoryWindow.h"
 #include "ui/Language.h"
 #include "ui/PomocU.h"
@@ -21,6 +22,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -271,6 +277,30 @@ TEST_P(Languages, EveryFigureOfTheHistoryWindowHasItsCaptionBesideIt)
         const QString longest = QCoreApplication::translate("obrotki::THistoryWindow", "nr %1, %2 s").arg(100).arg(65535);
         EXPECT_LE(value.left() + FontTextWidth(figure.value->font(), longest), history.width()) << figure.polish;
     }
+    history.close();
+}
+
+// The tabs of the history window and the columns of its turns table each show their whole title.
+TEST_P(Languages, EveryTabAndColumnOfTheHistoryWindowFitsItsRoom)
+{
+    TForm1 window(game);
+    auto& history = static_cast<THistoryWindow&>(*window.HistoryWindow());
+    history.Present({"Ola"}, "Ola");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
+    const QTabBar* tabs = history.Tabs->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        EXPECT_LE(tabs->fontMetrics().horizontalAdvance(Plain(tabs->tabText(tab))), tabs->tabRect(tab).width())
+            << tabs->tabText(tab).toStdString();
+    history.Tabs->setCurrentWidget(history.TurnsTable);
+    const QHeaderView* columns = history.TurnsTable->horizontalHeader();
+    const int margins = 2 * columns->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, columns);
+    for (int column = 0; column < history.TurnsTable->columnCount(); ++column) {
+        const QString title = history.TurnsTable->horizontalHeaderItem(column)->text();
+        EXPECT_LE(columns->fontMetrics().horizontalAdvance(title) + margins, columns->sectionSize(column))
+            << title.toStdString();
+    }
+    const QString longestPar = ParText({65535, false});
+    EXPECT_LE(history.TurnsTable->fontMetrics().horizontalAdvance(longestPar), columns->sectionSize(THistoryWindow::kParColumn));
     history.close();
 }
 
