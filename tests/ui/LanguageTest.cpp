@@ -239,14 +239,35 @@ TEST_P(Languages, EveryTextOfTheStatisticsAndHelpWindowsFitsItsRoom)
 
     TForm2 help(&mainWindow);
     EXPECT_LE(help.ClB->fontMetrics().horizontalAdvance(help.ClB->text()) + 8, help.ClB->width());
-    // The memo has no frame and no scroll bar: the whole text, wrapped at its width, must fit
-    // its height.
+    // The memo has no frame and no scroll bar: every line takes one row at its width, and the
+    // first screen's rows stand above the close button, which overlaps the memo's bottom.
     const QFontMetrics metrics(help.Memo1->font());
     const int width = help.Memo1->width() - 2 * static_cast<int>(help.Memo1->document()->documentMargin());
-    int lines = 0;
     for (const QString& line : TForm2::HelpLines())
-        lines += line.isEmpty() ? 1 : metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line).height() / metrics.lineSpacing();
-    EXPECT_LE(lines * metrics.lineSpacing(), help.Memo1->height()) << lines << " lines";
+        EXPECT_EQ(metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line).height(), metrics.height())
+            << line.toStdString();
+    EXPECT_LE(TForm2::kFirstScreenLines * metrics.lineSpacing(), help.ClB->y() - help.Memo1->y());
+}
+
+// Each key the menu gives a command has a help line that names the key before " - " and the
+// command after it, in the menu's own words.
+TEST_P(Languages, TheHelpNamesTheKeyOfEveryMenuCommand)
+{
+    TForm1 window(game);
+    const QStringList lines = TForm2::HelpLines();
+    for (QAction* action : window.findChildren<QAction*>()) {
+        const QString command = Plain(action->text());
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            const QString key = shortcut.toString(QKeySequence::PortableText);
+            const bool named = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                const QStringList halves = line.split(QStringLiteral(" - "));
+                static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+                return halves.size() == 2 && halves[0].split(separators).contains(key) &&
+                       halves[1].contains(command, Qt::CaseInsensitive);
+            });
+            EXPECT_TRUE(named) << key.toStdString() << " for " << command.toStdString();
+        }
+    }
 }
 
 // Each figure of the history window stands beside its caption, in the window's language, and
@@ -342,7 +363,7 @@ TEST_F(OpenWindows, AChangeOfLanguageReachesEveryOpenWindow)
     window.English1->trigger();
     const QStringList english = texts();
     EXPECT_EQ(english.mid(1, 5), (QStringList{"Board no.:", "Total time:", "Choose from the list", "Confirm", "&Game"}));
-    EXPECT_EQ(english[9].split('\n').size(), 26);
+    EXPECT_EQ(english[9].split('\n').size(), polish[9].split('\n').size()) << "the help line by line";
     EXPECT_TRUE(english[9].contains("How to play:"));
     EXPECT_EQ(english[12], "CONGRATULATIONS");
     EXPECT_EQ(english[13], "History");
