@@ -6,9 +6,18 @@
 
 namespace obrotki {
 
+namespace {
+
+bool PracticeOnly(Command command)
+{
+    return command == Command::Help || command == Command::TakeBack || command == Command::Restart;
+}
+
+} // namespace
+
 InputRule RuleOf(const GameState& state, Command command)
 {
-    if (command == Command::Help && !state.round.PracticeMode)
+    if (PracticeOnly(command) && !state.round.PracticeMode)
         return InputRule::Drop;
     return RuleOf(state.phase, command);
 }

@@ -5,7 +5,6 @@
 #include "core/RoundController.h"
 
 #include "core/Hint.h"
-
 #include "core/TurnSequence.h"
 #include "core/Turns.h"
 
@@ -47,7 +46,7 @@ void RoundController::EnterTimed(PhaseEvent event, int milliseconds, PhaseEnd en
 
 void RoundController::Submit(Command command, std::function<void()> action)
 {
-    switch (RuleOf(state_.phase, command)) {
+    switch (RuleOf(state_, command)) {
     case InputRule::Take: action(); return;
     case InputRule::Defer: held_.push_back({command, std::move(action)}); return;
     case InputRule::Drop: return;
@@ -148,7 +147,7 @@ void RoundController::UndoTurn() { Submit(Command::TakeBack, [this] { TakeBackTu
 
 void RoundController::TakeBackTurn()
 {
-    if (!round_.PracticeMode || round_.Turns.empty())
+    if (round_.Turns.empty())
         return;
     const Turn last = round_.Turns.back();
     round_.Turns.pop_back();
@@ -165,8 +164,6 @@ void RoundController::RestartBoard() { Submit(Command::Restart, [this] { Restart
 
 void RoundController::RestartPracticeBoard()
 {
-    if (!round_.PracticeMode)
-        return;
     StopClock();
     round_.PlayBoard = round_.Scramble;
     round_.Turns.clear();

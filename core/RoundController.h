@@ -61,7 +61,7 @@ public:
     bool TurnJunction(int n, Direction way = Direction::Clockwise);
 
     // Runs `action`, holds it until the pause after a new game is over or drops it, as RuleOf
-    // says for `command` in the phase. Every command of the player comes through here, the
+    // says for `command` in the game's state. Every command of the player comes through here, the
     // window's own too: what is held is handed on in the order it came, each by the rule of the
     // phase it then meets.
     void Submit(Command command, std::function<void()> action);

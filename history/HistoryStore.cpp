@@ -236,6 +236,24 @@ QString CountedBoards(const QString& columns, const QString& where, const QStrin
         .arg(columns, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where, order);
 }
 
+// The counted rows of the player's latest game, one per board, in board order: the game of the
+// player's scored row written last.
+QString LatestGameBoards(const QString& columns)
+{
+    return QStringLiteral("SELECT %1 FROM boards WHERE id IN"
+                          " (SELECT MAX(id) FROM boards WHERE game_id ="
+                          " (SELECT game_id FROM boards WHERE player = ? AND practice = 0"
+                          " ORDER BY id DESC LIMIT 1) GROUP BY board) ORDER BY board")
+        .arg(columns);
+}
+
+std::optional<ScramblePar> ParOf(const QVariant& moves, const QVariant& proven)
+{
+    if (moves.isNull())
+        return std::nullopt;
+    return ScramblePar{moves.toInt(), proven.toInt() != 0};
+}
+
 std::vector<BoardTime> BoardTimes(QSqlQuery query)
 {
     std::vector<BoardTime> times;
@@ -570,14 +588,22 @@ std::vector<BoardTime> HistoryStore::LastGameBoards(const QString& player)
 {
     return Read(
         [&](const QSqlDatabase& db) {
-            return BoardTimes(Run(db,
-                                  QStringLiteral("SELECT board, seconds FROM boards WHERE id IN"
-                                                 " (SELECT MAX(id) FROM boards WHERE game_id ="
-                                                 " (SELECT game_id FROM boards WHERE player = ? AND practice = 0"
-                                                 " ORDER BY id DESC LIMIT 1) GROUP BY board) ORDER BY board"),
-                                  {player}));
+            return BoardTimes(Run(db, LatestGameBoards(QStringLiteral("board, seconds")), {player}));
         },
         std::vector<BoardTime>());
+}
+
+std::vector<BoardTurns> HistoryStore::LastGameTurns(const QString& player)
+{
+    return Read(
+        [&](const QSqlDatabase& db) {
+            QSqlQuery query = Run(db, LatestGameBoards(QStringLiteral("board, turns, par, par_proven")), {player});
+            std::vector<BoardTurns> boards;
+            while (query.next())
+                boards.push_back({query.value(0).toInt(), query.value(1).toInt(), ParOf(query.value(2), query.value(3))});
+            return boards;
+        },
+        std::vector<BoardTurns>());
 }
 
 std::vector<BoardTime> HistoryStore::BestPerBoard(const QString& player)
@@ -645,8 +671,7 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
                 board.practice = query.value(4).toInt() != 0;
                 if (!query.value(5).isNull())
                     board.game = query.value(5).toLongLong();
-                if (!query.value(6).isNull())
-                    board.par = ScramblePar{query.value(6).toInt(), query.value(7).toInt() != 0};
+                board.par = ParOf(query.value(6), query.value(7));
                 board.helped = query.value(8).toInt() != 0;
                 boards.push_back(board);
             }

@@ -59,6 +59,14 @@ struct BoardTime {
     friend bool operator==(const BoardTime&, const BoardTime&) = default;
 };
 
+// The player's turns on one board beside the par of its scramble, when that is known.
+struct BoardTurns {
+    int boardNo = 0;
+    int turns = 0;
+    std::optional<ScramblePar> par;
+    friend bool operator==(const BoardTurns&, const BoardTurns&) = default;
+};
+
 // The figures of one player. Bests and the fastest and slowest board count scored boards
 // only; "today" counts practice boards too.
 struct PlayerFigures {
@@ -113,6 +121,8 @@ public:
     QStringList Players();
     // Every board of the player's latest game, in board order.
     std::vector<BoardTime> LastGameBoards(const QString& player);
+    // The turns and the par of every board of the player's latest game, in board order.
+    std::vector<BoardTurns> LastGameTurns(const QString& player);
     // The least seconds of each board the player has solved in a game, in board order.
     std::vector<BoardTime> BestPerBoard(const QString& player);
     PlayerFigures Figures(const QString& player, QDate today);

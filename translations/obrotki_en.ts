@@ -312,6 +312,74 @@
         <source>zobowiązań, to zmierzaj tutaj.</source>
         <translation>at stake, come here.</translation>
     </message>
+    <message>
+        <source>Klawisze - niżej (przewiń kółkiem myszy lub PgDn).</source>
+        <translation>Keys - further down (scroll with the wheel or PgDn).</translation>
+    </message>
+    <message>
+        <source>Klawisze</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>F1 - pomoc (to okno)</source>
+        <translation>F1 - help (this window)</translation>
+    </message>
+    <message>
+        <source>F2 lub Ctrl+N - nowa gra</source>
+        <translation>F2 or Ctrl+N - new game</translation>
+    </message>
+    <message>
+        <source>F3 - kontynuacja</source>
+        <translation>F3 - continue</translation>
+    </message>
+    <message>
+        <source>F4 - wylosuj planszę</source>
+        <translation>F4 - draw a board</translation>
+    </message>
+    <message>
+        <source>F5 - historia</source>
+        <translation>F5 - history</translation>
+    </message>
+    <message>
+        <source>P - pauza i powrót do gry</source>
+        <translation>P - pause, and back to the game</translation>
+    </message>
+    <message>
+        <source>Strzałki - wybór obrotu na planszy</source>
+        <translation>Arrows - choose a junction on the board</translation>
+    </message>
+    <message>
+        <source>Spacja lub Enter - obrót w prawo</source>
+        <translation>Space or Enter - turn clockwise</translation>
+    </message>
+    <message>
+        <source>Shift+Spacja, prawy przycisk myszy - obrót w lewo *</source>
+        <translation>Shift+Space, right mouse button - turn back *</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z - cofnij ruch *</source>
+        <translation>Ctrl+Z - undo a turn *</translation>
+    </message>
+    <message>
+        <source>H - podpowiedź *</source>
+        <translation>H - hint *</translation>
+    </message>
+    <message>
+        <source>Shift+H - pokaż rozwiązanie *</source>
+        <translation>Shift+H - show solution *</translation>
+    </message>
+    <message>
+        <source>Esc - zamyka okno</source>
+        <translation>Esc - closes a window</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q - zamknij grę</source>
+        <translation>Ctrl+Q - quit</translation>
+    </message>
+    <message>
+        <source>* tylko na wylosowanej planszy</source>
+        <translation>* only on a drawn board</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::THistoryWindow</name>
@@ -426,6 +494,22 @@
     <message>
         <source>Plik historii pochodzi z nowszej wersji gry i zostaje nietknięty. Do końca tej gry historia jest wyłączona; gra i jej zapisy działają jak zwykle.</source>
         <translation>The history file comes from a newer version of the game and is left as it is. The history is turned off until the end of this game; the game and its records work as usual.</translation>
+    </message>
+    <message>
+        <source>&amp;Czasy</source>
+        <translation>&amp;Times</translation>
+    </message>
+    <message>
+        <source>&amp;Ruchy i par</source>
+        <translation>T&amp;urns and par</translation>
+    </message>
+    <message>
+        <source>Ruchy</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
     </message>
 </context>
 </TS>

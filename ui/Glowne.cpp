@@ -920,9 +920,7 @@ void TForm1::ShowPar()
     if (!PanelPar)
         CreateParPanel(centralWidget());
     const std::optional<ScramblePar> par = aids_->Par();
-    const QString parText = !par ? QStringLiteral("?")
-                            : par->proven ? QString::number(par->moves)
-                                          : QStringLiteral("\u2264%1").arg(par->moves);
+    const QString parText = par ? ParText(*par) : QStringLiteral("?");
     SetAutoSizedText(WartoscPar, QStringLiteral("%1 / %2").arg(game_.State().round.Turns.size()).arg(parText));
     PanelPar->show();
 }

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/Hint.h"
 #include "core/Phase.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,28 @@ TEST(PhaseTable, TheRuleOfEachCommandInEachPhase)
             rules += letter(RuleOf(c.phase, command));
         EXPECT_EQ(rules, c.rules) << PhaseName(c.phase);
         EXPECT_EQ(IsTimed(c.phase), c.timed) << PhaseName(c.phase);
+    }
+}
+
+// A scored board takes no help, no turn back and no start over, so that ranked times keep their
+// meaning; a practice board takes whatever its phase takes. Same columns as above.
+TEST(PhaseTable, AScoredBoardRefusesTheAidsThatAPracticeBoardTakes)
+{
+    struct Case { Phase phase; bool practice; const char* rules; };
+    const Case cases[] = {
+        {Phase::Playing, true, "TTTTTTTT"},      {Phase::Playing, false, "TTDDTTTD"},
+        {Phase::NewGamePause, false, "HHDDHHHD"}, {Phase::Solved, true, "DDDTDTTD"},
+        {Phase::Paused, false, "DDDDTTTD"},
+    };
+    const auto letter = [](InputRule rule) { return rule == InputRule::Take ? 'T' : rule == InputRule::Drop ? 'D' : 'H'; };
+    for (const Case& c : cases) {
+        GameState state;
+        state.phase = c.phase;
+        state.round.PracticeMode = c.practice;
+        std::string rules;
+        for (Command command : kAllCommands)
+            rules += letter(RuleOf(state, command));
+        EXPECT_EQ(rules, c.rules) << PhaseName(c.phase) << (c.practice ? " practice" : " scored");
     }
 }
 

@@ -598,6 +598,30 @@ TEST_F(History, AParFoundWhileTheHistoryIsBusyReachesItsRowLater)
     EXPECT_TRUE(notices.empty());
 }
 
+// The turns against the par shown per board: the latest game only, the last row of a board
+// solved again, a par proven, one not proven and one not known.
+TEST_F(History, TheTurnsOfTheLatestGameStandBesideTheirPar)
+{
+    HistoryStore store;
+    const auto game = [&](const std::vector<BoardTurns>& boards) {
+        GameLink link{GameStart::NewGame, {}};
+        for (const BoardTurns& solved : boards) {
+            HistoryBoard board = Board("Ola", solved.boardNo, 10, kMorning);
+            board.turns = solved.turns;
+            board.par = solved.par;
+            link.known = *store.RecordScored(board, link);
+        }
+    };
+    game({{1, 30, ScramblePar{5, true}}, {2, 40, ScramblePar{6, true}}});
+    game({{1, 9, ScramblePar{7, true}}, {2, 20, ScramblePar{12, false}}, {2, 14, std::nullopt}, {3, 6, std::nullopt}});
+    store.RecordPar(3, {4, false});
+    store.RecordPractice(Board("Ola", 4, 10, kMorning));
+    EXPECT_EQ(store.LastGameTurns("Ola"), (std::vector<BoardTurns>{{1, 9, ScramblePar{7, true}},
+                                                                   {2, 14, std::nullopt},
+                                                                   {3, 6, ScramblePar{4, false}}}));
+    EXPECT_TRUE(store.LastGameTurns("Ewa").empty());
+}
+
 struct CsvAids {
     std::optional<ScramblePar> par;
     bool helped;

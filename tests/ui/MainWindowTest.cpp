@@ -515,7 +515,7 @@ TEST_F(MainWindow, TheMenuOffersTheCommandsOfEachPhase)
     EXPECT_EQ(offered(), "110011");
     game.Controller().StartNewGame("Ola");
     ASSERT_EQ(game.State().phase, Phase::NewGamePause);
-    EXPECT_EQ(offered(), "111111") << "held until the pause is over";
+    EXPECT_EQ(offered(), "111001") << "held until the pause is over, but a scored board takes no undo and no start over";
 }
 
 TEST_F(MainWindow, ABadCellIsReportedAndThePreviousBoardKeepsItsEdge)
