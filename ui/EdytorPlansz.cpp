@@ -47,8 +47,13 @@ QImage PaletteIcon(PaletteEntry entry, BoardPainter& painter)
 {
     const TCell cell = CellOf(entry);
     if (cell.IsEmptyLooking()) {
+        // Both blanks look like the view's background; the "*" one says which it is.
         QImage blank(kSpriteSize, kSpriteSize, QImage::Format_RGB32);
         blank.fill(kBackground);
+        if (entry == PaletteEntry::Star) {
+            QPainter text(&blank);
+            text.drawText(blank.rect(), Qt::AlignCenter, QStringLiteral("*"));
+        }
         return blank;
     }
     painter.PickSprite(cell.Char - '0');
@@ -184,7 +189,6 @@ TEdytorPlansz::TEdytorPlansz(const BoardSet& gameBoards, QImage spriteSheet, QWi
     RetranslateUi();
     Choose(PaletteEntry::Code1);
     ChooseTool(EditorTool::Brush);
-    Refresh();
     PlanszaEdytora->setFocus();
 }
 
@@ -265,9 +269,6 @@ QWidget* TEdytorPlansz::CreatePalette()
         button->setCheckable(true);
         button->setIcon(QIcon(QPixmap::fromImage(PaletteIcon(entry, painter_))));
         button->setIconSize(QSize(kSpriteSize, kSpriteSize));
-        if (entry == PaletteEntry::Star)
-            button->setText(QStringLiteral("*"));
-        button->setToolButtonStyle(entry == PaletteEntry::Star ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
         group->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, entry] { Choose(entry); });
         grid->addWidget(button, i / kPaletteColumns, i % kPaletteColumns);
@@ -393,11 +394,12 @@ void TEdytorPlansz::ChooseTool(EditorTool tool)
 
 void TEdytorPlansz::Apply(CellPos cell)
 {
-    if (tool_ == EditorTool::Fill)
-        editing_.Fill(cell.Row, cell.Col, CellOf(entry_));
+    const bool changed = tool_ == EditorTool::Fill ? editing_.Fill(cell.Row, cell.Col, CellOf(entry_))
+                                                   : editing_.Paint(cell.Row, cell.Col, CellOf(entry_));
+    if (changed)
+        Refresh();
     else
-        editing_.Paint(cell.Row, cell.Col, CellOf(entry_));
-    Refresh();
+        ShowBoard();
 }
 
 void TEdytorPlansz::JunctionPressed(int n)
@@ -448,23 +450,11 @@ void TEdytorPlansz::Refresh()
 {
     const std::vector<boards::Violation> violations = editing_.Check();
     ShowChecks(violations);
-
-    const TBoard& board = editing_.CurrentBoard();
-    std::vector<CellPos> badCells;
+    badCells_.clear();
     for (const boards::Violation& v : violations)
         if (v.Kind == boards::Rule::BadCell && v.Board == editing_.Current())
-            badCells.push_back({v.Row, v.Col});
-    // A cell the game cannot show stops the painting at that cell; the list says where it is.
-    try {
-        painter_.DrawBoard(picture_, board);
-    } catch (const ConvertError&) {
-    }
-    try {
-        DrawPreview(miniature_, board);
-    } catch (const ConvertError&) {
-    }
-    PlanszaEdytora->Show(picture_, board, cursor_, badCells);
-    Miniatura->SetPicture(miniature_);
+            badCells_.push_back({v.Row, v.Col});
+    ShowBoard();
 
     const QSignalBlocker blocker(NumerPlanszy);
     NumerPlanszy->setRange(1, editing_.Count());
@@ -475,6 +465,22 @@ void TEdytorPlansz::Refresh()
     Cofnij->setEnabled(editing_.CanUndo());
     Ponow->setEnabled(editing_.CanRedo());
     Zagraj->setEnabled(currentErrors_ == 0);
+}
+
+void TEdytorPlansz::ShowBoard()
+{
+    const TBoard& board = editing_.CurrentBoard();
+    // A cell the game cannot show stops the painting at that cell; the list says where it is.
+    try {
+        painter_.DrawBoard(picture_, board);
+    } catch (const ConvertError&) {
+    }
+    try {
+        DrawPreview(miniature_, board);
+    } catch (const ConvertError&) {
+    }
+    PlanszaEdytora->Show(picture_, board, cursor_, badCells_);
+    Miniatura->SetPicture(miniature_);
 }
 
 void TEdytorPlansz::ShowChecks(const std::vector<boards::Violation>& violations)
@@ -600,7 +606,7 @@ void TEdytorPlansz::MoveCursor(int rows, int cols)
 {
     cursor_.Row = std::clamp(cursor_.Row + rows, 0, kBoardSize - 1);
     cursor_.Col = std::clamp(cursor_.Col + cols, 0, kBoardSize - 1);
-    Refresh();
+    ShowBoard();
 }
 
 } // namespace obrotki

@@ -138,6 +138,8 @@ private:
     void ChooseBoard(int number);
     bool KeyPressed(const QKeyEvent& key);
     void MoveCursor(int rows, int cols);
+    // The board, its miniature and the keyboard's cell as they are now.
+    void ShowBoard();
     void ShowChecks(const std::vector<boards::Violation>& violations);
     QString CheckText(const boards::Violation& violation) const;
 
@@ -149,6 +151,7 @@ private:
     CellPos cursor_{1, 1};
     int errors_ = 0;
     int currentErrors_ = 0; // the errors of the board shown
+    std::vector<CellPos> badCells_; // of the board shown
     QImage picture_;
     QImage miniature_;
 };
