@@ -550,6 +550,16 @@ QString TEdytorPlansz::CheckText(const boards::Violation& v) const
     return tr("%1 — %2: %3").arg(kind, board, what);
 }
 
+// Escape closes the editor, as it closes every other window of the game; the list stays as it is.
+void TEdytorPlansz::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool TEdytorPlansz::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == PlanszaEdytora && event->type() == QEvent::KeyPress)

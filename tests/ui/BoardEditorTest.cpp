@@ -244,6 +244,13 @@ TEST_F(BoardEditor, TheKeyboardMovesChoosesPaintsAndSwitchesJunctions)
     EXPECT_TRUE(Board().JunctionActive(10)) << "the junction at the lower right corner of cell (2, 2)";
     Key(Qt::Key_Return);
     EXPECT_FALSE(Board().JunctionActive(10));
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Board().Cells[2][2], Cell('*')) << "the list is kept while the editor is closed";
 }
 
 // Every rule said in words, and where: a list of the real first board and a colourful second
