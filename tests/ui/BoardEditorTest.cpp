@@ -356,8 +356,16 @@ TEST_F(BoardEditor, BoardsAreAddedChosenAndRemoved)
     EXPECT_EQ(Board(), boards::BlankBoard());
     editor->NumerPlanszy->setValue(1);
     EXPECT_EQ(Board(), Colourful());
+    editor->DodajPlansze->click(); // a second blank board, alike to the first
+    const int alike = static_cast<int>(Lines().indexOf("Ostrzeżenie — plansza 3: ma te same pola co plansza 2"));
+    ASSERT_GE(alike, 0);
+    editor->NumerPlanszy->setValue(1);
+    editor->ListaUwag->setCurrentRow(alike);
+    QTest::keyClick(editor->ListaUwag, Qt::Key_Return);
+    EXPECT_EQ(editor->Editing().Current(), 3) << "a line chooses the board it names";
     editor->UsunPlansze->click();
-    EXPECT_EQ(editor->Boards(), std::vector<TBoard>{boards::BlankBoard()});
+    editor->UsunPlansze->click();
+    EXPECT_EQ(editor->Boards(), std::vector<TBoard>{Colourful()});
     EXPECT_FALSE(editor->UsunPlansze->isEnabled()) << "the last board stays";
 }
 
