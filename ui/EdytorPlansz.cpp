@@ -532,7 +532,8 @@ QString TEdytorPlansz::CheckText(const boards::Violation& v) const
         what = tr("pomieszanie często zostawia ją ułożoną");
         break;
     case Rule::FirstBoardTooHard:
-        what = tr("za dużo obrotów na początek: pierwsza plansza ma najwyżej %1").arg(boards::kFirstBoardMaxJunctions);
+        what = tr("za dużo obrotów na początek: pierwsza plansza ma najwyżej %1")
+                   .arg(boards::kFirstBoardMaxJunctions);
         break;
     case Rule::LastBoardsTooEasy:
         what = tr("za mało obrotów: każda z ostatnich dziesięciu plansz ma co najmniej %1")

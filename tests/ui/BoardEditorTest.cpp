@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -88,7 +90,10 @@ protected:
     void TearDown() override { ApplyLanguage(Language::Polish); }
 
     const TBoard& Board() const { return editor->Editing().CurrentBoard(); }
-    void Click(int row, int col) { QTest::mouseClick(editor->PlanszaEdytora, Qt::LeftButton, {}, CellCentre(row, col)); }
+    void Click(int row, int col)
+    {
+        QTest::mouseClick(editor->PlanszaEdytora, Qt::LeftButton, {}, CellCentre(row, col));
+    }
     void ClickJunction(int n)
     {
         QTest::mouseClick(editor->PlanszaEdytora, Qt::LeftButton, {}, EditorBoardView::JunctionRect(n).center());
@@ -205,7 +210,8 @@ TEST_F(BoardEditor, FillPaintsTheAlikeCellsJoinedToTheCellClicked)
     Click(0, 0);
     for (int row = 0; row < kBoardSize; ++row)
         for (int col = 0; col < kBoardSize; ++col) {
-            const TCell expected = row == 5 ? Cell('0') : (row < 5 && !(row == 2 && col == 2)) ? Cell('4') : walled.Cells[row][col];
+            const bool reached = row < 5 && !(row == 2 && col == 2);
+            const TCell expected = reached ? Cell('4') : walled.Cells[row][col];
             EXPECT_EQ(Board().Cells[row][col], expected) << row << ", " << col;
         }
     editor->Cofnij->click();
@@ -275,6 +281,8 @@ TEST_P(BoardEditorChecks, SayWhatIsWrongAndWhere)
     EXPECT_EQ(editor->Playable(), !error);
 }
 
+void ClearJunctions(TBoard& board) { std::fill(std::begin(board.Junctions), std::end(board.Junctions), 0); }
+
 void SetBlock(TBoard& board, int n, char ch)
 {
     for (const CellPos p : JunctionBlock(n))
@@ -284,14 +292,18 @@ void SetBlock(TBoard& board, int n, char ch)
 INSTANTIATE_TEST_SUITE_P(Rules, BoardEditorChecks, ::testing::Values(
     CheckCase{"BadCell", [](std::vector<TBoard>& b) { b[1].Cells[6][3] = Cell('x'); },
               {"Błąd — plansza 2: pole w wierszu 6, kolumnie 3 nie jest ani kolorem, ani kamieniem, ani pustym polem"}},
-    CheckCase{"NoJunction", [](std::vector<TBoard>& b) { std::fill(std::begin(b[1].Junctions), std::end(b[1].Junctions), 0); },
+    CheckCase{"NoJunction", [](std::vector<TBoard>& b) { ClearJunctions(b[1]); },
               {"Błąd — plansza 2: żaden obrót nie jest włączony",
                "Ostrzeżenie — plansza 2: jest dużo łatwiejsza niż plansza 1 przed nią"}},
     CheckCase{"OneColour", [](std::vector<TBoard>& b) { SetBlock(b[1], 20, '4'); },
               {"Ostrzeżenie — plansza 2: obrót 20 nic nie zmienia: jego pola wyglądają po obrocie tak samo"}},
     CheckCase{"BlankCellsOnly", [](std::vector<TBoard>& b) { SetBlock(b[1], 20, '*'); },
               {"Ostrzeżenie — plansza 2: obrót 20 obraca same puste pola"}},
-    CheckCase{"StarsAndEmptyCellsMove", [](std::vector<TBoard>& b) { b[1].Cells[1][1] = Cell('*'); b[1].Cells[3][3] = Cell('.'); },
+    CheckCase{"StarsAndEmptyCellsMove",
+              [](std::vector<TBoard>& b) {
+                  b[1].Cells[1][1] = Cell('*');
+                  b[1].Cells[3][3] = Cell('.');
+              },
               {"Ostrzeżenie — plansza 2: ruchome pola mieszają „*” i puste pola, które wyglądają tak samo"}},
     CheckCase{"ScrambleLeavesItSolved",
               // A single red cell among green ones, shared by two junctions: six random turns
@@ -301,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, BoardEditorChecks, ::testing::Values(
                       for (int c = 1; c <= 9; ++c)
                           b[1].Cells[r][c] = Cell('1');
                   b[1].Cells[1][2] = Cell('2');
-                  std::fill(std::begin(b[1].Junctions), std::end(b[1].Junctions), 0);
+                  ClearJunctions(b[1]);
                   b[1].Junctions[0] = b[1].Junctions[1] = 1;
               },
               {"Ostrzeżenie — plansza 2: pomieszanie często zostawia ją ułożoną"}},
