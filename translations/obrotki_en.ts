@@ -21,6 +21,173 @@
     </message>
 </context>
 <context>
+    <name>obrotki::TEdytorPlansz</name>
+    <message>
+        <source>Edytor plansz</source>
+        <translation>Board editor</translation>
+    </message>
+    <message>
+        <source>Rysowana plansza</source>
+        <translation>Board being drawn</translation>
+    </message>
+    <message>
+        <source>Strzałki przesuwają pole, spacja maluje je, Enter włącza obrót w jego prawym dolnym rogu</source>
+        <translation>The arrows move the cell, Space paints it, Enter switches the junction at its lower right corner</translation>
+    </message>
+    <message>
+        <source>Miniatura</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>kamień</source>
+        <translation>stone</translation>
+    </message>
+    <message>
+        <source>zielony</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>czerwony</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>niebieski</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>różowy</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>żółty</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>granatowy</source>
+        <translation>navy</translation>
+    </message>
+    <message>
+        <source>jasnozielony</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>brązowy</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>ciemnoszary</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>puste pole „*” (*)</source>
+        <translation>blank cell “*” (*)</translation>
+    </message>
+    <message>
+        <source>puste pole (.)</source>
+        <translation>empty cell (.)</translation>
+    </message>
+    <message>
+        <source>&amp;Pędzel</source>
+        <translation>&amp;Brush</translation>
+    </message>
+    <message>
+        <source>&amp;Wypełnianie</source>
+        <translation>&amp;Fill</translation>
+    </message>
+    <message>
+        <source>Plansza:</source>
+        <translation>Board:</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj planszę</source>
+        <translation>&amp;Add board</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj z zestawu</source>
+        <translation>&amp;Copy from the set</translation>
+    </message>
+    <message>
+        <source>&amp;Cofnij</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>P&amp;onów</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Zagraj</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>Uwagi:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>z %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>plansza %1</source>
+        <translation>board %1</translation>
+    </message>
+    <message>
+        <source>pole w wierszu %1, kolumnie %2 nie jest ani kolorem, ani kamieniem, ani pustym polem</source>
+        <translation>the cell in row %1, column %2 is neither a colour, nor a stone, nor a blank</translation>
+    </message>
+    <message>
+        <source>żaden obrót nie jest włączony</source>
+        <translation>no junction is switched on</translation>
+    </message>
+    <message>
+        <source>obrót %1 obraca same puste pola</source>
+        <translation>junction %1 turns blank cells only</translation>
+    </message>
+    <message>
+        <source>obrót %1 nic nie zmienia: jego pola wyglądają po obrocie tak samo</source>
+        <translation>junction %1 changes nothing: its cells look the same after a turn</translation>
+    </message>
+    <message>
+        <source>ruchome pola mieszają „*” i puste pola, które wyglądają tak samo</source>
+        <translation>the moving cells mix “*” and empty cells, which look the same</translation>
+    </message>
+    <message>
+        <source>pomieszanie często zostawia ją ułożoną</source>
+        <translation>a scramble often leaves it solved</translation>
+    </message>
+    <message>
+        <source>za dużo obrotów na początek: pierwsza plansza ma najwyżej %1</source>
+        <translation>too many junctions for a start: the first board has at most %1</translation>
+    </message>
+    <message>
+        <source>za mało obrotów: każda z ostatnich dziesięciu plansz ma co najmniej %1</source>
+        <translation>too few junctions: each of the last ten boards has at least %1</translation>
+    </message>
+    <message>
+        <source>jest dużo łatwiejsza niż plansza %1 przed nią</source>
+        <translation>is much easier than board %1 before it</translation>
+    </message>
+    <message>
+        <source>ma te same pola co plansza %1</source>
+        <translation>has the same cells as board %1</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ostrzeżenie</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>obrotki::TFStat</name>
     <message>
         <source>%1 h %2 m %3 s </source>
@@ -216,6 +383,10 @@
     <message>
         <source>pomoc</source>
         <translation>help</translation>
+    </message>
+    <message>
+        <source>&amp;Edytor plansz</source>
+        <translation>Board &amp;editor</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "records/Names.h"
 #include "resources/ResourcePaths.h"
 #include "ui/ClrBevel.h"
+#include "ui/EdytorPlansz.h"
 #include "ui/ErrorReport.h"
 #include "ui/Fonts.h"
 #include "ui/HistoryTexts.h"
@@ -193,6 +194,29 @@ void TForm1::Historia1Click()
     // A damaged or unwritable history may first be found by the window's queries.
     if (const std::optional<HistoryNotice> notice = game_.History().TakeNotice())
         OpenMessageBox(window, tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
+}
+
+TEdytorPlansz& TForm1::BoardEditor()
+{
+    if (!editor_) {
+        editor_ = std::make_unique<TEdytorPlansz>(game_.Controller().Boards(), LoadSpriteSheet(), this);
+        connect(editor_.get(), &TEdytorPlansz::PlayRequested, this, [this](const TBoard& board) {
+            Submit(Command::StartBoard, [this, board] {
+                game_.Generator().ReseedFromClock();
+                game_.Controller().PlayPracticeBoard(board, game_.Generator().DrawSeed());
+                activateWindow();
+            });
+        });
+    }
+    return *editor_;
+}
+
+void TForm1::Edytorplansz1Click()
+{
+    TEdytorPlansz& editor = BoardEditor();
+    editor.show();
+    editor.raise();
+    editor.activateWindow();
 }
 
 TPanel& TForm1::NamePanel()
@@ -387,6 +411,8 @@ void TForm1::CreateMenu()
     Wylosujplansz1->setShortcut(Qt::Key_F4);
     Historia1 = command(Nowagra1->addAction(QString()), "Historia1", Command::Window, &TForm1::Historia1Click);
     Historia1->setShortcut(Qt::Key_F5);
+    Edytorplansz1 = command(Nowagra1->addAction(QString()), "Edytorplansz1", Command::Window, &TForm1::Edytorplansz1Click);
+    Edytorplansz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     Nowagra1->addSeparator();
     Pauza1 = command(Nowagra1->addAction(QString()), "Pauza1", Command::Pause, &TForm1::Pauza1Click);
     Pauza1->setShortcut(Qt::Key_P);
@@ -465,6 +491,7 @@ void TForm1::RetranslateUi()
     Kontynuacja1->setText(tr("&Kontynuacja"));
     Wylosujplansz1->setText(tr("&Wylosuj planszę"));
     Historia1->setText(tr("&Historia"));
+    Edytorplansz1->setText(tr("&Edytor plansz"));
     Pauza1->setText(tr("&Pauza"));
     Cofnij1->setText(tr("&Cofnij"));
     Odnowa1->setText(tr("&Od nowa"));

@@ -35,6 +35,7 @@ class QPushButton;
 namespace obrotki {
 
 class CoverPanel;
+class TEdytorPlansz;
 class HistoryWindowPlugin;
 class JunctionCursor;
 class SolverAids;
@@ -57,6 +58,8 @@ public:
     // The history window, as the QDialog it is: its class lives in a plug-in of its own. Null
     // when the plug-in cannot be loaded.
     QDialog* HistoryWindow();
+    // The board editor, made when it is first opened; "Zagraj" there plays its board here.
+    TEdytorPlansz& BoardEditor();
     // The panel where a new game's name is typed or a game to go on with is chosen, made
     // hidden when it is first needed: it is not on screen when the program starts.
     TPanel& NamePanel();
@@ -103,6 +106,7 @@ public:
     QAction* Kontynuacja1;
     QAction* Wylosujplansz1;
     QAction* Historia1;
+    QAction* Edytorplansz1;
     QAction* Pauza1;
     QAction* Cofnij1;
     QAction* Odnowa1;
@@ -136,6 +140,7 @@ public:
     void ListaGraczyClick();
     void Wylosujplansz1Click();
     void Historia1Click();
+    void Edytorplansz1Click();
     void Statystyka1Click();
     void Oprogramie1Click();
     void Zamknij1Click();
@@ -225,6 +230,7 @@ private:
     std::unique_ptr<SolverAids> aids_;
     HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
     std::unique_ptr<QDialog> history_;
+    std::unique_ptr<TEdytorPlansz> editor_;
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
     std::vector<std::pair<QAction*, Command>> menuCommands_; // each menu action and its command
     std::set<int> keysPressedInPhase_; // keys first pressed since the phase began
