@@ -326,6 +326,14 @@ void RoundController::PlayPracticeBoard(const TBoard& board, std::uint32_t seed)
     Submit(Command::StartBoard, [this, board, seed] { SetUpPracticeBoard(kBoardOfNoSet, board, seed); });
 }
 
+void RoundController::TryBoard(const TBoard& board)
+{
+    Submit(Command::StartBoard, [this, board] {
+        services_.random.ReseedFromClock();
+        SetUpPracticeBoard(kBoardOfNoSet, board, services_.random.DrawSeed());
+    });
+}
+
 void RoundController::SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed)
 {
     round_.PracticeMode = true;

@@ -101,6 +101,9 @@ public:
     // A board of no set (one being drawn in the editor) as the scramble of `seed` left it, as a
     // practice board numbered kBoardOfNoSet.
     void PlayPracticeBoard(const TBoard& board, std::uint32_t seed);
+    // "Zagraj" of the board editor: `board` as a practice board, with a scramble drawn from the
+    // clock.
+    void TryBoard(const TBoard& board);
     // A scored game from board 1 for a new player, who is given a roster slot.
     StartOutcome StartNewGame(const std::string& windows1250Name);
     // Continues the game saved in roster slot `slot`.

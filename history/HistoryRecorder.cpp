@@ -55,6 +55,11 @@ void HistoryRecorder::ParFound(int boardNo, const ScramblePar& par)
 
 void HistoryRecorder::Record(const SolvedBoard& solved)
 {
+    // A board tried from the editor belongs to no set, and its number names no board: it has no
+    // place in the history. Handed to the store, the row would be refused and take the rows
+    // waiting for a busy history with it.
+    if (solved.boardNo == kBoardOfNoSet)
+        return;
     HistoryBoard board;
     board.boardNo = solved.boardNo;
     board.seconds = solved.seconds;

@@ -202,8 +202,7 @@ TEdytorPlansz& TForm1::BoardEditor()
         editor_ = std::make_unique<TEdytorPlansz>(game_.Controller().Boards(), LoadSpriteSheet(), this);
         connect(editor_.get(), &TEdytorPlansz::PlayRequested, this, [this](const TBoard& board) {
             Submit(Command::StartBoard, [this, board] {
-                game_.Generator().ReseedFromClock();
-                game_.Controller().PlayPracticeBoard(board, game_.Generator().DrawSeed());
+                game_.Controller().TryBoard(board);
                 activateWindow();
             });
         });
@@ -984,7 +983,11 @@ void TForm1::ShowPlayer(const std::string& windows1250Name, std::uint16_t totalS
 void TForm1::BoardNumberChanged(int boardNo)
 {
     EnsureRoundPanels();
-    SetNumber(LNrPlanszy, boardNo);
+    // A board tried from the editor has no number in any set.
+    if (boardNo == kBoardOfNoSet)
+        SetAutoSizedText(LNrPlanszy, QStringLiteral("–"));
+    else
+        SetNumber(LNrPlanszy, boardNo);
 }
 
 void TForm1::TotalSecondsChanged(std::uint16_t totalSeconds)

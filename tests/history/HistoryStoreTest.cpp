@@ -172,6 +172,31 @@ TEST_F(History, ABusyHistoryHoldsTheGameBackBrieflyAndTakesTheRowWithTheNextBoar
     EXPECT_EQ(Query("SELECT COUNT(*), MAX(last_board), MAX(total_seconds) FROM games"), (std::vector<Row>{{1, 2, 30}}));
 }
 
+TEST_F(History, ABoardTriedFromTheEditorLeavesNoRowAndTheRowsWaitingForABusyHistoryStay)
+{
+    HistoryStore store;
+    ASSERT_TRUE(store.IsAvailable());
+    HistoryRecorder recorder = Recorder(store);
+    recorder.GameEntered(GameStart::NewGame, "Ola", 1);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-copy"));
+        other.setDatabaseName(QString::fromStdString(File().string()));
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        recorder.BoardSolved(Scored("Ola", 1, 1, 10, 10));
+        ASSERT_TRUE(store.HasWaitingRows());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-copy"));
+    recorder.BoardSolved(Practice(kBoardOfNoSet, 7));
+    recorder.BoardSolved(Scored("Ola", 1, 2, 20, 30));
+
+    EXPECT_EQ(store.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 10}, {2, 20}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM boards WHERE practice = 1"), (std::vector<Row>{{0}}));
+    EXPECT_TRUE(notices.empty());
+}
+
 // Which game each board goes to, over runs of the game (a new recorder and store per run).
 struct Entry {
     GameStart start;

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -348,6 +349,7 @@ TEST_F(BoardEditor, ZagrajPlaysTheBoardAtOnceAsPractice)
     EXPECT_FALSE(SameCells(round.PlayBoard, drawn)) << "scrambled";
     EXPECT_TRUE(window->findChild<TPanel*>("P28")->isVisible());
     EXPECT_FALSE(window->findChild<TPanel*>("P12")->isVisible());
+    EXPECT_EQ(window->LNrPlanszy->text(), "–") << "the board is numbered in no set";
 }
 
 TEST_F(BoardEditor, ABoardOfTheSetIsCopiedAsAStart)
