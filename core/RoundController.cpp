@@ -4,6 +4,7 @@
 
 #include "core/RoundController.h"
 
+#include "core/ScrambleCode.h"
 #include "core/TurnSequence.h"
 #include "core/Turns.h"
 
@@ -232,6 +233,7 @@ void RoundController::AfterMove()
 void RoundController::ScoreSolvedBoard()
 {
     player_.TotalSeconds = AddSeconds(player_.TotalSeconds, round_.RoundSeconds);
+    player_.LastSolved = BoardScramble{round_.BoardNo, round_.Seed};
     ReportSolved();
     player_.PlayerSlot =
         services_.progress.StoreProgress(player_.PlayerSlot, player_.PlayerName, round_.BoardNo, player_.TotalSeconds);
@@ -244,6 +246,10 @@ void RoundController::ReportSolved()
     board.seconds = std::max(round_.RoundSeconds, 0);
     board.turns = static_cast<int>(round_.Turns.size());
     board.practice = round_.PracticeMode;
+    if (round_.Daily) {
+        board.windows1250Name = round_.Daily->windows1250Name;
+        board.daily = round_.Daily->day;
+    }
     if (!board.practice) {
         board.windows1250Name = player_.PlayerName;
         board.slot = player_.PlayerSlot;
@@ -314,9 +320,20 @@ void RoundController::PlayPracticeBoard(int boardNo, std::uint32_t seed)
     Submit(Command::StartBoard, [this, boardNo, seed] { SetUpPracticeBoard(boardNo, seed); });
 }
 
-void RoundController::SetUpPracticeBoard(int boardNo, std::uint32_t seed)
+void RoundController::PlayDailyBoard(const std::string& windows1250Name, const CalendarDay& day)
+{
+    if (windows1250Name.empty())
+        return;
+    Submit(Command::StartBoard, [this, daily = DailyRound{day, windows1250Name}] {
+        const BoardScramble scramble = BoardOfTheDay(daily.day, BoardSetFingerprint(services_.boards));
+        SetUpPracticeBoard(scramble.boardNo, scramble.seed, daily);
+    });
+}
+
+void RoundController::SetUpPracticeBoard(int boardNo, std::uint32_t seed, std::optional<DailyRound> daily)
 {
     round_.PracticeMode = true;
+    round_.Daily = std::move(daily);
     round_.BoardNo = boardNo;
     StopClock();
     StartRound(seed);
@@ -340,6 +357,7 @@ void RoundController::BeginNewGame(const std::string& windows1250Name, int slot)
 {
     // Only the game just finished may enter the ranking, never the game of whoever plays next.
     player_.RecordPending = false;
+    player_.LastSolved.reset();
     player_.PlayerSlot = slot;
     player_.PlayerName = windows1250Name;
     player_.TotalSeconds = 0;
@@ -362,6 +380,7 @@ StartOutcome RoundController::ContinueGame(int slot)
 void RoundController::GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds)
 {
     player_.RecordPending = false;
+    player_.LastSolved.reset();
     player_.PlayerName = windows1250Name;
     player_.PlayerSlot = slot;
     services_.events.GameEntered(GameStart::Continued, player_.PlayerName, slot);
@@ -383,6 +402,7 @@ void RoundController::GoOnWithGame(const std::string& windows1250Name, int slot,
 void RoundController::BeginScoredBoard()
 {
     round_.PracticeMode = false;
+    round_.Daily.reset();
     round_.RoundSeconds = 0;
     services_.events.ScoredGameStarted(player_.PlayerName, round_.BoardNo, player_.TotalSeconds);
     StopClock();
@@ -394,6 +414,7 @@ void RoundController::OfferFinishedGame()
 {
     StopClock();
     round_.PracticeMode = false;
+    round_.Daily.reset();
     round_.BoardNo = kLastBoard;
     player_.RecordPending = true;
     player_.PendingFromRoster = true;

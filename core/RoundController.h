@@ -9,6 +9,7 @@
 // pause it must outlast is a timed phase, ended by PhaseTimeUp.
 
 #include "core/Board.h"
+#include "core/BoardOfTheDay.h"
 #include "core/Cursor.h"
 #include "core/GameState.h"
 #include "core/Random.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,10 @@ public:
     // Board `boardNo` (1 ... 100) as the scramble of `seed` left it, as a practice board: what a
     // scramble code names.
     void PlayPracticeBoard(int boardNo, std::uint32_t seed);
+    // The board of `day` (see BoardOfTheDay) as a practice board played for the player: its
+    // solution is reported with the player's name and the day. Neither the roster nor the
+    // scored game in progress is touched.
+    void PlayDailyBoard(const std::string& windows1250Name, const CalendarDay& day);
     // A scored game from board 1 for a new player, who is given a roster slot.
     StartOutcome StartNewGame(const std::string& windows1250Name);
     // Continues the game saved in roster slot `slot`.
@@ -118,7 +124,7 @@ private:
     void RestartPracticeBoard();
     void PauseOrResume();
     void StartRound(std::uint32_t seed);
-    void SetUpPracticeBoard(int boardNo, std::uint32_t seed);
+    void SetUpPracticeBoard(int boardNo, std::uint32_t seed, std::optional<DailyRound> daily = std::nullopt);
     void BeginNewGame(const std::string& windows1250Name, int slot);
     void GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
     void Enter(PhaseEvent event);
