@@ -7,7 +7,6 @@
 // machine that has the same board set, so that players can race it; and the player's streak of
 // days on which they solved it.
 
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +20,7 @@ struct CalendarDay {
     int year = 1970;
     int month = 1;
     int day = 1;
-    friend auto operator<=>(const CalendarDay&, const CalendarDay&) = default;
+    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
 };
 
 // "YYYY-MM-DD" of a day that exists; nothing for any other text.

@@ -8,7 +8,7 @@ namespace obrotki {
 
 InputRule RuleOf(const GameState& state, Command command)
 {
-    if (command == Command::Help && !state.round.PracticeMode)
+    if (command == Command::Help && (!state.round.PracticeMode || state.round.Daily))
         return InputRule::Drop;
     if (command == Command::ShareCode && !ShareableScramble(state))
         return InputRule::Drop;

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The rules of the aids in play: a hint and a shown solution help on a practice board only, and
+// The rules of the aids in play: a hint and a shown solution help on a practice board only (not
+// on the board of the day, which players race), and
 // a scored board's code is given only once it is solved, so that the times of scored games keep
 // their meaning (a second window could otherwise practise the ranked scramble with help); and
 // the problem whose answer is the par of a board's scramble.
@@ -17,8 +18,8 @@
 
 namespace obrotki {
 
-// What `command` does in the game's state: the phase's rule, except that a scored board takes
-// no help, and no code is shown where none may be given.
+// What `command` does in the game's state: the phase's rule, except that a scored board and the
+// board of the day take no help, and no code is shown where none may be given.
 InputRule RuleOf(const GameState& state, Command command);
 
 // The scramble whose code may be given: the practice board (drawn, coded or of the day) set up,

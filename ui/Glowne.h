@@ -34,9 +34,11 @@ class QPushButton;
 
 namespace obrotki {
 
+class BoardOfTheDayWindows;
 class CoverPanel;
 class HistoryWindowPlugin;
 class JunctionCursor;
+class ScrambleCodes;
 class SolverAids;
 class TClrBevel;
 class TFStat;
@@ -103,6 +105,10 @@ public:
     QAction* Kontynuacja1;
     QAction* Wylosujplansz1;
     QAction* Historia1;
+    QAction* PlanszaDnia1;
+    QAction* GrajKod1;
+    QAction* KodPlanszy1;
+    QAction* KopiujKod1;
     QAction* Pauza1;
     QAction* Cofnij1;
     QAction* Odnowa1;
@@ -136,6 +142,10 @@ public:
     void ListaGraczyClick();
     void Wylosujplansz1Click();
     void Historia1Click();
+    void PlanszaDnia1Click();
+    void GrajKod1Click();
+    void KodPlanszy1Click();
+    void KopiujKod1Click();
     void Statystyka1Click();
     void Oprogramie1Click();
     void Zamknij1Click();
@@ -224,6 +234,8 @@ private:
     std::unique_ptr<TFStat> statistics_;
     std::unique_ptr<TForm2> help_;
     std::unique_ptr<SolverAids> aids_;
+    ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
+    BoardOfTheDayWindows* daily_ = nullptr; // the board of the day's dialogs, a child of the window
     HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
     std::unique_ptr<QDialog> history_;
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change

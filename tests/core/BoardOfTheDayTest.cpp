@@ -118,6 +118,8 @@ TEST(BoardOfTheDay, IsAPracticeBoardOfThePlayerThatLeavesTheScoredGameAlone)
     EXPECT_TRUE(round.PracticeMode);
     EXPECT_EQ(BoardScramble(round.BoardNo, round.Seed), expected);
     EXPECT_EQ(ShareableScramble(game.state), expected) << "the board of the day has a code too";
+    EXPECT_EQ(RuleOf(game.state, Command::Help), InputRule::Drop) << "a race takes no help";
+    EXPECT_EQ(RuleOf(game.state, Command::TakeBack), InputRule::Take);
     game.ClickThreeTimes(12);
     ASSERT_FALSE(game.view.solved.empty());
     const SolvedBoard& solved = game.view.solved.back();
@@ -133,6 +135,7 @@ TEST(BoardOfTheDay, IsAPracticeBoardOfThePlayerThatLeavesTheScoredGameAlone)
     game.RunOutPhaseTimer();
     game.controller.DrawPracticeBoard();
     EXPECT_FALSE(game.state.round.Daily) << "a drawn board is no board of the day";
+    EXPECT_EQ(RuleOf(game.state, Command::Help), InputRule::Take);
     game.controller.PlayDailyBoard("", day);
     EXPECT_FALSE(game.state.round.Daily) << "nobody's board of the day is not played";
 }
