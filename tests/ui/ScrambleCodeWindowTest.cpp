@@ -15,6 +15,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/BoardOfTheDay.h"
 #include "ui/Glowne.h"
+#include "ui/Language.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
@@ -250,6 +251,18 @@ TEST(DailyResultLine, SaysTheTimeAndTheTurnsInPolishCounts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DailyResultLine(kDay, 37, c.seconds, c.turns), QString("Obrotki 2026-12-16, plansza 37: ") + c.figures);
+}
+
+TEST(DailyResultLine, InEnglishCountsMovesTheEnglishWay)
+{
+    struct BackToPolish {
+        ~BackToPolish() { ApplyLanguage(Language::Polish); }
+    } backToPolish;
+    ApplyLanguage(Language::English);
+    struct Case { int seconds; int turns; const char* figures; };
+    const Case cases[] = {{0, 1, "0 s, 1 move"}, {72, 34, "1 min 12 s, 34 moves"}, {9, 21, "9 s, 21 moves"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DailyResultLine(kDay, 37, c.seconds, c.turns), QString("Obrotki 2026-12-16, board 37: ") + c.figures);
 }
 
 } // namespace
