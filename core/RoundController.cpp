@@ -22,7 +22,8 @@ std::uint16_t AddSeconds(std::uint16_t total, int roundSeconds)
 }
 
 RoundController::RoundController(GameState& state, RoundServices services)
-    : state_(state), round_(state.round), player_(state.progress), services_(services)
+    : state_(state), round_(state.round), player_(state.progress), services_(services),
+      boardsFingerprint_(BoardSetFingerprint(services.boards))
 {
 }
 
@@ -60,6 +61,7 @@ StartOutcome RoundController::Start()
     } catch (const std::exception&) {
         return StartOutcome::NoBoardFile;
     }
+    boardsFingerprint_ = BoardSetFingerprint(services_.boards);
     services_.roster.LoadRoster();
     ShowDemonstration();
     return StartOutcome::Started;
@@ -325,7 +327,7 @@ void RoundController::PlayDailyBoard(const std::string& windows1250Name, const C
     if (windows1250Name.empty())
         return;
     Submit(Command::StartBoard, [this, daily = DailyRound{day, windows1250Name}] {
-        const BoardScramble scramble = BoardOfTheDay(daily.day, BoardSetFingerprint(services_.boards));
+        const BoardScramble scramble = BoardOfTheDay(daily.day, boardsFingerprint_);
         SetUpPracticeBoard(scramble.boardNo, scramble.seed, daily);
     });
 }

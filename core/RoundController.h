@@ -107,6 +107,9 @@ public:
     std::vector<ListedPlayer> ListPlayers();
     // The board set Start read (empty until then, or when there was no board file).
     const BoardSet& Boards() const { return services_.boards; }
+    // The fingerprint of that set (see BoardSetFingerprint), worked out when the controller is
+    // made and again when Start has read the set.
+    std::uint32_t BoardsFingerprint() const { return boardsFingerprint_; }
     // The statistics window shown from the menu: the ranking is listed, and a finished game
     // still waiting for it (its ranking could not be read before) is offered again. Part of the
     // window's command that shows the statistics, which the window submits.
@@ -148,6 +151,7 @@ private:
     RoundServices services_;
     PhaseEnd timedPhaseEnd_ = nullptr;  // what ends the timed phase running, if one runs
     std::vector<HeldCommand> held_;     // commands made during the pause after a new game
+    std::uint32_t boardsFingerprint_ = 0;
 };
 
 } // namespace obrotki

@@ -81,7 +81,7 @@ std::optional<QString> ScrambleCodes::ShareableCode() const
     const std::optional<BoardScramble> scramble = ShareableScramble(game_.State());
     if (!scramble)
         return std::nullopt;
-    const ScrambleCode code{kScrambleCodeVersion, BoardSetFingerprint(game_.Controller().Boards()), scramble->boardNo,
+    const ScrambleCode code{kScrambleCodeVersion, game_.Controller().BoardsFingerprint(), scramble->boardNo,
                             scramble->seed};
     return QString::fromStdString(WriteScrambleCode(code));
 }
@@ -150,7 +150,7 @@ void ScrambleCodes::AskForCode()
 
 void ScrambleCodes::PlayCode(QDialog& dialog, const QLineEdit& field)
 {
-    const CodeReading reading = ReadScrambleCode(field.text().toStdString(), game_.Controller().Boards());
+    const CodeReading reading = ReadScrambleCode(field.text().toStdString(), game_.Controller().BoardsFingerprint());
     if (!reading.code) {
         OpenMessageBox(&dialog, tr("Graj kod"), tr("Tego kodu nie można zagrać: %1.").arg(CodeFaultText(reading.fault)),
                        QStringLiteral("CodeError"));
