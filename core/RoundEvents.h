@@ -30,9 +30,9 @@ struct SolvedBoard {
     bool practice = false;
     // The player of a scored board or of the board of the day; empty for other practice boards.
     std::string windows1250Name;
-    std::optional<CalendarDay> daily; // the day whose board of the day it is
     int slot = 0;
     std::uint16_t totalSeconds = 0; // the game's total after the board
+    std::optional<CalendarDay> daily; // the day whose board of the day it is
 };
 
 // How a scored game started: from board 1 under a new name, or going on from a roster slot.
