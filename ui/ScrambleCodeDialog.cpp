@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,14 @@ QString CodeFaultText(CodeFault fault)
 ScrambleCodes::ScrambleCodes(Game& game, QWidget& window)
     : QObject(&window), game_(game), window_(window), subscription_(game.Events(), *this)
 {
+    window_.installEventFilter(this);
+}
+
+bool ScrambleCodes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::LanguageChange)
+        ShowCodeOnRoundPanel();
+    return false;
 }
 
 ScrambleCodes::~ScrambleCodes() = default;

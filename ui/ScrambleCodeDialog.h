@@ -46,6 +46,10 @@ public:
     // "Graj kod…": the dialog "PlayCodeDialog".
     void AskForCode();
 
+protected:
+    // The round panel's tooltip follows the window's language.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void PhaseChanged(Phase phase) override;
     void ShowCodeOnRoundPanel();

@@ -117,6 +117,9 @@ TEST_F(CodesWindow, APracticeBoardsCodeIsCopiedAtOnceShownInItsDialogAndOnTheRou
     dialog->reject();
 
     EXPECT_EQ(window.PanelRunda->toolTip(), "Kod planszy: " + code);
+    ApplyLanguage(Language::English);
+    EXPECT_EQ(window.PanelRunda->toolTip(), "Board code: " + code) << "in the window's language";
+    ApplyLanguage(Language::Polish);
 }
 
 TEST_F(CodesWindow, AScoredBoardsCodeIsWithheldUntilItIsSolved)
