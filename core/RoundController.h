@@ -9,6 +9,7 @@
 // pause it must outlast is a timed phase, ended by PhaseTimeUp.
 
 #include "core/Board.h"
+#include "core/BoardOfTheDay.h"
 #include "core/Cursor.h"
 #include "core/GameState.h"
 #include "core/Random.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,10 @@ public:
     // "Zagraj" of the board editor: `board` as a practice board, with a scramble drawn from the
     // clock.
     void TryBoard(const TBoard& board);
+    // The board of `day` (see BoardOfTheDay) as a practice board played for the player: its
+    // solution is reported with the player's name and the day. Neither the roster nor the
+    // scored game in progress is touched.
+    void PlayDailyBoard(const std::string& windows1250Name, const CalendarDay& day);
     // A scored game from board 1 for a new player, who is given a roster slot.
     StartOutcome StartNewGame(const std::string& windows1250Name);
     // Continues the game saved in roster slot `slot`.
@@ -117,6 +123,9 @@ public:
     void RecordHelp();
     // A search found the par of the scramble of board `boardNo`, solved last: the history keeps it.
     void RecordPar(int boardNo, const ScramblePar& par);
+    // The fingerprint of that set (see BoardSetFingerprint), worked out when the controller is
+    // made and again when Start has read the set.
+    std::uint32_t BoardsFingerprint() const { return boardsFingerprint_; }
     // The statistics window shown from the menu: the ranking is listed, and a finished game
     // still waiting for it (its ranking could not be read before) is offered again. Part of the
     // window's command that shows the statistics, which the window submits.
@@ -135,7 +144,8 @@ private:
     void PauseOrResume();
     void StartRound(std::uint32_t seed);
     void SetUpRound(const TBoard& target, std::uint32_t seed);
-    void SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed);
+    void SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed,
+                            std::optional<DailyRound> daily = std::nullopt);
     void BeginNewGame(const std::string& windows1250Name, int slot);
     void GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
     void Enter(PhaseEvent event);
@@ -159,6 +169,7 @@ private:
     RoundServices services_;
     PhaseEnd timedPhaseEnd_ = nullptr;  // what ends the timed phase running, if one runs
     std::vector<HeldCommand> held_;     // commands made during the pause after a new game
+    std::uint32_t boardsFingerprint_ = 0;
 };
 
 } // namespace obrotki

@@ -66,8 +66,13 @@ void HistoryRecorder::Record(const SolvedBoard& solved)
     board.turns = solved.turns;
     board.solvedAt = clock_();
     board.helped = helpShown_;
+    if (solved.daily) {
+        board.player = PlayerName(solved.windows1250Name);
+        board.daily = QDate(solved.daily->year, solved.daily->month, solved.daily->day);
+    }
     if (solved.practice) {
-        board.player = game_ ? game_->player : QString();
+        if (!solved.daily)
+            board.player = game_ ? game_->player : QString();
         store_.RecordPractice(board);
         return;
     }

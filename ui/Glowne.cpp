@@ -8,6 +8,7 @@
 #include "draw/Preview.h"
 #include "records/Names.h"
 #include "resources/ResourcePaths.h"
+#include "ui/BoardOfTheDay.h"
 #include "ui/ClrBevel.h"
 #include "ui/EdytorPlansz.h"
 #include "ui/ErrorReport.h"
@@ -15,9 +16,11 @@
 #include "ui/HistoryTexts.h"
 #include "ui/HistoryWindowPlugin.h"
 #include "ui/InPlace.h"
+#include "ui/NameValidator.h"
 #include "ui/Plugins.h"
 #include "ui/SolverAids.h"
 #include "ui/PomocU.h"
+#include "ui/ScrambleCodeDialog.h"
 #include "ui/StatU.h"
 #include "ui/Widgets.h"
 
@@ -36,7 +39,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QValidator>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -59,19 +61,6 @@ constexpr int kPlayerListHeight = 170;
 constexpr int kListRowHeight = 16;
 
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
-
-// Accepts only text whose every character can be stored in a player's name.
-class NameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        for (const QChar ch : input)
-            if (ch.isSurrogate() || !IsWindows1250Storable(ch.unicode()))
-                return Invalid;
-        return Acceptable;
-    }
-};
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                   bool bold = false, QRgb colour = 0)
@@ -127,6 +116,8 @@ TForm1::TForm1(Game& game, QWidget* parent)
         ShowHelped();
         ShowPar();
     });
+    codes_ = new ScrambleCodes(game_, *this);
+    daily_ = new BoardOfTheDayWindows(game_, *this);
     CreateMenu();
     RetranslateUi();
     setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
@@ -412,6 +403,12 @@ void TForm1::CreateMenu()
     Historia1->setShortcut(Qt::Key_F5);
     Edytorplansz1 = command(Nowagra1->addAction(QString()), "Edytorplansz1", Command::Window, &TForm1::Edytorplansz1Click);
     Edytorplansz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    PlanszaDnia1 = command(Nowagra1->addAction(QString()), "PlanszaDnia1", Command::Window, &TForm1::PlanszaDnia1Click);
+    PlanszaDnia1->setShortcut(Qt::Key_F6);
+    GrajKod1 = command(Nowagra1->addAction(QString()), "GrajKod1", Command::Window, &TForm1::GrajKod1Click);
+    KodPlanszy1 = command(Nowagra1->addAction(QString()), "KodPlanszy1", Command::Window, &TForm1::KodPlanszy1Click);
+    KopiujKod1 = command(Nowagra1->addAction(QString()), "KopiujKod1", Command::ShareCode, &TForm1::KopiujKod1Click);
+    KopiujKod1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Nowagra1->addSeparator();
     Pauza1 = command(Nowagra1->addAction(QString()), "Pauza1", Command::Pause, &TForm1::Pauza1Click);
     Pauza1->setShortcut(Qt::Key_P);
@@ -491,6 +488,10 @@ void TForm1::RetranslateUi()
     Wylosujplansz1->setText(tr("&Wylosuj planszę"));
     Historia1->setText(tr("&Historia"));
     Edytorplansz1->setText(tr("&Edytor plansz"));
+    PlanszaDnia1->setText(tr("P&lansza dnia"));
+    GrajKod1->setText(tr("&Graj kod…"));
+    KodPlanszy1->setText(tr("Kod pl&anszy…"));
+    KopiujKod1->setText(tr("Kop&iuj kod planszy"));
     Pauza1->setText(tr("&Pauza"));
     Cofnij1->setText(tr("&Cofnij"));
     Odnowa1->setText(tr("&Od nowa"));
@@ -655,6 +656,22 @@ void TForm1::Wylosujplansz1Click()
     CloseNamePanel();
     game_.Controller().DrawPracticeBoard();
 }
+
+void TForm1::PlanszaDnia1Click()
+{
+    CloseNamePanel();
+    daily_->AskForPlayer();
+}
+
+void TForm1::GrajKod1Click()
+{
+    CloseNamePanel();
+    codes_->AskForCode();
+}
+
+void TForm1::KodPlanszy1Click() { codes_->ShowCode(); }
+
+void TForm1::KopiujKod1Click() { codes_->CopyCode(); }
 
 void TForm1::Statystyka1Click() { StatisticsWindow().Present(); }
 

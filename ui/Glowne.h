@@ -34,10 +34,12 @@ class QPushButton;
 
 namespace obrotki {
 
+class BoardOfTheDayWindows;
 class CoverPanel;
 class TEdytorPlansz;
 class HistoryWindowPlugin;
 class JunctionCursor;
+class ScrambleCodes;
 class SolverAids;
 class TClrBevel;
 class TFStat;
@@ -107,6 +109,10 @@ public:
     QAction* Wylosujplansz1;
     QAction* Historia1;
     QAction* Edytorplansz1;
+    QAction* PlanszaDnia1;
+    QAction* GrajKod1;
+    QAction* KodPlanszy1;
+    QAction* KopiujKod1;
     QAction* Pauza1;
     QAction* Cofnij1;
     QAction* Odnowa1;
@@ -141,6 +147,10 @@ public:
     void Wylosujplansz1Click();
     void Historia1Click();
     void Edytorplansz1Click();
+    void PlanszaDnia1Click();
+    void GrajKod1Click();
+    void KodPlanszy1Click();
+    void KopiujKod1Click();
     void Statystyka1Click();
     void Oprogramie1Click();
     void Zamknij1Click();
@@ -228,6 +238,8 @@ private:
     std::unique_ptr<TFStat> statistics_;
     std::unique_ptr<TForm2> help_;
     std::unique_ptr<SolverAids> aids_;
+    ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
+    BoardOfTheDayWindows* daily_ = nullptr; // the board of the day's dialogs, a child of the window
     HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
     std::unique_ptr<QDialog> history_;
     std::unique_ptr<TEdytorPlansz> editor_;

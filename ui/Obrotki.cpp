@@ -22,7 +22,7 @@ int RunGame(int argc, char** argv, const std::optional<obrotki::ScrambleCode>& c
     obrotki::TForm1 Form1(game);
     Form1.show();
     // The window has loaded the board set by now; one that failed to load is not the code's set.
-    if (code && obrotki::BoardSetFingerprint(game.Controller().Boards()) == code->fingerprint)
+    if (code && game.Controller().BoardsFingerprint() == code->fingerprint)
         game.Controller().PlayPracticeBoard(code->boardNo, code->seed);
     return app.exec();
 }

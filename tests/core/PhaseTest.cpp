@@ -29,7 +29,7 @@ constexpr PhaseEvent kAllEvents[] = {PhaseEvent::PracticeDrawn,        PhaseEven
 
 constexpr Command kAllCommands[] = {Command::Turn,  Command::MoveCursor, Command::TakeBack, Command::Restart,
                                     Command::Pause, Command::StartBoard, Command::Window,
-                                    Command::Help};
+                                    Command::Help, Command::ShareCode};
 
 // The whole table, written out: every pair not listed has no transition.
 std::map<std::pair<Phase, PhaseEvent>, Phase> ExpectedTable()
@@ -70,16 +70,16 @@ TEST(PhaseTable, HasExactlyTheTransitionsOfTheRound)
 }
 
 // Each phase's rule for each command, written out: T takes, D drops, H holds. The columns are
-// Turn, MoveCursor, TakeBack, Restart, Pause, StartBoard, Window, Help.
+// Turn, MoveCursor, TakeBack, Restart, Pause, StartBoard, Window, Help, ShareCode.
 TEST(PhaseTable, TheRuleOfEachCommandInEachPhase)
 {
     struct Case { Phase phase; const char* rules; bool timed; };
     const Case cases[] = {
-        {Phase::Demonstration, "DDDDDTTD", false}, {Phase::NewGamePause, "HHHHHHHH", true},
-        {Phase::Playing, "TTTTTTTT", false},       {Phase::Solved, "DDDTDTTD", false},
-        {Phase::Interlude, "DDDDDDDD", true},      {Phase::PracticeFinal, "DDDDDDDD", true},
-        {Phase::Finale, "DDDDDDDD", true},         {Phase::Finished, "DDDDDTTD", false},
-        {Phase::Paused, "DDDDTTTD", false},
+        {Phase::Demonstration, "DDDDDTTDT", false}, {Phase::NewGamePause, "HHHHHHHHH", true},
+        {Phase::Playing, "TTTTTTTTT", false},       {Phase::Solved, "DDDTDTTDT", false},
+        {Phase::Interlude, "DDDDDDDDD", true},      {Phase::PracticeFinal, "DDDDDDDDD", true},
+        {Phase::Finale, "DDDDDDDDD", true},         {Phase::Finished, "DDDDDTTDT", false},
+        {Phase::Paused, "DDDDTTTDT", false},
     };
     const auto letter = [](InputRule rule) { return rule == InputRule::Take ? 'T' : rule == InputRule::Drop ? 'D' : 'H'; };
     for (const Case& c : cases) {

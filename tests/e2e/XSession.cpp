@@ -123,7 +123,7 @@ QImage XServer::Screenshot() const
 }
 
 Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale, const QProcessEnvironment& environment,
-           const QString& program)
+           const QString& program, const QStringList& arguments)
     : x_(x), scale_(scale)
 {
     auto env = QProcessEnvironment::systemEnvironment();
@@ -148,7 +148,7 @@ Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale, co
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(QString::fromStdString(workDir.string()));
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(program.isEmpty() ? QStringLiteral(OBROTKI_BINARY) : program, {});
+    process_.start(program.isEmpty() ? QStringLiteral(OBROTKI_BINARY) : program, arguments);
 }
 
 Game::~Game()
