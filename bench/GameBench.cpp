@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How long the game's hot paths take: a turn with its repaint, the board view and the
-// miniature, the solved test, the scramble, loading the board file and one whole move through
-// the round controller. The bound beside them is the least any repaint can cost: filling the
-// 446 x 446 view picture once and copying it once.
+// miniature, the solved test, the scramble, loading the board file, one whole move through the
+// round controller, and a practice board set up drawn or from its code. The bound beside them
+// is the least any repaint can cost: filling the 446 x 446 view picture once and copying it once.
 //
 //   obrotki_bench                          run the benchmarks
 //   obrotki_bench --write-boards=FILE      write the board file they use (for bench/startup.sh)
@@ -13,6 +13,7 @@
 #include "core/Board.h"
 #include "core/Random.h"
 #include "core/RoundController.h"
+#include "core/ScrambleCode.h"
 #include "core/Turns.h"
 #include "draw/BoardView.h"
 #include "draw/Preview.h"
@@ -206,6 +207,30 @@ void WholeMove(benchmark::State& bench)
     bench.SetLabel(bench.range(0) ? "painting view" : "null view");
 }
 BENCHMARK(WholeMove)->Arg(0)->Arg(1);
+
+// A practice board set up through the controller, with its repaints: drawn (F4: board and seed
+// from the clock) or named by a code (read and checked against the board set, as "Graj kod…"
+// and --code do).
+void SetUpDrawnBoard(benchmark::State& bench)
+{
+    RoundInPlay round(true);
+    for (auto _ : bench)
+        round.controller.DrawPracticeBoard();
+}
+BENCHMARK(SetUpDrawnBoard);
+
+void SetUpCodedBoard(benchmark::State& bench)
+{
+    RoundInPlay round(true);
+    // The controller works the set's fingerprint out once, when it reads the board file.
+    const std::uint32_t fingerprint = BoardSetFingerprint(*round.boards);
+    const std::string code = WriteScrambleCode({kScrambleCodeVersion, fingerprint, 37, 4242});
+    for (auto _ : bench) {
+        const CodeReading reading = ReadScrambleCode(code, fingerprint);
+        round.controller.PlayPracticeBoard(reading.code->boardNo, reading.code->seed);
+    }
+}
+BENCHMARK(SetUpCodedBoard);
 
 void LoadBoards(benchmark::State& bench)
 {

@@ -8,10 +8,12 @@
 // the sound switch, which starts on.
 
 #include "core/Board.h"
+#include "core/BoardOfTheDay.h"
 #include "core/Junctions.h"
 #include "core/Phase.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,7 @@ struct Round {
     TBoard Scramble{};       // the play board as the scramble left it
     std::vector<int> ScrambleTurns; // the junctions the scramble turned counter-clockwise, in order
     std::uint32_t Seed = 0;  // the seed of the scramble: with BoardNo, what the board's code names
+    std::optional<DailyRound> Daily; // the board is the board of the day, played for a player
     int Cursor = 0;          // the junction the keyboard turns; 0 when the board has none
     bool Helped = false;     // a hint or the solution was shown on this board
 };
@@ -57,6 +60,8 @@ struct PlayerProgress {
     // The pending game came back from a roster slot at board 100: its entry may have reached the
     // ranking file before the slot's reset did, so a ranking entry of its name and seconds is it.
     bool PendingFromRoster = false;
+    // The board of the game solved last in this run: its code may be given now that it is solved.
+    std::optional<BoardScramble> LastSolved;
 };
 
 struct Settings {

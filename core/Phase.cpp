@@ -87,6 +87,7 @@ InputRule RuleOf(Phase phase, Command command)
         return TakeIf(Allows(phase, PhaseEvent::PauseRequested) || Allows(phase, PhaseEvent::ResumeRequested));
     case Command::StartBoard:
     case Command::Window:
+    case Command::ShareCode:
         return TakeIf(Allows(phase, PhaseEvent::PracticeDrawn));
     }
     return InputRule::Drop;

@@ -33,6 +33,7 @@ enum class Command {
     StartBoard, // a practice board drawn, a game started or continued
     Window,     // a panel or window opened or closed, a setting switched, the program closed
     Help,       // a hint or the solution shown on the board in play
+    ShareCode,  // the code of a board's scramble shown or copied
 };
 
 // What happens to a command in a phase.

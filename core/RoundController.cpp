@@ -5,7 +5,7 @@
 #include "core/RoundController.h"
 
 #include "core/Hint.h"
-
+#include "core/ScrambleCode.h"
 #include "core/TurnSequence.h"
 #include "core/Turns.h"
 
@@ -23,7 +23,8 @@ std::uint16_t AddSeconds(std::uint16_t total, int roundSeconds)
 }
 
 RoundController::RoundController(GameState& state, RoundServices services)
-    : state_(state), round_(state.round), player_(state.progress), services_(services)
+    : state_(state), round_(state.round), player_(state.progress), services_(services),
+      boardsFingerprint_(BoardSetFingerprint(services.boards))
 {
 }
 
@@ -47,7 +48,7 @@ void RoundController::EnterTimed(PhaseEvent event, int milliseconds, PhaseEnd en
 
 void RoundController::Submit(Command command, std::function<void()> action)
 {
-    switch (RuleOf(state_.phase, command)) {
+    switch (RuleOf(state_, command)) {
     case InputRule::Take: action(); return;
     case InputRule::Defer: held_.push_back({command, std::move(action)}); return;
     case InputRule::Drop: return;
@@ -65,6 +66,7 @@ StartOutcome RoundController::Start()
     } catch (const std::exception&) {
         return StartOutcome::NoBoardFile;
     }
+    boardsFingerprint_ = BoardSetFingerprint(services_.boards);
     services_.roster.LoadRoster();
     ShowDemonstration();
     return StartOutcome::Started;
@@ -148,7 +150,7 @@ void RoundController::UndoTurn() { Submit(Command::TakeBack, [this] { TakeBackTu
 
 void RoundController::TakeBackTurn()
 {
-    if (!round_.PracticeMode || round_.Turns.empty())
+    if (round_.Turns.empty())
         return;
     const Turn last = round_.Turns.back();
     round_.Turns.pop_back();
@@ -165,8 +167,6 @@ void RoundController::RestartBoard() { Submit(Command::Restart, [this] { Restart
 
 void RoundController::RestartPracticeBoard()
 {
-    if (!round_.PracticeMode)
-        return;
     StopClock();
     round_.PlayBoard = round_.Scramble;
     round_.Turns.clear();
@@ -241,6 +241,7 @@ void RoundController::AfterMove()
 void RoundController::ScoreSolvedBoard()
 {
     player_.TotalSeconds = AddSeconds(player_.TotalSeconds, round_.RoundSeconds);
+    player_.LastSolved = BoardScramble{round_.BoardNo, round_.Seed};
     ReportSolved();
     player_.PlayerSlot =
         services_.progress.StoreProgress(player_.PlayerSlot, player_.PlayerName, round_.BoardNo, player_.TotalSeconds);
@@ -253,6 +254,10 @@ void RoundController::ReportSolved()
     board.seconds = std::max(round_.RoundSeconds, 0);
     board.turns = static_cast<int>(round_.Turns.size());
     board.practice = round_.PracticeMode;
+    if (round_.Daily) {
+        board.windows1250Name = round_.Daily->windows1250Name;
+        board.daily = round_.Daily->day;
+    }
     if (!board.practice) {
         board.windows1250Name = player_.PlayerName;
         board.slot = player_.PlayerSlot;
@@ -334,9 +339,29 @@ void RoundController::PlayPracticeBoard(const TBoard& board, std::uint32_t seed)
     Submit(Command::StartBoard, [this, board, seed] { SetUpPracticeBoard(kBoardOfNoSet, board, seed); });
 }
 
-void RoundController::SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed)
+void RoundController::TryBoard(const TBoard& board)
+{
+    Submit(Command::StartBoard, [this, board] {
+        services_.random.ReseedFromClock();
+        SetUpPracticeBoard(kBoardOfNoSet, board, services_.random.DrawSeed());
+    });
+}
+
+void RoundController::PlayDailyBoard(const std::string& windows1250Name, const CalendarDay& day)
+{
+    if (windows1250Name.empty())
+        return;
+    Submit(Command::StartBoard, [this, daily = DailyRound{day, windows1250Name}] {
+        const BoardScramble scramble = BoardOfTheDay(daily.day, boardsFingerprint_);
+        SetUpPracticeBoard(scramble.boardNo, services_.boards.Board(scramble.boardNo), scramble.seed, daily);
+    });
+}
+
+void RoundController::SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed,
+                                         std::optional<DailyRound> daily)
 {
     round_.PracticeMode = true;
+    round_.Daily = std::move(daily);
     round_.BoardNo = boardNo;
     StopClock();
     SetUpRound(target, seed);
@@ -360,6 +385,7 @@ void RoundController::BeginNewGame(const std::string& windows1250Name, int slot)
 {
     // Only the game just finished may enter the ranking, never the game of whoever plays next.
     player_.RecordPending = false;
+    player_.LastSolved.reset();
     player_.PlayerSlot = slot;
     player_.PlayerName = windows1250Name;
     player_.TotalSeconds = 0;
@@ -382,6 +408,7 @@ StartOutcome RoundController::ContinueGame(int slot)
 void RoundController::GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds)
 {
     player_.RecordPending = false;
+    player_.LastSolved.reset();
     player_.PlayerName = windows1250Name;
     player_.PlayerSlot = slot;
     services_.events.GameEntered(GameStart::Continued, player_.PlayerName, slot);
@@ -403,6 +430,7 @@ void RoundController::GoOnWithGame(const std::string& windows1250Name, int slot,
 void RoundController::BeginScoredBoard()
 {
     round_.PracticeMode = false;
+    round_.Daily.reset();
     round_.RoundSeconds = 0;
     services_.events.ScoredGameStarted(player_.PlayerName, round_.BoardNo, player_.TotalSeconds);
     StopClock();
@@ -414,6 +442,7 @@ void RoundController::OfferFinishedGame()
 {
     StopClock();
     round_.PracticeMode = false;
+    round_.Daily.reset();
     round_.BoardNo = kLastBoard;
     player_.RecordPending = true;
     player_.PendingFromRoster = true;

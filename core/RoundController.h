@@ -9,6 +9,7 @@
 // pause it must outlast is a timed phase, ended by PhaseTimeUp.
 
 #include "core/Board.h"
+#include "core/BoardOfTheDay.h"
 #include "core/Cursor.h"
 #include "core/GameState.h"
 #include "core/Random.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +63,7 @@ public:
     bool TurnJunction(int n, Direction way = Direction::Clockwise);
 
     // Runs `action`, holds it until the pause after a new game is over or drops it, as RuleOf
-    // says for `command` in the phase. Every command of the player comes through here, the
+    // says for `command` in the game's state. Every command of the player comes through here, the
     // window's own too: what is held is handed on in the order it came, each by the rule of the
     // phase it then meets.
     void Submit(Command command, std::function<void()> action);
@@ -105,6 +107,13 @@ public:
     // A board of no set (one being drawn in the editor) as the scramble of `seed` left it, as a
     // practice board numbered kBoardOfNoSet.
     void PlayPracticeBoard(const TBoard& board, std::uint32_t seed);
+    // "Zagraj" of the board editor: `board` as a practice board, with a scramble drawn from the
+    // clock.
+    void TryBoard(const TBoard& board);
+    // The board of `day` (see BoardOfTheDay) as a practice board played for the player: its
+    // solution is reported with the player's name and the day. Neither the roster nor the
+    // scored game in progress is touched.
+    void PlayDailyBoard(const std::string& windows1250Name, const CalendarDay& day);
     // A scored game from board 1 for a new player, who is given a roster slot.
     StartOutcome StartNewGame(const std::string& windows1250Name);
     // Continues the game saved in roster slot `slot`.
@@ -118,6 +127,9 @@ public:
     void RecordHelp();
     // A search found the par of the scramble of board `boardNo`, solved last: the history keeps it.
     void RecordPar(int boardNo, const ScramblePar& par);
+    // The fingerprint of that set (see BoardSetFingerprint), worked out when the controller is
+    // made and again when Start has read the set.
+    std::uint32_t BoardsFingerprint() const { return boardsFingerprint_; }
     // The statistics window shown from the menu: the ranking is listed, and a finished game
     // still waiting for it (its ranking could not be read before) is offered again. Part of the
     // window's command that shows the statistics, which the window submits.
@@ -136,7 +148,8 @@ private:
     void PauseOrResume();
     void StartRound(std::uint32_t seed);
     void SetUpRound(const TBoard& target, std::uint32_t seed);
-    void SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed);
+    void SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed,
+                            std::optional<DailyRound> daily = std::nullopt);
     void BeginNewGame(const std::string& windows1250Name, int slot);
     void GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
     void Enter(PhaseEvent event);
@@ -160,6 +173,7 @@ private:
     RoundServices services_;
     PhaseEnd timedPhaseEnd_ = nullptr;  // what ends the timed phase running, if one runs
     std::vector<HeldCommand> held_;     // commands made during the pause after a new game
+    std::uint32_t boardsFingerprint_ = 0;
     std::vector<TBoard> practiceBoards_; // an own set to draw practice boards from, if chosen
 };
 

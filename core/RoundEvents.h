@@ -7,6 +7,7 @@
 // history records some of them; tests record them all.
 
 #include "core/Board.h"
+#include "core/BoardOfTheDay.h"
 #include "core/GameState.h"
 #include "core/Junctions.h"
 #include "core/Phase.h"
@@ -27,9 +28,11 @@ struct SolvedBoard {
     int seconds = 0; // the seconds the board added to the game's total (practice: its round time)
     int turns = 0;   // the player's turns of the board
     bool practice = false;
-    std::string windows1250Name; // the player of a scored board; empty for practice
+    // The player of a scored board or of the board of the day; empty for other practice boards.
+    std::string windows1250Name;
     int slot = 0;
     std::uint16_t totalSeconds = 0; // the game's total after the board
+    std::optional<CalendarDay> daily; // the day whose board of the day it is
 };
 
 // The fewest moves known to solve a board's scramble, and whether a search proved that no

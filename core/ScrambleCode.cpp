@@ -200,8 +200,13 @@ CodeReading ReadScrambleCode(std::string_view text)
 
 CodeReading ReadScrambleCode(std::string_view text, const BoardSet& boards)
 {
+    return ReadScrambleCode(text, BoardSetFingerprint(boards));
+}
+
+CodeReading ReadScrambleCode(std::string_view text, std::uint32_t boardSetFingerprint)
+{
     CodeReading reading = ReadScrambleCode(text);
-    if (reading.code && reading.code->fingerprint != BoardSetFingerprint(boards))
+    if (reading.code && reading.code->fingerprint != boardSetFingerprint)
         return Refused(CodeFault::OtherBoardSet);
     return reading;
 }

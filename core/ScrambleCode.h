@@ -62,5 +62,7 @@ std::string WriteScrambleCode(const ScrambleCode& code);
 CodeReading ReadScrambleCode(std::string_view text);
 // Reads a code and refuses one made for a board set other than `boards`.
 CodeReading ReadScrambleCode(std::string_view text, const BoardSet& boards);
+// The same with the set's fingerprint worked out before.
+CodeReading ReadScrambleCode(std::string_view text, std::uint32_t boardSetFingerprint);
 
 } // namespace obrotki

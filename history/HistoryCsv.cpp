@@ -16,8 +16,11 @@ namespace obrotki {
 namespace {
 
 // The columns are named in Polish, as the player reads them, whatever the window's language.
-// The par and whether it is proven stay empty while the par is unknown.
-constexpr char kHeader[] = "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc";
+// The par and whether it is proven stay empty while the par is unknown; the day of a board of
+// the day, and the fingerprint of a board set other than the directory's own, empty for others.
+constexpr char kHeader[] =
+    "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc,plansza_dnia,zestaw_plansz";
+constexpr char kDateFormat[] = "yyyy-MM-dd";
 constexpr char kScored[] = "gra";
 constexpr char kPractice[] = "trening";
 constexpr char kYes[] = "tak";
@@ -59,7 +62,9 @@ QString Row(const HistoryBoard& board)
                        board.game ? QString::number(*board.game) : QString(),
                        board.par ? QString::number(board.par->moves) : QString(),
                        board.par ? YesNo(board.par->proven) : QString(),
-                       YesNo(board.helped)}
+                       YesNo(board.helped),
+                       board.daily ? board.daily->toString(QLatin1String(kDateFormat)) : QString(),
+                       board.boardSet ? QString::number(*board.boardSet) : QString()}
         .join(QLatin1Char(','));
 }
 

@@ -55,14 +55,24 @@ void HistoryRecorder::ParFound(int boardNo, const ScramblePar& par)
 
 void HistoryRecorder::Record(const SolvedBoard& solved)
 {
+    // A board tried from the editor belongs to no set, and its number names no board: it has no
+    // place in the history. Handed to the store, the row would be refused and take the rows
+    // waiting for a busy history with it.
+    if (solved.boardNo == kBoardOfNoSet)
+        return;
     HistoryBoard board;
     board.boardNo = solved.boardNo;
     board.seconds = solved.seconds;
     board.turns = solved.turns;
     board.solvedAt = clock_();
     board.helped = helpShown_;
+    if (solved.daily) {
+        board.player = PlayerName(solved.windows1250Name);
+        board.daily = QDate(solved.daily->year, solved.daily->month, solved.daily->day);
+    }
     if (solved.practice) {
-        board.player = game_ ? game_->player : QString();
+        if (!solved.daily)
+            board.player = game_ ? game_->player : QString();
         store_.RecordPractice(board);
         return;
     }

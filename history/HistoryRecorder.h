@@ -5,7 +5,7 @@
 #pragma once
 // Listens to the round controller and writes each solved board to the history: a scored board
 // into the game the player entered with "Nowa gra" or "Kontynuacja", a practice board under
-// the player who last entered a game. The game adds what the round does not know: that help was
+// the player who last entered a game, the board of the day under the player it was played for. The game adds what the round does not know: that help was
 // shown on the board in play, and the par of a board's scramble once a search has found it. It
 // never throws into the round; what the store has to tell the player is handed to `tell`.
 

@@ -92,6 +92,13 @@ const std::vector<SchemaStep> kSchemaSteps = {
       "ALTER TABLE boards ADD COLUMN helped INTEGER NOT NULL DEFAULT 0 CHECK (helped IN (0, 1))"},
      {"par", "par_proven", "helped"},
      {}},
+    // 3: the day of a board of the day, kept once per player and day, and the board set a board
+    // came from (its fingerprint; NULL for the set of the game's own directory).
+    {{"ALTER TABLE boards ADD COLUMN daily TEXT CHECK (daily IS NULL OR practice = 1)",
+      "ALTER TABLE boards ADD COLUMN board_set INTEGER CHECK (board_set >= 0)",
+      "CREATE UNIQUE INDEX daily_of_player ON boards(player, daily) WHERE daily IS NOT NULL"},
+     {"daily", "board_set"},
+     {}},
 };
 const int kSchemaVersion = static_cast<int>(kSchemaSteps.size());
 
@@ -236,6 +243,24 @@ QString CountedBoards(const QString& columns, const QString& where, const QStrin
         .arg(columns, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where, order);
 }
 
+// The counted rows of the player's latest game, one per board, in board order: the game of the
+// player's scored row written last.
+QString LatestGameBoards(const QString& columns)
+{
+    return QStringLiteral("SELECT %1 FROM boards WHERE id IN"
+                          " (SELECT MAX(id) FROM boards WHERE game_id ="
+                          " (SELECT game_id FROM boards WHERE player = ? AND practice = 0"
+                          " ORDER BY id DESC LIMIT 1) GROUP BY board) ORDER BY board")
+        .arg(columns);
+}
+
+std::optional<ScramblePar> ParOf(const QVariant& moves, const QVariant& proven)
+{
+    if (moves.isNull())
+        return std::nullopt;
+    return ScramblePar{moves.toInt(), proven.toInt() != 0};
+}
+
 std::vector<BoardTime> BoardTimes(QSqlQuery query)
 {
     std::vector<BoardTime> times;
@@ -279,17 +304,32 @@ GameId ResolveGame(const QSqlDatabase& db, const HistoryBoard& board, const Game
 
 QVariant NullInteger() { return QVariant(QMetaType::fromType<qlonglong>()); }
 
+// The day of a board of the day, when the player has no board of that day yet: the first
+// solution of the day is the player's result, a later one is a practice board like any other.
+QVariant FirstOfTheDay(const QSqlDatabase& db, const QString& player, const std::optional<QDate>& daily)
+{
+    const QVariant none{QMetaType::fromType<QString>()};
+    if (!daily)
+        return none;
+    const QString day = daily->toString(QLatin1String(kDateFormat));
+    const bool kept =
+        RunForValue(db, QStringLiteral("SELECT 1 FROM boards WHERE player = ? AND daily = ?"), {player, day}).isValid();
+    return kept ? none : QVariant(day);
+}
+
 // The row's id.
 std::int64_t InsertBoard(const QSqlDatabase& db, const HistoryBoard& board)
 {
     const QString player = board.player.isNull() ? QStringLiteral("") : board.player; // a null text is SQL's NULL
     const QVariant game = board.game ? QVariant::fromValue(*board.game) : NullInteger();
     const QVariant par = board.par ? QVariant(board.par->moves) : NullInteger();
+    const QVariant boardSet = board.boardSet ? QVariant::fromValue(qlonglong{*board.boardSet}) : NullInteger();
     return Run(db,
                QStringLiteral("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id,"
-                              " par, par_proven, helped) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              " par, par_proven, helped, daily, board_set) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {player, board.boardNo, board.seconds, board.turns, TimeText(board.solvedAt), board.practice ? 1 : 0,
-                game, par, board.par && board.par->proven ? 1 : 0, board.helped ? 1 : 0})
+                game, par, board.par && board.par->proven ? 1 : 0, board.helped ? 1 : 0,
+                FirstOfTheDay(db, player, board.daily), boardSet})
         .lastInsertId()
         .toLongLong();
 }
@@ -570,14 +610,22 @@ std::vector<BoardTime> HistoryStore::LastGameBoards(const QString& player)
 {
     return Read(
         [&](const QSqlDatabase& db) {
-            return BoardTimes(Run(db,
-                                  QStringLiteral("SELECT board, seconds FROM boards WHERE id IN"
-                                                 " (SELECT MAX(id) FROM boards WHERE game_id ="
-                                                 " (SELECT game_id FROM boards WHERE player = ? AND practice = 0"
-                                                 " ORDER BY id DESC LIMIT 1) GROUP BY board) ORDER BY board"),
-                                  {player}));
+            return BoardTimes(Run(db, LatestGameBoards(QStringLiteral("board, seconds")), {player}));
         },
         std::vector<BoardTime>());
+}
+
+std::vector<BoardTurns> HistoryStore::LastGameTurns(const QString& player)
+{
+    return Read(
+        [&](const QSqlDatabase& db) {
+            QSqlQuery query = Run(db, LatestGameBoards(QStringLiteral("board, turns, par, par_proven")), {player});
+            std::vector<BoardTurns> boards;
+            while (query.next())
+                boards.push_back({query.value(0).toInt(), query.value(1).toInt(), ParOf(query.value(2), query.value(3))});
+            return boards;
+        },
+        std::vector<BoardTurns>());
 }
 
 std::vector<BoardTime> HistoryStore::BestPerBoard(const QString& player)
@@ -631,7 +679,7 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
         [&](const QSqlDatabase& db) {
             QSqlQuery query = Run(db,
                                   CountedBoards(QStringLiteral("board, seconds, turns, solved_at, practice, game_id,"
-                                                               " par, par_proven, helped"),
+                                                               " par, par_proven, helped, daily, board_set"),
                                                 QString(), QStringLiteral("ORDER BY id")),
                                   {player, player});
             std::vector<HistoryBoard> boards;
@@ -645,14 +693,34 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
                 board.practice = query.value(4).toInt() != 0;
                 if (!query.value(5).isNull())
                     board.game = query.value(5).toLongLong();
-                if (!query.value(6).isNull())
-                    board.par = ScramblePar{query.value(6).toInt(), query.value(7).toInt() != 0};
+                board.par = ParOf(query.value(6), query.value(7));
                 board.helped = query.value(8).toInt() != 0;
+                if (!query.value(9).isNull())
+                    board.daily = QDate::fromString(query.value(9).toString(), QLatin1String(kDateFormat));
+                if (!query.value(10).isNull())
+                    board.boardSet = static_cast<std::uint32_t>(query.value(10).toLongLong());
                 boards.push_back(board);
             }
             return boards;
         },
         std::vector<HistoryBoard>());
+}
+
+std::vector<DailyResult> HistoryStore::DailyResults(const QString& player)
+{
+    return Read(
+        [&](const QSqlDatabase& db) {
+            QSqlQuery query = Run(db,
+                                  QStringLiteral("SELECT daily, seconds, turns FROM boards"
+                                                 " WHERE player = ? AND daily IS NOT NULL ORDER BY daily"),
+                                  {player});
+            std::vector<DailyResult> results;
+            while (query.next())
+                results.push_back({QDate::fromString(query.value(0).toString(), QLatin1String(kDateFormat)),
+                                   query.value(1).toInt(), query.value(2).toInt()});
+            return results;
+        },
+        std::vector<DailyResult>());
 }
 
 } // namespace obrotki

@@ -42,6 +42,18 @@ struct HistoryBoard {
     std::optional<GameId> game;     // scored boards: the game they belong to
     std::optional<ScramblePar> par; // when known
     bool helped = false;            // a hint or the solution was shown
+    // Practice boards: the day whose board of the day this was, kept on the player's first
+    // solution of that day only.
+    std::optional<QDate> daily;
+    std::optional<std::uint32_t> boardSet; // the fingerprint of another set; none for the directory's own
+};
+
+// The result of a player's board of the day: the first solution of that day.
+struct DailyResult {
+    QDate day;
+    int seconds = 0;
+    int turns = 0;
+    friend bool operator==(const DailyResult&, const DailyResult&) = default;
 };
 
 // Which scored game a board belongs to: a known one, or the one its start names. A new game
@@ -57,6 +69,14 @@ struct BoardTime {
     int boardNo = 0;
     int seconds = 0;
     friend bool operator==(const BoardTime&, const BoardTime&) = default;
+};
+
+// The player's turns on one board beside the par of its scramble, when that is known.
+struct BoardTurns {
+    int boardNo = 0;
+    int turns = 0;
+    std::optional<ScramblePar> par;
+    friend bool operator==(const BoardTurns&, const BoardTurns&) = default;
 };
 
 // The figures of one player. Bests and the fastest and slowest board count scored boards
@@ -113,11 +133,15 @@ public:
     QStringList Players();
     // Every board of the player's latest game, in board order.
     std::vector<BoardTime> LastGameBoards(const QString& player);
+    // The turns and the par of every board of the player's latest game, in board order.
+    std::vector<BoardTurns> LastGameTurns(const QString& player);
     // The least seconds of each board the player has solved in a game, in board order.
     std::vector<BoardTime> BestPerBoard(const QString& player);
     PlayerFigures Figures(const QString& player, QDate today);
     // Every counted row of the player, oldest first, for the export.
     std::vector<HistoryBoard> Boards(const QString& player);
+    // The player's results of the boards of the day, one a day, in the order of the days.
+    std::vector<DailyResult> DailyResults(const QString& player);
 
     // False once the history is off for the run. Opens the file if it is not open yet.
     bool IsAvailable();

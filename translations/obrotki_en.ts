@@ -21,6 +21,140 @@
     </message>
 </context>
 <context>
+    <name>obrotki::BoardOfTheDayWindows</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 ruch</source>
+        <translation>%1 move</translation>
+    </message>
+    <message>
+        <source>%1 ruchy</source>
+        <translation>%1 moves</translation>
+    </message>
+    <message>
+        <source>%1 ruchów</source>
+        <translation>%1 moves</translation>
+    </message>
+    <message>
+        <source>Plansza dnia</source>
+        <translation>Board of the day</translation>
+    </message>
+    <message>
+        <source>Obrotki %1, plansza %2: %3, %4</source>
+        <translation>Obrotki %1, board %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Plansza dnia %1. Kto gra?</source>
+        <translation>Board of the day %1. Who is playing?</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Wpisz imię</source>
+        <translation>Type your name</translation>
+    </message>
+    <message>
+        <source>Plansza dnia ułożona!</source>
+        <translation>Board of the day solved!</translation>
+    </message>
+    <message>
+        <source>Dni z rzędu: %1</source>
+        <translation>Days in a row: %1</translation>
+    </message>
+    <message>
+        <source>Wynikiem dnia jest pierwsze ułożenie:</source>
+        <translation>The result of the day is the first solution:</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>obrotki::ScrambleCodes</name>
+    <message>
+        <source>zawiera znak, którego nie ma w żadnym kodzie</source>
+        <translation>it holds a character no code has</translation>
+    </message>
+    <message>
+        <source>kod to numer planszy i 16 liter i cyfr</source>
+        <translation>a code is a board number and 16 letters and digits</translation>
+    </message>
+    <message>
+        <source>któryś znak jest źle wpisany, pominięty lub przestawiony</source>
+        <translation>a character is mistyped, missing or swapped</translation>
+    </message>
+    <message>
+        <source>kod pochodzi z innej wersji gry</source>
+        <translation>it was made by another version of the game</translation>
+    </message>
+    <message>
+        <source>nie ma planszy o tym numerze</source>
+        <translation>there is no board of that number</translation>
+    </message>
+    <message>
+        <source>numer planszy nie zgadza się z kodem</source>
+        <translation>the board number does not match the code</translation>
+    </message>
+    <message>
+        <source>kod jest z innego zestawu plansz</source>
+        <translation>it was made for another board set</translation>
+    </message>
+    <message>
+        <source>Kod planszy</source>
+        <translation>Board code</translation>
+    </message>
+    <message>
+        <source>Kod planszy nr %1, ułożonej w tej grze:</source>
+        <translation>Code of board %1, solved in this game:</translation>
+    </message>
+    <message>
+        <source>Kod planszy nr %1:</source>
+        <translation>Code of board %1:</translation>
+    </message>
+    <message>
+        <source>Kod planszy w grze podam, gdy zostanie ułożona.</source>
+        <translation>The code of the board in play is given once it is solved.</translation>
+    </message>
+    <message>
+        <source>Kod ma dopiero plansza w grze.</source>
+        <translation>Only a board in play has a code.</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Graj kod</source>
+        <translation>Play a code</translation>
+    </message>
+    <message>
+        <source>Kod planszy:</source>
+        <translation>Board code:</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Tego kodu nie można zagrać: %1.</source>
+        <translation>This code cannot be played: %1.</translation>
+    </message>
+    <message>
+        <source>Kod planszy: %1</source>
+        <translation>Board code: %1</translation>
+    </message>
+</context>
+<context>
     <name>obrotki::TBoardSetsWindow</name>
     <message>
         <source>Plansza %1, pole: wiersz %2, kolumna %3.</source>
@@ -93,6 +227,173 @@
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>obrotki::TEdytorPlansz</name>
+    <message>
+        <source>Edytor plansz</source>
+        <translation>Board editor</translation>
+    </message>
+    <message>
+        <source>Rysowana plansza</source>
+        <translation>Board being drawn</translation>
+    </message>
+    <message>
+        <source>Strzałki przesuwają pole, spacja maluje je, Enter włącza obrót w jego prawym dolnym rogu</source>
+        <translation>The arrows move the cell, Space paints it, Enter switches the junction at its lower right corner</translation>
+    </message>
+    <message>
+        <source>Miniatura</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>kamień</source>
+        <translation>stone</translation>
+    </message>
+    <message>
+        <source>zielony</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>czerwony</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>niebieski</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>różowy</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>żółty</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>granatowy</source>
+        <translation>navy</translation>
+    </message>
+    <message>
+        <source>jasnozielony</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>brązowy</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>ciemnoszary</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>puste pole „*” (*)</source>
+        <translation>blank cell “*” (*)</translation>
+    </message>
+    <message>
+        <source>puste pole (.)</source>
+        <translation>empty cell (.)</translation>
+    </message>
+    <message>
+        <source>&amp;Pędzel</source>
+        <translation>&amp;Brush</translation>
+    </message>
+    <message>
+        <source>&amp;Wypełnianie</source>
+        <translation>&amp;Fill</translation>
+    </message>
+    <message>
+        <source>Plansza:</source>
+        <translation>Board:</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj planszę</source>
+        <translation>&amp;Add board</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj z zestawu</source>
+        <translation>&amp;Copy from the set</translation>
+    </message>
+    <message>
+        <source>&amp;Cofnij</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>P&amp;onów</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Zagraj</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>Uwagi:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>z %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>plansza %1</source>
+        <translation>board %1</translation>
+    </message>
+    <message>
+        <source>pole w wierszu %1, kolumnie %2 nie jest ani kolorem, ani kamieniem, ani pustym polem</source>
+        <translation>the cell in row %1, column %2 is neither a colour, nor a stone, nor a blank</translation>
+    </message>
+    <message>
+        <source>żaden obrót nie jest włączony</source>
+        <translation>no junction is switched on</translation>
+    </message>
+    <message>
+        <source>obrót %1 obraca same puste pola</source>
+        <translation>junction %1 turns blank cells only</translation>
+    </message>
+    <message>
+        <source>obrót %1 nic nie zmienia: jego pola wyglądają po obrocie tak samo</source>
+        <translation>junction %1 changes nothing: its cells look the same after a turn</translation>
+    </message>
+    <message>
+        <source>ruchome pola mieszają „*” i puste pola, które wyglądają tak samo</source>
+        <translation>the moving cells mix “*” and empty cells, which look the same</translation>
+    </message>
+    <message>
+        <source>pomieszanie często zostawia ją ułożoną</source>
+        <translation>a scramble often leaves it solved</translation>
+    </message>
+    <message>
+        <source>za dużo obrotów na początek: pierwsza plansza ma najwyżej %1</source>
+        <translation>too many junctions for a start: the first board has at most %1</translation>
+    </message>
+    <message>
+        <source>za mało obrotów: każda z ostatnich dziesięciu plansz ma co najmniej %1</source>
+        <translation>too few junctions: each of the last ten boards has at least %1</translation>
+    </message>
+    <message>
+        <source>jest dużo łatwiejsza niż plansza %1 przed nią</source>
+        <translation>is much easier than board %1 before it</translation>
+    </message>
+    <message>
+        <source>ma te same pola co plansza %1</source>
+        <translation>has the same cells as board %1</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ostrzeżenie</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
     </message>
 </context>
 <context>
@@ -293,8 +594,28 @@
         <translation>help</translation>
     </message>
     <message>
+        <source>&amp;Edytor plansz</source>
+        <translation>Board &amp;editor</translation>
+    </message>
+    <message>
+        <source>P&amp;lansza dnia</source>
+        <translation>&amp;Board of the day</translation>
+    </message>
+    <message>
+        <source>&amp;Graj kod…</source>
+        <translation>P&amp;lay a code…</translation>
+    </message>
+    <message>
+        <source>Kod pl&amp;anszy…</source>
+        <translation>Bo&amp;ard code…</translation>
+    </message>
+    <message>
+        <source>Kop&amp;iuj kod planszy</source>
+        <translation>Cop&amp;y board code</translation>
+    </message>
+    <message>
         <source>&amp;Zestawy plansz…</source>
-        <translation>&amp;Board sets…</translation>
+        <translation>Board se&amp;ts…</translation>
     </message>
 </context>
 <context>
@@ -390,6 +711,86 @@
     <message>
         <source>zobowiązań, to zmierzaj tutaj.</source>
         <translation>at stake, come here.</translation>
+    </message>
+    <message>
+        <source>Klawisze - niżej (przewiń kółkiem myszy lub PgDn).</source>
+        <translation>Keys - further down (scroll with the wheel or PgDn).</translation>
+    </message>
+    <message>
+        <source>Klawisze</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>F1 - pomoc (to okno)</source>
+        <translation>F1 - help (this window)</translation>
+    </message>
+    <message>
+        <source>F2 lub Ctrl+N - nowa gra</source>
+        <translation>F2 or Ctrl+N - new game</translation>
+    </message>
+    <message>
+        <source>F3 - kontynuacja</source>
+        <translation>F3 - continue</translation>
+    </message>
+    <message>
+        <source>F4 - wylosuj planszę</source>
+        <translation>F4 - draw a board</translation>
+    </message>
+    <message>
+        <source>F5 - historia</source>
+        <translation>F5 - history</translation>
+    </message>
+    <message>
+        <source>F6 - plansza dnia</source>
+        <translation>F6 - board of the day</translation>
+    </message>
+    <message>
+        <source>Ctrl+C - kopiuj kod planszy</source>
+        <translation>Ctrl+C - copy board code</translation>
+    </message>
+    <message>
+        <source>Ctrl+E - edytor plansz</source>
+        <translation>Ctrl+E - board editor</translation>
+    </message>
+    <message>
+        <source>P - pauza i powrót do gry</source>
+        <translation>P - pause, and back to the game</translation>
+    </message>
+    <message>
+        <source>Strzałki - wybór obrotu na planszy</source>
+        <translation>Arrows - choose a junction on the board</translation>
+    </message>
+    <message>
+        <source>Spacja lub Enter - obrót w prawo</source>
+        <translation>Space or Enter - turn clockwise</translation>
+    </message>
+    <message>
+        <source>Shift+Spacja, prawy przycisk myszy - obrót w lewo *</source>
+        <translation>Shift+Space, right mouse button - turn back *</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z - cofnij ruch *</source>
+        <translation>Ctrl+Z - undo a turn *</translation>
+    </message>
+    <message>
+        <source>H - podpowiedź *</source>
+        <translation>H - hint *</translation>
+    </message>
+    <message>
+        <source>Shift+H - pokaż rozwiązanie *</source>
+        <translation>Shift+H - show solution *</translation>
+    </message>
+    <message>
+        <source>Esc - zamyka okno</source>
+        <translation>Esc - closes a window</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q - zamknij grę</source>
+        <translation>Ctrl+Q - quit</translation>
+    </message>
+    <message>
+        <source>* tylko na wylosowanej planszy</source>
+        <translation>* only on a drawn board</translation>
     </message>
 </context>
 <context>
@@ -505,6 +906,22 @@
     <message>
         <source>Plik historii pochodzi z nowszej wersji gry i zostaje nietknięty. Do końca tej gry historia jest wyłączona; gra i jej zapisy działają jak zwykle.</source>
         <translation>The history file comes from a newer version of the game and is left as it is. The history is turned off until the end of this game; the game and its records work as usual.</translation>
+    </message>
+    <message>
+        <source>&amp;Czasy</source>
+        <translation>&amp;Times</translation>
+    </message>
+    <message>
+        <source>&amp;Ruchy i par</source>
+        <translation>T&amp;urns and par</translation>
+    </message>
+    <message>
+        <source>Ruchy</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
     </message>
 </context>
 </TS>

@@ -8,16 +8,20 @@
 #include "draw/Preview.h"
 #include "records/Names.h"
 #include "resources/ResourcePaths.h"
+#include "ui/BoardOfTheDay.h"
 #include "ui/BoardSetsWindow.h"
 #include "ui/ClrBevel.h"
+#include "ui/EdytorPlansz.h"
 #include "ui/ErrorReport.h"
 #include "ui/Fonts.h"
 #include "ui/HistoryTexts.h"
 #include "ui/HistoryWindowPlugin.h"
 #include "ui/InPlace.h"
+#include "ui/NameValidator.h"
 #include "ui/Plugins.h"
 #include "ui/SolverAids.h"
 #include "ui/PomocU.h"
+#include "ui/ScrambleCodeDialog.h"
 #include "ui/StatU.h"
 #include "ui/Widgets.h"
 
@@ -36,7 +40,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QValidator>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -59,19 +62,6 @@ constexpr int kPlayerListHeight = 170;
 constexpr int kListRowHeight = 16;
 
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
-
-// Accepts only text whose every character can be stored in a player's name.
-class NameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        for (const QChar ch : input)
-            if (ch.isSurrogate() || !IsWindows1250Storable(ch.unicode()))
-                return Invalid;
-        return Acceptable;
-    }
-};
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                   bool bold = false, QRgb colour = 0)
@@ -127,6 +117,8 @@ TForm1::TForm1(Game& game, QWidget* parent)
         ShowHelped();
         ShowPar();
     });
+    codes_ = new ScrambleCodes(game_, *this);
+    daily_ = new BoardOfTheDayWindows(game_, *this);
     CreateMenu();
     RetranslateUi();
     setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
@@ -201,6 +193,28 @@ void TForm1::Historia1Click()
     // A damaged or unwritable history may first be found by the window's queries.
     if (const std::optional<HistoryNotice> notice = game_.History().TakeNotice())
         OpenMessageBox(window, tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
+}
+
+TEdytorPlansz& TForm1::BoardEditor()
+{
+    if (!editor_) {
+        editor_ = std::make_unique<TEdytorPlansz>(game_.Controller().Boards(), LoadSpriteSheet(), this);
+        connect(editor_.get(), &TEdytorPlansz::PlayRequested, this, [this](const TBoard& board) {
+            Submit(Command::StartBoard, [this, board] {
+                game_.Controller().TryBoard(board);
+                activateWindow();
+            });
+        });
+    }
+    return *editor_;
+}
+
+void TForm1::Edytorplansz1Click()
+{
+    TEdytorPlansz& editor = BoardEditor();
+    editor.show();
+    editor.raise();
+    editor.activateWindow();
 }
 
 TPanel& TForm1::NamePanel()
@@ -397,6 +411,14 @@ void TForm1::CreateMenu()
         command(Nowagra1->addAction(QString()), "Zestawyplansz1", Command::Window, &TForm1::Zestawyplansz1Click);
     Historia1 = command(Nowagra1->addAction(QString()), "Historia1", Command::Window, &TForm1::Historia1Click);
     Historia1->setShortcut(Qt::Key_F5);
+    Edytorplansz1 = command(Nowagra1->addAction(QString()), "Edytorplansz1", Command::Window, &TForm1::Edytorplansz1Click);
+    Edytorplansz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    PlanszaDnia1 = command(Nowagra1->addAction(QString()), "PlanszaDnia1", Command::Window, &TForm1::PlanszaDnia1Click);
+    PlanszaDnia1->setShortcut(Qt::Key_F6);
+    GrajKod1 = command(Nowagra1->addAction(QString()), "GrajKod1", Command::Window, &TForm1::GrajKod1Click);
+    KodPlanszy1 = command(Nowagra1->addAction(QString()), "KodPlanszy1", Command::Window, &TForm1::KodPlanszy1Click);
+    KopiujKod1 = command(Nowagra1->addAction(QString()), "KopiujKod1", Command::ShareCode, &TForm1::KopiujKod1Click);
+    KopiujKod1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Nowagra1->addSeparator();
     Pauza1 = command(Nowagra1->addAction(QString()), "Pauza1", Command::Pause, &TForm1::Pauza1Click);
     Pauza1->setShortcut(Qt::Key_P);
@@ -476,6 +498,11 @@ void TForm1::RetranslateUi()
     Wylosujplansz1->setText(tr("&Wylosuj planszę"));
     Zestawyplansz1->setText(tr("&Zestawy plansz…"));
     Historia1->setText(tr("&Historia"));
+    Edytorplansz1->setText(tr("&Edytor plansz"));
+    PlanszaDnia1->setText(tr("P&lansza dnia"));
+    GrajKod1->setText(tr("&Graj kod…"));
+    KodPlanszy1->setText(tr("Kod pl&anszy…"));
+    KopiujKod1->setText(tr("Kop&iuj kod planszy"));
     Pauza1->setText(tr("&Pauza"));
     Cofnij1->setText(tr("&Cofnij"));
     Odnowa1->setText(tr("&Od nowa"));
@@ -640,6 +667,22 @@ void TForm1::Wylosujplansz1Click()
     CloseNamePanel();
     game_.Controller().DrawPracticeBoard();
 }
+
+void TForm1::PlanszaDnia1Click()
+{
+    CloseNamePanel();
+    daily_->AskForPlayer();
+}
+
+void TForm1::GrajKod1Click()
+{
+    CloseNamePanel();
+    codes_->AskForCode();
+}
+
+void TForm1::KodPlanszy1Click() { codes_->ShowCode(); }
+
+void TForm1::KopiujKod1Click() { codes_->CopyCode(); }
 
 void TForm1::Statystyka1Click() { StatisticsWindow().Present(); }
 
@@ -933,9 +976,7 @@ void TForm1::ShowPar()
     if (!PanelPar)
         CreateParPanel(centralWidget());
     const std::optional<ScramblePar> par = aids_->Par();
-    const QString parText = !par ? QStringLiteral("?")
-                            : par->proven ? QString::number(par->moves)
-                                          : QStringLiteral("\u2264%1").arg(par->moves);
+    const QString parText = par ? ParText(*par) : QStringLiteral("?");
     SetAutoSizedText(WartoscPar, QStringLiteral("%1 / %2").arg(game_.State().round.Turns.size()).arg(parText));
     PanelPar->show();
 }
@@ -972,7 +1013,11 @@ void TForm1::ShowPlayer(const std::string& windows1250Name, std::uint16_t totalS
 void TForm1::BoardNumberChanged(int boardNo)
 {
     EnsureRoundPanels();
-    SetNumber(LNrPlanszy, boardNo);
+    // A board tried from the editor has no number in any set.
+    if (boardNo == kBoardOfNoSet)
+        SetAutoSizedText(LNrPlanszy, QStringLiteral("–"));
+    else
+        SetNumber(LNrPlanszy, boardNo);
 }
 
 void TForm1::TotalSecondsChanged(std::uint16_t totalSeconds)

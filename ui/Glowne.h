@@ -34,9 +34,12 @@ class QPushButton;
 
 namespace obrotki {
 
+class BoardOfTheDayWindows;
 class CoverPanel;
+class TEdytorPlansz;
 class HistoryWindowPlugin;
 class JunctionCursor;
+class ScrambleCodes;
 class SolverAids;
 class TClrBevel;
 class TBoardSetsWindow;
@@ -60,6 +63,8 @@ public:
     // The history window, as the QDialog it is: its class lives in a plug-in of its own. Null
     // when the plug-in cannot be loaded.
     QDialog* HistoryWindow();
+    // The board editor, made when it is first opened; "Zagraj" there plays its board here.
+    TEdytorPlansz& BoardEditor();
     // The panel where a new game's name is typed or a game to go on with is chosen, made
     // hidden when it is first needed: it is not on screen when the program starts.
     TPanel& NamePanel();
@@ -107,6 +112,11 @@ public:
     QAction* Wylosujplansz1;
     QAction* Zestawyplansz1;
     QAction* Historia1;
+    QAction* Edytorplansz1;
+    QAction* PlanszaDnia1;
+    QAction* GrajKod1;
+    QAction* KodPlanszy1;
+    QAction* KopiujKod1;
     QAction* Pauza1;
     QAction* Cofnij1;
     QAction* Odnowa1;
@@ -141,6 +151,11 @@ public:
     void Wylosujplansz1Click();
     void Zestawyplansz1Click();
     void Historia1Click();
+    void Edytorplansz1Click();
+    void PlanszaDnia1Click();
+    void GrajKod1Click();
+    void KodPlanszy1Click();
+    void KopiujKod1Click();
     void Statystyka1Click();
     void Oprogramie1Click();
     void Zamknij1Click();
@@ -229,8 +244,11 @@ private:
     std::unique_ptr<TBoardSetsWindow> boardSets_;
     std::unique_ptr<TForm2> help_;
     std::unique_ptr<SolverAids> aids_;
+    ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
+    BoardOfTheDayWindows* daily_ = nullptr; // the board of the day's dialogs, a child of the window
     HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
     std::unique_ptr<QDialog> history_;
+    std::unique_ptr<TEdytorPlansz> editor_;
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
     std::vector<std::pair<QAction*, Command>> menuCommands_; // each menu action and its command
     std::set<int> keysPressedInPhase_; // keys first pressed since the phase began

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The history window: the player list, the chart, the figures and the export.
+// The history window: the player list, the chart, the turns table, the figures and the export.
 
 #include "ui/HistoryWindow.h"
 
@@ -20,8 +20,11 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -69,6 +72,11 @@ THistoryWindow::THistoryWindow(HistoryStore& store, QWidget* parent) : QDialog(p
     playerRow->addWidget(Players, 1);
 
     CreateChart();
+    CreateTurnsTable();
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName(QStringLiteral("Tabs"));
+    Tabs->addTab(ChartView, QString());
+    Tabs->addTab(TurnsTable, QString());
 
     Status = new QLabel(this);
     Status->setObjectName(QStringLiteral("Status"));
@@ -83,7 +91,7 @@ THistoryWindow::THistoryWindow(HistoryStore& store, QWidget* parent) : QDialog(p
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(playerRow);
-    layout->addWidget(ChartView, 1);
+    layout->addWidget(Tabs, 1);
     layout->addLayout(CreateFigures());
     layout->addLayout(buttons);
 
@@ -103,6 +111,9 @@ void THistoryWindow::RetranslateUi()
     BestSet->setLabel(tr("Najlepszy czas"));
     Chart->axes(Qt::Horizontal).value(0)->setTitleText(tr("Plansza"));
     Chart->axes(Qt::Vertical).value(0)->setTitleText(tr("Sekundy"));
+    Tabs->setTabText(Tabs->indexOf(ChartView), tr("&Czasy"));
+    Tabs->setTabText(Tabs->indexOf(TurnsTable), tr("&Ruchy i par"));
+    TurnsTable->setHorizontalHeaderLabels({tr("Plansza"), tr("Ruchy"), tr("Par")});
     const std::pair<QLabel*, const char*> figureLabels[] = {
         {GamesFinished, QT_TR_NOOP("Ukończone gry:")},
         {BestTotal, QT_TR_NOOP("Najlepszy wynik gry:")},
@@ -160,6 +171,16 @@ void THistoryWindow::CreateChart()
     ChartView->setRenderHint(QPainter::Antialiasing, false); // bars on whole pixels
 }
 
+void THistoryWindow::CreateTurnsTable()
+{
+    TurnsTable = new QTableWidget(0, kTurnsColumnCount, this);
+    TurnsTable->setObjectName(QStringLiteral("TurnsTable"));
+    TurnsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TurnsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TurnsTable->verticalHeader()->hide();
+    TurnsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
 QLayout* THistoryWindow::CreateFigures()
 {
     figures_ = new QFormLayout;
@@ -201,6 +222,7 @@ void THistoryWindow::Present(const QStringList& rosterNames, const QString& curr
 void THistoryWindow::ShowPlayer(const QString& player)
 {
     ShowChart(player);
+    ShowTurns(player);
     ShowFigures(player);
     ExportButton->setEnabled(!player.isEmpty() && store_.IsAvailable());
 }
@@ -235,6 +257,24 @@ void THistoryWindow::ShowChart(const QString& player)
     ChartView->setAccessibleName(player.isEmpty() ? tr("Ostatnia gra") : Chart->title());
     ChartView->setAccessibleDescription(spokenBars.isEmpty() ? tr("Brak rozwiązanych plansz")
                                                              : spokenBars.join(QStringLiteral("; ")));
+}
+
+// A par not known (not searched yet, or its search found nothing within its budget) is an empty cell.
+void THistoryWindow::ShowTurns(const QString& player)
+{
+    const std::vector<BoardTurns> boards = store_.LastGameTurns(player);
+    TurnsTable->setRowCount(static_cast<int>(boards.size()));
+    for (int row = 0; row < TurnsTable->rowCount(); ++row) {
+        const BoardTurns& board = boards[static_cast<std::size_t>(row)];
+        const std::pair<int, QString> cells[] = {{kBoardColumn, QString::number(board.boardNo)},
+                                                 {kTurnsColumn, QString::number(board.turns)},
+                                                 {kParColumn, board.par ? ParText(*board.par) : QString()}};
+        for (const auto& [column, text] : cells) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignCenter);
+            TurnsTable->setItem(row, column, item);
+        }
+    }
 }
 
 void THistoryWindow::ShowFigures(const QString& player)

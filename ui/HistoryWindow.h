@@ -3,10 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The history window: a player chosen from the roster's names and the history's, a chart of the
-// seconds of each board of the player's current or last game beside the player's best on each
-// board, the player's figures below it, and the export of the player's history as CSV. Made
-// when it is first opened; it only reads the history.
+// The history window: a player chosen from the roster's names and the history's; on one tab a
+// chart of the seconds of each board of the player's current or last game beside the player's
+// best on each board, on another a table of that game's turns beside each board's par; the
+// player's figures below them, and the export of the player's history as CSV. Made when it is
+// first opened; it only reads the history.
 
 #include "history/HistoryStore.h"
 #include "ui/HistoryTexts.h"
@@ -22,6 +23,8 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
+class QTableWidget;
+class QTabWidget;
 
 namespace obrotki {
 
@@ -31,6 +34,8 @@ class THistoryWindow : public QDialog {
 public:
     static constexpr QRgb kGameColour = 0xFF2F6FB3;
     static constexpr QRgb kBestColour = 0xFFE8912D;
+    // The columns of the turns table.
+    enum TurnsColumn { kBoardColumn, kTurnsColumn, kParColumn, kTurnsColumnCount };
 
     explicit THistoryWindow(HistoryStore& store, QWidget* parent = nullptr);
 
@@ -41,10 +46,12 @@ public:
     void ExportTo(const QString& path);
 
     QComboBox* Players;
+    QTabWidget* Tabs; // the chart first, then the turns table
     QChartView* ChartView;
     QChart* Chart;
     QBarSet* GameSet; // the seconds of each board of the player's current or last game
     QBarSet* BestSet; // the player's best on each of those boards
+    QTableWidget* TurnsTable; // each board of that game: its number, the player's turns, the par
     QLabel* GamesFinished;
     QLabel* BestTotal;
     QLabel* SolvedToday;
@@ -60,9 +67,11 @@ private:
     // Shows every text of the window in the current language.
     void RetranslateUi();
     void CreateChart();
+    void CreateTurnsTable();
     QLayout* CreateFigures();
     void ShowPlayer(const QString& player);
     void ShowChart(const QString& player);
+    void ShowTurns(const QString& player);
     void ShowFigures(const QString& player);
     void ShowAvailability();
     void ChooseExportFile();

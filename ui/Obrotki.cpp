@@ -26,7 +26,7 @@ int RunGame(int argc, char** argv, const obrotki::CommandLineChoice& choice)
     if (choice.practiceSet)
         game.PracticeOnSet(choice.practiceSet->set, QString::fromStdString(choice.practiceSet->name));
     // The window has loaded the board set by now; one that failed to load is not the code's set.
-    if (code && obrotki::BoardSetFingerprint(game.Controller().Boards()) == code->fingerprint)
+    if (code && game.Controller().BoardsFingerprint() == code->fingerprint)
         game.Controller().PlayPracticeBoard(code->boardNo, code->seed);
     // The start-up picture is up only when the board file was read: the program runs.
     else if (choice.practiceSet && game.State().round.BoardNo == obrotki::kStartBoard)

@@ -13,7 +13,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
+
+#include <utility>
 
 namespace obrotki {
 
@@ -52,7 +55,29 @@ const char* const kHelpText[] = {
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Wylosuj planszę - jeśli chcesz poćwiczyć bez"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "zobowiązań, to zmierzaj tutaj."),
     "",
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Klawisze - niżej (przewiń kółkiem myszy lub PgDn)."),
+    // Below the first screen: the keys, each with the command the menu gives it. A star marks
+    // what a drawn board takes and a game's board does not.
     "",
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Klawisze"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "F1 - pomoc (to okno)"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "F2 lub Ctrl+N - nowa gra"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "F3 - kontynuacja"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "F4 - wylosuj planszę"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "F5 - historia"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "F6 - plansza dnia"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+C - kopiuj kod planszy"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+E - edytor plansz"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "P - pauza i powrót do gry"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Strzałki - wybór obrotu na planszy"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Spacja lub Enter - obrót w prawo"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Shift+Spacja, prawy przycisk myszy - obrót w lewo *"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+Z - cofnij ruch *"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "H - podpowiedź *"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Shift+H - pokaż rozwiązanie *"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Esc - zamyka okno"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+Q - zamknij grę"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "* tylko na wylosowanej planszy"),
 };
 
 } // namespace
@@ -139,6 +164,7 @@ void TForm2::Present() { FormShow(); }
 
 void TForm2::FormShow()
 {
+    Memo1->verticalScrollBar()->setValue(0);
     ShowAtOffset(*this, mainWindow_, kOffsetFromMainWindow);
     ClB->setFocus();
 }
@@ -156,10 +182,28 @@ void TForm2::Memo1Click()
 bool TForm2::FormKeyPress(int key)
 {
     if (key != Qt::Key_Escape)
-        return false;
+        return ScrollKeyPress(key);
     if (isVisible())
         close();
     return true;
+}
+
+// The text has no scroll bar: the keys below its first screen are reached with the wheel or
+// these keys, whichever control has the focus.
+bool TForm2::ScrollKeyPress(int key)
+{
+    static const std::pair<int, QAbstractSlider::SliderAction> kScrollKeys[] = {
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd}, {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},   {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_End, QAbstractSlider::SliderToMaximum},        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+    };
+    for (const auto& [scrollKey, action] : kScrollKeys) {
+        if (key == scrollKey) {
+            Memo1->verticalScrollBar()->triggerAction(action);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)

@@ -4,8 +4,9 @@
 
 #pragma once
 // The help window: a fixed text about the goal of the game, how to play and what the game menu
-// offers, with a close button. Frameless and modal, it opens at a fixed offset from the main
-// window at every showing by the program.
+// offers, and below its first screen the keys of the game, with a close button. Frameless and
+// modal, it opens at a fixed offset from the main window at every showing by the program, its
+// text at the top.
 
 #include <QDialog>
 #include <QPoint>
@@ -26,6 +27,8 @@ public:
     static constexpr int kClientHeight = 383;
     // From the main window's outer top-left corner.
     static constexpr QPoint kOffsetFromMainWindow{190, 35};
+    // The lines the window shows when it opens, before the text is scrolled.
+    static constexpr int kFirstScreenLines = 26;
 
     // Placed against `mainWindow`, which is also its parent.
     explicit TForm2(QWidget* mainWindow);
@@ -55,6 +58,7 @@ private:
     void Memo1Click();
     // Key preview: sees every key before the focused control; true when the key is swallowed.
     bool FormKeyPress(int key);
+    bool ScrollKeyPress(int key);
 
     QWidget& mainWindow_;
 };

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/Hint.h"
 #include "core/Phase.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ constexpr PhaseEvent kAllEvents[] = {PhaseEvent::PracticeDrawn,        PhaseEven
 
 constexpr Command kAllCommands[] = {Command::Turn,  Command::MoveCursor, Command::TakeBack, Command::Restart,
                                     Command::Pause, Command::StartBoard, Command::Window,
-                                    Command::Help};
+                                    Command::Help, Command::ShareCode};
 
 // The whole table, written out: every pair not listed has no transition.
 std::map<std::pair<Phase, PhaseEvent>, Phase> ExpectedTable()
@@ -69,16 +70,16 @@ TEST(PhaseTable, HasExactlyTheTransitionsOfTheRound)
 }
 
 // Each phase's rule for each command, written out: T takes, D drops, H holds. The columns are
-// Turn, MoveCursor, TakeBack, Restart, Pause, StartBoard, Window, Help.
+// Turn, MoveCursor, TakeBack, Restart, Pause, StartBoard, Window, Help, ShareCode.
 TEST(PhaseTable, TheRuleOfEachCommandInEachPhase)
 {
     struct Case { Phase phase; const char* rules; bool timed; };
     const Case cases[] = {
-        {Phase::Demonstration, "DDDDDTTD", false}, {Phase::NewGamePause, "HHHHHHHH", true},
-        {Phase::Playing, "TTTTTTTT", false},       {Phase::Solved, "DDDTDTTD", false},
-        {Phase::Interlude, "DDDDDDDD", true},      {Phase::PracticeFinal, "DDDDDDDD", true},
-        {Phase::Finale, "DDDDDDDD", true},         {Phase::Finished, "DDDDDTTD", false},
-        {Phase::Paused, "DDDDTTTD", false},
+        {Phase::Demonstration, "DDDDDTTDT", false}, {Phase::NewGamePause, "HHHHHHHHH", true},
+        {Phase::Playing, "TTTTTTTTT", false},       {Phase::Solved, "DDDTDTTDT", false},
+        {Phase::Interlude, "DDDDDDDDD", true},      {Phase::PracticeFinal, "DDDDDDDDD", true},
+        {Phase::Finale, "DDDDDDDDD", true},         {Phase::Finished, "DDDDDTTDT", false},
+        {Phase::Paused, "DDDDTTTDT", false},
     };
     const auto letter = [](InputRule rule) { return rule == InputRule::Take ? 'T' : rule == InputRule::Drop ? 'D' : 'H'; };
     for (const Case& c : cases) {
@@ -87,6 +88,28 @@ TEST(PhaseTable, TheRuleOfEachCommandInEachPhase)
             rules += letter(RuleOf(c.phase, command));
         EXPECT_EQ(rules, c.rules) << PhaseName(c.phase);
         EXPECT_EQ(IsTimed(c.phase), c.timed) << PhaseName(c.phase);
+    }
+}
+
+// A scored board takes no help, no turn back and no start over, so that ranked times keep their
+// meaning; a practice board takes whatever its phase takes. Same columns as above.
+TEST(PhaseTable, AScoredBoardRefusesTheAidsThatAPracticeBoardTakes)
+{
+    struct Case { Phase phase; bool practice; const char* rules; };
+    const Case cases[] = {
+        {Phase::Playing, true, "TTTTTTTT"},      {Phase::Playing, false, "TTDDTTTD"},
+        {Phase::NewGamePause, false, "HHDDHHHD"}, {Phase::Solved, true, "DDDTDTTD"},
+        {Phase::Paused, false, "DDDDTTTD"},
+    };
+    const auto letter = [](InputRule rule) { return rule == InputRule::Take ? 'T' : rule == InputRule::Drop ? 'D' : 'H'; };
+    for (const Case& c : cases) {
+        GameState state;
+        state.phase = c.phase;
+        state.round.PracticeMode = c.practice;
+        std::string rules;
+        for (Command command : kAllCommands)
+            rules += letter(RuleOf(state, command));
+        EXPECT_EQ(rules, c.rules) << PhaseName(c.phase) << (c.practice ? " practice" : " scored");
     }
 }
 

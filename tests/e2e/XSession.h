@@ -49,11 +49,11 @@ public:
     // `scale` is the window scale factor the program runs with (QT_SCALE_FACTOR); `environment`
     // adds to or overrides the test's own environment, e.g. to choose an audio server or LANG
     // (C.UTF-8 unless given; LANGUAGE, LC_ALL and LC_MESSAGES are never passed on). `program`
-    // is the game's binary, the one built beside its plug-ins unless given; `arguments` its
+    // is the game's binary, the one built beside its plug-ins unless given, and `arguments` its
     // command line.
     Game(const XServer& x, const std::filesystem::path& workDir, int scale = 1,
          const QProcessEnvironment& environment = QProcessEnvironment(), const QString& program = QString(),
-         const QStringList& arguments = QStringList());
+         const QStringList& arguments = {});
     ~Game();
 
     bool WaitForWindow(int timeoutMs = 15000);

@@ -80,9 +80,9 @@ TEST_F(History, AFreshFileHasTheSchemaAndAWriteAheadJournal)
                                 "total_seconds INTEGER, finished INTEGER");
     EXPECT_EQ(columns("boards"), "id INTEGER, player TEXT, board INTEGER, seconds INTEGER, turns INTEGER, "
                                  "solved_at TEXT, practice INTEGER, game_id INTEGER, par INTEGER, par_proven INTEGER, "
-                                 "helped INTEGER");
+                                 "helped INTEGER, daily TEXT, board_set INTEGER");
     EXPECT_EQ(Text(Query("PRAGMA journal_mode")[0][0]), "wal");
-    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 2);
+    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 3);
 }
 
 TEST_F(History, TheRecorderWritesEverySolvedBoardAsItsOwnRow)
@@ -113,6 +113,39 @@ TEST_F(History, TheRecorderWritesEverySolvedBoardAsItsOwnRow)
     EXPECT_EQ(line(rows[2]), kZolc + "|77|8|4|2026-03-14 09:30:45|1|1|-|-|-|-")
         << "a practice board goes to the player who last entered a game, in no game";
     EXPECT_TRUE(notices.empty());
+}
+
+// The board of the day counts for the player it was played for, whoever entered a game last;
+// the first solution of a day is the result of that day, a later one is a practice board.
+TEST_F(History, TheFirstSolutionOfADayIsThePlayersResultOfThatDay)
+{
+    HistoryStore store;
+    HistoryRecorder recorder = Recorder(store);
+    recorder.GameEntered(GameStart::NewGame, "Ola", 1);
+    const auto solve = [&](const std::string& name, CalendarDay day, int seconds, int turns) {
+        SolvedBoard board = Practice(37, seconds, turns);
+        board.windows1250Name = name;
+        board.daily = day;
+        recorder.BoardSolved(board);
+    };
+    solve(kZolcWindows1250, {2026, 3, 13}, 70, 20);
+    solve(kZolcWindows1250, {2026, 3, 14}, 40, 12);
+    solve(kZolcWindows1250, {2026, 3, 14}, 30, 9);
+    solve("Ola", {2026, 3, 14}, 50, 14);
+    recorder.BoardSolved(Practice(37, 5, 3));
+
+    EXPECT_EQ(store.DailyResults(kZolc),
+              (std::vector<DailyResult>{{kToday.addDays(-1), 70, 20}, {kToday, 40, 12}}));
+    EXPECT_EQ(store.DailyResults("Ola"), (std::vector<DailyResult>{{kToday, 50, 14}}));
+    std::vector<std::optional<QDate>> days;
+    for (const HistoryBoard& board : store.Boards(kZolc)) {
+        EXPECT_TRUE(board.practice);
+        days.push_back(board.daily);
+    }
+    EXPECT_EQ(days, (std::vector<std::optional<QDate>>{kToday.addDays(-1), kToday, std::nullopt}))
+        << "the second solution of a day is kept as practice";
+    EXPECT_EQ(HistoryCsv({store.Boards("Ola").front()}).split('\n').at(1),
+              "Ola,37,50,14,2026-03-14 09:30:05,trening,,,,nie,2026-03-14,\r");
 }
 
 TEST_F(History, APracticeBoardBeforeAnyGameHasNoPlayer)
@@ -170,6 +203,31 @@ TEST_F(History, ABusyHistoryHoldsTheGameBackBrieflyAndTakesTheRowWithTheNextBoar
     EXPECT_TRUE(notices.empty()) << "a busy history is not turned off";
     EXPECT_EQ(store.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 10}, {2, 20}}));
     EXPECT_EQ(Query("SELECT COUNT(*), MAX(last_board), MAX(total_seconds) FROM games"), (std::vector<Row>{{1, 2, 30}}));
+}
+
+TEST_F(History, ABoardTriedFromTheEditorLeavesNoRowAndTheRowsWaitingForABusyHistoryStay)
+{
+    HistoryStore store;
+    ASSERT_TRUE(store.IsAvailable());
+    HistoryRecorder recorder = Recorder(store);
+    recorder.GameEntered(GameStart::NewGame, "Ola", 1);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-copy"));
+        other.setDatabaseName(QString::fromStdString(File().string()));
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        recorder.BoardSolved(Scored("Ola", 1, 1, 10, 10));
+        ASSERT_TRUE(store.HasWaitingRows());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-copy"));
+    recorder.BoardSolved(Practice(kBoardOfNoSet, 7));
+    recorder.BoardSolved(Scored("Ola", 1, 2, 20, 30));
+
+    EXPECT_EQ(store.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 10}, {2, 20}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM boards WHERE practice = 1"), (std::vector<Row>{{0}}));
+    EXPECT_TRUE(notices.empty());
 }
 
 // Which game each board goes to, over runs of the game (a new recorder and store per run).
@@ -378,19 +436,19 @@ TEST_F(PlayerFiguresTest, TheExportHasAHeaderAndOneRowPerBoard)
         const std::vector<unsigned char> bytes = ReadBytes(path);
         return std::string(bytes.begin(), bytes.end());
     };
-    EXPECT_EQ(text(ola), "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc\r\n"
-                         "Ola,100,80,4,2026-03-13 09:30:05,gra,1,,,nie\r\n"
-                         "Ola,1,5,4,2026-03-13 09:30:05,gra,2,,,nie\r\n"
-                         "Ola,2,20,4,2026-03-13 09:30:05,gra,2,,,nie\r\n"
-                         "Ola,99,50,4,2026-03-13 09:30:05,gra,2,,,nie\r\n"
-                         "Ola,100,70,4,2026-03-13 09:30:05,gra,2,,,nie\r\n"
-                         "Ola,1,9,4,2026-03-14 09:30:05,gra,3,,,nie\r\n"
-                         "Ola,2,14,4,2026-03-14 09:30:05,gra,3,,,nie\r\n"
-                         "Ola,3,6,4,2026-03-14 09:30:05,gra,3,,,nie\r\n"
-                         "Ola,1,3,4,2026-03-14 09:30:05,trening,,,,nie\r\n"
-                         "Ola,100,500,4,2026-03-13 09:30:05,trening,,,,nie\r\n");
-    EXPECT_EQ(text(quoted), "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc\r\n"
-                            "\"\xC5\xBB,\"\"a\",7,11,4,2026-03-14 09:30:05,trening,,,,nie\r\n")
+    EXPECT_EQ(text(ola), "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc,plansza_dnia,zestaw_plansz\r\n"
+                         "Ola,100,80,4,2026-03-13 09:30:05,gra,1,,,nie,,\r\n"
+                         "Ola,1,5,4,2026-03-13 09:30:05,gra,2,,,nie,,\r\n"
+                         "Ola,2,20,4,2026-03-13 09:30:05,gra,2,,,nie,,\r\n"
+                         "Ola,99,50,4,2026-03-13 09:30:05,gra,2,,,nie,,\r\n"
+                         "Ola,100,70,4,2026-03-13 09:30:05,gra,2,,,nie,,\r\n"
+                         "Ola,1,9,4,2026-03-14 09:30:05,gra,3,,,nie,,\r\n"
+                         "Ola,2,14,4,2026-03-14 09:30:05,gra,3,,,nie,,\r\n"
+                         "Ola,3,6,4,2026-03-14 09:30:05,gra,3,,,nie,,\r\n"
+                         "Ola,1,3,4,2026-03-14 09:30:05,trening,,,,nie,,\r\n"
+                         "Ola,100,500,4,2026-03-13 09:30:05,trening,,,,nie,,\r\n");
+    EXPECT_EQ(text(quoted), "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc,plansza_dnia,zestaw_plansz\r\n"
+                            "\"\xC5\xBB,\"\"a\",7,11,4,2026-03-14 09:30:05,trening,,,,nie,,\r\n")
         << "UTF-8, and a name with a comma and a quote in quotes";
     EXPECT_NE(ExportHistoryCsv(store, "Ola", QString::fromStdString((dir.Path() / "no" / "such.csv").string())),
               std::nullopt);
@@ -410,8 +468,8 @@ TEST_P(CsvNameTest, TheNameIsOneFieldASpreadsheetShowsAsText)
     const CsvName& name = GetParam();
     const QByteArray csv =
         HistoryCsv({Board(QString::fromUtf8(name.name), 7, 11, kMorning)});
-    const QByteArray header = "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc\r\n";
-    EXPECT_EQ(csv, header + name.field + ",7,11,4,2026-03-14 09:30:05,gra,,,,nie\r\n");
+    const QByteArray header = "gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc,plansza_dnia,zestaw_plansz\r\n";
+    EXPECT_EQ(csv, header + name.field + ",7,11,4,2026-03-14 09:30:05,gra,,,,nie,,\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CsvNameTest,
@@ -598,6 +656,30 @@ TEST_F(History, AParFoundWhileTheHistoryIsBusyReachesItsRowLater)
     EXPECT_TRUE(notices.empty());
 }
 
+// The turns against the par shown per board: the latest game only, the last row of a board
+// solved again, a par proven, one not proven and one not known.
+TEST_F(History, TheTurnsOfTheLatestGameStandBesideTheirPar)
+{
+    HistoryStore store;
+    const auto game = [&](const std::vector<BoardTurns>& boards) {
+        GameLink link{GameStart::NewGame, {}};
+        for (const BoardTurns& solved : boards) {
+            HistoryBoard board = Board("Ola", solved.boardNo, 10, kMorning);
+            board.turns = solved.turns;
+            board.par = solved.par;
+            link.known = *store.RecordScored(board, link);
+        }
+    };
+    game({{1, 30, ScramblePar{5, true}}, {2, 40, ScramblePar{6, true}}});
+    game({{1, 9, ScramblePar{7, true}}, {2, 20, ScramblePar{12, false}}, {2, 14, std::nullopt}, {3, 6, std::nullopt}});
+    store.RecordPar(3, {4, false});
+    store.RecordPractice(Board("Ola", 4, 10, kMorning));
+    EXPECT_EQ(store.LastGameTurns("Ola"), (std::vector<BoardTurns>{{1, 9, ScramblePar{7, true}},
+                                                                   {2, 14, std::nullopt},
+                                                                   {3, 6, ScramblePar{4, false}}}));
+    EXPECT_TRUE(store.LastGameTurns("Ewa").empty());
+}
+
 struct CsvAids {
     std::optional<ScramblePar> par;
     bool helped;
@@ -611,9 +693,9 @@ TEST_P(CsvAidsTest, TheTurnsStandBesideTheParAndTheHelp)
     HistoryBoard board = Board("Ola", 7, 11, kMorning);
     board.par = GetParam().par;
     board.helped = GetParam().helped;
-    EXPECT_EQ(HistoryCsv({board}), QByteArray("gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc\r\n"
+    EXPECT_EQ(HistoryCsv({board}), QByteArray("gracz,plansza,sekundy,ruchy,data,rodzaj,gra,par,par_udowodniony,pomoc,plansza_dnia,zestaw_plansz\r\n"
                                               "Ola,7,11,4,2026-03-14 09:30:05,gra,,") +
-                                       GetParam().fields + "\r\n");
+                                       GetParam().fields + ",,\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Aids, CsvAidsTest,
@@ -675,6 +757,18 @@ const std::vector<const char*> kVersion1History = {
     " VALUES ('Ola', 30, 4, 3, '2026-03-13 09:33:05', 1, NULL)",
 };
 
+// The same history after the second schema's step, as that version of the game left it.
+const std::vector<const char*> kVersion2History = [] {
+    std::vector<const char*> statements = kVersion1History;
+    statements.insert(statements.end(),
+                      {"ALTER TABLE boards ADD COLUMN par INTEGER CHECK (par >= 0)",
+                       "ALTER TABLE boards ADD COLUMN par_proven INTEGER NOT NULL DEFAULT 0"
+                       " CHECK (par_proven IN (0, 1) AND (par_proven = 0 OR par IS NOT NULL))",
+                       "ALTER TABLE boards ADD COLUMN helped INTEGER NOT NULL DEFAULT 0 CHECK (helped IN (0, 1))",
+                       "PRAGMA user_version = 2"});
+    return statements;
+}();
+
 struct OlderSchema {
     const char* what;
     const std::vector<const char*>* make;
@@ -699,6 +793,8 @@ TEST_P(OlderHistory, IsUpgradedInPlaceWithItsRows)
                        std::to_string(board.turns) + (board.practice ? "p" : ""));
         EXPECT_EQ(board.par, std::nullopt);
         EXPECT_FALSE(board.helped);
+        EXPECT_EQ(board.daily, std::nullopt);
+        EXPECT_EQ(board.boardSet, std::nullopt);
     }
     EXPECT_EQ(kept, GetParam().kept);
     EXPECT_TRUE(notices.empty());
@@ -714,12 +810,18 @@ TEST_P(OlderHistory, IsUpgradedInPlaceWithItsRows)
     EXPECT_EQ(store.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 10}, {2, 8}, {3, 5}}))
         << "the game goes on in the upgraded file";
     EXPECT_EQ(store.Boards("Ola").back().par, (ScramblePar{4, true}));
+    SolvedBoard daily = Practice(12, 40, 11);
+    daily.windows1250Name = "Ola";
+    daily.daily = CalendarDay{2026, 3, 14};
+    recorder.BoardSolved(daily);
+    EXPECT_EQ(store.DailyResults("Ola"), (std::vector<DailyResult>{{kToday, 40, 11}})) << "the new columns take rows";
     for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".uszkodzona-"), std::string::npos) << entry.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(History, OlderHistory,
-                         ::testing::Values(OlderSchema{"version 1", &kVersion1History, {"1/10/7", "2/8/6", "30/4/3p"}}),
+                         ::testing::Values(OlderSchema{"version 1", &kVersion1History, {"1/10/7", "2/8/6", "30/4/3p"}},
+                                           OlderSchema{"version 2", &kVersion2History, {"1/10/7", "2/8/6", "30/4/3p"}}),
                          [](const auto& test) { return TestName(test.param.what); });
 
 // A history a newer version of the game wrote: this game leaves it byte for byte, its journal
@@ -737,7 +839,7 @@ TEST_P(NewerHistory, IsLeftUntouchedAndTheHistoryIsOff)
 {
     std::vector<const char*> newer = {GetParam().journalMode};
     newer.insert(newer.end(), kVersion1History.begin() + 1, kVersion1History.end());
-    newer.insert(newer.end(), {"ALTER TABLE boards ADD COLUMN something_new TEXT", "PRAGMA user_version = 3"});
+    newer.insert(newer.end(), {"ALTER TABLE boards ADD COLUMN something_new TEXT", "PRAGMA user_version = 4"});
     RunOn(File(), newer);
     const std::vector<unsigned char> before = ReadBytes(File());
 

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The history window offscreen on a real history file: the player list, the chart's series and
-// the bars as painted, the figures, the export through the button, and a history that is off.
+// the bars as painted, the turns against par, the figures, the export through the button, and a
+// history that is off.
 
 #include "history/HistoryStore.h"
 #include "tests/history/HistoryTestSupport.h"
@@ -20,6 +21,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
 #include <gtest/gtest.h>
@@ -177,6 +180,54 @@ TEST_F(HistoryWindowTest, TheBarsArePaintedToTheirSeconds)
     const std::vector<PaintedBar> bestBars = BarsOf(painted, plot, THistoryWindow::kBestColour);
     for (std::size_t i = 0; i < gameBars.size(); ++i)
         EXPECT_LE(gameBars[i].right, bestBars[i].left);
+}
+
+// Each row of the table as the player reads it: board, turns, par ("≤" when not proven shortest,
+// empty when unknown).
+QStringList TableRows(const QTableWidget& table)
+{
+    QStringList rows;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table.columnCount(); ++column)
+            cells << table.item(row, column)->text();
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+TEST_F(HistoryWindowTest, TheTurnsOfTheLatestGameStandBesideEachBoardsPar)
+{
+    struct Solved { int boardNo; int turns; std::optional<ScramblePar> par; };
+    GameLink link{GameStart::NewGame, {}};
+    for (const Solved& solved : {Solved{1, 9, ScramblePar{7, true}}, Solved{2, 20, ScramblePar{12, false}},
+                                 Solved{3, 6, std::nullopt}}) {
+        HistoryBoard board = Board("Ewa", solved.boardNo, 10, kNow, 30);
+        board.turns = solved.turns;
+        board.par = solved.par;
+        link.known = *store.RecordScored(board, link);
+    }
+    Open("Ewa");
+    window.Tabs->setCurrentWidget(window.TurnsTable);
+    EXPECT_TRUE(window.TurnsTable->isVisible());
+    EXPECT_EQ(window.Tabs->tabText(window.Tabs->currentIndex()), "&Ruchy i par");
+    QStringList headers;
+    for (int column = 0; column < window.TurnsTable->columnCount(); ++column)
+        headers << window.TurnsTable->horizontalHeaderItem(column)->text();
+    EXPECT_EQ(headers, (QStringList{"Plansza", "Ruchy", "Par"}));
+
+    const struct {
+        const char* player;
+        QStringList rows;
+    } cases[] = {
+        {"Ewa", {"1|9|7", "2|20|≤12", "3|6|"}},
+        {"Ola", {"1|4|", "2|4|", "3|4|", "4|4|"}},
+        {"Jan", {}},
+    };
+    for (const auto& c : cases) {
+        window.Players->setCurrentText(c.player);
+        EXPECT_EQ(TableRows(*window.TurnsTable), c.rows) << c.player;
+    }
 }
 
 TEST_F(HistoryWindowTest, ThePlayersAreTheRostersThenTheHistorysAndTheFiguresFollowTheChoice)

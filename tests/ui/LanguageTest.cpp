@@ -11,6 +11,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/Fonts.h"
 #include "ui/Glowne.h"
+#include "ui/HistoryTexts.h"
 #include "ui/HistoryWindow.h"
 #include "ui/Language.h"
 #include "ui/PomocU.h"
@@ -21,6 +22,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -233,14 +239,35 @@ TEST_P(Languages, EveryTextOfTheStatisticsAndHelpWindowsFitsItsRoom)
 
     TForm2 help(&mainWindow);
     EXPECT_LE(help.ClB->fontMetrics().horizontalAdvance(help.ClB->text()) + 8, help.ClB->width());
-    // The memo has no frame and no scroll bar: the whole text, wrapped at its width, must fit
-    // its height.
+    // The memo has no frame and no scroll bar: every line takes one row at its width, and the
+    // first screen's rows stand above the close button, which overlaps the memo's bottom.
     const QFontMetrics metrics(help.Memo1->font());
     const int width = help.Memo1->width() - 2 * static_cast<int>(help.Memo1->document()->documentMargin());
-    int lines = 0;
     for (const QString& line : TForm2::HelpLines())
-        lines += line.isEmpty() ? 1 : metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line).height() / metrics.lineSpacing();
-    EXPECT_LE(lines * metrics.lineSpacing(), help.Memo1->height()) << lines << " lines";
+        EXPECT_EQ(metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line).height(), metrics.height())
+            << line.toStdString();
+    EXPECT_LE(TForm2::kFirstScreenLines * metrics.lineSpacing(), help.ClB->y() - help.Memo1->y());
+}
+
+// Each key the menu gives a command has a help line that names the key before " - " and the
+// command after it, in the menu's own words.
+TEST_P(Languages, TheHelpNamesTheKeyOfEveryMenuCommand)
+{
+    TForm1 window(game);
+    const QStringList lines = TForm2::HelpLines();
+    for (QAction* action : window.findChildren<QAction*>()) {
+        const QString command = Plain(action->text());
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            const QString key = shortcut.toString(QKeySequence::PortableText);
+            const bool named = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                const QStringList halves = line.split(QStringLiteral(" - "));
+                static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+                return halves.size() == 2 && halves[0].split(separators).contains(key) &&
+                       halves[1].contains(command, Qt::CaseInsensitive);
+            });
+            EXPECT_TRUE(named) << key.toStdString() << " for " << command.toStdString();
+        }
+    }
 }
 
 // Each figure of the history window stands beside its caption, in the window's language, and
@@ -271,6 +298,30 @@ TEST_P(Languages, EveryFigureOfTheHistoryWindowHasItsCaptionBesideIt)
         const QString longest = QCoreApplication::translate("obrotki::THistoryWindow", "nr %1, %2 s").arg(100).arg(65535);
         EXPECT_LE(value.left() + FontTextWidth(figure.value->font(), longest), history.width()) << figure.polish;
     }
+    history.close();
+}
+
+// The tabs of the history window and the columns of its turns table each show their whole title.
+TEST_P(Languages, EveryTabAndColumnOfTheHistoryWindowFitsItsRoom)
+{
+    TForm1 window(game);
+    auto& history = static_cast<THistoryWindow&>(*window.HistoryWindow());
+    history.Present({"Ola"}, "Ola");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
+    const QTabBar* tabs = history.Tabs->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        EXPECT_LE(tabs->fontMetrics().horizontalAdvance(Plain(tabs->tabText(tab))), tabs->tabRect(tab).width())
+            << tabs->tabText(tab).toStdString();
+    history.Tabs->setCurrentWidget(history.TurnsTable);
+    const QHeaderView* columns = history.TurnsTable->horizontalHeader();
+    const int margins = 2 * columns->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, columns);
+    for (int column = 0; column < history.TurnsTable->columnCount(); ++column) {
+        const QString title = history.TurnsTable->horizontalHeaderItem(column)->text();
+        EXPECT_LE(columns->fontMetrics().horizontalAdvance(title) + margins, columns->sectionSize(column))
+            << title.toStdString();
+    }
+    const QString longestPar = ParText({65535, false});
+    EXPECT_LE(history.TurnsTable->fontMetrics().horizontalAdvance(longestPar), columns->sectionSize(THistoryWindow::kParColumn));
     history.close();
 }
 
@@ -312,7 +363,7 @@ TEST_F(OpenWindows, AChangeOfLanguageReachesEveryOpenWindow)
     window.English1->trigger();
     const QStringList english = texts();
     EXPECT_EQ(english.mid(1, 5), (QStringList{"Board no.:", "Total time:", "Choose from the list", "Confirm", "&Game"}));
-    EXPECT_EQ(english[9].split('\n').size(), 26);
+    EXPECT_EQ(english[9].split('\n').size(), polish[9].split('\n').size()) << "the help line by line";
     EXPECT_TRUE(english[9].contains("How to play:"));
     EXPECT_EQ(english[12], "CONGRATULATIONS");
     EXPECT_EQ(english[13], "History");

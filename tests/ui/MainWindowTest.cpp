@@ -172,6 +172,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
         {"Nowagra2", "&Nowa gra", QKeySequence(Qt::Key_F2)},
         {"Kontynuacja1", "&Kontynuacja", QKeySequence(Qt::Key_F3)},
         {"Wylosujplansz1", "&Wylosuj planszę", QKeySequence(Qt::Key_F4)},
+        {"Edytorplansz1", "&Edytor plansz", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"Pauza1", "&Pauza", QKeySequence(Qt::Key_P)},
         {"Cofnij1", "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {"Odnowa1", "&Od nowa", QKeySequence()},
@@ -515,7 +516,7 @@ TEST_F(MainWindow, TheMenuOffersTheCommandsOfEachPhase)
     EXPECT_EQ(offered(), "110011");
     game.Controller().StartNewGame("Ola");
     ASSERT_EQ(game.State().phase, Phase::NewGamePause);
-    EXPECT_EQ(offered(), "111111") << "held until the pause is over";
+    EXPECT_EQ(offered(), "111001") << "held until the pause is over, but a scored board takes no undo and no start over";
 }
 
 TEST_F(MainWindow, ABadCellIsReportedAndThePreviousBoardKeepsItsEdge)

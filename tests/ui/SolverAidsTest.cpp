@@ -103,15 +103,17 @@ TEST_F(Aids, TheSolutionPlaysToTheSolvedBoardAndAnyInputStopsIt)
     EXPECT_FALSE(window->Aids().PlayingSolution());
 }
 
-// Help is for practice: a scored board offers neither item, and their keys do nothing there.
+// Help is for practice: a scored board offers neither item, nor undo or a start over, all of
+// them greyed; and the help keys do nothing there.
 TEST_F(Aids, AScoredBoardOffersNoHelp)
 {
-    EXPECT_TRUE(window->Podpowiedz1->isEnabled());
-    EXPECT_TRUE(window->Pokazrozwiazanie1->isEnabled());
+    QAction* const practiceOnly[] = {window->Podpowiedz1, window->Pokazrozwiazanie1, window->Cofnij1, window->Odnowa1};
+    for (QAction* item : practiceOnly)
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
     game.Controller().StartNewGame("Ola");
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Playing; }, 4000));
-    EXPECT_FALSE(window->Podpowiedz1->isEnabled());
-    EXPECT_FALSE(window->Pokazrozwiazanie1->isEnabled());
+    for (QAction* item : practiceOnly)
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier})
         Key(Qt::Key_H, modifiers);
     EXPECT_FALSE(window->Aids().HelpedOnThisBoard());

@@ -12,7 +12,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 namespace obrotki {
 namespace {
@@ -88,9 +92,27 @@ TEST_F(HelpWindowTest, HoldsTheHelpTextLineByLine)
         "Wylosuj planszę - jeśli chcesz poćwiczyć bez",
         "zobowiązań, to zmierzaj tutaj.",
         "",
+        "Klawisze - niżej (przewiń kółkiem myszy lub PgDn).",
+        "",
+        "Klawisze",
+        "F1 - pomoc (to okno)",
+        "F2 lub Ctrl+N - nowa gra",
+        "F3 - kontynuacja",
+        "F4 - wylosuj planszę",
+        "F5 - historia",
+        "P - pauza i powrót do gry",
+        "Strzałki - wybór obrotu na planszy",
+        "Spacja lub Enter - obrót w prawo",
+        "Shift+Spacja, prawy przycisk myszy - obrót w lewo *",
+        "Ctrl+Z - cofnij ruch *",
+        "H - podpowiedź *",
+        "Shift+H - pokaż rozwiązanie *",
+        "Esc - zamyka okno",
+        "Ctrl+Q - zamknij grę",
+        "* tylko na wylosowanej planszy",
     };
     const QTextDocument* document = form.Memo1->document();
-    ASSERT_EQ(document->blockCount(), 26);
+    ASSERT_EQ(document->blockCount(), static_cast<int>(std::size(expected)));
     int line = 0;
     for (const char* text : expected) {
         EXPECT_EQ(document->findBlockByNumber(line).text().toStdString(), text) << "line " << line + 1;
@@ -98,15 +120,63 @@ TEST_F(HelpWindowTest, HoldsTheHelpTextLineByLine)
     }
 }
 
-// What a player sees: no help line is broken in two, and all of them fit above the bottom of
-// the text box, without a scroll bar to reach them.
+// Where a line of the text stands in the text box, as the player sees it.
+QRect LinePlace(const QPlainTextEdit& memo, int line)
+{
+    return memo.cursorRect(QTextCursor(memo.document()->findBlockByNumber(line)));
+}
+
+// The text box's part above the close button, which overlaps its bottom.
+int ReadableHeight(const TForm2& form) { return form.ClB->y() - form.Memo1->y(); }
+
+// What a player sees: no help line is broken in two, and the first screen's lines all stand
+// above the close button without scrolling.
 TEST_F(HelpWindowTest, EveryLineFitsOnOneRowOfTheTextBox)
 {
     Open();
     const QTextDocument* document = form.Memo1->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         EXPECT_EQ(block.layout()->lineCount(), 1) << "line " << block.blockNumber() + 1 << " wraps";
-    EXPECT_LE(document->size().height(), form.Memo1->viewport()->height());
+    EXPECT_EQ(LinePlace(*form.Memo1, 0).top(), 1);
+    EXPECT_LE(LinePlace(*form.Memo1, TForm2::kFirstScreenLines - 1).bottom(), ReadableHeight(form));
+}
+
+// The keys below the first screen are reached with the wheel or the keys, wherever the focus
+// is; the last of them can then be read above the close button, and the next showing starts
+// at the top again.
+TEST_F(HelpWindowTest, TheKeysBelowTheFirstScreenAreReachedByScrolling)
+{
+    const auto wheel = [](QWidget* target) {
+        for (int notch = 0; notch < 10; ++notch) {
+            QWheelEvent event(QPointF(40, 40), target->mapToGlobal(QPointF(40, 40)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        }
+    };
+    const auto key = [](Qt::Key k) { return [k](QWidget* target) { QTest::keyClick(target, k); }; };
+    const struct {
+        const char* how;
+        std::function<void(QWidget*)> scroll;
+        bool onText; // to the text box rather than to the focused close button
+    } cases[] = {
+        {"Page Down", key(Qt::Key_PageDown), false},
+        {"End", key(Qt::Key_End), false},
+        {"Down, many times", [](QWidget* target) { for (int i = 0; i < 30; ++i) QTest::keyClick(target, Qt::Key_Down); }, false},
+        {"the wheel", wheel, true},
+    };
+    const int lastLine = form.Memo1->document()->blockCount() - 1;
+    for (const auto& c : cases) {
+        Open();
+        ASSERT_GT(LinePlace(*form.Memo1, lastLine).bottom(), ReadableHeight(form)) << c.how << ": below at first";
+        c.scroll(c.onText ? form.Memo1->viewport() : static_cast<QWidget*>(form.ClB));
+        const QRect last = LinePlace(*form.Memo1, lastLine);
+        EXPECT_GE(last.top(), 0) << c.how;
+        EXPECT_LE(last.bottom(), ReadableHeight(form)) << c.how;
+        EXPECT_EQ(QApplication::focusWidget(), form.ClB) << c.how;
+        form.close();
+    }
+    Open();
+    EXPECT_EQ(LinePlace(*form.Memo1, 0).top(), 1) << "the text starts at the top at every showing";
 }
 
 TEST_F(HelpWindowTest, TextIsGreenOnButtonFace)

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The board of the day: one board and one scramble for each calendar day, the same on every
+// machine that has the same board set, so that players can race it; and the player's streak of
+// days on which they solved it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace obrotki {
+
+// A day of the Gregorian calendar, as the local clock names it.
+struct CalendarDay {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
+};
+
+// "YYYY-MM-DD" of a day that exists; nothing for any other text.
+std::optional<CalendarDay> ReadCalendarDay(std::string_view text);
+std::string WriteCalendarDay(const CalendarDay& day);
+// Days since 1970-01-01 (negative before it).
+long DayNumber(const CalendarDay& day);
+
+// A scramble named by its board and seed, as a scramble code names it.
+struct BoardScramble {
+    int boardNo = 0;
+    std::uint32_t seed = 0;
+    friend bool operator==(const BoardScramble&, const BoardScramble&) = default;
+};
+
+// The board of `day` in the board set of that fingerprint (see BoardSetFingerprint): any of
+// the 100 boards, with a seed of its own. Its sequence is fixed here for good, as codes are.
+BoardScramble BoardOfTheDay(const CalendarDay& day, std::uint32_t boardSetFingerprint);
+
+// The days in a row, ending with `today`, on which the player solved the board of the day; 0
+// when `today` is not among `daysPlayed`, which may come in any order and hold a day twice.
+int StreakOfDays(std::vector<CalendarDay> daysPlayed, const CalendarDay& today);
+
+// The board of the day in play, and whose it is.
+struct DailyRound {
+    CalendarDay day;
+    std::string windows1250Name; // the player it counts for
+};
+
+} // namespace obrotki

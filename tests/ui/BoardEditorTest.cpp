@@ -1,0 +1,394 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The board editor in a real window: painting, filling, junctions, taking back, the rules said
+// in words, and a board tried at once.
+#include "boards/BoardText.h"
+#include "core/Junctions.h"
+#include "draw/BoardView.h"
+#include "draw/Preview.h"
+#include "tests/support/BoardFiles.h"
+#include "tests/support/FakeRound.h"
+#include "tests/support/FreshSettings.h"
+#include "tests/support/TempDir.h"
+#include "ui/EdytorPlansz.h"
+#include "ui/Glowne.h"
+#include "ui/Language.h"
+#include "ui/Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Failures show the texts themselves.
+void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+namespace obrotki {
+namespace {
+
+using test::ColourfulBoards;
+using test::FreshSettings;
+using test::ScopedWorkDir;
+using test::WriteBoardFile;
+
+TCell Cell(char ch) { return ch == '.' ? TCell{0, 0} : TCell{1, ch}; }
+
+TBoard RealBoard(int n) { return boards::ParseBoardText(boards::ReadTextFile(OBROTKI_BOARDS_SOURCE)).Set.Board(n); }
+
+// Inside a frame of stones every 2 x 2 block holds four different colours; five junctions whose
+// blocks overlap in a chain, so no scramble leaves it solved.
+TBoard Colourful()
+{
+    TBoard board{};
+    for (int row = 0; row < kBoardSize; ++row)
+        for (int col = 0; col < kBoardSize; ++col) {
+            const bool frame = row == 0 || col == 0 || row == kBoardSize - 1 || col == kBoardSize - 1;
+            board.Cells[row][col] = Cell(static_cast<char>(frame ? '0' : '1' + (row * 3 + col) % 9));
+        }
+    for (const int n : {1, 19, 20, 21, 28})
+        board.Junctions[n - 1] = 1;
+    return board;
+}
+
+QPoint CellCentre(int row, int col) { return {kCellPitch * col + 24, kCellPitch * row + 24}; }
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+class BoardEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBoardFile("Plansze.dat", *ColourfulBoards({12, 30}));
+        window = std::make_unique<TForm1>(game);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        editor = window->findChild<TEdytorPlansz*>(QStringLiteral("EdytorPlansz"));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    }
+    void TearDown() override { ApplyLanguage(Language::Polish); }
+
+    const TBoard& Board() const { return editor->Editing().CurrentBoard(); }
+    void Click(int row, int col)
+    {
+        QTest::mouseClick(editor->PlanszaEdytora, Qt::LeftButton, {}, CellCentre(row, col));
+    }
+    void ClickJunction(int n)
+    {
+        QTest::mouseClick(editor->PlanszaEdytora, Qt::LeftButton, {}, EditorBoardView::JunctionRect(n).center());
+    }
+    // A drag along a row, the button held from the first cell to the last.
+    void DragAlongRow(int row, int fromCol, int toCol)
+    {
+        QWidget* view = editor->PlanszaEdytora;
+        SendMouse(view, QEvent::MouseButtonPress, CellCentre(row, fromCol), Qt::LeftButton, Qt::LeftButton);
+        for (int col = fromCol; col <= toCol; ++col)
+            SendMouse(view, QEvent::MouseMove, CellCentre(row, col), Qt::NoButton, Qt::LeftButton);
+        SendMouse(view, QEvent::MouseButtonRelease, CellCentre(row, toCol), Qt::LeftButton, Qt::NoButton);
+    }
+    QStringList Lines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < editor->ListaUwag->count(); ++i)
+            lines << editor->ListaUwag->item(i)->text();
+        return lines;
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(editor->PlanszaEdytora, static_cast<Qt::Key>(key), modifiers);
+    }
+    void KeyText(char ch) { QTest::keyClick(editor->PlanszaEdytora, ch); }
+
+    FreshSettings settings;
+    ScopedWorkDir dir;
+    Game game{std::make_unique<test::FakeRound>()};
+    std::unique_ptr<TForm1> window;
+    TEdytorPlansz* editor = nullptr;
+};
+
+TEST_F(BoardEditor, OpensFromTheGameMenuWithABlankBoard)
+{
+    EXPECT_EQ(editor->windowTitle(), "Edytor plansz");
+    EXPECT_EQ(editor->PlanszaEdytora->size(), QSize(kViewSize, kViewSize)) << "the board at its real size";
+    EXPECT_EQ(editor->Boards().size(), 1u);
+    EXPECT_TRUE(SameCells(Board(), boards::BlankBoard()));
+    EXPECT_EQ(window->findChild<QAction*>("Edytorplansz1")->text(), "&Edytor plansz");
+}
+
+// Each entry of the palette paints what the game shows: its tile in the view and its colour in
+// the miniature, or the background of a blank.
+struct PaletteCase {
+    const char* button;
+    TCell cell;
+};
+
+TEST_F(BoardEditor, EachPaletteEntryPaintsItsCellInTheViewAndTheMiniature)
+{
+    const QImage sprites = LoadSpriteSheet();
+    const PaletteCase cases[] = {{"Paleta1", Cell('1')}, {"Paleta5", Cell('5')}, {"Paleta9", Cell('9')},
+                                 {"Paleta0", Cell('0')}, {"PaletaGwiazdka", Cell('*')}, {"PaletaPuste", Cell('.')}};
+    // The stone takes the colour of the cell before it in the miniature: a red one comes first.
+    editor->findChild<QToolButton*>("Paleta2")->click();
+    Click(5, 4);
+    for (const PaletteCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        editor->findChild<QToolButton*>(c.button)->click();
+        Click(5, 5);
+        const TCell painted = Board().Cells[5][5];
+        EXPECT_TRUE(painted.Length == c.cell.Length && (painted.Length == 0 || painted.Char == c.cell.Char));
+        const QImage view = editor->PlanszaEdytora->grab().toImage();
+        const QPoint sprite(kCellPitch * 5 + kSpriteOffset + 15, kCellPitch * 5 + kSpriteOffset + 15);
+        const QImage miniature = editor->Miniatura->Picture();
+        const QPoint circle(kPreviewPitch * 5 + kPreviewMargin + 6, kPreviewPitch * 5 + kPreviewMargin + 6);
+        if (c.cell.IsEmptyLooking()) {
+            EXPECT_EQ(view.pixel(sprite), kBackground);
+            EXPECT_EQ(miniature.pixel(circle), kPreviewBackground);
+        } else {
+            const int code = c.cell.Char - '0';
+            const int tile = code == 0 ? 9 : code - 1;
+            EXPECT_EQ(view.pixel(sprite), sprites.pixel(kSpriteSize * tile + 15, 15));
+            EXPECT_EQ(miniature.pixel(circle), PreviewColour(code, PreviewColour(2, kPreviewBackground)));
+        }
+    }
+}
+
+TEST_F(BoardEditor, ADragPaintsEveryCellItPassesAsOneStepToTakeBackAndMakeAgain)
+{
+    editor->findChild<QToolButton*>("Paleta3")->click();
+    DragAlongRow(4, 2, 7);
+    TBoard painted = boards::BlankBoard();
+    for (int col = 2; col <= 7; ++col)
+        painted.Cells[4][col] = Cell('3');
+    EXPECT_EQ(Board(), painted);
+    EXPECT_TRUE(editor->Cofnij->isEnabled());
+    EXPECT_FALSE(editor->Ponow->isEnabled());
+
+    editor->Cofnij->click();
+    EXPECT_EQ(Board(), boards::BlankBoard()) << "the whole drag is taken back at once";
+    EXPECT_FALSE(editor->Cofnij->isEnabled());
+    editor->Ponow->click();
+    EXPECT_EQ(Board(), painted);
+
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Board(), boards::BlankBoard());
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Board(), painted);
+}
+
+TEST_F(BoardEditor, FillPaintsTheAlikeCellsJoinedToTheCellClicked)
+{
+    TBoard walled = boards::BlankBoard();
+    for (int col = 0; col < kBoardSize; ++col)
+        walled.Cells[5][col] = Cell('0');
+    walled.Cells[2][2] = Cell('*'); // looks blank, yet is no empty cell
+    editor->SetBoards({walled});
+    editor->findChild<QToolButton*>("Paleta4")->click();
+    editor->Wypelnianie->click();
+    Click(0, 0);
+    for (int row = 0; row < kBoardSize; ++row)
+        for (int col = 0; col < kBoardSize; ++col) {
+            const bool reached = row < 5 && !(row == 2 && col == 2);
+            const TCell expected = reached ? Cell('4') : walled.Cells[row][col];
+            EXPECT_EQ(Board().Cells[row][col], expected) << row << ", " << col;
+        }
+    editor->Cofnij->click();
+    EXPECT_EQ(Board(), walled);
+}
+
+TEST_F(BoardEditor, JunctionSpotsSwitchJunctionsAndTheViewShowsThem)
+{
+    editor->SetBoards({Colourful()});
+    const QRect spot = EditorBoardView::JunctionRect(37);
+    const QRgb yellow = 0xFFD7D700;
+    EXPECT_NE(editor->PlanszaEdytora->grab().toImage().pixel(spot.center()), yellow);
+    ClickJunction(37);
+    EXPECT_TRUE(Board().JunctionActive(37));
+    EXPECT_EQ(editor->PlanszaEdytora->grab().toImage().pixel(spot.center()), yellow);
+    ClickJunction(37);
+    EXPECT_FALSE(Board().JunctionActive(37));
+    EXPECT_NE(editor->PlanszaEdytora->grab().toImage().pixel(spot.center()), yellow);
+    EXPECT_TRUE(SameCells(Board(), Colourful())) << "a junction's spot paints no cell";
+}
+
+TEST_F(BoardEditor, TheKeyboardMovesChoosesPaintsAndSwitchesJunctions)
+{
+    editor->PlanszaEdytora->setFocus();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    KeyText('7');
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Board().Cells[2][3], Cell('7'));
+    KeyText('*');
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Board().Cells[2][2], Cell('*'));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(Board().JunctionActive(10)) << "the junction at the lower right corner of cell (2, 2)";
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(Board().JunctionActive(10));
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Board().Cells[2][2], Cell('*')) << "the list is kept while the editor is closed";
+}
+
+// Every rule said in words, and where: a list of the real first board and a colourful second
+// one keeps them all; each case breaks one.
+struct CheckCase {
+    const char* name;
+    void (*change)(std::vector<TBoard>&);
+    QStringList lines;
+};
+
+class BoardEditorChecks : public BoardEditor, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(BoardEditorChecks, SayWhatIsWrongAndWhere)
+{
+    std::vector<TBoard> boards{RealBoard(1), Colourful()};
+    editor->SetBoards(boards);
+    ASSERT_EQ(Lines(), QStringList());
+    GetParam().change(boards);
+    editor->SetBoards(boards);
+    EXPECT_EQ(Lines(), GetParam().lines);
+    const bool error = !GetParam().lines.isEmpty() && GetParam().lines.front().startsWith("Błąd");
+    EXPECT_EQ(editor->Playable(), !error);
+}
+
+void ClearJunctions(TBoard& board) { std::fill(std::begin(board.Junctions), std::end(board.Junctions), 0); }
+
+void SetBlock(TBoard& board, int n, char ch)
+{
+    for (const CellPos p : JunctionBlock(n))
+        board.Cells[p.Row][p.Col] = Cell(ch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, BoardEditorChecks, ::testing::Values(
+    CheckCase{"BadCell", [](std::vector<TBoard>& b) { b[1].Cells[6][3] = Cell('x'); },
+              {"Błąd — plansza 2: pole w wierszu 6, kolumnie 3 nie jest ani kolorem, ani kamieniem, ani pustym polem"}},
+    CheckCase{"NoJunction", [](std::vector<TBoard>& b) { ClearJunctions(b[1]); },
+              {"Błąd — plansza 2: żaden obrót nie jest włączony",
+               "Ostrzeżenie — plansza 2: jest dużo łatwiejsza niż plansza 1 przed nią"}},
+    CheckCase{"OneColour", [](std::vector<TBoard>& b) { SetBlock(b[1], 20, '4'); },
+              {"Ostrzeżenie — plansza 2: obrót 20 nic nie zmienia: jego pola wyglądają po obrocie tak samo"}},
+    CheckCase{"BlankCellsOnly", [](std::vector<TBoard>& b) { SetBlock(b[1], 20, '*'); },
+              {"Ostrzeżenie — plansza 2: obrót 20 obraca same puste pola"}},
+    CheckCase{"StarsAndEmptyCellsMove",
+              [](std::vector<TBoard>& b) {
+                  b[1].Cells[1][1] = Cell('*');
+                  b[1].Cells[3][3] = Cell('.');
+              },
+              {"Ostrzeżenie — plansza 2: ruchome pola mieszają „*” i puste pola, które wyglądają tak samo"}},
+    CheckCase{"ScrambleLeavesItSolved",
+              // A single red cell among green ones, shared by two junctions: six random turns
+              // often bring it home.
+              [](std::vector<TBoard>& b) {
+                  for (int r = 1; r <= 9; ++r)
+                      for (int c = 1; c <= 9; ++c)
+                          b[1].Cells[r][c] = Cell('1');
+                  b[1].Cells[1][2] = Cell('2');
+                  ClearJunctions(b[1]);
+                  b[1].Junctions[0] = b[1].Junctions[1] = 1;
+              },
+              {"Ostrzeżenie — plansza 2: pomieszanie często zostawia ją ułożoną"}},
+    CheckCase{"BoardsAlike", [](std::vector<TBoard>& b) { b.push_back(b[1]); },
+              {"Ostrzeżenie — plansza 3: ma te same pola co plansza 2"}},
+    CheckCase{"HardBoardFirst", [](std::vector<TBoard>& b) { std::swap(b[0], b[1]); },
+              {"Ostrzeżenie — plansza 1: za dużo obrotów na początek: pierwsza plansza ma najwyżej 2",
+               "Ostrzeżenie — plansza 2: jest dużo łatwiejsza niż plansza 1 przed nią"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(BoardEditor, ABoardWithAnErrorCannotBePlayed)
+{
+    EXPECT_FALSE(editor->Zagraj->isEnabled()) << "a blank board has no junction";
+    editor->SetBoards({Colourful()});
+    EXPECT_TRUE(editor->Zagraj->isEnabled());
+    TBoard bad = Colourful();
+    bad.Cells[0][0] = Cell('x');
+    editor->SetBoards({bad});
+    EXPECT_FALSE(editor->Zagraj->isEnabled());
+}
+
+TEST_F(BoardEditor, ZagrajPlaysTheBoardAtOnceAsPractice)
+{
+    TBoard drawn = Colourful();
+    drawn.Cells[3][3] = Cell('0'); // unlike every board of the set
+    editor->SetBoards({drawn});
+    editor->Zagraj->click();
+    const Round& round = game.State().round;
+    EXPECT_EQ(game.State().phase, Phase::Playing);
+    EXPECT_TRUE(round.PracticeMode);
+    EXPECT_EQ(round.Target, drawn);
+    EXPECT_FALSE(SameCells(round.PlayBoard, drawn)) << "scrambled";
+    EXPECT_TRUE(window->findChild<TPanel*>("P28")->isVisible());
+    EXPECT_FALSE(window->findChild<TPanel*>("P12")->isVisible());
+    EXPECT_EQ(window->LNrPlanszy->text(), "–") << "the board is numbered in no set";
+}
+
+TEST_F(BoardEditor, ABoardOfTheSetIsCopiedAsAStart)
+{
+    editor->PlanszaZestawu->setValue(3);
+    editor->KopiujPlansze->click();
+    EXPECT_EQ(Board(), game.Controller().Boards().Board(3));
+    editor->Cofnij->click();
+    EXPECT_EQ(Board(), boards::BlankBoard());
+}
+
+TEST_F(BoardEditor, BoardsAreAddedChosenAndRemoved)
+{
+    editor->SetBoards({Colourful()});
+    editor->DodajPlansze->click();
+    EXPECT_EQ(editor->Boards().size(), 2u);
+    EXPECT_EQ(editor->NumerPlanszy->value(), 2);
+    EXPECT_EQ(Board(), boards::BlankBoard());
+    editor->NumerPlanszy->setValue(1);
+    EXPECT_EQ(Board(), Colourful());
+    editor->DodajPlansze->click(); // a second blank board, alike to the first
+    const int alike = static_cast<int>(Lines().indexOf("Ostrzeżenie — plansza 3: ma te same pola co plansza 2"));
+    ASSERT_GE(alike, 0);
+    editor->NumerPlanszy->setValue(1);
+    editor->ListaUwag->setCurrentRow(alike);
+    QTest::keyClick(editor->ListaUwag, Qt::Key_Return);
+    EXPECT_EQ(editor->Editing().Current(), 3) << "a line chooses the board it names";
+    editor->UsunPlansze->click();
+    editor->UsunPlansze->click();
+    EXPECT_EQ(editor->Boards(), std::vector<TBoard>{Colourful()});
+    EXPECT_FALSE(editor->UsunPlansze->isEnabled()) << "the last board stays";
+}
+
+TEST_F(BoardEditor, SpeaksEnglish)
+{
+    ApplyLanguage(Language::English);
+    EXPECT_EQ(editor->windowTitle(), "Board editor");
+    EXPECT_EQ(Lines(), QStringList{"Error — board 1: no junction is switched on"});
+}
+
+} // namespace
+} // namespace obrotki

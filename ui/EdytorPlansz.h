@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The board editor: a list of boards drawn on the board view at its real size, with a palette of
+// the ten tiles and the two blanks, the 64 junctions switched on and off, the miniature beside
+// it, and the rules of a board set said in words as one draws. "Zagraj" tries the board at once.
+
+#include "boards/BoardEditing.h"
+#include "core/Board.h"
+#include "core/Junctions.h"
+#include "draw/BoardView.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace obrotki {
+
+class TImage;
+
+// The board as the editor shows it: the board view's picture, every junction's spot (filled
+// where it is active, an outline where it is not) and the keyboard's cell. It reports presses
+// and drags in board terms and leaves the keys to the window.
+class EditorBoardView : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditorBoardView(QWidget* parent);
+
+    void Show(const QImage& picture, const TBoard& board, CellPos cursor, const std::vector<CellPos>& badCells);
+
+    // Junction n's spot, where the game's junction button lies.
+    static QRect JunctionRect(int n);
+    // The junction whose spot holds `at`, or 0.
+    static int JunctionAt(QPoint at);
+    // The cell whose frame holds `at`, if any.
+    static std::optional<CellPos> CellAt(QPoint at);
+
+signals:
+    void JunctionPressed(int n);
+    void CellPressed(CellPos cell);
+    void CellDragged(CellPos cell);
+    void Released();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    TBoard board_{};
+    CellPos cursor_{};
+    std::vector<CellPos> badCells_;
+    bool dragging_ = false;
+};
+
+// One entry of the palette: what a click paints.
+enum class PaletteEntry { Code0, Code1, Code2, Code3, Code4, Code5, Code6, Code7, Code8, Code9, Star, Empty };
+inline constexpr int kPaletteEntries = 12;
+TCell CellOf(PaletteEntry entry);
+
+enum class EditorTool { Brush, Fill };
+
+class TEdytorPlansz : public QWidget {
+    Q_OBJECT
+public:
+    // `gameBoards` is the game's set, whose boards can be copied as a start; `spriteSheet` the
+    // board view's sprites.
+    TEdytorPlansz(const BoardSet& gameBoards, QImage spriteSheet, QWidget* parent);
+    ~TEdytorPlansz() override;
+
+    // The list being drawn, to save or to replace by a list read from a file.
+    const std::vector<TBoard>& Boards() const { return editing_.Boards(); }
+    void SetBoards(std::vector<TBoard> boards);
+    boards::BoardEditing& Editing() { return editing_; }
+    // Whether the list can be played: no board breaks a rule that is an error.
+    bool Playable() const { return errors_ == 0; }
+
+    void Choose(PaletteEntry entry);
+    void ChooseTool(EditorTool tool);
+    // Shows the rules the list breaks, the board and its miniature as they are now.
+    void Refresh();
+
+    // Controls, by their names.
+    EditorBoardView* PlanszaEdytora;
+    TImage* Miniatura;
+    std::array<QToolButton*, kPaletteEntries> Paleta{};
+    QToolButton* Pedzel;
+    QToolButton* Wypelnianie;
+    QLabel* NapisPlansza;
+    QSpinBox* NumerPlanszy;
+    QLabel* LiczbaPlansz;
+    QPushButton* DodajPlansze;
+    QPushButton* UsunPlansze;
+    QSpinBox* PlanszaZestawu;
+    QPushButton* KopiujPlansze;
+    QPushButton* Cofnij;
+    QPushButton* Ponow;
+    QPushButton* Zagraj;
+    QLabel* NapisUwagi;
+    QListWidget* ListaUwag;
+
+signals:
+    // "Zagraj": the current board, to be played as practice at once.
+    void PlayRequested(const TBoard& board);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    QWidget* CreatePalette();
+    QWidget* CreateListControls();
+    void RetranslateUi();
+    void Apply(CellPos cell);
+    void JunctionPressed(int n);
+    void Undo();
+    void Redo();
+    void CopyFromSet();
+    void AddBoard();
+    void RemoveBoard();
+    void ChooseBoard(int number);
+    bool KeyPressed(const QKeyEvent& key);
+    void MoveCursor(int rows, int cols);
+    // The board, its miniature and the keyboard's cell as they are now.
+    void ShowBoard();
+    void ShowChecks(const std::vector<boards::Violation>& violations);
+    QString CheckText(const boards::Violation& violation) const;
+
+    const BoardSet& gameBoards_;
+    BoardPainter painter_;
+    boards::BoardEditing editing_;
+    PaletteEntry entry_ = PaletteEntry::Code1;
+    EditorTool tool_ = EditorTool::Brush;
+    CellPos cursor_{1, 1};
+    int errors_ = 0;
+    int currentErrors_ = 0; // the errors of the board shown
+    std::vector<CellPos> badCells_; // of the board shown
+    QImage picture_;
+    QImage miniature_;
+};
+
+} // namespace obrotki
