@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>&amp;Zestawy plansz…</source>
-        <translation>Board se&amp;ts…</translation>
+        <translation>Boa&amp;rd sets…</translation>
     </message>
 </context>
 <context>
