@@ -21,6 +21,140 @@
     </message>
 </context>
 <context>
+    <name>obrotki::BoardOfTheDayWindows</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 ruch</source>
+        <translation>%1 move</translation>
+    </message>
+    <message>
+        <source>%1 ruchy</source>
+        <translation>%1 moves</translation>
+    </message>
+    <message>
+        <source>%1 ruchów</source>
+        <translation>%1 moves</translation>
+    </message>
+    <message>
+        <source>Plansza dnia</source>
+        <translation>Board of the day</translation>
+    </message>
+    <message>
+        <source>Obrotki %1, plansza %2: %3, %4</source>
+        <translation>Obrotki %1, board %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Plansza dnia %1. Kto gra?</source>
+        <translation>Board of the day %1. Who is playing?</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Wpisz imię</source>
+        <translation>Type your name</translation>
+    </message>
+    <message>
+        <source>Plansza dnia ułożona!</source>
+        <translation>Board of the day solved!</translation>
+    </message>
+    <message>
+        <source>Dni z rzędu: %1</source>
+        <translation>Days in a row: %1</translation>
+    </message>
+    <message>
+        <source>Wynikiem dnia jest pierwsze ułożenie:</source>
+        <translation>The result of the day is the first solution:</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>obrotki::ScrambleCodes</name>
+    <message>
+        <source>zawiera znak, którego nie ma w żadnym kodzie</source>
+        <translation>it holds a character no code has</translation>
+    </message>
+    <message>
+        <source>kod to numer planszy i 16 liter i cyfr</source>
+        <translation>a code is a board number and 16 letters and digits</translation>
+    </message>
+    <message>
+        <source>któryś znak jest źle wpisany, pominięty lub przestawiony</source>
+        <translation>a character is mistyped, missing or swapped</translation>
+    </message>
+    <message>
+        <source>kod pochodzi z innej wersji gry</source>
+        <translation>it was made by another version of the game</translation>
+    </message>
+    <message>
+        <source>nie ma planszy o tym numerze</source>
+        <translation>there is no board of that number</translation>
+    </message>
+    <message>
+        <source>numer planszy nie zgadza się z kodem</source>
+        <translation>the board number does not match the code</translation>
+    </message>
+    <message>
+        <source>kod jest z innego zestawu plansz</source>
+        <translation>it was made for another board set</translation>
+    </message>
+    <message>
+        <source>Kod planszy</source>
+        <translation>Board code</translation>
+    </message>
+    <message>
+        <source>Kod planszy nr %1, ułożonej w tej grze:</source>
+        <translation>Code of board %1, solved in this game:</translation>
+    </message>
+    <message>
+        <source>Kod planszy nr %1:</source>
+        <translation>Code of board %1:</translation>
+    </message>
+    <message>
+        <source>Kod planszy w grze podam, gdy zostanie ułożona.</source>
+        <translation>The code of the board in play is given once it is solved.</translation>
+    </message>
+    <message>
+        <source>Kod ma dopiero plansza w grze.</source>
+        <translation>Only a board in play has a code.</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Graj kod</source>
+        <translation>Play a code</translation>
+    </message>
+    <message>
+        <source>Kod planszy:</source>
+        <translation>Board code:</translation>
+    </message>
+    <message>
+        <source>Graj</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Tego kodu nie można zagrać: %1.</source>
+        <translation>This code cannot be played: %1.</translation>
+    </message>
+    <message>
+        <source>Kod planszy: %1</source>
+        <translation>Board code: %1</translation>
+    </message>
+</context>
+<context>
     <name>obrotki::TEdytorPlansz</name>
     <message>
         <source>Edytor plansz</source>
@@ -185,140 +319,6 @@
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
-    </message>
-</context>
-<context>
-    <name>obrotki::BoardOfTheDayWindows</name>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 min %2 s</source>
-        <translation>%1 min %2 s</translation>
-    </message>
-    <message>
-        <source>%1 ruch</source>
-        <translation>%1 move</translation>
-    </message>
-    <message>
-        <source>%1 ruchy</source>
-        <translation>%1 moves</translation>
-    </message>
-    <message>
-        <source>%1 ruchów</source>
-        <translation>%1 moves</translation>
-    </message>
-    <message>
-        <source>Plansza dnia</source>
-        <translation>Board of the day</translation>
-    </message>
-    <message>
-        <source>Obrotki %1, plansza %2: %3, %4</source>
-        <translation>Obrotki %1, board %2: %3, %4</translation>
-    </message>
-    <message>
-        <source>Plansza dnia %1. Kto gra?</source>
-        <translation>Board of the day %1. Who is playing?</translation>
-    </message>
-    <message>
-        <source>Graj</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Wpisz imię</source>
-        <translation>Type your name</translation>
-    </message>
-    <message>
-        <source>Plansza dnia ułożona!</source>
-        <translation>Board of the day solved!</translation>
-    </message>
-    <message>
-        <source>Dni z rzędu: %1</source>
-        <translation>Days in a row: %1</translation>
-    </message>
-    <message>
-        <source>Wynikiem dnia jest pierwsze ułożenie:</source>
-        <translation>The result of the day is the first solution:</translation>
-    </message>
-    <message>
-        <source>Kopiuj</source>
-        <translation>Copy</translation>
-    </message>
-</context>
-<context>
-    <name>obrotki::ScrambleCodes</name>
-    <message>
-        <source>zawiera znak, którego nie ma w żadnym kodzie</source>
-        <translation>it holds a character no code has</translation>
-    </message>
-    <message>
-        <source>kod to numer planszy i 16 liter i cyfr</source>
-        <translation>a code is a board number and 16 letters and digits</translation>
-    </message>
-    <message>
-        <source>któryś znak jest źle wpisany, pominięty lub przestawiony</source>
-        <translation>a character is mistyped, missing or swapped</translation>
-    </message>
-    <message>
-        <source>kod pochodzi z innej wersji gry</source>
-        <translation>it was made by another version of the game</translation>
-    </message>
-    <message>
-        <source>nie ma planszy o tym numerze</source>
-        <translation>there is no board of that number</translation>
-    </message>
-    <message>
-        <source>numer planszy nie zgadza się z kodem</source>
-        <translation>the board number does not match the code</translation>
-    </message>
-    <message>
-        <source>kod jest z innego zestawu plansz</source>
-        <translation>it was made for another board set</translation>
-    </message>
-    <message>
-        <source>Kod planszy</source>
-        <translation>Board code</translation>
-    </message>
-    <message>
-        <source>Kod planszy nr %1, ułożonej w tej grze:</source>
-        <translation>Code of board %1, solved in this game:</translation>
-    </message>
-    <message>
-        <source>Kod planszy nr %1:</source>
-        <translation>Code of board %1:</translation>
-    </message>
-    <message>
-        <source>Kod planszy w grze podam, gdy zostanie ułożona.</source>
-        <translation>The code of the board in play is given once it is solved.</translation>
-    </message>
-    <message>
-        <source>Kod ma dopiero plansza w grze.</source>
-        <translation>Only a board in play has a code.</translation>
-    </message>
-    <message>
-        <source>Kopiuj</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Graj kod</source>
-        <translation>Play a code</translation>
-    </message>
-    <message>
-        <source>Kod planszy:</source>
-        <translation>Board code:</translation>
-    </message>
-    <message>
-        <source>Graj</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Tego kodu nie można zagrać: %1.</source>
-        <translation>This code cannot be played: %1.</translation>
-    </message>
-    <message>
-        <source>Kod planszy: %1</source>
-        <translation>Board code: %1</translation>
     </message>
 </context>
 <context>

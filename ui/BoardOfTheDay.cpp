@@ -103,7 +103,7 @@ void BoardOfTheDayWindows::AskForPlayer()
     names->lineEdit()->setValidator(new NameValidator(names));
     for (const ListedPlayer& player : game_.Controller().ListPlayers())
         names->addItem(PlayerName(player.windows1250Name));
-    const std::optional<LastPlayer> last = game_.RememberedSettings().LastPlayerChosen();
+    const std::optional<LastPlayer> last = game_.LastPlayerChosen();
     names->setCurrentText(last ? last->name : QString());
     layout->addWidget(names);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);

@@ -970,8 +970,7 @@ void TForm1::ShowPar()
 
 void TForm1::PracticeStarted(int boardNo)
 {
-    EnsureRoundPanels();
-    SetNumber(LNrPlanszy, boardNo);
+    BoardNumberChanged(boardNo);
     RoundSecondsChanged(0);
     PanelRunda->show();
     GraczPanel->hide();
@@ -980,8 +979,7 @@ void TForm1::PracticeStarted(int boardNo)
 
 void TForm1::ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds)
 {
-    EnsureRoundPanels();
-    SetNumber(LNrPlanszy, boardNo);
+    BoardNumberChanged(boardNo);
     ShowPlayer(windows1250Name, totalSeconds);
     RoundSecondsChanged(0);
     PanelRunda->show();

@@ -12,6 +12,7 @@
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
+#include "tests/support/GameInternals.h"
 #include "tests/support/TempDir.h"
 #include "ui/BoardOfTheDay.h"
 #include "ui/Glowne.h"
@@ -209,8 +210,8 @@ TEST_F(CodesWindow, ACodeIsPlayedAndABadOneIsRefusedWithItsReason)
 TEST_F(CodesWindow, TheBoardOfTheDayEndsWithTheDaysInARowAndTheResultToCopy)
 {
     qputenv("OBROTKI_TODAY", "2026-12-16");
-    const int slot = game.PlayerRoster().AddPlayer("Ola", game.Generator());
-    game.RememberedSettings().SetLastPlayer({slot, "Ola"});
+    const int slot = GameInternals::PlayerRoster(game).AddPlayer("Ola", GameInternals::Generator(game));
+    GameInternals::RememberedSettings(game).SetLastPlayer({slot, "Ola"});
     HistoryBoard yesterday;
     yesterday.player = "Ola";
     yesterday.boardNo = 5;
