@@ -4,6 +4,8 @@
 
 #include "draw/OrnamentArt.h"
 
+#include "draw/Scale.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -137,7 +139,7 @@ void MarkEdges(QImage& image, int edge)
 
 QSize OrnamentSizeAt(double scale)
 {
-    return {int(std::lround(kOrnamentSize.width() * scale)), int(std::lround(kOrnamentSize.height() * scale))};
+    return {ScaledLength(kOrnamentSize.width(), scale), ScaledLength(kOrnamentSize.height(), scale)};
 }
 
 QImage OrnamentArt(double scale)
@@ -158,7 +160,7 @@ QImage OrnamentArt(double scale)
         DrawStroke(painter, TendrilPath(StemPoint(kStemTop), kUp - 0.5, 1, 16.0), kTendrilGreen, kTendrilWidth);
         DrawStroke(painter, StemPath(), kStemGreen, kStemWidth);
     }
-    MarkEdges(image, std::max(1, int(std::lround(scale))));
+    MarkEdges(image, ScaledLine(scale));
     return image;
 }
 

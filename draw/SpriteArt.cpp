@@ -7,6 +7,7 @@
 
 #include "draw/SpriteArt.h"
 
+#include "draw/Scale.h"
 #include "draw/SeededRandom.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ struct Tile {
     int size;
     double unit;
     // A line one unit thick, in whole pixels.
-    int Line() const { return std::max(1, int(std::lround(unit))); }
+    int Line() const { return ScaledLine(unit); }
 };
 
 // ---- Buttons -------------------------------------------------------------------------------
