@@ -18,6 +18,7 @@
 #include "ui/Plugins.h"
 #include "ui/SolverAids.h"
 #include "ui/PomocU.h"
+#include "ui/SharpPictures.h"
 #include "ui/StatU.h"
 #include "ui/Widgets.h"
 
@@ -247,6 +248,7 @@ void TForm1::CreateControls(QWidget* client)
     Panel1->setGeometry(472, 8, 142, 142);
     Image1 = new TImage(Panel1, "Image1");
     Image1->setGeometry(1, 1, kPreviewSize, kPreviewSize);
+    sharp_ = new SharpPictures(*this, *Im2, *Image1, *Image2);
 
     Cursor = new JunctionCursor(client);
     CreatePauseCovers(client);
@@ -521,6 +523,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
+    sharp_->WatchScreen();
     CentreOnScreen();
     Guarded([this] { formShow(); });
 }
@@ -839,6 +842,7 @@ void TForm1::SetNumber(QLabel* label, long value) { SetAutoSizedText(label, QStr
 void TForm1::BoardAreaCleared()
 {
     BoardPainter::DrawBoardFrame(Im2->Picture());
+    sharp_->ClearBoardArea();
     Im2->update();
 }
 
@@ -852,6 +856,7 @@ void TForm1::PlayBoardChanged(const TBoard& board)
         QWidget* view;
         ~Refresh() { view->update(); }
     } refresh{Im2};
+    sharp_->ShowBoard(board, painter_->ColourMarks());
     painter_->DrawBoard(Im2->Picture(), board);
     ShowPar();
 }
@@ -864,11 +869,8 @@ void TForm1::TargetChanged(const TBoard& board)
         QWidget* view;
         ~Refresh() { view->update(); }
     } refresh{Image1};
-    Image1->SetSharpPicture(QImage());
+    sharp_->ShowTarget(board);
     obrotki::DrawPreview(Image1->Picture(), board);
-    const qreal ratio = Image1->devicePixelRatioF();
-    if (!qFuzzyCompare(ratio, 1.0))
-        Image1->SetSharpPicture(RenderPreview(board, ratio));
 }
 
 void TForm1::ActiveJunctionsChanged(const TActiveJunctions& active)

@@ -37,6 +37,7 @@ namespace obrotki {
 class CoverPanel;
 class HistoryWindowPlugin;
 class JunctionCursor;
+class SharpPictures;
 class SolverAids;
 class TClrBevel;
 class TFStat;
@@ -224,6 +225,7 @@ private:
     std::unique_ptr<TFStat> statistics_;
     std::unique_ptr<TForm2> help_;
     std::unique_ptr<SolverAids> aids_;
+    SharpPictures* sharp_ = nullptr; // the pictures drawn for the screen's pixel ratio
     HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
     std::unique_ptr<QDialog> history_;
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
