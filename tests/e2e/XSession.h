@@ -50,7 +50,7 @@ public:
     // adds to or overrides the test's own environment, e.g. to choose an audio server or LANG
     // (C.UTF-8 unless given; LANGUAGE, LC_ALL and LC_MESSAGES are never passed on). `program`
     // is the game's binary, the one built beside its plug-ins unless given.
-    Game(const XServer& x, const std::filesystem::path& workDir, int scale = 1,
+    Game(const XServer& x, const std::filesystem::path& workDir, double scale = 1,
          const QProcessEnvironment& environment = QProcessEnvironment(), const QString& program = QString());
     ~Game();
 
@@ -104,7 +104,7 @@ private:
     QProcess process_;
     QString windowId_;
     QPoint clientOrigin_;
-    int scale_;
+    double scale_;
     QString eventsFile_;
     qsizetype eventsSeen_ = 0; // the lines the waits have gone past
     int probes_ = 0;
