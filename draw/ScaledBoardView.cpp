@@ -54,15 +54,26 @@ BoardGeometry BoardGeometry::At(double scale)
 
 QImage RenderBoardView(const TBoard& board, const QImage& sheet, double scale)
 {
-    QImage view(BoardGeometry::At(scale).viewSize, BoardGeometry::At(scale).viewSize, QImage::Format_RGB32);
-    view.fill(kBackground);
-    {
-        // Painted before the ratio is set, so the painter works in the view's own pixels.
-        QPainter painter(&view);
-        PaintCells(painter, board, sheet, BoardGeometry::At(scale));
-    }
-    view.setDevicePixelRatio(scale);
+    QImage view;
+    RenderBoardView(view, board, sheet, scale);
     return view;
+}
+
+void RenderBoardView(QImage& view, const TBoard& board, const QImage& sheet, double scale)
+{
+    const BoardGeometry at = BoardGeometry::At(scale);
+    if (view.size() != QSize(at.viewSize, at.viewSize) || view.format() != QImage::Format_RGB32)
+        view = QImage(at.viewSize, at.viewSize, QImage::Format_RGB32);
+    // Painted without the ratio, so the painter works in the view's own pixels.
+    view.setDevicePixelRatio(1);
+    view.fill(kBackground);
+    struct Ratio {
+        QImage& view;
+        double scale;
+        ~Ratio() { view.setDevicePixelRatio(scale); }
+    } ratio{view, scale};
+    QPainter painter(&view);
+    PaintCells(painter, board, sheet, at);
 }
 
 } // namespace obrotki

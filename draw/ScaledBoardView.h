@@ -32,7 +32,10 @@ struct BoardGeometry {
 
 // The view at `scale`, BoardGeometry::At(scale).viewSize pixels square, with the device pixel
 // ratio `scale`. `sheet` holds ten tiles of spriteSize pixels (SpriteSheetArt, with the colour
-// marks when they are on). A bad cell raises ConvertError.
+// marks when they are on). A bad cell raises ConvertError, leaving what was painted before it.
 QImage RenderBoardView(const TBoard& board, const QImage& sheet, double scale);
+// The same painted into `view`, which is made anew only when it is not the view of that scale:
+// a repaint then writes into the picture it already has.
+void RenderBoardView(QImage& view, const TBoard& board, const QImage& sheet, double scale);
 
 } // namespace obrotki

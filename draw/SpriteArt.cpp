@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace obrotki {
@@ -120,9 +121,34 @@ int SamplesPerPixel(const Tile& tile)
     return std::max(kFewestSamples, int(std::ceil(kSupersampling / tile.unit)));
 }
 
+// The nearest and farthest distances from the button's centre to a pixel's square, in units.
+std::pair<double, double> PixelReach(const Tile& tile, int px, int py)
+{
+    const auto span = [&tile](int pixel) {
+        const double from = pixel / tile.unit - kButtonCentre, to = (pixel + 1) / tile.unit - kButtonCentre;
+        const double nearest = from > 0 ? from : (to < 0 ? -to : 0.0);
+        return std::make_pair(nearest, std::max(std::abs(from), std::abs(to)));
+    };
+    const auto [nearX, farX] = span(px);
+    const auto [nearY, farY] = span(py);
+    return {std::hypot(nearX, nearY), std::hypot(farX, farY)};
+}
+
 QRgb ButtonPixel(Colour face, const Tile& tile, int samples, int px, int py)
 {
     const Colour background = FromRgb(kTileBackground);
+    // A pixel wholly on the flat face or wholly outside the button is one colour: every sample
+    // would be the same.
+    const auto [nearest, farthest] = PixelReach(tile, px, py);
+    if (farthest < kFaceRadius)
+        return ToRgb(face);
+    if (nearest > kOuterRadius)
+        return ToRgb(background);
+    // Inside the bevel the colour changes smoothly, so a larger tile samples such pixels more
+    // sparsely; the rim and the face's edge keep every sample. The embedded size samples every
+    // pixel alike, as its file was made.
+    if (tile.unit > 1 && nearest > kFaceRadius && farthest < kOuterRadius)
+        samples = kFewestSamples;
     Colour sum;
     for (int sy = 0; sy < samples; ++sy) {
         for (int sx = 0; sx < samples; ++sx) {

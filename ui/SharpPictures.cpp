@@ -80,9 +80,9 @@ void SharpPictures::DrawBoard()
         return;
     }
     const BoardGeometry at = BoardGeometry::At(scale);
-    QImage view;
+    QImage& view = board_.SharpPicture();
     try {
-        view = RenderBoardView(shownBoard_, art_.SpriteSheet(at.spriteSize, colourMarks_), scale);
+        RenderBoardView(view, shownBoard_, art_.SpriteSheet(at.spriteSize, colourMarks_), scale);
     } catch (const ConvertError&) {
         board_.SetSharpPicture(QImage());
         return;
@@ -92,7 +92,7 @@ void SharpPictures::DrawBoard()
         QPainter(&view).fillRect(QRectF(frameStart / scale, frameStart / scale, view.width(), view.height()),
                                  QColor::fromRgb(kBackground));
     }
-    board_.SetSharpPicture(view);
+    board_.update();
 }
 
 void SharpPictures::DrawTarget()
