@@ -11,6 +11,7 @@
 //   obrotki_bench --write-boards=FILE      write the board file they use (for bench/startup.sh)
 
 #include "core/Board.h"
+#include "core/Junctions.h"
 #include "core/Random.h"
 #include "core/RoundController.h"
 #include "core/Turns.h"
@@ -173,8 +174,8 @@ void DrawPreview(benchmark::State& bench)
 }
 BENCHMARK(DrawPreview);
 
-// The window's repaint of a board at a scale in per cent: the 100 % view, and above 100 % the
-// view drawn for the device's pixels besides, as the main window paints both.
+// The window's repaint after a turn at a scale in per cent: the 100 % view, and above 100 % the
+// turned cells of the view drawn for the device's pixels besides, as the main window paints both.
 void DrawBoardAtScale(benchmark::State& bench)
 {
     const auto boards = FullBoards();
@@ -183,11 +184,15 @@ void DrawBoardAtScale(benchmark::State& bench)
     ArtCache art;
     const QImage& sheet = art.SpriteSheet(BoardGeometry::At(scale).spriteSize, false);
     QImage view = MakeBoardPicture();
-    QImage sharp;
+    QImage sharp = RenderBoardView(boards->Board(1), sheet, scale);
+    // A turn of junction 28 changes its four cells, and the next turn changes them back.
+    TBoard turned = boards->Board(1);
+    RotateClockwise(turned, kTurnedJunction);
     for (auto _ : bench) {
         painter.DrawBoard(view, boards->Board(1));
         if (bench.range(0) != 100)
-            RenderBoardView(sharp, boards->Board(1), sheet, scale);
+            RepaintChangedCells(sharp, boards->Board(1), turned, sheet, scale);
+        std::swap(boards->Board(1), turned);
         benchmark::DoNotOptimize(view.constBits());
         benchmark::DoNotOptimize(sharp.constBits());
     }

@@ -28,19 +28,47 @@ void DrawFrame(QPainter& painter, const BoardGeometry& at, int row, int col)
     painter.fillRect(QRect(outer.right() - line + 1, outer.top(), line, outer.height()), colour);
 }
 
+void PaintCell(QPainter& painter, const TCell& cell, const QImage& sheet, const BoardGeometry& at, int r, int c)
+{
+    if (cell.IsEmptyLooking())
+        return;
+    const int tile = TileOfCode(CellCode(cell.Text()));
+    painter.drawImage(QPoint(at.SpriteStart(c), at.SpriteStart(r)), sheet,
+                      QRect(tile * at.spriteSize, 0, at.spriteSize, at.spriteSize));
+    DrawFrame(painter, at, r, c);
+}
+
 void PaintCells(QPainter& painter, const TBoard& board, const QImage& sheet, const BoardGeometry& at)
 {
-    for (int r = 0; r < kBoardSize; ++r) {
-        for (int c = 0; c < kBoardSize; ++c) {
-            const TCell& cell = board.Cells[r][c];
-            if (cell.IsEmptyLooking())
-                continue;
-            const int tile = TileOfCode(CellCode(cell.Text()));
-            painter.drawImage(QPoint(at.SpriteStart(c), at.SpriteStart(r)), sheet,
-                              QRect(tile * at.spriteSize, 0, at.spriteSize, at.spriteSize));
-            DrawFrame(painter, at, r, c);
-        }
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c)
+            PaintCell(painter, board.Cells[r][c], sheet, at, r, c);
+}
+
+// Paints a view in its own pixels, without its ratio; the ratio is set back when it is done.
+struct PixelPainter {
+    PixelPainter(QImage& picture, double ratio) : view(picture), scale(ratio)
+    {
+        view.setDevicePixelRatio(1);
+        painter.begin(&view);
     }
+    ~PixelPainter()
+    {
+        painter.end();
+        view.setDevicePixelRatio(scale);
+    }
+    PixelPainter(const PixelPainter&) = delete;
+    PixelPainter& operator=(const PixelPainter&) = delete;
+
+    QImage& view;
+    double scale;
+    QPainter painter;
+};
+
+// Two cells look the same when both look empty or both show the same sprite.
+bool LookAlike(const TCell& a, const TCell& b)
+{
+    return a.IsEmptyLooking() ? b.IsEmptyLooking() : !b.IsEmptyLooking() && a.Text() == b.Text();
 }
 
 } // namespace
@@ -64,16 +92,24 @@ void RenderBoardView(QImage& view, const TBoard& board, const QImage& sheet, dou
     const BoardGeometry at = BoardGeometry::At(scale);
     if (view.size() != QSize(at.viewSize, at.viewSize) || view.format() != QImage::Format_RGB32)
         view = QImage(at.viewSize, at.viewSize, QImage::Format_RGB32);
-    // Painted without the ratio, so the painter works in the view's own pixels.
-    view.setDevicePixelRatio(1);
     view.fill(kBackground);
-    struct Ratio {
-        QImage& view;
-        double scale;
-        ~Ratio() { view.setDevicePixelRatio(scale); }
-    } ratio{view, scale};
-    QPainter painter(&view);
-    PaintCells(painter, board, sheet, at);
+    PixelPainter paint(view, scale);
+    PaintCells(paint.painter, board, sheet, at);
+}
+
+void RepaintChangedCells(QImage& view, const TBoard& before, const TBoard& after, const QImage& sheet, double scale)
+{
+    const BoardGeometry at = BoardGeometry::At(scale);
+    PixelPainter paint(view, scale);
+    QPainter& painter = paint.painter;
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c) {
+            if (LookAlike(before.Cells[r][c], after.Cells[r][c]))
+                continue;
+            painter.fillRect(QRect(at.CellStart(c), at.CellStart(r), at.frameSize, at.frameSize),
+                             QColor::fromRgb(kBackground));
+            PaintCell(painter, after.Cells[r][c], sheet, at, r, c);
+        }
 }
 
 } // namespace obrotki

@@ -37,5 +37,8 @@ QImage RenderBoardView(const TBoard& board, const QImage& sheet, double scale);
 // The same painted into `view`, which is made anew only when it is not the view of that scale:
 // a repaint then writes into the picture it already has.
 void RenderBoardView(QImage& view, const TBoard& board, const QImage& sheet, double scale);
+// Repaints in a view of `scale` that shows `before` only the cells in which `after` differs: a
+// turn changes four.
+void RepaintChangedCells(QImage& view, const TBoard& before, const TBoard& after, const QImage& sheet, double scale);
 
 } // namespace obrotki

@@ -76,18 +76,27 @@ void SharpPictures::DrawBoard()
 {
     const double scale = Scale();
     if (!boardShown_ || IsHundredPercent(scale)) {
+        drawn_.reset();
         board_.SetSharpPicture(QImage());
         return;
     }
     const BoardGeometry at = BoardGeometry::At(scale);
+    const QImage& sheet = art_.SpriteSheet(at.spriteSize, colourMarks_);
     QImage& view = board_.SharpPicture();
+    const bool sameView = drawn_ && drawn_->scale == scale && drawn_->colourMarks == colourMarks_ && !view.isNull();
     try {
-        RenderBoardView(view, shownBoard_, art_.SpriteSheet(at.spriteSize, colourMarks_), scale);
+        if (sameView)
+            RepaintChangedCells(view, drawn_->board, shownBoard_, sheet, scale);
+        else
+            RenderBoardView(view, shownBoard_, sheet, scale);
+        drawn_ = Drawn{shownBoard_, scale, colourMarks_};
     } catch (const ConvertError&) {
+        drawn_.reset();
         board_.SetSharpPicture(QImage());
         return;
     }
     if (boardCleared_) {
+        drawn_.reset(); // the cells' frames are partly painted over
         const int frameStart = ScaledLength(kBoardFrameStart, scale);
         QPainter(&view).fillRect(QRectF(frameStart / scale, frameStart / scale, view.width(), view.height()),
                                  QColor::fromRgb(kBackground));

@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 class QWindow;
 
 namespace obrotki {
@@ -49,6 +51,13 @@ private:
     TImage& ornament_;
     ArtCache art_;
     TBoard shownBoard_{};
+    // What the board's rendering shows, so that a turn repaints only the cells it changed.
+    struct Drawn {
+        TBoard board{};
+        double scale = 0;
+        bool colourMarks = false;
+    };
+    std::optional<Drawn> drawn_;
     TBoard shownTarget_{};
     bool colourMarks_ = false;
     bool boardShown_ = false;

@@ -81,6 +81,24 @@ TEST(ScaledBoardView, EachSpriteIsTheSheetsTileOfItsSize)
     }
 }
 
+// A turn repaints four cells in place; the view is then the one drawn afresh, at every scale.
+TEST(ScaledBoardView, RepaintingTheChangedCellsGivesTheWholeView)
+{
+    ArtCache art;
+    TBoard before = FullBoard();
+    before.Cells[5][5] = TCell{0, '3'};
+    TBoard after = FullBoard();
+    after.Cells[0][0] = TCell{1, '*'};
+    after.Cells[10][9] = TCell{1, '4'};
+    for (const double scale : kScales) {
+        const QImage& sheet = art.SpriteSheet(BoardGeometry::At(scale).spriteSize, false);
+        QImage view = RenderBoardView(before, sheet, scale);
+        RepaintChangedCells(view, before, after, sheet, scale);
+        EXPECT_EQ(view, RenderBoardView(after, sheet, scale)) << scale;
+        EXPECT_DOUBLE_EQ(view.devicePixelRatio(), scale);
+    }
+}
+
 TEST(ScaledBoardView, AtScaleOneIsTheHundredPercentView)
 {
     ArtCache art;
