@@ -16,7 +16,9 @@
 #include "ui/Glowne.h"
 #include "ui/Widgets.h"
 
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,7 +62,9 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ratio = window->devicePixelRatioF();
-        ASSERT_DOUBLE_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+            ASSERT_DOUBLE_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        }
     }
     // What the widget shows, in device pixels.
     static QImage Shown(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -86,17 +90,39 @@ TEST_F(ScaledWindow, EveryCellIsTheSameWholeNumberOfDevicePixels)
     }
 }
 
-TEST_F(ScaledWindow, EachCellShowsThePictureDrawnForItsSize)
+// Whether cells of the demonstration board show the sprites drawn for their size at `scale`.
+::testing::AssertionResult CellsShowTheirPictures(QWidget& boardView, double scale)
 {
-    const BoardGeometry at = BoardGeometry::At(ratio);
+    const BoardGeometry at = BoardGeometry::At(scale);
     ArtCache art;
     const QImage& sheet = art.SpriteSheet(at.spriteSize, false);
-    const QImage view = Shown(*window->Im2);
+    const QImage view = boardView.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const auto& [r, c] : {std::pair{0, 0}, {4, 9}, {10, 10}}) {
         const int tile = TileOfCode(ColourfulCode(kDemonstrationBoard, r, c));
         const QImage shown = view.copy(at.SpriteStart(c), at.SpriteStart(r), at.spriteSize, at.spriteSize);
-        EXPECT_EQ(shown, sheet.copy(tile * at.spriteSize, 0, at.spriteSize, at.spriteSize)) << "cell " << r << "," << c;
+        if (shown != sheet.copy(tile * at.spriteSize, 0, at.spriteSize, at.spriteSize))
+            return ::testing::AssertionFailure() << "cell " << r << "," << c << " at " << scale;
     }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ScaledWindow, EachCellShowsThePictureDrawnForItsSize)
+{
+    EXPECT_TRUE(CellsShowTheirPictures(*window->Im2, ratio));
+}
+
+// Run with two screens of different ratios (the offscreen platform's configuration file).
+TEST_F(ScaledWindow, OnAScreenOfAnotherRatioTheBoardIsDrawnAgain)
+{
+    QScreen* other = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() != ratio)
+            other = screen;
+    if (!other)
+        GTEST_SKIP() << "every screen has the same ratio";
+    window->windowHandle()->setScreen(other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->devicePixelRatioF() == other->devicePixelRatio(); }));
+    EXPECT_TRUE(CellsShowTheirPictures(*window->Im2, other->devicePixelRatio()));
 }
 
 TEST_F(ScaledWindow, TheOrnamentIsDrawnForTheRatio)
