@@ -11,12 +11,17 @@
 //   obrotki_bench --write-boards=FILE      write the board file they use (for bench/startup.sh)
 
 #include "core/Board.h"
+#include "core/Junctions.h"
 #include "core/Random.h"
 #include "core/RoundController.h"
 #include "core/ScrambleCode.h"
 #include "core/Turns.h"
+#include "draw/ArtCache.h"
 #include "draw/BoardView.h"
+#include "draw/OrnamentArt.h"
 #include "draw/Preview.h"
+#include "draw/ScaledBoardView.h"
+#include "draw/SpriteArt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -169,6 +174,45 @@ void DrawPreview(benchmark::State& bench)
     }
 }
 BENCHMARK(DrawPreview);
+
+// The window's repaint after a turn at a scale in per cent: the 100 % view, and above 100 % the
+// turned cells of the view drawn for the device's pixels besides, as the main window paints both.
+void DrawBoardAtScale(benchmark::State& bench)
+{
+    const auto boards = FullBoards();
+    const double scale = bench.range(0) / 100.0;
+    BoardPainter painter(LoadSpriteSheet());
+    ArtCache art;
+    const QImage& sheet = art.SpriteSheet(BoardGeometry::At(scale).spriteSize, false);
+    QImage view = MakeBoardPicture();
+    QImage sharp = RenderBoardView(boards->Board(1), sheet, scale);
+    // A turn of junction 28 changes its four cells, and the next turn changes them back.
+    TBoard turned = boards->Board(1);
+    RotateClockwise(turned, kTurnedJunction);
+    for (auto _ : bench) {
+        painter.DrawBoard(view, boards->Board(1));
+        if (bench.range(0) != 100)
+            RepaintChangedCells(sharp, boards->Board(1), turned, sheet, scale);
+        std::swap(boards->Board(1), turned);
+        benchmark::DoNotOptimize(view.constBits());
+        benchmark::DoNotOptimize(sharp.constBits());
+    }
+}
+BENCHMARK(DrawBoardAtScale)->Arg(100)->Arg(150)->Arg(200)->Arg(300);
+
+// What the first showing at a scale draws once: the sprite sheet (0) and the ornament (1) at its size.
+void DrawArt(benchmark::State& bench)
+{
+    const double scale = bench.range(0) / 100.0;
+    for (auto _ : bench) {
+        if (bench.range(1) == 0)
+            benchmark::DoNotOptimize(SpriteSheetArt(qRound(kArtTileSize * scale)).constBits());
+        else
+            benchmark::DoNotOptimize(OrnamentArt(scale).constBits());
+    }
+    bench.SetLabel(bench.range(1) == 0 ? "sprite sheet" : "ornament");
+}
+BENCHMARK(DrawArt)->ArgsProduct({{100, 150, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void TurnJunctionWithRepaint(benchmark::State& bench)
 {

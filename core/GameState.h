@@ -61,7 +61,7 @@ struct PlayerProgress {
     // ranking file before the slot's reset did, so a ranking entry of its name and seconds is it.
     bool PendingFromRoster = false;
     // The board of the game solved last in this run: its code may be given now that it is solved.
-    std::optional<BoardScramble> LastSolved;
+    std::optional<BoardScramble> LastSolved{};
 };
 
 struct Settings {

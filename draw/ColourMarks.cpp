@@ -8,6 +8,7 @@
 #include "draw/ColourMarks.h"
 
 #include "draw/BoardView.h"
+#include "draw/Scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,16 +67,24 @@ double RelativeLuminance(QRgb colour)
            0.0722 * LinearChannel(qBlue(colour));
 }
 
-// Code c's button is tile c - 1 of the sheet.
+// The first pixel of a tile `tileSize` pixels wide that the 30-pixel tile's pixel `unit` covers.
+int PixelOfUnit(int unit, int tileSize) { return ScaledLength(unit, double(tileSize) / kSpriteSize); }
+
+// Code c's button is tile c - 1 of the sheet; each pixel of the pattern covers the pixels its
+// place in the 30-pixel tile covers in a tile of the sheet's size.
 void DrawMark(QImage& sheet, int code)
 {
-    const int left = (code - 1) * kSpriteSize;
-    const QRgb ink = MarkInk(sheet.pixel(left + kFaceMiddle, kFaceMiddle));
+    const int tile = sheet.height();
+    const int left = (code - 1) * tile;
+    const int middle = PixelOfUnit(kFaceMiddle, tile);
+    const QRgb ink = MarkInk(sheet.pixel(left + middle, middle));
     const MarkPattern& mark = ColourMarkOf(code);
     for (int y = 0; y < kMarkSize; ++y)
         for (int x = 0; x < kMarkSize; ++x)
             if (mark[y][x] == kInk)
-                sheet.setPixel(left + kMarkOffset + x, kMarkOffset + y, ink);
+                for (int py = PixelOfUnit(kMarkOffset + y, tile); py < PixelOfUnit(kMarkOffset + y + 1, tile); ++py)
+                    for (int px = PixelOfUnit(kMarkOffset + x, tile); px < PixelOfUnit(kMarkOffset + x + 1, tile); ++px)
+                        sheet.setPixel(left + px, py, ink);
 }
 
 } // namespace

@@ -32,8 +32,9 @@ double ContrastRatio(QRgb a, QRgb b);
 // Black or white, whichever stands out more against the face colour.
 QRgb MarkInk(QRgb face);
 
-// A copy of a 300 x 30 sprite sheet in which every button carries its mark, drawn in the ink
-// that suits the colour at the middle of the button's face.
+// A copy of a sprite sheet (ten square tiles as wide as the sheet is high) in which every button
+// carries its mark, drawn in the ink that suits the colour at the middle of the button's face.
+// On a larger sheet each pixel of a pattern is a block of the pixels its place covers.
 QImage WithColourMarks(const QImage& sheet);
 
 } // namespace obrotki

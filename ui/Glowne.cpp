@@ -22,6 +22,7 @@
 #include "ui/SolverAids.h"
 #include "ui/PomocU.h"
 #include "ui/ScrambleCodeDialog.h"
+#include "ui/SharpPictures.h"
 #include "ui/StatU.h"
 #include "ui/Widgets.h"
 
@@ -268,6 +269,7 @@ void TForm1::CreateControls(QWidget* client)
     Panel1->setGeometry(472, 8, 142, 142);
     Image1 = new TImage(Panel1, "Image1");
     Image1->setGeometry(1, 1, kPreviewSize, kPreviewSize);
+    sharp_ = new SharpPictures(*this, *Im2, *Image1, *Image2);
 
     Cursor = new JunctionCursor(client);
     CreatePauseCovers(client);
@@ -558,6 +560,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
+    sharp_->WatchScreen();
     CentreOnScreen();
     Guarded([this] { formShow(); });
 }
@@ -889,6 +892,7 @@ void TForm1::SetNumber(QLabel* label, long value) { SetAutoSizedText(label, QStr
 void TForm1::BoardAreaCleared()
 {
     BoardPainter::DrawBoardFrame(Im2->Picture());
+    sharp_->ClearBoardArea();
     Im2->update();
 }
 
@@ -902,6 +906,7 @@ void TForm1::PlayBoardChanged(const TBoard& board)
         QWidget* view;
         ~Refresh() { view->update(); }
     } refresh{Im2};
+    sharp_->ShowBoard(board, painter_->ColourMarks());
     painter_->DrawBoard(Im2->Picture(), board);
     ShowPar();
 }
@@ -914,11 +919,8 @@ void TForm1::TargetChanged(const TBoard& board)
         QWidget* view;
         ~Refresh() { view->update(); }
     } refresh{Image1};
-    Image1->SetSharpPicture(QImage());
+    sharp_->ShowTarget(board);
     obrotki::DrawPreview(Image1->Picture(), board);
-    const qreal ratio = Image1->devicePixelRatioF();
-    if (!qFuzzyCompare(ratio, 1.0))
-        Image1->SetSharpPicture(RenderPreview(board, ratio));
 }
 
 void TForm1::ActiveJunctionsChanged(const TActiveJunctions& active)
@@ -983,8 +985,7 @@ void TForm1::ShowPar()
 
 void TForm1::PracticeStarted(int boardNo)
 {
-    EnsureRoundPanels();
-    SetNumber(LNrPlanszy, boardNo);
+    BoardNumberChanged(boardNo);
     RoundSecondsChanged(0);
     PanelRunda->show();
     GraczPanel->hide();
@@ -993,8 +994,7 @@ void TForm1::PracticeStarted(int boardNo)
 
 void TForm1::ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds)
 {
-    EnsureRoundPanels();
-    SetNumber(LNrPlanszy, boardNo);
+    BoardNumberChanged(boardNo);
     ShowPlayer(windows1250Name, totalSeconds);
     RoundSecondsChanged(0);
     PanelRunda->show();

@@ -40,6 +40,7 @@ class TEdytorPlansz;
 class HistoryWindowPlugin;
 class JunctionCursor;
 class ScrambleCodes;
+class SharpPictures;
 class SolverAids;
 class TClrBevel;
 class TBoardSetsWindow;
@@ -246,6 +247,7 @@ private:
     std::unique_ptr<SolverAids> aids_;
     ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
     BoardOfTheDayWindows* daily_ = nullptr; // the board of the day's dialogs, a child of the window
+    SharpPictures* sharp_ = nullptr; // the pictures drawn for the screen's pixel ratio
     HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
     std::unique_ptr<QDialog> history_;
     std::unique_ptr<TEdytorPlansz> editor_;

@@ -4,6 +4,7 @@
 
 #include "ui/Widgets.h"
 
+#include "draw/Scale.h"
 #include "ui/Fonts.h"
 
 #include <QAccessibleWidget>
@@ -19,7 +20,18 @@ namespace {
 constexpr QRgb kBevelLight = 0xFFFFFFFF;
 constexpr QRgb kBevelShadow = 0xFF808080;
 
-// A raised bevel: light along the top and left edges, shadow along the bottom and right.
+// Makes the painter work in device pixels and returns the widget's rectangle in them: lines and
+// frames are then whole device pixels wide, at the scaled and rounded places of the 100 %
+// drawing (draw/Scale.h), on every screen's ratio.
+QRect InDevicePixels(QPainter& painter, const QWidget& widget)
+{
+    const double ratio = widget.devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    return QRect(0, 0, ScaledLength(widget.width(), ratio), ScaledLength(widget.height(), ratio));
+}
+
+// A raised bevel `width` device pixels wide: light along the top and left edges, shadow along
+// the bottom and right.
 void DrawRaisedBevel(QPainter& painter, QRect rect, int width)
 {
     for (int i = 0; i < width; ++i) {
@@ -86,8 +98,9 @@ TPanel::TPanel(QWidget* parent, const QString& name, QColor colour, int bevelWid
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), colour_);
-    DrawRaisedBevel(painter, rect(), bevelWidth_);
+    const QRect whole = InDevicePixels(painter, *this);
+    painter.fillRect(whole, colour_);
+    DrawRaisedBevel(painter, whole, ScaledLength(bevelWidth_, devicePixelRatioF()));
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event)
@@ -128,7 +141,7 @@ void TImage::SetPicture(const QImage& picture)
 
 void TImage::SetSharpPicture(const QImage& picture)
 {
-    sharpPicture_ = picture;
+    sharpPicture_ = whiteIsTransparent_ && !picture.isNull() ? WithWhiteTransparent(picture) : picture;
     update();
 }
 
@@ -156,17 +169,19 @@ void JunctionCursor::Surround(const QWidget& button)
 void JunctionCursor::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect outer = rect();
-    painter.setPen(Qt::NoPen);
+    const QRect outer = InDevicePixels(painter, *this);
+    const double ratio = devicePixelRatioF();
     // Three nested frames: white, two black lines, white; the button's own face stays free.
+    // Each line lies where its window pixel lies on the device.
     const QColor rings[] = {Qt::white, Qt::black, Qt::black, Qt::white};
-    for (int ring = 0; ring < 4; ++ring) {
-        const QRect r = outer.adjusted(ring, ring, -ring, -ring);
-        painter.setBrush(rings[ring]);
-        painter.drawRect(r.left(), r.top(), r.width(), 1);
-        painter.drawRect(r.left(), r.bottom(), r.width(), 1);
-        painter.drawRect(r.left(), r.top(), 1, r.height());
-        painter.drawRect(r.right(), r.top(), 1, r.height());
+    for (int ring = 0; ring < kMargin; ++ring) {
+        const int inset = ScaledLength(ring, ratio);
+        const int line = ScaledLength(ring + 1, ratio) - inset;
+        const QRect r = outer.adjusted(inset, inset, -inset, -inset);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), line), rings[ring]);
+        painter.fillRect(QRect(r.left(), r.bottom() - line + 1, r.width(), line), rings[ring]);
+        painter.fillRect(QRect(r.left(), r.top(), line, r.height()), rings[ring]);
+        painter.fillRect(QRect(r.right() - line + 1, r.top(), line, r.height()), rings[ring]);
     }
 }
 

@@ -58,6 +58,8 @@ public:
     // A rendering of the same picture at the screen's device pixel ratio, shown instead of the
     // picture while the ratios match; otherwise the picture is scaled pixel for pixel.
     void SetSharpPicture(const QImage& picture);
+    // The rendering itself, to paint into in place; call update() after.
+    QImage& SharpPicture() { return sharpPicture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

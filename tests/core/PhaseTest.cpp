@@ -92,14 +92,15 @@ TEST(PhaseTable, TheRuleOfEachCommandInEachPhase)
 }
 
 // A scored board takes no help, no turn back and no start over, so that ranked times keep their
-// meaning; a practice board takes whatever its phase takes. Same columns as above.
+// meaning, and gives no code while it is played; a practice board takes whatever its phase takes.
+// Same columns as above.
 TEST(PhaseTable, AScoredBoardRefusesTheAidsThatAPracticeBoardTakes)
 {
     struct Case { Phase phase; bool practice; const char* rules; };
     const Case cases[] = {
-        {Phase::Playing, true, "TTTTTTTT"},      {Phase::Playing, false, "TTDDTTTD"},
-        {Phase::NewGamePause, false, "HHDDHHHD"}, {Phase::Solved, true, "DDDTDTTD"},
-        {Phase::Paused, false, "DDDDTTTD"},
+        {Phase::Playing, true, "TTTTTTTTT"},      {Phase::Playing, false, "TTDDTTTDD"},
+        {Phase::NewGamePause, false, "HHDDHHHDD"}, {Phase::Solved, true, "DDDTDTTDT"},
+        {Phase::Paused, false, "DDDDTTTDD"},
     };
     const auto letter = [](InputRule rule) { return rule == InputRule::Take ? 'T' : rule == InputRule::Drop ? 'D' : 'H'; };
     for (const Case& c : cases) {

@@ -314,32 +314,5 @@ TEST_F(EndToEndSound, TheLastBoardOfAGamePlaysKoniecWhole)
     EXPECT_FALSE(FindWindow(x, "^Statystyka$").isEmpty()) << "the statistics window follows the tune";
 }
 
-// At twice the scale the window doubles evenly and the board stays crisp: every view pixel
-// becomes a 2 x 2 block of one colour.
-TEST(HighResolution, TheBoardIsDrawnPixelForPixelAtScaleTwo)
-{
-    ScopedWorkDir dir;
-    XServer x(QSize(1400, 1100));
-    const auto boards = test::ColourfulBoards({kSolvingJunction});
-    WriteBoardFile("Plansze.dat", *boards);
-    Game game(x, dir.Path(), 2);
-    ASSERT_TRUE(game.WaitForWindow());
-    const QImage client = game.SettledClient();
-    ASSERT_EQ(client.size(), QSize(1264, 926));
-    const QImage expected = PaintedView(boards->Board(37));
-    int blurred = 0;
-    for (int y = 0; y < kViewSize; ++y)
-        for (int x1 = 0; x1 < kViewSize; ++x1) {
-            if (Inside({x1, y}, {kSolvingJunction}))
-                continue;
-            const QPoint device = (kViewOrigin + QPoint(x1, y)) * 2;
-            for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
-                if ((client.pixel(device + d) & 0xFFFFFF) != (expected.pixel(x1, y) & 0xFFFFFF))
-                    ++blurred;
-        }
-    EXPECT_EQ(blurred, 0);
-    client.save(QString::fromStdString((dir.Path() / "scale2.png").string()));
-}
-
 } // namespace
 } // namespace obrotki::e2e

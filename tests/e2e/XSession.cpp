@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -122,7 +123,7 @@ QImage XServer::Screenshot() const
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-Game::Game(const XServer& x, const std::filesystem::path& workDir, int scale, const QProcessEnvironment& environment,
+Game::Game(const XServer& x, const std::filesystem::path& workDir, double scale, const QProcessEnvironment& environment,
            const QString& program, const QStringList& arguments)
     : x_(x), scale_(scale)
 {
@@ -267,7 +268,9 @@ QPoint Game::FindClientOrigin() const
 
 void Game::ClickClient(QPoint client, int button)
 {
-    const QPoint screen = clientOrigin_ + client * scale_;
+    // The device pixel at the middle of the window pixel: inside it at every scale.
+    const auto device = [this](int windowPixel) { return int(std::floor((windowPixel + 0.5) * scale_)); };
+    const QPoint screen = clientOrigin_ + QPoint(device(client.x()), device(client.y()));
     x_.Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", QString::number(button)});
 }
 

@@ -51,7 +51,7 @@ public:
     // (C.UTF-8 unless given; LANGUAGE, LC_ALL and LC_MESSAGES are never passed on). `program`
     // is the game's binary, the one built beside its plug-ins unless given, and `arguments` its
     // command line.
-    Game(const XServer& x, const std::filesystem::path& workDir, int scale = 1,
+    Game(const XServer& x, const std::filesystem::path& workDir, double scale = 1,
          const QProcessEnvironment& environment = QProcessEnvironment(), const QString& program = QString(),
          const QStringList& arguments = {});
     ~Game();
@@ -106,7 +106,7 @@ private:
     QProcess process_;
     QString windowId_;
     QPoint clientOrigin_;
-    int scale_;
+    double scale_;
     QString eventsFile_;
     qsizetype eventsSeen_ = 0; // the lines the waits have gone past
     int probes_ = 0;

@@ -14,7 +14,7 @@ struct GameInternals {
     static GameState& State(Game& game) { return game.state_; }
     static Roster& PlayerRoster(Game& game) { return game.roster_; }
     static Random& Generator(Game& game) { return game.random_; }
-    static const SettingsStore& RememberedSettings(const Game& game) { return game.settingsStore_; }
+    static SettingsStore& RememberedSettings(Game& game) { return game.settingsStore_; }
 };
 
 } // namespace obrotki

@@ -211,7 +211,7 @@ TEST_F(CodesWindow, TheBoardOfTheDayEndsWithTheDaysInARowAndTheResultToCopy)
 {
     qputenv("OBROTKI_TODAY", "2026-12-16");
     const int slot = GameInternals::PlayerRoster(game).AddPlayer("Ola", GameInternals::Generator(game));
-    SettingsStore().SetLastPlayer({slot, "Ola"});
+    GameInternals::RememberedSettings(game).SetLastPlayer({slot, "Ola"});
     HistoryBoard yesterday;
     yesterday.player = "Ola";
     yesterday.boardNo = 5;

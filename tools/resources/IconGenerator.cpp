@@ -2,10 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the program icon, a glossy blue sphere: Obrotki.ico (32 by 32, 256 colours, 1-bit
-// mask) and antialiased PNG renderings for a desktop icon theme in icons/obrotki-<size>.png.
+// Writes the program icon, a glossy blue sphere (draw/IconArt): Obrotki.ico (32 by 32, 256
+// colours, 1-bit mask) and antialiased PNG renderings for a desktop icon theme in
+// icons/obrotki-<size>.png.
 // Usage: make_icon [output folder]
 
+#include "draw/IconArt.h"
 #include "tools/resources/ByteWriter.h"
 
 #include <QImage>
@@ -19,81 +21,6 @@
 namespace {
 
 using obrotki::tools::ByteWriter;
-
-struct Colour {
-    double r, g, b;
-};
-
-// ---- The sphere ----------------------------------------------------------------------------
-// Every point of the sphere maps to one brightness; a single colour ramp from deep navy
-// through blue and cyan to white turns brightness into colour, so the 256-colour icon's
-// palette is simply that ramp.
-
-struct RampStop {
-    double at;
-    Colour colour;
-};
-
-constexpr std::array<RampStop, 6> kRamp = {{
-    {0.00, {2, 5, 34}},
-    {0.30, {7, 30, 120}},
-    {0.55, {14, 78, 205}},
-    {0.75, {30, 160, 240}},
-    {0.88, {125, 228, 255}},
-    {1.00, {255, 255, 255}},
-}};
-
-Colour RampColour(double t)
-{
-    t = std::clamp(t, 0.0, 1.0);
-    for (std::size_t i = 1; i < kRamp.size(); ++i) {
-        if (t <= kRamp[i].at) {
-            const RampStop& a = kRamp[i - 1];
-            const RampStop& b = kRamp[i];
-            const double f = (t - a.at) / (b.at - a.at);
-            return {a.colour.r + (b.colour.r - a.colour.r) * f, a.colour.g + (b.colour.g - a.colour.g) * f,
-                    a.colour.b + (b.colour.b - a.colour.b) * f};
-        }
-    }
-    return kRamp.back().colour;
-}
-
-struct Vec3 {
-    double x, y, z;
-};
-
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-Vec3 Normalised(Vec3 v)
-{
-    const double length = std::sqrt(Dot(v, v));
-    return {v.x / length, v.y / length, v.z / length};
-}
-
-// Key light from the upper left; a reflected glow comes from the lower right (y grows down).
-const Vec3 kLight = Normalised({-0.55, -0.65, 0.75});
-const Vec3 kHalfway = Normalised({kLight.x, kLight.y, kLight.z + 1.0});
-const Vec3 kGlowDirection = Normalised({0.7, 0.7, 0.0});
-constexpr double kDiffuse = 0.82;
-constexpr double kGlow = 1.3;
-constexpr double kShininess = 55.0;
-
-// Brightness at (u, v), in units of the sphere's radius from its centre; u² + v² ≤ 1.
-double Brightness(double u, double v)
-{
-    const Vec3 normal{u, v, std::sqrt(std::max(0.0, 1.0 - u * u - v * v))};
-    const double diffuse = std::max(0.0, Dot(normal, kLight));
-    const double edge = 1.0 - normal.z;
-    const double glow = edge * edge * std::max(0.0, Dot(normal, kGlowDirection));
-    const double specular = std::pow(std::max(0.0, Dot(normal, kHalfway)), kShininess);
-    return std::clamp(kDiffuse * diffuse + kGlow * glow + specular, 0.0, 1.0);
-}
-
-QRgb ToRgb(Colour c, int alpha = 255)
-{
-    const auto channel = [](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); };
-    return qRgba(channel(c.r), channel(c.g), channel(c.b), alpha);
-}
 
 // ---- The 32 by 32, 256-colour icon ---------------------------------------------------------
 
@@ -135,7 +62,7 @@ std::uint8_t IconPixel(int x, int y)
                 u /= r;
                 v /= r;
             }
-            sum += Brightness(u, v);
+            sum += obrotki::IconBrightness(u, v);
         }
     const double t = sum / (kIconSupersampling * kIconSupersampling);
     return static_cast<std::uint8_t>(1 + std::lround(t * (kRampEntries - 1)));
@@ -176,7 +103,7 @@ std::vector<std::uint8_t> EncodeIcon()
 
     out.U32(0); // entry 0: black
     for (int i = 1; i < kPaletteSize; ++i) {
-        const QRgb c = ToRgb(RampColour(double(i - 1) / (kRampEntries - 1)));
+        const QRgb c = obrotki::IconRampColour(double(i - 1) / (kRampEntries - 1));
         out.U8(qBlue(c));
         out.U8(qGreen(c));
         out.U8(qRed(c));
@@ -199,41 +126,13 @@ std::vector<std::uint8_t> EncodeIcon()
 // ---- Antialiased renderings with alpha ------------------------------------------------------
 
 constexpr std::array<int, 7> kThemeSizes = {16, 24, 32, 48, 64, 128, 256};
-constexpr double kThemeRadius = 0.48; // of the icon's size: the whole sphere, with a small margin
-constexpr int kThemeSupersampling = 4;
-
-QImage ThemeIcon(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    const double radius = kThemeRadius * size;
-    const double centre = size / 2.0;
-    const int samples = kThemeSupersampling * kThemeSupersampling;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Colour sum{0, 0, 0};
-            int covered = 0;
-            for (int sy = 0; sy < kThemeSupersampling; ++sy)
-                for (int sx = 0; sx < kThemeSupersampling; ++sx) {
-                    const double u = (x + (sx + 0.5) / kThemeSupersampling - centre) / radius;
-                    const double v = (y + (sy + 0.5) / kThemeSupersampling - centre) / radius;
-                    if (u * u + v * v > 1.0)
-                        continue;
-                    const Colour c = RampColour(Brightness(u, v));
-                    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
-                    ++covered;
-                }
-            const double k = covered ? 1.0 / covered : 0.0;
-            image.setPixel(x, y, ToRgb({sum.r * k, sum.g * k, sum.b * k}, covered * 255 / samples));
-        }
-    return image;
-}
 
 void SaveThemeIcons(const std::filesystem::path& folder)
 {
     for (int size : kThemeSizes) {
         const auto path = folder / "icons" / ("obrotki-" + std::to_string(size) + ".png");
         std::filesystem::create_directories(path.parent_path());
-        if (!ThemeIcon(size).save(QString::fromStdString(path.string()), "PNG"))
+        if (!obrotki::IconArt(size).save(QString::fromStdString(path.string()), "PNG"))
             throw std::runtime_error("cannot write " + path.string());
         std::cout << "wrote " << path.string() << '\n';
     }

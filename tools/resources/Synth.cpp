@@ -5,7 +5,7 @@
 #include "tools/resources/Synth.h"
 
 #include "tools/resources/ByteWriter.h"
-#include "tools/resources/SeededRandom.h"
+#include "draw/SeededRandom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,11 +4,11 @@
 
 #pragma once
 // A small generator whose sequence is the same on every compiler and standard library (the
-// distributions of <random> are not), so the generated resources come out byte-identical.
+// distributions of <random> are not), so the generated pictures and sounds come out byte-identical.
 
 #include <cstdint>
 
-namespace obrotki::tools {
+namespace obrotki {
 
 class SeededRandom {
 public:
@@ -31,4 +31,4 @@ private:
     std::uint64_t state_;
 };
 
-} // namespace obrotki::tools
+} // namespace obrotki

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "draw/ArtCache.h"
+
+#include "draw/ColourMarks.h"
+#include "draw/OrnamentArt.h"
+#include "draw/SpriteArt.h"
+
+namespace obrotki {
+
+const QImage& ArtCache::SpriteSheet(int tileSize, bool colourMarks)
+{
+    const auto key = std::make_pair(tileSize, colourMarks);
+    auto found = sheets_.find(key);
+    if (found != sheets_.end())
+        return found->second;
+    QImage sheet = colourMarks ? WithColourMarks(SpriteSheet(tileSize, false)) : SpriteSheetArt(tileSize);
+    return sheets_.emplace(key, std::move(sheet)).first->second;
+}
+
+const QImage& ArtCache::Ornament(double scale)
+{
+    const QSize size = OrnamentSizeAt(scale);
+    const auto key = std::make_pair(size.width(), size.height());
+    auto found = ornaments_.find(key);
+    if (found == ornaments_.end())
+        found = ornaments_.emplace(key, OrnamentArt(scale)).first;
+    return found->second;
+}
+
+} // namespace obrotki

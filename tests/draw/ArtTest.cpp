@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The pictures drawn at run time: at their own size they are the embedded files pixel for
+// pixel, and at a larger size they are drawn anew, not enlarged.
+
+#include "draw/IconArt.h"
+#include "draw/OrnamentArt.h"
+#include "draw/Pictures.h"
+#include "draw/SpriteArt.h"
+#include "resources/ResourcePaths.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace obrotki {
+namespace {
+
+// The first pixel where two pictures differ, or nothing when they are the same.
+std::string FirstDifference(const QImage& drawn, const QImage& expected)
+{
+    if (drawn.size() != expected.size())
+        return "size " + std::to_string(drawn.width()) + "x" + std::to_string(drawn.height());
+    const QImage a = drawn.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return {};
+}
+
+TEST(Art, AtItsOwnSizeIsTheEmbeddedPicture)
+{
+    struct Case {
+        const char* name;
+        std::function<QImage()> draw;
+        const char* path;
+        const char* format;
+    };
+    const Case cases[] = {
+        {"sprite sheet", [] { return SpriteSheetArt(kArtTileSize); }, resources::kSpriteSheet, "BMP"},
+        {"ornament", [] { return OrnamentArt(1.0); }, resources::kOrnament, "BMP"},
+        {"window icon", [] { return IconArt(64); }, resources::kWindowIcon, "PNG"},
+    };
+    for (const Case& c : cases) {
+        const QImage embedded = ReadPicture(c.path, c.format);
+        ASSERT_FALSE(embedded.isNull()) << c.name;
+        EXPECT_EQ(FirstDifference(c.draw(), embedded), "") << c.name;
+    }
+}
+
+// Nearest-neighbour enlargement: what Qt shows when a 1x picture is drawn on a denser screen.
+QImage Enlarged(const QImage& picture, QSize size) { return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation); }
+
+TEST(Art, LargerPicturesAreDrawnAnew)
+{
+    struct Case {
+        const char* name;
+        QImage small, large;
+    };
+    const Case cases[] = {
+        {"sprite sheet at 45", SpriteSheetArt(kArtTileSize), SpriteSheetArt(45)},
+        {"sprite sheet at 60", SpriteSheetArt(kArtTileSize), SpriteSheetArt(60)},
+        {"ornament at 1.5", OrnamentArt(1.0), OrnamentArt(1.5)},
+        {"ornament at 2", OrnamentArt(1.0), OrnamentArt(2.0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(FirstDifference(c.large, Enlarged(c.small, c.large.size())), "") << c.name;
+}
+
+// The shapes keep their places at every size: the button's face in the middle of its tile, the
+// grey square in the tile's corner, the stone's black bottom edge one unit high.
+TEST(Art, ShapesKeepTheirPlacesAtEverySize)
+{
+    constexpr QRgb kGreenFace = 0xFF009240;
+    constexpr QRgb kTileGrey = 0xFFC1C1C1;
+    for (const int tile : {30, 38, 45, 60, 90}) {
+        const QImage sheet = SpriteSheetArt(tile);
+        ASSERT_EQ(sheet.size(), QSize(10 * tile, tile));
+        const int unit = std::max(1, int(std::lround(tile / 30.0)));
+        EXPECT_EQ(sheet.pixel(tile / 2, tile / 2), kGreenFace) << tile;
+        EXPECT_EQ(sheet.pixel(tile - 1, tile - 1), kTileGrey) << tile;
+        EXPECT_EQ(sheet.pixel(9 * tile + tile / 2, tile - unit), 0xFF000000u) << tile;
+        EXPECT_NE(sheet.pixel(9 * tile + tile / 2, tile - unit - 1), 0xFF000000u) << tile;
+    }
+}
+
+} // namespace
+} // namespace obrotki

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game on a screen that scales windows up: the board drawn for the device's pixels, clicks
+// on the junction they land on, and the help and statistics windows at their places beside the
+// main window, scaled.
+
+#include "draw/ArtCache.h"
+#include "draw/ScaledBoardView.h"
+#include "tests/e2e/EndToEnd.h"
+#include "ui/PomocU.h"
+#include "ui/StatU.h"
+
+#include <cmath>
+
+namespace obrotki::e2e {
+namespace {
+
+constexpr QSize kLargeScreen(2560, 1600);
+constexpr int kDemonstrationBoard = 37;
+
+// A window's top-left corner on the screen.
+QPoint WindowPlace(const XServer& x, const QString& windowId)
+{
+    QPoint place;
+    for (const QString& line : x.Xdotool({"getwindowgeometry", "--shell", windowId}).split('\n')) {
+        if (line.startsWith("X="))
+            place.setX(line.mid(2).toInt());
+        if (line.startsWith("Y="))
+            place.setY(line.mid(2).toInt());
+    }
+    return place;
+}
+
+// The view's device pixels that differ from the board drawn at `scale`, leaving out the
+// junction buttons above it.
+int DifferingDevicePixels(const QImage& client, const TBoard& board, double scale, const std::vector<int>& buttons)
+{
+    ArtCache art;
+    const QImage expected = RenderBoardView(board, art.SpriteSheet(BoardGeometry::At(scale).spriteSize, false), scale);
+    const QPoint origin(qRound(kViewOrigin.x() * scale), qRound(kViewOrigin.y() * scale));
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (!Inside(QPoint(int(x / scale), int(y / scale)), buttons, 10) &&
+                (client.pixel(origin + QPoint(x, y)) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
+                ++differing;
+    return differing;
+}
+
+class Scaled : public ::testing::TestWithParam<double> {
+protected:
+    // Where a window opened at `offset` from the main window lies: the offset is in window
+    // pixels, and each place is rounded to a device pixel on its own, so they may part by one.
+    void ExpectPlacedAt(const QString& windowId, QPoint offset) const
+    {
+        const QPoint main = WindowPlace(x, game->WindowId());
+        const QPoint place = WindowPlace(x, windowId);
+        EXPECT_LE(std::abs(place.x() - main.x() - offset.x() * GetParam()), 1.0) << place.x() << " beside " << main.x();
+        EXPECT_LE(std::abs(place.y() - main.y() - offset.y() * GetParam()), 1.0) << place.y() << " below " << main.y();
+    }
+
+    ScopedWorkDir dir;
+    XServer x{kLargeScreen};
+    std::unique_ptr<Game> game;
+};
+
+TEST_P(Scaled, TheGamePlaysSharpAndItsWindowsOpenInPlace)
+{
+    const double scale = GetParam();
+    const auto boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    game = std::make_unique<Game>(x, dir.Path(), scale);
+    ASSERT_TRUE(game->WaitForWindow());
+    EXPECT_EQ(DifferingDevicePixels(game->SettledClient(), boards->Board(kDemonstrationBoard), scale, {kSolvingJunction}), 0)
+        << "the demonstration board is drawn for the device's pixels";
+
+    game->Key("F4");
+    const std::optional<QStringList> started = game->WaitForEventStarting("phase Playing board=");
+    ASSERT_TRUE(started);
+    const int boardNo = started->back().section(' ', 2, 2).section('=', 1).toInt();
+    for (int i = 0; i < 3; ++i)
+        game->ClickClient(JunctionCentre(kSolvingJunction));
+    const std::optional<QStringList> solved = game->WaitForEventStarting(QStringLiteral("solved board=%1 ").arg(boardNo));
+    ASSERT_TRUE(solved) << "the clicks did not solve the board";
+    const QString turn = QStringLiteral("turn %1 cw").arg(kSolvingJunction);
+    EXPECT_EQ(Turns(*solved), QStringList({turn, turn, turn})) << "each click turns the junction it lands on";
+    EXPECT_EQ(DifferingDevicePixels(game->SettledClient(), boards->Board(boardNo), scale, {kSolvingJunction}), 0)
+        << "the solved board is drawn for the device's pixels";
+
+    game->Key("F1");
+    ASSERT_TRUE(Reported(*game, "painted Form2")) << "the help window opens";
+    const QString help = FindWindow(x, "^Pomoc$");
+    ASSERT_FALSE(help.isEmpty());
+    ExpectPlacedAt(help, TForm2::kOffsetFromMainWindow);
+    x.Xdotool({"windowfocus", "--sync", help});
+    x.Xdotool({"key", "Escape"});
+    ASSERT_TRUE(Reported(*game, "hidden Form2"));
+
+    game->Key("alt+s");
+    ASSERT_TRUE(Reported(*game, "painted FStat")) << "the statistics window opens";
+    const QString statistics = FindWindow(x, "^Statystyka$");
+    ASSERT_FALSE(statistics.isEmpty());
+    ExpectPlacedAt(statistics, TFStat::kOffsetFromMainWindow);
+    game->Client().save(QString::fromStdString((dir.Path() / "scaled.png").string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(HighResolution, Scaled, ::testing::Values(1.5, 2.0),
+                         [](const ::testing::TestParamInfo<double>& scale) {
+                             return scale.param == 1.5 ? std::string("OneAndAHalf") : std::string("Two");
+                         });
+
+} // namespace
+} // namespace obrotki::e2e

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The main window's pictures drawn for the pixels the screen has: the board view, the
+// miniature and the ornament. The 100 % pictures stay what the window paints and tests read;
+// where a window pixel is more than one device pixel, each image control also gets a rendering
+// at that ratio, drawn again when the window moves to a screen with another ratio.
+
+#include "core/Board.h"
+#include "draw/ArtCache.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+class QWindow;
+
+namespace obrotki {
+
+class TImage;
+
+class SharpPictures : public QObject {
+    Q_OBJECT
+public:
+    // `board` is Im2, `miniature` Image1 and `ornament` Image2 of the main window `window`.
+    SharpPictures(QWidget& window, TImage& board, TImage& miniature, TImage& ornament);
+
+    // The ratio of device pixels to window pixels the pictures are drawn for.
+    double Scale() const;
+
+    void ShowBoard(const TBoard& board, bool colourMarks);
+    // The board area emptied from (10, 10) on, as the 100 % view is.
+    void ClearBoardArea();
+    void ShowTarget(const TBoard& target);
+    // Follows the window to its screen; call once the window has its native window.
+    void WatchScreen();
+    // Draws every picture again for the window's present ratio.
+    void Redraw();
+
+private:
+    void DrawBoard();
+    void DrawTarget();
+    void DrawOrnament();
+
+    QWidget& window_;
+    TImage& board_;
+    TImage& miniature_;
+    TImage& ornament_;
+    ArtCache art_;
+    TBoard shownBoard_{};
+    // What the board's rendering shows, so that a turn repaints only the cells it changed.
+    struct Drawn {
+        TBoard board{};
+        double scale = 0;
+        bool colourMarks = false;
+    };
+    std::optional<Drawn> drawn_;
+    TBoard shownTarget_{};
+    bool colourMarks_ = false;
+    bool boardShown_ = false;
+    bool boardCleared_ = false;
+    bool targetShown_ = false;
+    QPointer<QWindow> watched_;
+};
+
+} // namespace obrotki
