@@ -62,6 +62,8 @@ BoardList LoadOwnSet(const fs::path& file)
 BoardSet ExportedBoards(const BoardList& set)
 {
     BoardSet exported = set.Source.Set;
+    if (set.Count <= 0)
+        return exported;
     for (int number = set.Count + 1; number <= kBoardCount; ++number)
         exported.Board(number) = set.Source.Set.Board((number - 1) % set.Count + 1);
     return exported;

@@ -48,6 +48,9 @@ struct Round {
     std::vector<int> ScrambleTurns; // the junctions the scramble turned counter-clockwise, in order
     std::uint32_t Seed = 0;  // the seed of the scramble: with BoardNo, what the board's code names
     std::optional<DailyRound> Daily; // the board is the board of the day, played for a player
+    // The fingerprint of a player's own set the practice board was drawn from; none for the
+    // board file's set.
+    std::optional<std::uint32_t> BoardSet;
     int Cursor = 0;          // the junction the keyboard turns; 0 when the board has none
     bool Helped = false;     // a hint or the solution was shown on this board
 };

@@ -92,6 +92,7 @@ void RoundController::SetUpRound(const TBoard& target, std::uint32_t seed)
     round_.PlayBoard = round_.Target;
     round_.Turns.clear();
     round_.Helped = false;
+    round_.BoardSet.reset();
     services_.events.TargetChanged(round_.Target);
     ShowJunctions();
     round_.Seed = seed;
@@ -254,6 +255,7 @@ void RoundController::ReportSolved()
     board.seconds = std::max(round_.RoundSeconds, 0);
     board.turns = static_cast<int>(round_.Turns.size());
     board.practice = round_.PracticeMode;
+    board.boardSet = round_.BoardSet;
     if (round_.Daily) {
         board.windows1250Name = round_.Daily->windows1250Name;
         board.daily = round_.Daily->day;
@@ -323,6 +325,7 @@ void RoundController::DrawPracticeBoard()
         }
         const int boardNo = services_.random.Draw(static_cast<int>(practiceBoards_.size())) + 1;
         SetUpPracticeBoard(boardNo, practiceBoards_[static_cast<std::size_t>(boardNo - 1)], services_.random.DrawSeed());
+        round_.BoardSet = practiceFingerprint_;
     });
 }
 

@@ -100,7 +100,12 @@ public:
     // The boards a practice board is drawn from: a player's own set of 1 ... 100 boards, board n
     // at index n - 1, or none for the board file's set. Scored games and codes always play the
     // board file's set.
-    void ChoosePracticeBoards(std::vector<TBoard> boards) { practiceBoards_ = std::move(boards); }
+    // `fingerprint` names the set in the history and in its boards' codes.
+    void ChoosePracticeBoards(std::vector<TBoard> boards, std::uint32_t fingerprint = 0)
+    {
+        practiceBoards_ = std::move(boards);
+        practiceFingerprint_ = fingerprint;
+    }
     // Board `boardNo` (1 ... 100) as the scramble of `seed` left it, as a practice board: what a
     // scramble code names.
     void PlayPracticeBoard(int boardNo, std::uint32_t seed);
@@ -175,6 +180,7 @@ private:
     std::vector<HeldCommand> held_;     // commands made during the pause after a new game
     std::uint32_t boardsFingerprint_ = 0;
     std::vector<TBoard> practiceBoards_; // an own set to draw practice boards from, if chosen
+    std::uint32_t practiceFingerprint_ = 0; // the fingerprint of that set
 };
 
 } // namespace obrotki

@@ -33,6 +33,7 @@ struct SolvedBoard {
     int slot = 0;
     std::uint16_t totalSeconds = 0; // the game's total after the board
     std::optional<CalendarDay> daily; // the day whose board of the day it is
+    std::optional<std::uint32_t> boardSet; // the fingerprint of the own set it is from, if any
 };
 
 // The fewest moves known to solve a board's scramble, and whether a search proved that no

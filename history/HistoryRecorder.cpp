@@ -66,6 +66,7 @@ void HistoryRecorder::Record(const SolvedBoard& solved)
     board.turns = solved.turns;
     board.solvedAt = clock_();
     board.helped = helpShown_;
+    board.boardSet = solved.boardSet;
     if (solved.daily) {
         board.player = PlayerName(solved.windows1250Name);
         board.daily = QDate(solved.daily->year, solved.daily->month, solved.daily->day);

@@ -4,6 +4,7 @@
 
 #include "ui/Game.h"
 
+#include "core/ScrambleCode.h"
 #include "records/Names.h"
 #include "ui/ErrorReport.h"
 #include "ui/HistoryTexts.h"
@@ -80,7 +81,9 @@ void Game::ChoosePracticeSet(const QString& name)
 void Game::PracticeOnSet(const boards::BoardList& set, const QString& name)
 {
     std::vector<TBoard> boards(set.Source.Set.Boards, set.Source.Set.Boards + set.Count);
-    controller_.ChoosePracticeBoards(std::move(boards));
+    // The set's fingerprint is that of its exported board file.
+    const std::uint32_t fingerprint = set.Count > 0 ? BoardSetFingerprint(boards::ExportedBoards(set)) : 0;
+    controller_.ChoosePracticeBoards(std::move(boards), fingerprint);
     practiceSetName_ = name;
 }
 

@@ -90,7 +90,9 @@ std::optional<QString> ScrambleCodes::ShareableCode() const
     const std::optional<BoardScramble> scramble = ShareableScramble(game_.State());
     if (!scramble)
         return std::nullopt;
-    const ScrambleCode code{kScrambleCodeVersion, game_.Controller().BoardsFingerprint(), scramble->boardNo,
+    // A board of a player's own set names that set.
+    const std::uint32_t set = game_.State().round.BoardSet.value_or(game_.Controller().BoardsFingerprint());
+    const ScrambleCode code{kScrambleCodeVersion, set, scramble->boardNo,
                             scramble->seed};
     return QString::fromStdString(WriteScrambleCode(code));
 }

@@ -407,9 +407,10 @@ TEST(PracticeBoard, ADrawnBoardComesFromTheOwnSetChosen)
     std::set<int> drawn;
     for (std::uint32_t seed = 0; seed < 60; ++seed) {
         Game game({12, 30, 41}, seed);
-        game.controller.ChoosePracticeBoards(chosen);
+        game.controller.ChoosePracticeBoards(chosen, 0xABCDEU);
         game.controller.DrawPracticeBoard();
         const Round& round = game.state.round;
+        EXPECT_EQ(round.BoardSet, 0xABCDEU) << "the history and the board's code name the set";
         ASSERT_GE(round.BoardNo, 1);
         ASSERT_LE(round.BoardNo, 3);
         EXPECT_EQ(round.Target, chosen[static_cast<std::size_t>(round.BoardNo - 1)]);
@@ -419,8 +420,10 @@ TEST(PracticeBoard, ADrawnBoardComesFromTheOwnSetChosen)
 
     Game game({12, 30, 41});
     game.controller.ChoosePracticeBoards(chosen);
+    game.controller.DrawPracticeBoard();
     StartGame(game, "Ala", 0);
     EXPECT_EQ(game.state.round.Target, game.boards->Board(1));
+    EXPECT_EQ(game.state.round.BoardSet, std::nullopt);
     game.controller.ChoosePracticeBoards({});
     game.controller.DrawPracticeBoard();
     EXPECT_EQ(game.state.round.Target, game.boards->Board(game.state.round.BoardNo));
