@@ -6,6 +6,7 @@
 // file imported into the folder Zestawy, refused without changing anything when it cannot be
 // played; and the export of a set as a board file.
 #include "boards/OwnSets.h"
+#include "core/ScrambleCode.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -97,6 +99,14 @@ TEST_F(BoardSetsWindow, TheChosenSetIsWhatF4DrawsFromAndTheNextRunRemembersIt)
     for (int draw = 0; draw < 5; ++draw)
         EXPECT_TRUE(DrawsFromMine());
     EXPECT_EQ(Game(std::make_unique<test::FakeRound>()).PracticeSetName(), "mine");
+
+    // The code of a board of the set names the set: the fingerprint of its exported board file.
+    window->KopiujKod1->trigger();
+    const CodeReading reading = ReadScrambleCode(QGuiApplication::clipboard()->text().toStdString());
+    ASSERT_TRUE(reading.code);
+    EXPECT_EQ(reading.code->fingerprint, BoardSetFingerprint(boards::ExportedBoards(mine)));
+    EXPECT_EQ(reading.code->boardNo, game.State().round.BoardNo);
+    EXPECT_EQ(reading.code->seed, game.State().round.Seed);
 
     Choose(0);
     EXPECT_EQ(game.PracticeSetName(), "");
