@@ -7,6 +7,7 @@
 #include "boards/BoardCheck.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 namespace obrotki::boards {
@@ -91,7 +92,16 @@ std::vector<std::string> SetFolder::Names() const
     return names;
 }
 
-fs::path SetFolder::FileOf(const std::string& name) const { return folder_ / (name + kSetFileExtension); }
+// A set's name comes from the settings file too: only a plain file name may name a file, so that
+// no name reaches outside the folder.
+fs::path SetFolder::FileOf(const std::string& name) const
+{
+    const fs::path file(name);
+    if (name.empty() || file.filename() != file || name == "." || name == ".." ||
+        name.find('\\') != std::string::npos)
+        throw std::invalid_argument("\"" + name + "\" is no name of a board set");
+    return folder_ / (name + kSetFileExtension);
+}
 
 BoardList SetFolder::Load(const std::string& name) const { return LoadOwnSet(FileOf(name)); }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 namespace obrotki::boards {
 namespace {
@@ -163,6 +164,18 @@ TEST(SetFolder, KeepsImportedSetsByNameAndARefusedImportChangesNothing)
     WriteTextFile("mine.txt", SetText(5));
     folder.Import("mine.txt");
     EXPECT_EQ(folder.Load("mine").Count, 5);
+}
+
+// A name read from the settings file names a set in the folder or none: never a file elsewhere.
+TEST(SetFolder, ANameThatWouldLeaveTheFolderNamesNoSet)
+{
+    ScopedWorkDir dir;
+    const SetFolder folder;
+    WriteTextFile("outside.txt", SetText(2));
+    fs::create_directories(folder.Folder() / "inner");
+    WriteTextFile(folder.Folder() / "inner" / "deep.txt", SetText(2));
+    for (const char* name : {"../outside", "/tmp/outside", "inner/deep", "inner\\deep", "..", ".", ""})
+        EXPECT_THROW(folder.Load(name), std::invalid_argument) << name;
 }
 
 } // namespace
