@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 
 namespace obrotki::test {
 namespace {
@@ -42,6 +43,21 @@ class History : public ::testing::Test {
 protected:
     fs::path File() const { return dir.Path() / kHistoryFileName; }
     std::vector<Row> Query(const QString& sql) const { return QueryFile(File(), sql); }
+
+    // Runs `during` while another copy of the game holds the history's write lock.
+    void WhileAnotherCopyWrites(const std::function<void()>& during) const
+    {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-copy"));
+            other.setDatabaseName(QString::fromStdString(File().string()));
+            ASSERT_TRUE(other.open());
+            ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            during();
+            ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other-copy"));
+    }
 
     // The recorder of one run of the game, its clock standing at `now`.
     HistoryRecorder Recorder(HistoryStore& store)
@@ -181,22 +197,13 @@ TEST_F(History, ABusyHistoryHoldsTheGameBackBrieflyAndTakesTheRowWithTheNextBoar
     ASSERT_TRUE(store.IsAvailable());
     HistoryRecorder recorder = Recorder(store);
     recorder.GameEntered(GameStart::NewGame, "Ola", 1);
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-copy"));
-        other.setDatabaseName(QString::fromStdString(File().string()));
-        ASSERT_TRUE(other.open());
-        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
-
+    ASSERT_NO_FATAL_FAILURE(WhileAnotherCopyWrites([&] {
         QElapsedTimer clock;
         clock.start();
         recorder.BoardSolved(Scored("Ola", 1, 1, 10, 10));
         EXPECT_LT(clock.elapsed(), kWellBeyondTheShortWaitMs) << "the solved board waited for the history";
         EXPECT_TRUE(store.HasWaitingRows());
-
-        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other-copy"));
+    }));
     recorder.BoardSolved(Scored("Ola", 1, 2, 20, 30));
 
     EXPECT_FALSE(store.HasWaitingRows());
@@ -211,17 +218,10 @@ TEST_F(History, ABoardTriedFromTheEditorLeavesNoRowAndTheRowsWaitingForABusyHist
     ASSERT_TRUE(store.IsAvailable());
     HistoryRecorder recorder = Recorder(store);
     recorder.GameEntered(GameStart::NewGame, "Ola", 1);
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-copy"));
-        other.setDatabaseName(QString::fromStdString(File().string()));
-        ASSERT_TRUE(other.open());
-        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    ASSERT_NO_FATAL_FAILURE(WhileAnotherCopyWrites([&] {
         recorder.BoardSolved(Scored("Ola", 1, 1, 10, 10));
         ASSERT_TRUE(store.HasWaitingRows());
-        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other-copy"));
+    }));
     recorder.BoardSolved(Practice(kBoardOfNoSet, 7));
     recorder.BoardSolved(Scored("Ola", 1, 2, 20, 30));
 
@@ -641,16 +641,9 @@ TEST_F(History, AParFoundWhileTheHistoryIsBusyReachesItsRowLater)
     HistoryRecorder recorder = Recorder(store);
     recorder.GameEntered(GameStart::NewGame, "Ola", 1);
     recorder.BoardSolved(Scored("Ola", 1, 1, 10, 10));
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-copy"));
-        other.setDatabaseName(QString::fromStdString(File().string()));
-        ASSERT_TRUE(other.open());
-        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    ASSERT_NO_FATAL_FAILURE(WhileAnotherCopyWrites([&] {
         recorder.ParFound(1, {6, true});
-        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other-copy"));
+    }));
     ASSERT_EQ(store.Boards("Ola").size(), 1u);
     EXPECT_EQ(store.Boards("Ola")[0].par, (ScramblePar{6, true}));
     EXPECT_TRUE(notices.empty());
