@@ -4,6 +4,8 @@
 
 #include "draw/IconArt.h"
 
+#include "draw/Shading.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,9 +14,7 @@ namespace obrotki {
 
 namespace {
 
-struct Colour {
-    double r, g, b;
-};
+using namespace shading;
 
 struct RampStop {
     double at;
@@ -45,18 +45,6 @@ Colour RampColour(double t)
     return kRamp.back().colour;
 }
 
-struct Vec3 {
-    double x, y, z;
-};
-
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-Vec3 Normalised(Vec3 v)
-{
-    const double length = std::sqrt(Dot(v, v));
-    return {v.x / length, v.y / length, v.z / length};
-}
-
 // Key light from the upper left; a reflected glow comes from the lower right (y grows down).
 const Vec3 kLight = Normalised({-0.55, -0.65, 0.75});
 const Vec3 kHalfway = Normalised({kLight.x, kLight.y, kLight.z + 1.0});
@@ -64,12 +52,6 @@ const Vec3 kGlowDirection = Normalised({0.7, 0.7, 0.0});
 constexpr double kDiffuse = 0.82;
 constexpr double kGlow = 1.3;
 constexpr double kShininess = 55.0;
-
-QRgb ToRgb(Colour c, int alpha = 255)
-{
-    const auto channel = [](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); };
-    return qRgba(channel(c.r), channel(c.g), channel(c.b), alpha);
-}
 
 constexpr double kArtRadius = 0.48; // of the icon's size: the whole sphere, with a small margin
 constexpr int kArtSupersampling = 4;

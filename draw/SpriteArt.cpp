@@ -9,6 +9,7 @@
 
 #include "draw/Scale.h"
 #include "draw/SeededRandom.h"
+#include "draw/Shading.h"
 
 #include <algorithm>
 #include <array>
@@ -28,9 +29,7 @@ constexpr std::array<QRgb, kButtonTiles> kFaceColours = {
     0x009240, 0xDC2B19, 0x008FE0, 0xEF9C9E, 0xFEF800, 0x2B0E72, 0xABF13A, 0x936C6D, 0x605D5C,
 };
 
-struct Colour {
-    double r = 0, g = 0, b = 0;
-};
+using namespace shading;
 
 Colour FromRgb(QRgb rgb) { return {double(qRed(rgb)), double(qGreen(rgb)), double(qBlue(rgb))}; }
 
@@ -41,25 +40,7 @@ Colour Mix(Colour a, Colour b, double t)
 
 Colour Scale(Colour c, double k) { return {c.r * k, c.g * k, c.b * k}; }
 
-QRgb ToRgb(Colour c)
-{
-    const auto channel = [](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); };
-    return qRgb(channel(c.r), channel(c.g), channel(c.b));
-}
-
 const Colour kWhite{255, 255, 255};
-
-struct Vec3 {
-    double x, y, z;
-};
-
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-Vec3 Normalised(Vec3 v)
-{
-    const double length = std::sqrt(Dot(v, v));
-    return {v.x / length, v.y / length, v.z / length};
-}
 
 // One tile as drawn: its size in pixels and the pixels per unit of the 30-pixel tile.
 struct Tile {
