@@ -344,10 +344,8 @@ void RoundController::PlayPracticeBoard(const TBoard& board, std::uint32_t seed)
 
 void RoundController::TryBoard(const TBoard& board)
 {
-    Submit(Command::StartBoard, [this, board] {
-        services_.random.ReseedFromClock();
-        SetUpPracticeBoard(kBoardOfNoSet, board, services_.random.DrawSeed());
-    });
+    services_.random.ReseedFromClock();
+    PlayPracticeBoard(board, services_.random.DrawSeed());
 }
 
 void RoundController::PlayDailyBoard(const std::string& windows1250Name, const CalendarDay& day)
