@@ -520,6 +520,7 @@ TEST_F(BoardEditor, SpeaksEnglish)
 {
     ApplyLanguage(Language::English);
     EXPECT_EQ(editor->windowTitle(), "Board editor");
+    EXPECT_EQ(editor->ZapiszZestaw->text(), "Save set…");
     EXPECT_EQ(Lines(), QStringList{"Error — board 1: no junction is switched on"});
 }
 
