@@ -669,6 +669,7 @@ void TEdytorPlansz::WriteSet(const QString& name)
     }
     setName_ = name;
     WriteTestEvent(QStringLiteral("saved set %1").arg(name));
+    emit SetSaved(name);
 }
 
 void TEdytorPlansz::OpenSet(const QString& name)

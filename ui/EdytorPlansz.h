@@ -131,6 +131,8 @@ public:
 signals:
     // "Zagraj": the current board, to be played as practice at once.
     void PlayRequested(const TBoard& board);
+    // The list was kept as the player's set `name`.
+    void SetSaved(const QString& name);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -206,6 +206,10 @@ TEdytorPlansz& TForm1::BoardEditor()
                 activateWindow();
             });
         });
+        connect(editor_.get(), &TEdytorPlansz::SetSaved, this, [this] {
+            if (boardSets_)
+                boardSets_->Refresh();
+        });
     }
     return *editor_;
 }

@@ -439,6 +439,11 @@ std::vector<TBoard> TwoBoards()
 
 TEST_F(BoardEditor, TheListIsSavedAsASetThatTheSetsWindowListsAndThatOpensAsItWas)
 {
+    window->Zestawyplansz1->trigger();
+    auto* sets = window->findChild<TBoardSetsWindow*>("BoardSetsWindow");
+    ASSERT_NE(sets, nullptr);
+    ASSERT_EQ(sets->ListaZestawow->count(), 1) << "the game's own set";
+
     editor->SetBoards(TwoBoards());
     SaveAs("Moje");
     ASSERT_TRUE(std::filesystem::exists(SetFile("Moje")));
@@ -447,10 +452,7 @@ TEST_F(BoardEditor, TheListIsSavedAsASetThatTheSetsWindowListsAndThatOpensAsItWa
     EXPECT_EQ(std::vector<TBoard>(saved.Source.Set.Boards, saved.Source.Set.Boards + saved.Count), TwoBoards());
     const std::vector<unsigned char> bytes = ReadBytes(SetFile("Moje"));
 
-    window->Zestawyplansz1->trigger();
-    auto* sets = window->findChild<TBoardSetsWindow*>("BoardSetsWindow");
-    ASSERT_NE(sets, nullptr);
-    ASSERT_EQ(sets->ListaZestawow->count(), 2);
+    ASSERT_EQ(sets->ListaZestawow->count(), 2) << "the open window lists the new set";
     EXPECT_EQ(sets->ListaZestawow->item(1)->text(), "Moje");
     sets->close();
 
