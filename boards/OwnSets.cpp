@@ -5,6 +5,8 @@
 #include "boards/OwnSets.h"
 
 #include "boards/BoardCheck.h"
+#include "core/DataFile.h"
+#include "core/ScrambleCode.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -79,6 +81,8 @@ std::vector<std::uint8_t> ExportBytes(const BoardList& set)
 
 void ExportOwnSet(const BoardList& set, const fs::path& file) { WriteBinaryFile(file, ExportBytes(set)); }
 
+std::uint32_t SetFingerprint(const BoardList& set) { return BoardSetFingerprint(ExportedBoards(set)); }
+
 SetFolder::SetFolder(fs::path folder) : folder_(std::move(folder)) {}
 
 std::vector<std::string> SetFolder::Names() const
@@ -110,12 +114,46 @@ std::string SetFolder::Import(const fs::path& file) const
     const std::string text = ReadTextFile(file);
     ReadOwnSet(text);
     const std::string name = file.stem().string();
-    fs::create_directories(folder_);
-    // Written beside its place first, so that the folder never holds half a set.
-    const fs::path copy = FileOf(name).concat(".new");
-    WriteTextFile(copy, text);
-    fs::rename(copy, FileOf(name));
+    Keep(name, text);
     return name;
+}
+
+bool SetFolder::Has(const std::string& name) const
+{
+    std::error_code error;
+    return fs::is_regular_file(FileOf(name), error);
+}
+
+void SetFolder::Save(const std::string& name, const std::vector<TBoard>& boards) const
+{
+    if (boards.empty() || boards.size() > static_cast<std::size_t>(kBoardCount))
+        throw SetRefused("a set holds 1 to " + std::to_string(kBoardCount) + " boards", {});
+    BoardSource source;
+    std::copy(boards.begin(), boards.end(), source.Set.Boards);
+    const std::string text = FormatBoardList(source, static_cast<int>(boards.size()), name);
+    ReadOwnSet(text); // the text as it will be read back
+    Keep(name, text);
+}
+
+std::optional<NamedSet> SetFolder::FindByFingerprint(std::uint32_t fingerprint) const
+{
+    for (const std::string& name : Names()) {
+        try {
+            BoardList set = Load(name);
+            if (SetFingerprint(set) == fingerprint)
+                return NamedSet{name, std::move(set)};
+        } catch (const std::exception&) {
+            // A broken set is no set a code can name.
+        }
+    }
+    return std::nullopt;
+}
+
+void SetFolder::Keep(const std::string& name, const std::string& text) const
+{
+    const fs::path file = FileOf(name);
+    fs::create_directories(folder_);
+    CreateRecordFile(file.string(), text.data(), text.size());
 }
 
 } // namespace obrotki::boards

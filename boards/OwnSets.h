@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +48,15 @@ BoardSet ExportedBoards(const BoardList& set);
 // The exported board file's bytes, sizeof(BoardSet) of them: trailing bytes are not exported.
 std::vector<std::uint8_t> ExportBytes(const BoardList& set);
 void ExportOwnSet(const BoardList& set, const std::filesystem::path& file);
+// The fingerprint that names a set in the history and in its boards' codes: that of its exported
+// board file.
+std::uint32_t SetFingerprint(const BoardList& set);
+
+// A set of the folder with its name.
+struct NamedSet {
+    std::string Name;
+    BoardList Set;
+};
 
 // The folder of a player's sets, each a text file named after its set.
 class SetFolder {
@@ -61,8 +71,19 @@ public:
     // Reads and checks a set's text file, then keeps a copy of it in the folder under the file's
     // own name, replacing a set of that name; returns the name. A refused file changes nothing.
     std::string Import(const std::filesystem::path& file) const;
+    bool Has(const std::string& name) const;
+    // Keeps `boards` (board n at index n - 1) as the set `name`, replacing a set of that name. A
+    // list that cannot be stored or played is refused (SetRefused) and changes nothing.
+    void Save(const std::string& name, const std::vector<TBoard>& boards) const;
+    // The set whose fingerprint (SetFingerprint) is `fingerprint`; a set that cannot be read is
+    // passed over.
+    std::optional<NamedSet> FindByFingerprint(std::uint32_t fingerprint) const;
 
 private:
+    // Writes the text under a temporary name beside its place first and renames it over the set,
+    // so that the folder never holds half a set.
+    void Keep(const std::string& name, const std::string& text) const;
+
     std::filesystem::path folder_;
 };
 

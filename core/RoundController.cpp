@@ -324,8 +324,8 @@ void RoundController::DrawPracticeBoard()
             return;
         }
         const int boardNo = services_.random.Draw(static_cast<int>(practiceBoards_.size())) + 1;
-        SetUpPracticeBoard(boardNo, practiceBoards_[static_cast<std::size_t>(boardNo - 1)], services_.random.DrawSeed());
-        round_.BoardSet = practiceFingerprint_;
+        SetUpPracticeBoard(boardNo, practiceBoards_[static_cast<std::size_t>(boardNo - 1)], services_.random.DrawSeed(),
+                           std::nullopt, practiceFingerprint_);
     });
 }
 
@@ -335,6 +335,13 @@ void RoundController::PlayPracticeBoard(int boardNo, std::uint32_t seed)
         return;
     Submit(Command::StartBoard,
            [this, boardNo, seed] { SetUpPracticeBoard(boardNo, services_.boards.Board(boardNo), seed); });
+}
+
+void RoundController::PlaySetBoard(int boardNo, const TBoard& board, std::uint32_t seed, std::uint32_t fingerprint)
+{
+    Submit(Command::StartBoard, [this, boardNo, board, seed, fingerprint] {
+        SetUpPracticeBoard(boardNo, board, seed, std::nullopt, fingerprint);
+    });
 }
 
 void RoundController::PlayPracticeBoard(const TBoard& board, std::uint32_t seed)
@@ -359,13 +366,14 @@ void RoundController::PlayDailyBoard(const std::string& windows1250Name, const C
 }
 
 void RoundController::SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed,
-                                         std::optional<DailyRound> daily)
+                                         std::optional<DailyRound> daily, std::optional<std::uint32_t> boardSet)
 {
     round_.PracticeMode = true;
     round_.Daily = std::move(daily);
     round_.BoardNo = boardNo;
     StopClock();
     SetUpRound(target, seed);
+    round_.BoardSet = boardSet;
     round_.RoundSeconds = 0;
     round_.TimerArmed = true;
     services_.events.PracticeStarted(round_.BoardNo);

@@ -98,8 +98,8 @@ public:
     // "Wylosuj planszę": a practice board drawn at random from the practice boards.
     void DrawPracticeBoard();
     // The boards a practice board is drawn from: a player's own set of 1 ... 100 boards, board n
-    // at index n - 1, or none for the board file's set. Scored games and codes always play the
-    // board file's set.
+    // at index n - 1, or none for the board file's set. Scored games always play the board file's
+    // set.
     // `fingerprint` names the set in the history and in its boards' codes.
     void ChoosePracticeBoards(std::vector<TBoard> boards, std::uint32_t fingerprint = 0)
     {
@@ -109,6 +109,9 @@ public:
     // Board `boardNo` (1 ... 100) as the scramble of `seed` left it, as a practice board: what a
     // scramble code names.
     void PlayPracticeBoard(int boardNo, std::uint32_t seed);
+    // Board `boardNo` of a player's set whose fingerprint is `fingerprint`, as the scramble of
+    // `seed` left it, as a practice board: what a code of that set names.
+    void PlaySetBoard(int boardNo, const TBoard& board, std::uint32_t seed, std::uint32_t fingerprint);
     // A board of no set (one being drawn in the editor) as the scramble of `seed` left it, as a
     // practice board numbered kBoardOfNoSet.
     void PlayPracticeBoard(const TBoard& board, std::uint32_t seed);
@@ -153,8 +156,10 @@ private:
     void PauseOrResume();
     void StartRound(std::uint32_t seed);
     void SetUpRound(const TBoard& target, std::uint32_t seed);
+    // `boardSet` is the fingerprint of the player's set the board comes from, if it does.
     void SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed,
-                            std::optional<DailyRound> daily = std::nullopt);
+                            std::optional<DailyRound> daily = std::nullopt,
+                            std::optional<std::uint32_t> boardSet = std::nullopt);
     void BeginNewGame(const std::string& windows1250Name, int slot);
     void GoOnWithGame(const std::string& windows1250Name, int slot, int lastBoard, std::uint16_t seconds);
     void Enter(PhaseEvent event);

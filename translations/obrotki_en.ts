@@ -395,6 +395,58 @@
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
     </message>
+    <message>
+        <source>Zapisz zestaw…</source>
+        <translation>Save set…</translation>
+    </message>
+    <message>
+        <source>Zapisuje plansze jako zestaw w folderze Zestawy (Ctrl+S)</source>
+        <translation>Saves the boards as a set in the folder Zestawy (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Otwórz zestaw…</source>
+        <translation>Open set…</translation>
+    </message>
+    <message>
+        <source>Otwiera zestaw z folderu Zestawy (Ctrl+O)</source>
+        <translation>Opens a set from the folder Zestawy (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Zapisz zestaw</source>
+        <translation>Save set</translation>
+    </message>
+    <message>
+        <source>Nazwa zestawu:</source>
+        <translation>Name of the set:</translation>
+    </message>
+    <message>
+        <source>Otwórz zestaw</source>
+        <translation>Open set</translation>
+    </message>
+    <message>
+        <source>W folderze Zestawy nie ma jeszcze żadnego zestawu.</source>
+        <translation>The folder Zestawy holds no set yet.</translation>
+    </message>
+    <message>
+        <source>Zestaw:</source>
+        <translation>Set:</translation>
+    </message>
+    <message>
+        <source>„%1” nie może być nazwą zestawu: nazwa pliku bez ukośników, niepusta.</source>
+        <translation>“%1” cannot name a set: it must be a file name, not empty and without slashes.</translation>
+    </message>
+    <message>
+        <source>Zestaw „%1” już jest w folderze Zestawy. Zastąpić go?</source>
+        <translation>The set “%1” is in the folder Zestawy already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Tego zestawu nie można zapisać.</source>
+        <translation>This set cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Tego zestawu nie można otworzyć.</source>
+        <translation>This set cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TFStat</name>
@@ -791,6 +843,10 @@
     <message>
         <source>* tylko na wylosowanej planszy</source>
         <translation>* only on a drawn board</translation>
+    </message>
+    <message>
+        <source>Ctrl+S, Ctrl+O - zapisz, otwórz zestaw w edytorze</source>
+        <translation>Ctrl+S, Ctrl+O - save, open a set in the editor</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,13 @@ void TBoardSetsWindow::Present()
     activateWindow();
 }
 
+void TBoardSetsWindow::Refresh()
+{
+    const QString picked = SelectedName();
+    ListSets();
+    SelectSet(picked);
+}
+
 void TBoardSetsWindow::ListSets()
 {
     ListaZestawow->clear();

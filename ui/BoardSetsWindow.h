@@ -26,6 +26,9 @@ public:
 
     // Lists the sets afresh, the one in use selected, and shows the window without waiting.
     void Present();
+    // Lists the sets afresh, as a set saved elsewhere may have changed them; the row picked
+    // stays picked.
+    void Refresh();
 
     // What the buttons do once the player has picked a row or a file.
     void ChooseSelected();

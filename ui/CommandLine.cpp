@@ -42,17 +42,21 @@ const char* FaultText(CodeFault fault)
     return "";
 }
 
-// The code's form, and when the working directory holds a board set that can be read, that the
-// code was made for it. A missing or broken set is the window's to report.
+// The code's form, and that it was made for a set here: one of the player's sets in the folder
+// "Zestawy", or the board set of the working directory when it holds one that can be read. A
+// missing or broken board set is the window's to report.
 CodeReading ReadCodeForThisDirectory(const std::string& text)
 {
+    const CodeReading form = ReadScrambleCode(text);
+    if (!form.code || boards::SetFolder().FindByFingerprint(form.code->fingerprint))
+        return form;
     if (!FindDataFile(kBoardFileName))
-        return ReadScrambleCode(text);
+        return form;
     auto boards = std::make_unique<BoardSet>();
     try {
         LoadBoards(*boards);
     } catch (...) {
-        return ReadScrambleCode(text);
+        return form;
     }
     return ReadScrambleCode(text, *boards);
 }

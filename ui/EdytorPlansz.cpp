@@ -6,6 +6,9 @@
 
 #include "core/Errors.h"
 #include "draw/Preview.h"
+#include "ui/ErrorReport.h"
+#include "ui/Game.h"
+#include "ui/TestEvents.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
@@ -14,9 +17,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -25,6 +30,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace obrotki {
 
@@ -182,8 +188,8 @@ void EditorBoardView::mouseReleaseEvent(QMouseEvent* event)
 
 // -- TEdytorPlansz -----------------------------------------------------------------------------
 
-TEdytorPlansz::TEdytorPlansz(const BoardSet& gameBoards, QImage spriteSheet, QWidget* parent)
-    : QWidget(parent, Qt::Window), gameBoards_(gameBoards), painter_(std::move(spriteSheet)),
+TEdytorPlansz::TEdytorPlansz(Game& game, QImage spriteSheet, QWidget* parent)
+    : QWidget(parent, Qt::Window), game_(game), gameBoards_(game.Controller().Boards()), painter_(std::move(spriteSheet)),
       picture_(MakeBoardPicture()), miniature_(MakePreviewPicture())
 {
     setObjectName(QStringLiteral("EdytorPlansz"));
@@ -234,6 +240,7 @@ void TEdytorPlansz::CreateControls()
     side->addWidget(CreatePalette());
     side->addWidget(CreateListControls());
     side->addWidget(Zagraj);
+    side->addWidget(CreateSetControls());
     side->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -251,7 +258,29 @@ void TEdytorPlansz::CreateControls()
     auto* redo = new QAction(this);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(redo, &QAction::triggered, this, &TEdytorPlansz::Redo);
-    addActions({undo, redo});
+    auto* save = new QAction(this);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &TEdytorPlansz::AskForSetName);
+    auto* open = new QAction(this);
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, &TEdytorPlansz::AskForSetToOpen);
+    addActions({undo, redo, save, open});
+}
+
+QWidget* TEdytorPlansz::CreateSetControls()
+{
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    ZapiszZestaw = new QPushButton(box);
+    ZapiszZestaw->setObjectName(QStringLiteral("ZapiszZestaw"));
+    connect(ZapiszZestaw, &QPushButton::clicked, this, &TEdytorPlansz::AskForSetName);
+    OtworzZestaw = new QPushButton(box);
+    OtworzZestaw->setObjectName(QStringLiteral("OtworzZestaw"));
+    connect(OtworzZestaw, &QPushButton::clicked, this, &TEdytorPlansz::AskForSetToOpen);
+    row->addWidget(ZapiszZestaw);
+    row->addWidget(OtworzZestaw);
+    return box;
 }
 
 QWidget* TEdytorPlansz::CreatePalette()
@@ -365,6 +394,10 @@ void TEdytorPlansz::RetranslateUi()
     Cofnij->setText(tr("&Cofnij"));
     Ponow->setText(tr("P&onów"));
     Zagraj->setText(tr("&Zagraj"));
+    ZapiszZestaw->setText(tr("Zapisz zestaw…"));
+    ZapiszZestaw->setToolTip(tr("Zapisuje plansze jako zestaw w folderze Zestawy (Ctrl+S)"));
+    OtworzZestaw->setText(tr("Otwórz zestaw…"));
+    OtworzZestaw->setToolTip(tr("Otwiera zestaw z folderu Zestawy (Ctrl+O)"));
     NapisUwagi->setText(tr("Uwagi:"));
     Refresh();
 }
@@ -551,6 +584,113 @@ QString TEdytorPlansz::CheckText(const boards::Violation& v) const
     }
     const QString kind = boards::BoardEditing::IsError(v.Kind) ? tr("Błąd") : tr("Ostrzeżenie");
     return tr("%1 — %2: %3").arg(kind, board, what);
+}
+
+void TEdytorPlansz::AskForSetName()
+{
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("SetNameDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Zapisz zestaw"));
+    dialog->setLabelText(tr("Nazwa zestawu:"));
+    dialog->setTextValue(setName_);
+    connect(dialog, &QInputDialog::textValueSelected, this,
+            [this](const QString& name) { Guarded([this, name] { SaveSet(name.trimmed()); }); });
+    dialog->open();
+}
+
+void TEdytorPlansz::AskForSetToOpen()
+{
+    QStringList names;
+    for (const std::string& name : game_.OwnSets().Names())
+        names << QString::fromStdString(name);
+    if (names.isEmpty()) {
+        OpenMessageBox(this, tr("Otwórz zestaw"), tr("W folderze Zestawy nie ma jeszcze żadnego zestawu."),
+                       QStringLiteral("NoSets"));
+        return;
+    }
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("OpenSetDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Otwórz zestaw"));
+    dialog->setLabelText(tr("Zestaw:"));
+    dialog->setComboBoxItems(names);
+    dialog->setComboBoxEditable(false);
+    if (names.contains(setName_))
+        dialog->setTextValue(setName_);
+    connect(dialog, &QInputDialog::textValueSelected, this,
+            [this](const QString& name) { Guarded([this, name] { OpenSet(name); }); });
+    dialog->open();
+}
+
+void TEdytorPlansz::SaveSet(const QString& name)
+{
+    if (!Playable()) {
+        QStringList errors;
+        for (int row = 0; row < ListaUwag->count() && row < errors_; ++row) // the errors come first
+            errors << ListaUwag->item(row)->text();
+        ShowSetRefusal(SetAction::Save, errors.join(QLatin1Char('\n')));
+        return;
+    }
+    bool exists = false;
+    try {
+        exists = game_.OwnSets().Has(name.toStdString());
+    } catch (const std::invalid_argument&) {
+        ShowSetRefusal(SetAction::Save,
+                       tr("„%1” nie może być nazwą zestawu: nazwa pliku bez ukośników, niepusta.").arg(name));
+        return;
+    }
+    if (exists)
+        AskToReplace(name);
+    else
+        WriteSet(name);
+}
+
+void TEdytorPlansz::AskToReplace(const QString& name)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Zapisz zestaw"),
+                                tr("Zestaw „%1” już jest w folderze Zestawy. Zastąpić go?").arg(name),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("OverwriteSet"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    connect(box->button(QMessageBox::Yes), &QAbstractButton::clicked, this,
+            [this, name] { Guarded([this, name] { WriteSet(name); }); });
+    box->open();
+}
+
+void TEdytorPlansz::WriteSet(const QString& name)
+{
+    try {
+        game_.SaveOwnSet(name, Boards());
+    } catch (const std::exception& error) {
+        ShowSetRefusal(SetAction::Save, QString::fromUtf8(error.what()));
+        return;
+    }
+    setName_ = name;
+    WriteTestEvent(QStringLiteral("saved set %1").arg(name));
+    emit SetSaved(name);
+}
+
+void TEdytorPlansz::OpenSet(const QString& name)
+{
+    boards::BoardList set;
+    try {
+        set = game_.OwnSets().Load(name.toStdString());
+    } catch (const std::exception& error) {
+        ShowSetRefusal(SetAction::Open, QString::fromUtf8(error.what()));
+        return;
+    }
+    SetBoards({set.Source.Set.Boards, set.Source.Set.Boards + set.Count});
+    setName_ = name;
+}
+
+void TEdytorPlansz::ShowSetRefusal(SetAction action, const QString& why)
+{
+    const bool saving = action == SetAction::Save;
+    const QString refused = saving ? tr("Tego zestawu nie można zapisać.") : tr("Tego zestawu nie można otworzyć.");
+    OpenMessageBox(this, saving ? tr("Zapisz zestaw") : tr("Otwórz zestaw"), refused + QLatin1Char('\n') + why,
+                   QStringLiteral("SetRefused"));
 }
 
 // Escape closes the editor, as it closes every other window of the game; the list stays as it is.

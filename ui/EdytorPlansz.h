@@ -6,6 +6,8 @@
 // The board editor: a list of boards drawn on the board view at its real size, with a palette of
 // the ten tiles and the two blanks, the 64 junctions switched on and off, the miniature beside
 // it, and the rules of a board set said in words as one draws. "Zagraj" tries the board at once.
+// The list is kept as a player's set in the folder "Zestawy" ("Zapisz zestaw…", Ctrl+S), and a
+// set of the folder is opened to draw on ("Otwórz zestaw…", Ctrl+O).
 
 #include "boards/BoardEditing.h"
 #include "core/Board.h"
@@ -13,6 +15,7 @@
 #include "draw/BoardView.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -30,6 +33,7 @@ class QToolButton;
 
 namespace obrotki {
 
+class Game;
 class TImage;
 
 // The board as the editor shows it: the board view's picture, every junction's spot (filled
@@ -79,9 +83,9 @@ enum class EditorTool { Brush, Fill };
 class TEdytorPlansz : public QWidget {
     Q_OBJECT
 public:
-    // `gameBoards` is the game's set, whose boards can be copied as a start; `spriteSheet` the
-    // board view's sprites.
-    TEdytorPlansz(const BoardSet& gameBoards, QImage spriteSheet, QWidget* parent);
+    // The game's set, whose boards can be copied as a start, and the player's sets are `game`'s;
+    // `spriteSheet` holds the board view's sprites.
+    TEdytorPlansz(Game& game, QImage spriteSheet, QWidget* parent);
     ~TEdytorPlansz() override;
 
     // The list being drawn, to save or to replace by a list read from a file.
@@ -95,6 +99,13 @@ public:
     void ChooseTool(EditorTool tool);
     // Shows the rules the list breaks, the board and its miniature as they are now.
     void Refresh();
+
+    // What the set buttons do once the player has given a name. A list with errors is refused
+    // with them; an existing set is replaced only once the player agrees ("OverwriteSet").
+    void SaveSet(const QString& name);
+    void OpenSet(const QString& name);
+    // The name of the set saved or opened last; empty before.
+    const QString& SetName() const { return setName_; }
 
     // Controls, by their names.
     EditorBoardView* PlanszaEdytora;
@@ -112,12 +123,16 @@ public:
     QPushButton* Cofnij;
     QPushButton* Ponow;
     QPushButton* Zagraj;
+    QPushButton* ZapiszZestaw;
+    QPushButton* OtworzZestaw;
     QLabel* NapisUwagi;
     QListWidget* ListaUwag;
 
 signals:
     // "Zagraj": the current board, to be played as practice at once.
     void PlayRequested(const TBoard& board);
+    // The list was kept as the player's set `name`.
+    void SetSaved(const QString& name);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -128,6 +143,7 @@ private:
     void CreateControls();
     QWidget* CreatePalette();
     QWidget* CreateListControls();
+    QWidget* CreateSetControls();
     void RetranslateUi();
     void Apply(CellPos cell);
     void JunctionPressed(int n);
@@ -143,7 +159,15 @@ private:
     void ShowBoard();
     void ShowChecks(const std::vector<boards::Violation>& violations);
     QString CheckText(const boards::Violation& violation) const;
+    // "Zapisz zestaw…" and "Otwórz zestaw…": the dialogs that ask for the set's name.
+    void AskForSetName();
+    void AskForSetToOpen();
+    void AskToReplace(const QString& name);
+    void WriteSet(const QString& name);
+    enum class SetAction { Save, Open };
+    void ShowSetRefusal(SetAction action, const QString& why);
 
+    Game& game_;
     const BoardSet& gameBoards_;
     BoardPainter painter_;
     boards::BoardEditing editing_;
@@ -155,6 +179,7 @@ private:
     std::vector<CellPos> badCells_; // of the board shown
     QImage picture_;
     QImage miniature_;
+    QString setName_;
 };
 
 } // namespace obrotki

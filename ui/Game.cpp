@@ -4,7 +4,6 @@
 
 #include "ui/Game.h"
 
-#include "core/ScrambleCode.h"
 #include "records/Names.h"
 #include "ui/ErrorReport.h"
 #include "ui/HistoryTexts.h"
@@ -81,10 +80,33 @@ void Game::ChoosePracticeSet(const QString& name)
 void Game::PracticeOnSet(const boards::BoardList& set, const QString& name)
 {
     std::vector<TBoard> boards(set.Source.Set.Boards, set.Source.Set.Boards + set.Count);
-    // The set's fingerprint is that of its exported board file.
-    const std::uint32_t fingerprint = set.Count > 0 ? BoardSetFingerprint(boards::ExportedBoards(set)) : 0;
-    controller_.ChoosePracticeBoards(std::move(boards), fingerprint);
+    controller_.ChoosePracticeBoards(std::move(boards), set.Count > 0 ? boards::SetFingerprint(set) : 0);
     practiceSetName_ = name;
+}
+
+void Game::SaveOwnSet(const QString& name, const std::vector<TBoard>& boards)
+{
+    ownSets_.Save(name.toStdString(), boards);
+    // A set given on the command line for this run alone may share the name; it stays.
+    if (name == practiceSetName_ && name == settingsStore_.PracticeSetChosen())
+        PracticeOnSet(ownSets_.Load(name.toStdString()), name);
+}
+
+bool Game::PlayCode(const ScrambleCode& code)
+{
+    if (code.boardNo < 1 || code.boardNo > kBoardCount)
+        return false;
+    if (code.fingerprint == controller_.BoardsFingerprint()) {
+        controller_.PlayPracticeBoard(code.boardNo, code.seed);
+        return true;
+    }
+    const std::optional<boards::NamedSet> own = ownSets_.FindByFingerprint(code.fingerprint);
+    if (!own)
+        return false;
+    // The board the exported board file holds under the code's number.
+    const TBoard board = boards::ExportedBoards(own->Set).Board(code.boardNo);
+    controller_.PlaySetBoard(code.boardNo, board, code.seed, code.fingerprint);
+    return true;
 }
 
 void Game::RestorePracticeSet()

@@ -16,6 +16,7 @@
 #include "core/RoundController.h"
 #include "core/RoundEvents.h"
 #include "core/RoundServices.h"
+#include "core/ScrambleCode.h"
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
 #include "records/Ranking.h"
@@ -72,6 +73,13 @@ public:
     const QString& PracticeSetName() const { return practiceSetName_; }
     // The player's own sets.
     const boards::SetFolder& OwnSets() const { return ownSets_; }
+    // Keeps `boards` as the player's set `name` (see SetFolder::Save); when it is the set chosen
+    // for practice, practice boards are drawn from the new boards at once.
+    void SaveOwnSet(const QString& name, const std::vector<TBoard>& boards);
+    // Plays the scramble of `code` as a practice board: a board of the board file's set, or of the
+    // player's set in "Zestawy" whose fingerprint the code carries. False, and nothing changes,
+    // when no set here is the code's.
+    bool PlayCode(const ScrambleCode& code);
     // The player who entered a scored game last, in this run or an earlier one.
     std::optional<LastPlayer> LastPlayerChosen() const { return settingsStore_.LastPlayerChosen(); }
 

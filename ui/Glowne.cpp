@@ -199,12 +199,16 @@ void TForm1::Historia1Click()
 TEdytorPlansz& TForm1::BoardEditor()
 {
     if (!editor_) {
-        editor_ = std::make_unique<TEdytorPlansz>(game_.Controller().Boards(), LoadSpriteSheet(), this);
+        editor_ = std::make_unique<TEdytorPlansz>(game_, LoadSpriteSheet(), this);
         connect(editor_.get(), &TEdytorPlansz::PlayRequested, this, [this](const TBoard& board) {
             Submit(Command::StartBoard, [this, board] {
                 game_.Controller().TryBoard(board);
                 activateWindow();
             });
+        });
+        connect(editor_.get(), &TEdytorPlansz::SetSaved, this, [this] {
+            if (boardSets_)
+                boardSets_->Refresh();
         });
     }
     return *editor_;

@@ -4,9 +4,9 @@
 
 // Program entry: the command line, then the application titled "Obrotki", the game, its main
 // window (which makes the statistics and help windows when they are first shown), and the event
-// loop; a code given on the command line starts its scramble as soon as the window is up, and a
-// board set given to practise on a board drawn from it. The
-// program ends without the libraries' global destructors (see ExitAfterSounds).
+// loop; a code given on the command line starts its scramble (of the board file's set or of a
+// player's set) as soon as the window is up, and a board set given to practise on a board drawn
+// from it. The program ends without the libraries' global destructors (see ExitAfterSounds).
 
 #include "sound/SoundPlayer.h"
 #include "ui/CommandLine.h"
@@ -25,11 +25,11 @@ int RunGame(int argc, char** argv, const obrotki::CommandLineChoice& choice)
     const auto& code = choice.code;
     if (choice.practiceSet)
         game.PracticeOnSet(choice.practiceSet->set, QString::fromStdString(choice.practiceSet->name));
-    // The window has loaded the board set by now; one that failed to load is not the code's set.
-    if (code && game.Controller().BoardsFingerprint() == code->fingerprint)
-        game.Controller().PlayPracticeBoard(code->boardNo, code->seed);
-    // The start-up picture is up only when the board file was read: the program runs.
-    else if (choice.practiceSet && game.State().round.BoardNo == obrotki::kStartBoard)
+    // The window has read the board file by now: the start-up picture is up only when it could,
+    // and the program runs.
+    const bool running = game.State().round.BoardNo == obrotki::kStartBoard;
+    const bool codePlayed = code && running && game.PlayCode(*code);
+    if (!codePlayed && choice.practiceSet && running)
         game.Controller().DrawPracticeBoard();
     return app.exec();
 }

@@ -68,6 +68,7 @@ const char* const kHelpText[] = {
     QT_TRANSLATE_NOOP("obrotki::TForm2", "F6 - plansza dnia"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+C - kopiuj kod planszy"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+E - edytor plansz"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+S, Ctrl+O - zapisz, otwórz zestaw w edytorze"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "P - pauza i powrót do gry"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Strzałki - wybór obrotu na planszy"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Spacja lub Enter - obrót w prawo"),

@@ -161,14 +161,16 @@ void ScrambleCodes::AskForCode()
 
 void ScrambleCodes::PlayCode(QDialog& dialog, const QLineEdit& field)
 {
-    const CodeReading reading = ReadScrambleCode(field.text().toStdString(), game_.Controller().BoardsFingerprint());
-    if (!reading.code) {
-        OpenMessageBox(&dialog, tr("Graj kod"), tr("Tego kodu nie można zagrać: %1.").arg(CodeFaultText(reading.fault)),
+    const CodeReading reading = ReadScrambleCode(field.text().toStdString());
+    const CodeFault fault = !reading.code ? reading.fault
+                            : game_.PlayCode(*reading.code) ? CodeFault::None
+                                                            : CodeFault::OtherBoardSet;
+    if (fault != CodeFault::None) {
+        OpenMessageBox(&dialog, tr("Graj kod"), tr("Tego kodu nie można zagrać: %1.").arg(CodeFaultText(fault)),
                        QStringLiteral("CodeError"));
         return;
     }
     dialog.accept();
-    game_.Controller().PlayPracticeBoard(reading.code->boardNo, reading.code->seed);
 }
 
 void ScrambleCodes::PhaseChanged(Phase) { ShowCodeOnRoundPanel(); }

@@ -17,6 +17,7 @@
 //   solved board=<n> seconds=<s> turns=<t> practice|scored
 //   sound Ruch|Final|Koniec                      a sound started (whether heard or not)
 //   saved Stat.dat slot=<s> board=<n> seconds=<t>  a board's progress is on disk
+//   saved set <name>                             the board editor's boards are on disk as a set
 //   statistics <outcome> place=<p>               the statistics showing offered a finished game
 //   shown <objectName> / hidden <objectName>     a window, dialog or menu appeared or went away
 //   painted <objectName>                         one of those was exposed and has been painted

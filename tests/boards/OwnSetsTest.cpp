@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -164,6 +167,53 @@ TEST(SetFolder, KeepsImportedSetsByNameAndARefusedImportChangesNothing)
     WriteTextFile("mine.txt", SetText(5));
     folder.Import("mine.txt");
     EXPECT_EQ(folder.Load("mine").Count, 5);
+}
+
+std::vector<TBoard> BoardsOf(const BoardList& set)
+{
+    return {set.Source.Set.Boards, set.Source.Set.Boards + set.Count};
+}
+
+TEST(SetFolder, SavesAListThatReadsBackAsItWasAndRefusesOneThatCannotBePlayed)
+{
+    ScopedWorkDir dir;
+    const SetFolder folder;
+    const std::vector<TBoard> three = BoardsOf(ReadOwnSet(SetText(3)));
+    folder.Save("mine", three);
+    EXPECT_EQ(BoardsOf(folder.Load("mine")), three);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"mine"});
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Folder()), fs::directory_iterator()), 1) << "no copy left";
+    const auto kept = ReadBytes(folder.FileOf("mine"));
+
+    std::vector<TBoard> unplayable = three;
+    std::fill(std::begin(unplayable[1].Junctions), std::end(unplayable[1].Junctions), 0);
+    try {
+        folder.Save("mine", unplayable);
+        ADD_FAILURE() << "a board with no junction was saved";
+    } catch (const SetRefused& refused) {
+        EXPECT_EQ(refused.Place().Board, 2);
+    }
+    EXPECT_THROW(folder.Save("mine", std::vector<TBoard>(kBoardCount + 1, three[0])), SetRefused);
+    EXPECT_THROW(folder.Save("mine", {}), SetRefused);
+    EXPECT_THROW(folder.Save("../mine", three), std::invalid_argument);
+    EXPECT_EQ(ReadBytes(folder.FileOf("mine")), kept);
+    EXPECT_FALSE(fs::exists("mine.txt"));
+}
+
+TEST(SetFolder, FindsTheSetOfAFingerprintPassingOverBrokenSets)
+{
+    ScopedWorkDir dir;
+    const SetFolder folder;
+    folder.Save("one", BoardsOf(ReadOwnSet(SetText(1))));
+    folder.Save("two", BoardsOf(ReadOwnSet(SetText(2))));
+    WriteTextFile(folder.FileOf("broken"), "not a set");
+    const std::uint32_t two = SetFingerprint(folder.Load("two"));
+    EXPECT_NE(two, SetFingerprint(folder.Load("one")));
+    const std::optional<NamedSet> found = folder.FindByFingerprint(two);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Name, "two");
+    EXPECT_EQ(found->Set.Count, 2);
+    EXPECT_FALSE(folder.FindByFingerprint(two ^ 1U));
 }
 
 // A name read from the settings file names a set in the folder or none: never a file elsewhere.

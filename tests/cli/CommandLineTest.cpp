@@ -3,10 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real program's command line, run without any display: the help, the version, an
-// unknown option, a code the program cannot play and a board set that cannot be played.
+// unknown option, a code the program cannot play and a board set that cannot be played; and on
+// the offscreen platform, a code of a player's set that it plays.
 
+#include "boards/OwnSets.h"
 #include "core/ScrambleCode.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -100,13 +103,20 @@ TEST(CommandLine, ACodeThatCannotBePlayedIsNamedAndFails)
     EXPECT_EQ(RunWithoutDisplay({"--code"}, dir.path()).exitCode, 2) << "the option needs its code";
 }
 
-// The first two boards of the test set with `from` replaced by `to`.
-QByteArray TwoBoards(const QByteArray& from, const QByteArray& to)
+// The first two boards of the test set in the text form.
+QByteArray FirstTwoBoards()
 {
     QFile source(QStringLiteral(OBROTKI_ONE_JUNCTION_SOURCE));
     EXPECT_TRUE(source.open(QIODevice::ReadOnly));
     QByteArray text = source.readAll();
     text.truncate(text.indexOf("board 3:"));
+    return text;
+}
+
+// The same with `from` replaced by `to`.
+QByteArray TwoBoards(const QByteArray& from, const QByteArray& to)
+{
+    QByteArray text = FirstTwoBoards();
     const qsizetype at = text.indexOf(from);
     EXPECT_GE(at, 0) << from.toStdString();
     return text.replace(at, from.size(), to);
@@ -136,6 +146,76 @@ TEST(CommandLine, ABoardSetThatCannotBePlayedIsNamedWithItsBoardAndCellAndFails)
     }
     EXPECT_EQ(RunWithoutDisplay({"--boards", "missing.txt"}, dir.path()).exitCode, 2);
     EXPECT_EQ(RunWithoutDisplay({"--boards"}, dir.path()).exitCode, 2) << "the option needs its file";
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The game on the offscreen platform in `workingDirectory`, reporting its events into a file.
+class OffscreenGame {
+public:
+    OffscreenGame(const QString& workingDirectory, const QStringList& arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", QDir(events_.path()).filePath("config"));
+        env.insert("OBROTKI_TEST_EVENTS", EventsFile());
+        program_.setProcessEnvironment(env);
+        program_.setWorkingDirectory(workingDirectory);
+        program_.start(QStringLiteral(OBROTKI_BINARY), arguments);
+    }
+    ~OffscreenGame()
+    {
+        program_.kill();
+        program_.waitForFinished();
+    }
+    // Waits until the game reports a line starting with `prefix`, or ends, or the deadline
+    // passes; returns the line, or nothing.
+    QString WaitForLine(const QString& prefix)
+    {
+        const QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired() && program_.state() != QProcess::NotRunning) {
+            QFile file(EventsFile());
+            if (file.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : file.readAll().split('\n'))
+                    if (line.startsWith(prefix.toUtf8()))
+                        return QString::fromUtf8(line);
+            program_.waitForFinished(20); // and notes when it has ended
+        }
+        return {};
+    }
+
+private:
+    QString EventsFile() const { return QDir(events_.path()).filePath("events.log"); }
+
+    QTemporaryDir events_;
+    QProcess program_;
+};
+
+// A code of a board of a player's set in the folder Zestawy starts that board; once the set is
+// gone, the code is refused as one of another set.
+TEST(CommandLine, ACodeOfAPlayersSetPlaysItsBoard)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OBROTKI_ONE_JUNCTION_BOARD_FILE), QDir(dir.path()).filePath("Plansze.dat")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(boards::kSetFolderName));
+    const QString setFile = QDir(dir.path()).filePath(QStringLiteral("Zestawy/Moje.txt"));
+    WriteFile(setFile, FirstTwoBoards());
+    const std::uint32_t mine = boards::SetFingerprint(boards::LoadOwnSet(setFile.toStdString()));
+    const QString code = QString::fromStdString(WriteScrambleCode({kScrambleCodeVersion, mine, 2, 99}));
+
+    OffscreenGame game(dir.path(), {"--code", code});
+    EXPECT_EQ(game.WaitForLine("phase Playing "), "phase Playing board=2 practice");
+
+    ASSERT_TRUE(QFile::remove(setFile));
+    const Outcome refused = RunWithoutDisplay({"--code", code}, dir.path());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("another board set")) << refused.err.toStdString();
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board editor in a real window: painting, filling, junctions, taking back, the rules said
-// in words, and a board tried at once.
+// in words, a board tried at once, and the list kept as a player's set in the folder Zestawy.
 #include "boards/BoardText.h"
+#include "boards/OwnSets.h"
 #include "core/Junctions.h"
 #include "draw/BoardView.h"
 #include "draw/Preview.h"
@@ -12,6 +13,7 @@
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
+#include "ui/BoardSetsWindow.h"
 #include "ui/EdytorPlansz.h"
 #include "ui/Glowne.h"
 #include "ui/Language.h"
@@ -19,8 +21,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
@@ -29,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -43,6 +50,7 @@ namespace {
 
 using test::ColourfulBoards;
 using test::FreshSettings;
+using test::ReadBytes;
 using test::ScopedWorkDir;
 using test::WriteBoardFile;
 
@@ -120,6 +128,43 @@ protected:
         QTest::keyClick(editor->PlanszaEdytora, static_cast<Qt::Key>(key), modifiers);
     }
     void KeyText(char ch) { QTest::keyClick(editor->PlanszaEdytora, ch); }
+    // The editor's dialog or message box of that name once it shows.
+    template <typename Dialog>
+    Dialog* Shown(const char* name)
+    {
+        Dialog* dialog = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            dialog = editor->findChild<Dialog*>(name);
+            return dialog && dialog->isVisible();
+        })) << name;
+        return dialog;
+    }
+    // A key of the editor's window, which takes it once it is the active window again.
+    void WindowKey(Qt::Key key)
+    {
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        Key(key, Qt::ControlModifier);
+    }
+    // "Zapisz zestaw…" with Ctrl+S, the name typed over the one offered and Return.
+    void SaveAs(const QString& name)
+    {
+        WindowKey(Qt::Key_S);
+        auto* dialog = Shown<QInputDialog>("SetNameDialog");
+        ASSERT_TRUE(dialog);
+        auto* field = dialog->findChild<QLineEdit*>();
+        field->setText(name);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // The text of the refusal that shows, which is then closed.
+    QString Refusal()
+    {
+        auto* box = Shown<QMessageBox>("SetRefused");
+        const QString text = box ? box->text() : QString();
+        delete box;
+        return text;
+    }
+    std::filesystem::path SetFile(const char* name) const { return boards::SetFolder().FileOf(name); }
 
     FreshSettings settings;
     ScopedWorkDir dir;
@@ -383,10 +428,101 @@ TEST_F(BoardEditor, BoardsAreAddedChosenAndRemoved)
     EXPECT_FALSE(editor->UsunPlansze->isEnabled()) << "the last board stays";
 }
 
+// Two playable boards, unlike each other and unlike every board of the game's set.
+std::vector<TBoard> TwoBoards()
+{
+    TBoard second = Colourful();
+    second.Cells[3][3] = Cell('0');
+    second.Junctions[28 - 1] = 0;
+    return {Colourful(), second};
+}
+
+TEST_F(BoardEditor, TheListIsSavedAsASetThatTheSetsWindowListsAndThatOpensAsItWas)
+{
+    window->Zestawyplansz1->trigger();
+    auto* sets = window->findChild<TBoardSetsWindow*>("BoardSetsWindow");
+    ASSERT_NE(sets, nullptr);
+    ASSERT_EQ(sets->ListaZestawow->count(), 1) << "the game's own set";
+
+    editor->SetBoards(TwoBoards());
+    SaveAs("Moje");
+    ASSERT_TRUE(std::filesystem::exists(SetFile("Moje")));
+    EXPECT_EQ(editor->SetName(), "Moje");
+    const boards::BoardList saved = boards::SetFolder().Load("Moje");
+    EXPECT_EQ(std::vector<TBoard>(saved.Source.Set.Boards, saved.Source.Set.Boards + saved.Count), TwoBoards());
+    const std::vector<unsigned char> bytes = ReadBytes(SetFile("Moje"));
+
+    ASSERT_EQ(sets->ListaZestawow->count(), 2) << "the open window lists the new set";
+    EXPECT_EQ(sets->ListaZestawow->item(1)->text(), "Moje");
+    sets->close();
+
+    // Opened again over another list, then saved again under its name: the same bytes.
+    editor->SetBoards({RealBoard(1)});
+    WindowKey(Qt::Key_O);
+    auto* open = Shown<QInputDialog>("OpenSetDialog");
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->comboBoxItems(), QStringList{"Moje"});
+    QTest::keyClick(open->findChild<QComboBox*>(), Qt::Key_Return);
+    EXPECT_EQ(editor->Boards(), TwoBoards());
+    SaveAs(editor->SetName());
+    QMessageBox* replace = Shown<QMessageBox>("OverwriteSet");
+    ASSERT_TRUE(replace);
+    replace->button(QMessageBox::Yes)->click();
+    EXPECT_EQ(ReadBytes(SetFile("Moje")), bytes);
+}
+
+TEST_F(BoardEditor, AListWithErrorsOrABadNameIsRefusedAndWarningsAreNot)
+{
+    SaveAs("Pusty"); // one blank board: no junction
+    EXPECT_EQ(Refusal(), "Tego zestawu nie można zapisać.\nBłąd — plansza 1: żaden obrót nie jest włączony");
+    editor->SetBoards(TwoBoards());
+    for (const char* name : {"../Poza", "a/b", ""}) {
+        SaveAs(name);
+        EXPECT_TRUE(Refusal().startsWith("Tego zestawu nie można zapisać.")) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(boards::kSetFolderName)) << "nothing is written";
+    EXPECT_FALSE(std::filesystem::exists("Poza.txt"));
+
+    std::vector<TBoard> alike = TwoBoards();
+    alike.push_back(alike.back());
+    editor->SetBoards(alike);
+    ASSERT_TRUE(Lines().contains("Ostrzeżenie — plansza 3: ma te same pola co plansza 2"));
+    SaveAs("Podobne");
+    EXPECT_EQ(boards::SetFolder().Load("Podobne").Count, 3);
+}
+
+// Replacing a set asks first; replaced, the set chosen for practice gives its new boards at once.
+TEST_F(BoardEditor, ASetIsReplacedOnlyWhenThePlayerAgrees)
+{
+    editor->SetBoards({TwoBoards()[0]});
+    SaveAs("Moje");
+    game.ChoosePracticeSet("Moje");
+    const std::vector<unsigned char> first = ReadBytes(SetFile("Moje"));
+
+    editor->SetBoards({TwoBoards()[1]});
+    SaveAs("Moje");
+    QMessageBox* keep = Shown<QMessageBox>("OverwriteSet");
+    ASSERT_TRUE(keep);
+    EXPECT_EQ(keep->text(), "Zestaw „Moje” już jest w folderze Zestawy. Zastąpić go?");
+    keep->button(QMessageBox::No)->click();
+    EXPECT_EQ(ReadBytes(SetFile("Moje")), first);
+    window->Wylosujplansz1->trigger();
+    EXPECT_EQ(game.State().round.Target, TwoBoards()[0]);
+
+    SaveAs("Moje");
+    QMessageBox* replace = Shown<QMessageBox>("OverwriteSet");
+    ASSERT_TRUE(replace);
+    replace->button(QMessageBox::Yes)->click();
+    EXPECT_EQ(boards::SetFolder().Load("Moje").Source.Set.Board(1), TwoBoards()[1]);
+    window->Wylosujplansz1->trigger();
+    EXPECT_EQ(game.State().round.Target, TwoBoards()[1]) << "practice draws from the new boards";
+}
+
 TEST_F(BoardEditor, SpeaksEnglish)
 {
     ApplyLanguage(Language::English);
     EXPECT_EQ(editor->windowTitle(), "Board editor");
+    EXPECT_EQ(editor->ZapiszZestaw->text(), "Save set…");
     EXPECT_EQ(Lines(), QStringList{"Error — board 1: no junction is switched on"});
 }
 

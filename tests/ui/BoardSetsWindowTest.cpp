@@ -17,7 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -146,6 +148,46 @@ TEST_F(BoardSetsWindow, ARefusedImportNamesBoardAndCellAndChangesNothing)
     EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "Spiral", "mine"}));
     EXPECT_EQ(sets->ListaZestawow->currentItem()->text(), "Spiral");
     EXPECT_EQ(ReadBytes(fs::path(boards::kSetFolderName) / "Spiral.txt"), ReadBytes("elsewhere/Spiral.txt"));
+}
+
+// "Graj kod…" finds the set a code names among the player's sets, whichever set practice draws
+// from; a code of a set that is gone is refused.
+TEST_F(BoardSetsWindow, ACodeOfAPlayersSetPlaysItsBoardWhicheverSetIsChosen)
+{
+    Choose(1);
+    ASSERT_TRUE(DrawsFromMine());
+    const Round drawn = game.State().round;
+    window->KopiujKod1->trigger();
+    const QString code = QGuiApplication::clipboard()->text();
+    Choose(0);
+    window->Wylosujplansz1->trigger();
+
+    const auto playCode = [&] {
+        window->GrajKod1->trigger();
+        auto* dialog = window->findChild<QDialog*>("PlayCodeDialog");
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return;
+        dialog->findChild<QLineEdit*>("CodeField")->setText(code);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
+    };
+    playCode();
+    const Round& played = game.State().round;
+    EXPECT_EQ(game.State().phase, Phase::Playing);
+    EXPECT_TRUE(played.PracticeMode);
+    EXPECT_EQ(played.BoardNo, drawn.BoardNo);
+    EXPECT_EQ(played.Seed, drawn.Seed);
+    EXPECT_EQ(played.Target, drawn.Target);
+    EXPECT_EQ(played.Scramble, drawn.Scramble);
+    QGuiApplication::clipboard()->clear();
+    window->KopiujKod1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), code) << "the board played names its set again";
+
+    fs::remove(fs::path(boards::kSetFolderName) / "mine.txt");
+    playCode();
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = window->findChild<QMessageBox*>("CodeError")); }));
+    EXPECT_EQ(box->text(), "Tego kodu nie można zagrać: kod jest z innego zestawu plansz.");
 }
 
 // The exported file is a board file the game loads, the set's boards over and over.

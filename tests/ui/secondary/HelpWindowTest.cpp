@@ -103,6 +103,7 @@ TEST_F(HelpWindowTest, HoldsTheHelpTextLineByLine)
         "F6 - plansza dnia",
         "Ctrl+C - kopiuj kod planszy",
         "Ctrl+E - edytor plansz",
+        "Ctrl+S, Ctrl+O - zapisz, otwórz zestaw w edytorze",
         "P - pauza i powrót do gry",
         "Strzałki - wybór obrotu na planszy",
         "Spacja lub Enter - obrót w prawo",
