@@ -4,6 +4,7 @@
 
 #include "ui/EdytorPlansz.h"
 
+#include "boards/OwnSets.h"
 #include "core/Errors.h"
 #include "draw/Preview.h"
 #include "ui/ErrorReport.h"
@@ -66,6 +67,17 @@ QImage PaletteIcon(PaletteEntry entry, BoardPainter& painter)
     }
     painter.PickSprite(cell.Char - '0');
     return painter.CellBitmap();
+}
+
+// The set a typed name names: a name typed with the folder's own extension, as the file shows
+// it, names the same set as the name without it.
+QString SetNameTyped(const QString& typed)
+{
+    QString name = typed.trimmed();
+    const QLatin1String extension(boards::kSetFileExtension);
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        name.chop(extension.size());
+    return name;
 }
 
 } // namespace
@@ -595,7 +607,7 @@ void TEdytorPlansz::AskForSetName()
     dialog->setLabelText(tr("Nazwa zestawu:"));
     dialog->setTextValue(setName_);
     connect(dialog, &QInputDialog::textValueSelected, this,
-            [this](const QString& name) { Guarded([this, name] { SaveSet(name.trimmed()); }); });
+            [this](const QString& name) { Guarded([this, name] { SaveSet(SetNameTyped(name)); }); });
     dialog->open();
 }
 

@@ -489,6 +489,10 @@ TEST_F(BoardEditor, AListWithErrorsOrABadNameIsRefusedAndWarningsAreNot)
     ASSERT_TRUE(Lines().contains("Ostrzeżenie — plansza 3: ma te same pola co plansza 2"));
     SaveAs("Podobne");
     EXPECT_EQ(boards::SetFolder().Load("Podobne").Count, 3);
+
+    SaveAs(" Plik.TXT ");
+    EXPECT_EQ(editor->SetName(), "Plik") << "the name as the file shows it names the same set";
+    EXPECT_TRUE(std::filesystem::exists(SetFile("Plik")));
 }
 
 // Replacing a set asks first; replaced, the set chosen for practice gives its new boards at once.
