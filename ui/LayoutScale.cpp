@@ -5,6 +5,7 @@
 #include "ui/LayoutScale.h"
 
 #include "draw/Scale.h"
+#include "ui/Fonts.h"
 
 #include <QFont>
 #include <QVariant>
@@ -35,16 +36,6 @@ QSize Scaled(const QSize& at100, double scale)
     return QSize(ScaledLength(at100.width(), scale), ScaledLength(at100.height(), scale));
 }
 
-// Text at the screen's resolution: the font's size is scaled, never a picture of its text.
-QFont Scaled(QFont font, double scale)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(ScaledLength(font.pixelSize(), scale));
-    else if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * scale);
-    return font;
-}
-
 bool IsLaidOutHere(const QWidget& widget)
 {
     return widget.property(kFixedSizeProperty).isValid() || widget.property(kFontProperty).isValid();
@@ -54,7 +45,7 @@ void ApplyFont(QWidget& widget)
 {
     const QVariant font = widget.property(kFontProperty);
     if (font.isValid())
-        widget.setFont(Scaled(font.value<QFont>(), LayoutScale(widget)));
+        widget.setFont(ScaledFont(font.value<QFont>(), LayoutScale(widget))); // text drawn by Qt at its size
 }
 
 void ApplyGeometry(QWidget& widget)

@@ -23,6 +23,8 @@
 #include "ui/Widgets.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -232,6 +234,21 @@ TEST_F(ScaledWindow, TheSecondaryWindowsAndTheirPlacesFollowTheSize)
     EXPECT_EQ(statistics.size(), QSize(314, 390));
     EXPECT_EQ(statistics.Grid->geometry(), QRect(12, 39, 290, 302));
     statistics.hide();
+}
+
+// Text is set at the size, not enlarged: the classic face has one size, so a scalable face
+// stands in for it at the others.
+TEST_F(ScaledWindow, TextGrowsWithTheSize)
+{
+    const QString text = QStringLiteral("Plansza nr: 100");
+    const int width100 = QFontMetrics(window->font()).horizontalAdvance(text);
+    const int menuBar100 = window->MainMenu1->height();
+    window->Rozmiar200->trigger();
+    const int width200 = QFontMetrics(window->font()).horizontalAdvance(text);
+    EXPECT_GE(width200, width100 * 1.75);
+    EXPECT_LE(width200, width100 * 2.25);
+    EXPECT_GE(window->MainMenu1->height(), menuBar100 * 1.5);
+    EXPECT_EQ(window->height(), window->centralWidget()->height() + window->MainMenu1->height());
 }
 
 TEST_F(ScaledWindow, TheSizeIsRememberedForTheNextRun)
