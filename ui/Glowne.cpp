@@ -25,6 +25,7 @@
 #include "ui/ScrambleCodeDialog.h"
 #include "ui/SharpPictures.h"
 #include "ui/StatU.h"
+#include "ui/TestEvents.h"
 #include "ui/Widgets.h"
 
 #include <QAccessible>
@@ -600,6 +601,7 @@ void TForm1::ChooseSize(SizeSetting setting)
 {
     game_.SetSize(SizeCode(setting));
     ShowAtSize(setting);
+    WriteTestEvent(QStringLiteral("size ") + SizeCode(setting));
 }
 
 void TForm1::ShowAtSize(SizeSetting setting)
