@@ -62,6 +62,8 @@ constexpr QRgb kRed = 0xFFFF0000;
 constexpr int kJunctionButtonSize = 16;
 constexpr int kFirstJunctionButton = 83; // left and top of P1; the buttons lie on the 40-pixel pitch
 constexpr int kLabelHeight = 13;
+constexpr QRect kBoardViewGeometry(8, 8, kViewSize, kViewSize);
+constexpr QRect kPreviewPanelGeometry(472, 8, 142, 142);
 constexpr int kNamePanelHeight = 100;
 constexpr int kPlayerListHeight = 170;
 constexpr int kListRowHeight = 16;
@@ -267,7 +269,7 @@ void TForm1::CreateControls(QWidget* client)
     Place(*ClrBevel1, {6, 6, 450, 450});
 
     Im2 = new TImage(client, "Im2");
-    Place(*Im2, {8, 8, kViewSize, kViewSize});
+    Place(*Im2, kBoardViewGeometry);
     Im2->SetPicture(MakeBoardPicture());
     Image2 = new TImage(client, "Image2", true);
     Place(*Image2, {520, 320, 57, 89});
@@ -276,7 +278,7 @@ void TForm1::CreateControls(QWidget* client)
     CreateJunctionButtons(client);
 
     Panel1 = new TPanel(client, "Panel1", ButtonFace(), 1);
-    Place(*Panel1, {472, 8, 142, 142});
+    Place(*Panel1, kPreviewPanelGeometry);
     Image1 = new TImage(Panel1, "Image1");
     Place(*Image1, {1, 1, kPreviewSize, kPreviewSize});
     sharp_ = new SharpPictures(*this, *Im2, *Image1, *Image2);
@@ -314,10 +316,10 @@ void TForm1::CreatePauseCovers(QWidget* client)
 {
     const QColor colour = QColor::fromRgb(kWindowColour);
     PauseCover = new CoverPanel(client, "PauseCover", colour);
-    Place(*PauseCover, {8, 8, kViewSize, kViewSize});
+    Place(*PauseCover, kBoardViewGeometry);
     SetLayoutFont(*PauseCover, ObrotkiFont(kCharacterHeight, true));
     PreviewCover = new CoverPanel(client, "PreviewCover", colour);
-    Place(*PreviewCover, {472, 8, 142, 142});
+    Place(*PreviewCover, kPreviewPanelGeometry);
 }
 
 void TForm1::EnsureRoundPanels()
@@ -364,7 +366,7 @@ void TForm1::CreateRoundPanels(QWidget* client)
 void TForm1::CreateNamePanel(QWidget* client)
 {
     PanelDane = new TPanel(client, "PanelDane", ButtonFace(), 1);
-    Place(*PanelDane, {144, 0, 153, 169});
+    PlaceNamePanel(169);
     PanelDane->hide();
     NapisPanel = MakeLabel(PanelDane, "NapisPanel", {16, 8, 121, kLabelHeight}, QStringLiteral("NapisPanel"));
     NapisPanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

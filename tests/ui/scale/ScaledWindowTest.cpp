@@ -271,6 +271,19 @@ TEST_F(ScaledWindow, BackAtHundredPercentTheWindowLooksAsBefore)
     EXPECT_EQ(Shown(*window->centralWidget()), expected.convertToFormat(QImage::Format_RGB32));
 }
 
+// Fitted to the screen the window fits it, or stays at 100 % on a screen too small for that.
+TEST_F(ScaledWindow, FittedToTheScreenTheWindowFitsIt)
+{
+    window->Rozmiar200->trigger();
+    window->Dopasuj1->trigger();
+    EXPECT_TRUE(window->Dopasuj1->isChecked());
+    EXPECT_FALSE(window->Rozmiar200->isChecked());
+    const QSize available = window->screen()->availableGeometry().size();
+    const bool fits = window->frameGeometry().width() <= available.width() &&
+                      window->frameGeometry().height() <= available.height();
+    EXPECT_TRUE(fits || LayoutScale(*window) == 1) << "at " << LayoutScale(*window);
+}
+
 // "Dopasuj do ekranu": the largest step at which the window, 632 x 485 at 100 %, fits.
 TEST(FittingScale, IsTheLargestStepThatFits)
 {
