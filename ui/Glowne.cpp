@@ -128,8 +128,8 @@ TForm1::TForm1(Game& game, QWidget* parent)
     daily_ = new BoardOfTheDayWindows(game_, *this);
     CreateMenu();
     RetranslateUi();
-    FitToClientArea();
-    ChooseSize(SizeFromCode(game_.SizeChosen()));
+    // Placing the controls at the remembered size also fixes the window's size.
+    ShowAtSize(SizeFromCode(game_.SizeChosen()));
 
     EnableCommands(game_.State().phase);
 
