@@ -669,6 +669,26 @@
         <source>&amp;Zestawy plansz…</source>
         <translation>Boa&amp;rd sets…</translation>
     </message>
+    <message>
+        <source>&amp;Rozmiar</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>Dopasuj do ekranu</source>
+        <translation>Fit to screen</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TForm2</name>

@@ -4,6 +4,9 @@
 
 #include "ui/ClrBevel.h"
 
+#include "draw/Scale.h"
+#include "ui/LayoutScale.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -26,33 +29,35 @@ QColor ShiftColor(QColor color, int step)
                   ShiftChannel(color.blue(), step));
 }
 
-// One-pixel lines between two points, both ends included.
-void HorizontalLine(QPainter& painter, int x1, int x2, int y, QColor color)
+// Lines `width` pixels wide between two points, both ends included: a horizontal line grows
+// down from `y`, a vertical one right from `x`. The bevel's lines are one pixel wide at 100 %.
+void HorizontalLine(QPainter& painter, int x1, int x2, int y, QColor color, int width)
 {
-    painter.fillRect(QRect(QPoint(std::min(x1, x2), y), QPoint(std::max(x1, x2), y)), color);
+    painter.fillRect(QRect(QPoint(std::min(x1, x2), y), QPoint(std::max(x1, x2), y + width - 1)), color);
 }
 
-void VerticalLine(QPainter& painter, int x, int y1, int y2, QColor color)
+void VerticalLine(QPainter& painter, int x, int y1, int y2, QColor color, int width)
 {
-    painter.fillRect(QRect(QPoint(x, std::min(y1, y2)), QPoint(x, std::max(y1, y2))), color);
+    painter.fillRect(QRect(QPoint(x, std::min(y1, y2)), QPoint(x + width - 1, std::max(y1, y2))), color);
 }
 
-void Outline(QPainter& painter, QPoint topLeft, QPoint bottomRight, QColor color)
+// An outline whose lines lie inside the corners given, `width` pixels wide.
+void Outline(QPainter& painter, QPoint topLeft, QPoint bottomRight, QColor color, int width)
 {
-    HorizontalLine(painter, topLeft.x(), bottomRight.x(), topLeft.y(), color);
-    HorizontalLine(painter, topLeft.x(), bottomRight.x(), bottomRight.y(), color);
-    VerticalLine(painter, topLeft.x(), topLeft.y(), bottomRight.y(), color);
-    VerticalLine(painter, bottomRight.x(), topLeft.y(), bottomRight.y(), color);
+    HorizontalLine(painter, topLeft.x(), bottomRight.x(), topLeft.y(), color, width);
+    HorizontalLine(painter, topLeft.x(), bottomRight.x(), bottomRight.y() - width + 1, color, width);
+    VerticalLine(painter, topLeft.x(), topLeft.y(), bottomRight.y(), color, width);
+    VerticalLine(painter, bottomRight.x() - width + 1, topLeft.y(), bottomRight.y(), color, width);
 }
 
 // Top and left edges in the first colour, right and bottom edges in the second; the top-right
 // corner belongs to the second colour and the bottom-left corner to the first.
-void BoxOutline(QPainter& painter, int right, int bottom, QColor first, QColor second)
+void BoxOutline(QPainter& painter, int right, int bottom, QColor first, QColor second, int width)
 {
-    VerticalLine(painter, 0, 0, bottom, first);
-    HorizontalLine(painter, 0, right - 1, 0, first);
-    VerticalLine(painter, right, 0, bottom - 1, second);
-    HorizontalLine(painter, 1, right, bottom, second);
+    VerticalLine(painter, 0, 0, bottom, first, width);
+    HorizontalLine(painter, 0, right - width, 0, first, width);
+    VerticalLine(painter, right - width + 1, 0, bottom - width, second, width);
+    HorizontalLine(painter, width, right, bottom - width + 1, second, width);
 }
 
 } // namespace
@@ -105,33 +110,34 @@ QColor TClrBevel::SecondColor() const
 void TClrBevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const int line = ScaledLine(LayoutScale(*this));
     const int right = width() - 1;
     const int bottom = height() - 1;
     const QColor first = FirstColor();
     const QColor second = SecondColor();
     switch (shape_) {
     case Shape::Box:
-        BoxOutline(painter, right, bottom, first, second);
+        BoxOutline(painter, right, bottom, first, second, line);
         break;
     case Shape::Frame:
-        Outline(painter, QPoint(1, 1), QPoint(right, bottom), second);
-        Outline(painter, QPoint(0, 0), QPoint(right - 1, bottom - 1), first);
+        Outline(painter, QPoint(line, line), QPoint(right, bottom), second, line);
+        Outline(painter, QPoint(0, 0), QPoint(right - line, bottom - line), first, line);
         break;
     case Shape::TopLine:
-        HorizontalLine(painter, 0, right, 0, first);
-        HorizontalLine(painter, 0, right, 1, second);
+        HorizontalLine(painter, 0, right, 0, first, line);
+        HorizontalLine(painter, 0, right, line, second, line);
         break;
     case Shape::BottomLine:
-        HorizontalLine(painter, 0, right, bottom - 1, first);
-        HorizontalLine(painter, 0, right, bottom, second);
+        HorizontalLine(painter, 0, right, bottom - 2 * line + 1, first, line);
+        HorizontalLine(painter, 0, right, bottom - line + 1, second, line);
         break;
     case Shape::LeftLine:
-        VerticalLine(painter, 0, 0, bottom, first);
-        VerticalLine(painter, 1, 0, bottom, second);
+        VerticalLine(painter, 0, 0, bottom, first, line);
+        VerticalLine(painter, line, 0, bottom, second, line);
         break;
     case Shape::RightLine:
-        VerticalLine(painter, right - 1, 0, bottom, first);
-        VerticalLine(painter, right, 0, bottom, second);
+        VerticalLine(painter, right - 2 * line + 1, 0, bottom, first, line);
+        VerticalLine(painter, right - line + 1, 0, bottom, second, line);
         break;
     }
 }

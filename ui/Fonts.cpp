@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include <cmath>
+
 namespace obrotki {
 
 namespace {
@@ -70,6 +72,19 @@ QFont ObrotkiFont(int pixelSize, bool bold)
         font.setFamily(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    return font;
+}
+
+QFont ScaledFont(QFont font, double scale)
+{
+    if (scale == 1)
+        return font;
+    if (font.family() == QLatin1String(kBitmapFamily) && QFontDatabase::hasFamily(kScalableFallback))
+        font.setFamily(kScalableFallback);
+    if (font.pixelSize() > 0)
+        font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
     return font;
 }
 

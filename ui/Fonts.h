@@ -20,6 +20,10 @@ constexpr int kCharacterHeight = 11;
 
 QFont ObrotkiFont(int pixelSize = kCharacterHeight, bool bold = false);
 
+// `font` at `scale` times its size. The classic face has its pixels for one size only: above or
+// below it, the scalable face closest to it in width stands in.
+QFont ScaledFont(QFont font, double scale);
+
 // The bitmap face has no bold cut. Like the classic raster renderer, bold text in it is drawn
 // twice, one pixel apart, with each character one pixel wider; Qt alone would show it regular.
 bool IsSimulatedBold(const QFont& font);

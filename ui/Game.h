@@ -63,6 +63,9 @@ public:
     void SetColourMarks(bool on);
     void SetShowPar(bool on);
     void SetLanguage(const QString& code);
+    // The size of the windows, as SettingsStore keeps it.
+    QString SizeChosen() const { return settingsStore_.SizeChosen(); }
+    void SetSize(const QString& code) { settingsStore_.SetSize(code); }
     // The set practice boards are drawn from: a player's set in the folder "Zestawy" by its name,
     // or the board file's set for an empty name; remembered for the next run. A set that cannot
     // be played is refused (boards::SetRefused), and the choice stays as it was.

@@ -17,6 +17,7 @@
 #include "ui/HistoryTexts.h"
 #include "ui/HistoryWindowPlugin.h"
 #include "ui/InPlace.h"
+#include "ui/LayoutScale.h"
 #include "ui/NameValidator.h"
 #include "ui/Plugins.h"
 #include "ui/SolverAids.h"
@@ -24,6 +25,7 @@
 #include "ui/ScrambleCodeDialog.h"
 #include "ui/SharpPictures.h"
 #include "ui/StatU.h"
+#include "ui/TestEvents.h"
 #include "ui/Widgets.h"
 
 #include <QAccessible>
@@ -41,7 +43,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -58,6 +62,8 @@ constexpr QRgb kRed = 0xFFFF0000;
 constexpr int kJunctionButtonSize = 16;
 constexpr int kFirstJunctionButton = 83; // left and top of P1; the buttons lie on the 40-pixel pitch
 constexpr int kLabelHeight = 13;
+constexpr QRect kBoardViewGeometry(8, 8, kViewSize, kViewSize);
+constexpr QRect kPreviewPanelGeometry(472, 8, 142, 142);
 constexpr int kNamePanelHeight = 100;
 constexpr int kPlayerListHeight = 170;
 constexpr int kListRowHeight = 16;
@@ -69,8 +75,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
 {
     auto* label = new FontLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(ObrotkiFont(11, bold));
+    Place(*label, geometry);
+    SetLayoutFont(*label, ObrotkiFont(kCharacterHeight, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Texts are shown as they are: a player's name such as "<b>Ewa" is not markup.
     label->setTextFormat(Qt::PlainText);
@@ -103,14 +109,14 @@ TForm1::TForm1(Game& game, QWidget* parent)
     setWindowIcon(QIcon(QPixmap::fromImage(ReadPicture(resources::kWindowIcon, "PNG"))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(ObrotkiFont());
+    SetLayoutFont(*this, ObrotkiFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(kWindowColour));
     setPalette(palette);
 
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
-    client->setFixedSize(kClientSize);
+    FixSize(*client, kClientSize);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     CreateControls(client);
@@ -122,7 +128,8 @@ TForm1::TForm1(Game& game, QWidget* parent)
     daily_ = new BoardOfTheDayWindows(game_, *this);
     CreateMenu();
     RetranslateUi();
-    setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu1->sizeHint().height());
+    // Placing the controls at the remembered size also fixes the window's size.
+    ShowAtSize(SizeFromCode(game_.SizeChosen()));
 
     EnableCommands(game_.State().phase);
 
@@ -177,6 +184,11 @@ QDialog* TForm1::HistoryWindow()
         historyPlugin_ = LoadPlugin<HistoryWindowPlugin>(QLatin1StringView(kHistoryWindowPlugin));
         if (historyPlugin_)
             history_.reset(historyPlugin_->MakeWindow(game_.History(), this));
+        if (history_) {
+            SetLayoutFont(*history_, history_->font());
+            historyScale_ = 1;
+            SizeHistoryWindow();
+        }
     }
     return history_.get();
 }
@@ -252,27 +264,27 @@ void TForm1::CreateControls(QWidget* client)
     const QColor green = QColor::fromRgb(kFrameGreen);
     ClrBevel3 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, green);
     ClrBevel3->setObjectName("ClrBevel3");
-    ClrBevel3->setGeometry(0, 0, 632, 463);
+    Place(*ClrBevel3, {0, 0, 632, 463});
     ClrBevel2 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Lowered, green);
     ClrBevel2->setObjectName("ClrBevel2");
-    ClrBevel2->setGeometry(470, 5, 147, 148);
+    Place(*ClrBevel2, {470, 5, 147, 148});
     ClrBevel1 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, green);
     ClrBevel1->setObjectName("ClrBevel1");
-    ClrBevel1->setGeometry(6, 6, 450, 450);
+    Place(*ClrBevel1, {6, 6, 450, 450});
 
     Im2 = new TImage(client, "Im2");
-    Im2->setGeometry(8, 8, kViewSize, kViewSize);
+    Place(*Im2, kBoardViewGeometry);
     Im2->SetPicture(MakeBoardPicture());
     Image2 = new TImage(client, "Image2", true);
-    Image2->setGeometry(520, 320, 57, 89);
+    Place(*Image2, {520, 320, 57, 89});
     Image2->SetPicture(ReadPicture(resources::kOrnament, "BMP"));
 
     CreateJunctionButtons(client);
 
     Panel1 = new TPanel(client, "Panel1", ButtonFace(), 1);
-    Panel1->setGeometry(472, 8, 142, 142);
+    Place(*Panel1, kPreviewPanelGeometry);
     Image1 = new TImage(Panel1, "Image1");
-    Image1->setGeometry(1, 1, kPreviewSize, kPreviewSize);
+    Place(*Image1, {1, 1, kPreviewSize, kPreviewSize});
     sharp_ = new SharpPictures(*this, *Im2, *Image1, *Image2);
 
     Cursor = new JunctionCursor(client);
@@ -288,9 +300,8 @@ void TForm1::CreateJunctionButtons(QWidget* client)
     for (int n = 1; n <= kJunctionCount; ++n) {
         const CellPos corner = JunctionCorner(n);
         auto* button = new JunctionButton(client, QStringLiteral("P%1").arg(n), QColor::fromRgb(kJunctionYellow));
-        button->setGeometry(kFirstJunctionButton + kCellPitch * (corner.Col - 1),
-                            kFirstJunctionButton + kCellPitch * (corner.Row - 1), kJunctionButtonSize,
-                            kJunctionButtonSize);
+        Place(*button, {kFirstJunctionButton + kCellPitch * (corner.Col - 1),
+                        kFirstJunctionButton + kCellPitch * (corner.Row - 1), kJunctionButtonSize, kJunctionButtonSize});
         button->setFocusPolicy(Qt::TabFocus);
         // A right click turns the junction back; it opens no context menu anywhere.
         button->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -309,10 +320,10 @@ void TForm1::CreatePauseCovers(QWidget* client)
 {
     const QColor colour = QColor::fromRgb(kWindowColour);
     PauseCover = new CoverPanel(client, "PauseCover", colour);
-    PauseCover->setGeometry(Im2->geometry());
-    PauseCover->setFont(ObrotkiFont(kCharacterHeight, true));
+    Place(*PauseCover, kBoardViewGeometry);
+    SetLayoutFont(*PauseCover, ObrotkiFont(kCharacterHeight, true));
     PreviewCover = new CoverPanel(client, "PreviewCover", colour);
-    PreviewCover->setGeometry(Panel1->geometry());
+    Place(*PreviewCover, kPreviewPanelGeometry);
 }
 
 void TForm1::EnsureRoundPanels()
@@ -328,7 +339,7 @@ void TForm1::EnsureRoundPanels()
 void TForm1::CreateRoundPanels(QWidget* client)
 {
     PanelRunda = new TPanel(client, "PanelRunda", ButtonFace(), 2);
-    PanelRunda->setGeometry(472, 160, 145, 52);
+    Place(*PanelRunda, {472, 160, 145, 52});
     PanelRunda->hide();
     Label4 = MakeLabel(PanelRunda, "Label4", {21, 12, 52, kLabelHeight}, QString());
     LNrPlanszy = MakeLabel(PanelRunda, "LNrPlanszy", {90, 12, 15, kLabelHeight}, QStringLiteral("99"), true, kNavy);
@@ -336,15 +347,15 @@ void TForm1::CreateRoundPanels(QWidget* client)
     CzasRundy = MakeLabel(PanelRunda, "CzasRundy", {87, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
 
     GraczPanel = new TPanel(client, "GraczPanel", ButtonFace(), 2);
-    GraczPanel->setGeometry(472, 216, 145, 52);
+    Place(*GraczPanel, {472, 216, 145, 52});
     GraczPanel->hide();
     Label1 = MakeLabel(GraczPanel, "Label1", {8, 12, 33, kLabelHeight}, QString());
     ImGracza = MakeLabel(GraczPanel, "ImGracza", {43, 12, 97, kLabelHeight}, QString(), true, kNavy);
     Label3 = MakeLabel(GraczPanel, "Label3", {9, 28, 65, kLabelHeight}, QString());
     CzasGry = MakeLabel(GraczPanel, "CzasGry", {79, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
-    // The width each label was laid out with; RetranslateUi lets it grow to a longer text.
-    for (QLabel* label : {Label4, Label2, Label3})
-        label->setProperty("layoutWidth", label->width());
+    // The width each label was laid out with at 100 %; it grows to a longer text.
+    for (const auto& [label, width] : {std::pair{Label4, 52}, {Label2, 43}, {Label3, 65}})
+        label->setProperty("layoutWidth", width);
     // Each caption labels its value for assistive technology, so "Plansza nr:" is read with the
     // board's number; a value label announces each new text itself.
     Label4->setBuddy(LNrPlanszy);
@@ -359,17 +370,17 @@ void TForm1::CreateRoundPanels(QWidget* client)
 void TForm1::CreateNamePanel(QWidget* client)
 {
     PanelDane = new TPanel(client, "PanelDane", ButtonFace(), 1);
-    PanelDane->setGeometry(144, 0, 153, 169);
+    PlaceNamePanel(169);
     PanelDane->hide();
     NapisPanel = MakeLabel(PanelDane, "NapisPanel", {16, 8, 121, kLabelHeight}, QStringLiteral("NapisPanel"));
     NapisPanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ClrBevel4 = new TClrBevel(PanelDane, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(kFrameGreen));
     ClrBevel4->setObjectName("ClrBevel4");
-    ClrBevel4->setGeometry(1, 1, 151, 167);
+    Place(*ClrBevel4, {1, 1, 151, 167});
 
     ListaGraczy = new QListWidget(PanelDane);
     ListaGraczy->setObjectName("ListaGraczy");
-    ListaGraczy->setGeometry(8, 32, 129, 129);
+    Place(*ListaGraczy, {8, 32, 129, 129});
     ListaGraczy->setUniformItemSizes(true);
     ListaGraczy->setSelectionMode(QAbstractItemView::SingleSelection);
     ListaGraczy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -378,14 +389,14 @@ void TForm1::CreateNamePanel(QWidget* client)
 
     EImie = new QLineEdit(PanelDane);
     EImie->setObjectName("EImie");
-    EImie->setGeometry(16, 32, 121, 21);
+    Place(*EImie, {16, 32, 121, 21});
     EImie->setMaxLength(kMaxNameLength);
     EImie->setValidator(new NameValidator(EImie));
     // Return and Enter in the field confirm the name: see NameFieldKeyPress.
 
     Wczytaj = new QPushButton(PanelDane);
     Wczytaj->setObjectName("Wczytaj");
-    Wczytaj->setGeometry(24, 64, 97, 25);
+    Place(*Wczytaj, {24, 64, 97, 25});
     Wczytaj->setDefault(true);
     connect(Wczytaj, &QPushButton::clicked, this, [this] { Submit(Command::StartBoard, [this] { WczytajClick(); }); });
 
@@ -456,6 +467,7 @@ void TForm1::CreateMenu()
     Pokazpar1->setCheckable(true);
     Pokazpar1->setChecked(game_.State().settings.ShowPar);
     CreateLanguageMenu();
+    CreateSizeMenu();
 
     Statystyka1 = command(MainMenu1->addAction(QString()), "Statystyka1", Command::Window, &TForm1::Statystyka1Click);
     Oprogramie1 = command(MainMenu1->addAction(QString()), "Oprogramie1", Command::Window, &TForm1::Oprogramie1Click);
@@ -480,6 +492,28 @@ void TForm1::CreateLanguageMenu()
     };
     Polski1 = add(QStringLiteral("&Polski"), "Polski1", Language::Polish);
     English1 = add(QStringLiteral("&English"), "English1", Language::English);
+}
+
+void TForm1::CreateSizeMenu()
+{
+    Rozmiar1 = Ustawienia1->addMenu(QString());
+    Rozmiar1->setObjectName("Rozmiar1");
+    auto* group = new QActionGroup(this);
+    const auto add = [&](const char* name, SizeSetting setting) {
+        QAction* action = Rozmiar1->addAction(QString());
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setData(SizeCode(setting));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, setting] { Submit(Command::Window, [this, setting] { ChooseSize(setting); }); });
+        menuCommands_.emplace_back(action, Command::Window);
+        return action;
+    };
+    Rozmiar100 = add("Rozmiar100", SizeSetting::Percent100);
+    Rozmiar150 = add("Rozmiar150", SizeSetting::Percent150);
+    Rozmiar200 = add("Rozmiar200", SizeSetting::Percent200);
+    Dopasuj1 = add("Dopasuj1", SizeSetting::FitScreen);
 }
 
 void TForm1::RetranslateUi()
@@ -521,6 +555,11 @@ void TForm1::RetranslateUi()
     Pokazpar1->setText(tr("Pokaż p&ar"));
     Jezyk1->setTitle(tr("&Język"));
     (CurrentLanguage() == Language::English ? English1 : Polski1)->setChecked(true);
+    Rozmiar1->setTitle(tr("&Rozmiar"));
+    Rozmiar100->setText(tr("100 %"));
+    Rozmiar150->setText(tr("150 %"));
+    Rozmiar200->setText(tr("200 %"));
+    Dopasuj1->setText(tr("Dopasuj do ekranu"));
     Statystyka1->setText(tr("&Statystyka"));
     Oprogramie1->setText(tr("&Pomoc"));
 }
@@ -533,14 +572,20 @@ void TForm1::RetranslateRoundPanels()
     Label2->setText(tr("Czas gry:"));
     Label1->setText(tr("Gracz:"));
     Label3->setText(tr("Czas ogółem:"));
-    // Labels sized to their text grow when the face at hand is wider than the one measured.
-    for (QLabel* label : {Label4, Label2, Label3})
-        label->resize(std::max(label->property("layoutWidth").toInt(), label->sizeHint().width()), kLabelHeight);
+    FitCaptions();
     if (PanelPar) {
         SetAutoSizedText(LabelPar, tr("Ruchy / par:"));
         ShowPar();
     }
     ShowHelped();
+}
+
+// Labels sized to their text grow when the face at hand is wider than the one measured.
+void TForm1::FitCaptions()
+{
+    for (QLabel* label : {Label4, Label2, Label3})
+        label->resize(std::max(LayoutLength(*this, label->property("layoutWidth").toInt()), label->sizeHint().width()),
+                      LayoutLength(*this, kLabelHeight));
 }
 
 void TForm1::RetranslateNamePanel()
@@ -558,6 +603,65 @@ void TForm1::ChooseLanguage(Language language)
     ApplyLanguage(language);
 }
 
+void TForm1::ChooseSize(SizeSetting setting)
+{
+    game_.SetSize(SizeCode(setting));
+    ShowAtSize(setting);
+    WriteTestEvent(QStringLiteral("size ") + SizeCode(setting));
+}
+
+void TForm1::ShowAtSize(SizeSetting setting)
+{
+    size_ = setting;
+    for (QAction* action : {Rozmiar100, Rozmiar150, Rozmiar200, Dopasuj1})
+        action->setChecked(action->data().toString() == SizeCode(setting));
+    SetLayoutScale(*this, setting == SizeSetting::FitScreen ? ScaleFittingTheScreen() : ScaleOf(setting));
+}
+
+double TForm1::ScaleFittingTheScreen() const
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return 1;
+    // The menu bar's text scales with the layout; the window manager's frame does not.
+    const int menuBar = qCeil(MainMenu1->sizeHint().height() / LayoutScale(*this));
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return FittingScale(kClientSize + QSize(0, menuBar), screen->availableGeometry().size() - frame);
+}
+
+void TForm1::FitToClientArea()
+{
+    setFixedSize(centralWidget()->width(), centralWidget()->height() + MainMenu1->sizeHint().height());
+}
+
+void TForm1::PlaceNamePanel(int height) { Place(*PanelDane, {144, 0, 153, height}); }
+
+void TForm1::LayoutScaleChanged()
+{
+    FitToClientArea();
+    if (PanelRunda)
+        FitCaptions();
+    for (QLabel* label : {LNrPlanszy, CzasRundy, CzasGry, LabelPar, WartoscPar})
+        if (label)
+            FitToText(label);
+    if (ListaGraczy) {
+        for (int row = 0; row < ListaGraczy->count(); ++row)
+            ListaGraczy->item(row)->setSizeHint(
+                QSize(ListaGraczy->viewport()->width(), LayoutLength(*this, kListRowHeight)));
+    }
+    sharp_->Redraw();
+    SizeHistoryWindow();
+}
+
+void TForm1::SizeHistoryWindow()
+{
+    const double scale = LayoutScale(*this);
+    if (!history_ || scale == historyScale_)
+        return;
+    history_->resize(history_->size() * (scale / historyScale_));
+    historyScale_ = scale;
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -565,6 +669,10 @@ void TForm1::showEvent(QShowEvent* event)
         return;
     shown_ = true;
     sharp_->WatchScreen();
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+        if (size_ == SizeSetting::FitScreen)
+            Guarded([this] { ShowAtSize(size_); });
+    });
     CentreOnScreen();
     Guarded([this] { formShow(); });
 }
@@ -621,7 +729,7 @@ void TForm1::Nowagra2Click()
 {
     NamePanel().hide();
     ListaGraczy->hide();
-    PanelDane->resize(PanelDane->width(), kNamePanelHeight);
+    PlaceNamePanel(kNamePanelHeight);
     EImie->show();
     Wczytaj->show();
     namePrompt_ = QT_TR_NOOP("Wpisz imię");
@@ -639,14 +747,14 @@ void TForm1::Kontynuacja1Click()
         ListaGraczy->clear();
     }
     ListaGraczy->show();
-    PanelDane->resize(PanelDane->width(), kPlayerListHeight);
+    PlaceNamePanel(kPlayerListHeight);
     EImie->hide();
     Wczytaj->hide();
     namePrompt_ = QT_TR_NOOP("Wybierz z listy");
     NapisPanel->setText(tr(namePrompt_));
     for (const ListedPlayer& player : listedPlayers_) {
         auto* item = new QListWidgetItem(QString::fromStdString(Windows1250ToUtf8(player.windows1250Name)), ListaGraczy);
-        item->setSizeHint(QSize(ListaGraczy->viewport()->width(), kListRowHeight));
+        item->setSizeHint(QSize(ListaGraczy->viewport()->width(), LayoutLength(*this, kListRowHeight)));
     }
     PanelDane->show();
     SelectLastPlayer();
@@ -885,10 +993,12 @@ void TForm1::SelectLastPlayer()
     }
 }
 
+void TForm1::FitToText(QLabel* label) { label->resize(label->sizeHint().width(), LayoutLength(*this, kLabelHeight)); }
+
 void TForm1::SetAutoSizedText(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->resize(label->sizeHint().width(), kLabelHeight);
+    FitToText(label);
 }
 
 void TForm1::SetNumber(QLabel* label, long value) { SetAutoSizedText(label, QString::number(value)); }
@@ -960,7 +1070,7 @@ void TForm1::ShowHelped()
 void TForm1::CreateParPanel(QWidget* client)
 {
     PanelPar = new TPanel(client, "PanelPar", ButtonFace(), 2);
-    PanelPar->setGeometry(472, 272, 145, 30);
+    Place(*PanelPar, {472, 272, 145, 30});
     LabelPar = MakeLabel(PanelPar, "LabelPar", {9, 8, 60, kLabelHeight}, QString());
     WartoscPar = MakeLabel(PanelPar, "WartoscPar", {79, 8, 26, kLabelHeight}, QString(), true, kNavy);
     LabelPar->setBuddy(WartoscPar);

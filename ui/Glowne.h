@@ -11,6 +11,7 @@
 #include "draw/BoardView.h"
 #include "ui/Game.h"
 #include "ui/Language.h"
+#include "ui/LayoutScale.h"
 #include "ui/RoundClockTimer.h"
 
 #include <QMainWindow>
@@ -49,7 +50,7 @@ class TForm2;
 class TImage;
 class TPanel;
 
-class TForm1 : public QMainWindow, private RoundEvents {
+class TForm1 : public QMainWindow, public LayoutScaled, private RoundEvents {
     Q_OBJECT
 public:
     explicit TForm1(Game& game, QWidget* parent = nullptr);
@@ -132,6 +133,11 @@ public:
     QMenu* Jezyk1;
     QAction* Polski1;
     QAction* English1;
+    QMenu* Rozmiar1;
+    QAction* Rozmiar100;
+    QAction* Rozmiar150;
+    QAction* Rozmiar200;
+    QAction* Dopasuj1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
     RoundClockTimer* TCzas;
@@ -164,6 +170,11 @@ public:
     void Znakikolorow1Click();
     // Speaks `language` at once in every open window and remembers it for the next run.
     void ChooseLanguage(Language language);
+    // Shows every window at the size `setting` at once and remembers it for the next run.
+    void ChooseSize(SizeSetting setting);
+    // The labels fitted to their texts, the window's size, the pictures and the open secondary
+    // windows' places, after the controls have been placed at a new scale.
+    void LayoutScaleChanged() override;
     void Pauza1Click();
     void Cofnij1Click();
     void Odnowa1Click();
@@ -208,6 +219,20 @@ private:
     void CreateGameMenu();
     void CreatePauseCovers(QWidget* client);
     void CreateLanguageMenu();
+    void CreateSizeMenu();
+    void ShowAtSize(SizeSetting setting);
+    // The history window's size follows the layout's scale; the player may resize it besides.
+    void SizeHistoryWindow();
+    // The largest scale at which the window fits its screen's available area.
+    double ScaleFittingTheScreen() const;
+    // The window's fixed size: its client area and the menu bar above it.
+    void FitToClientArea();
+    // The name panel at its place, `height` pixels high at 100 %.
+    void PlaceNamePanel(int height);
+    // A label as wide as its text and as high as a line of the layout.
+    void FitToText(QLabel* label);
+    // The captions of the round panels grow from their laid-out widths to a longer text.
+    void FitCaptions();
     // Puts every text of the window in the current language; the labels grow to their text.
     void RetranslateUi();
     bool NameFieldKeyPress(const QKeyEvent& key);
@@ -258,6 +283,8 @@ private:
     const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
     bool shown_ = false;
     bool cursorShown_ = false;             // a key has moved or turned since the mouse last turned
+    SizeSetting size_ = SizeSetting::Percent100;
+    double historyScale_ = 1; // the layout's scale the history window was last sized for
 };
 
 } // namespace obrotki

@@ -73,9 +73,7 @@ void ShowAsOverlay(QDialog& dialog, QWidget& mainWindow, QPoint offset)
         dialog.setAutoFillBackground(true);
         new OverlayModality(dialog);
     }
-    // Widget coordinates start below the window's decorations, which the offset includes.
-    const QPoint decorations = mainWindow.geometry().topLeft() - mainWindow.frameGeometry().topLeft();
-    dialog.move(offset - decorations);
+    MoveToOffset(dialog, mainWindow, offset);
     dialog.show();
     dialog.raise();
     if (!dialog.focusWidget())
@@ -92,10 +90,21 @@ void ShowAtOffset(QDialog& dialog, QWidget& mainWindow, QPoint offset)
         ShowAsOverlay(dialog, mainWindow, offset);
         return;
     }
-    dialog.move(mainWindow.frameGeometry().topLeft() + offset);
+    MoveToOffset(dialog, mainWindow, offset);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
+}
+
+void MoveToOffset(QDialog& dialog, QWidget& mainWindow, QPoint offset)
+{
+    if (dialog.isWindow()) {
+        dialog.move(mainWindow.frameGeometry().topLeft() + offset);
+        return;
+    }
+    // Widget coordinates start below the window's decorations, which the offset includes.
+    const QPoint decorations = mainWindow.geometry().topLeft() - mainWindow.frameGeometry().topLeft();
+    dialog.move(offset - decorations);
 }
 
 bool IsInsideOverlay(const QWidget* widget)

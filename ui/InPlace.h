@@ -22,6 +22,10 @@ bool PlatformPlacesWindows();
 // window's outer top-left corner.
 void ShowAtOffset(QDialog& dialog, QWidget& mainWindow, QPoint offset);
 
+// Moves `dialog`, shown or not, to `offset` from the main window's outer top-left corner, in the
+// way ShowAtOffset places it.
+void MoveToOffset(QDialog& dialog, QWidget& mainWindow, QPoint offset);
+
 // True for a widget that lies in a secondary window shown as an overlay.
 bool IsInsideOverlay(const QWidget* widget);
 

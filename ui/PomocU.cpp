@@ -7,6 +7,7 @@
 #include "ui/ClrBevel.h"
 #include "ui/Fonts.h"
 #include "ui/InPlace.h"
+#include "ui/LayoutScale.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -88,8 +89,8 @@ TForm2::TForm2(QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
     setModal(true);
-    setFixedSize(kClientWidth, kClientHeight);
-    setFont(ObrotkiFont());
+    FixSize(*this, {kClientWidth, kClientHeight});
+    SetLayoutFont(*this, ObrotkiFont());
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
@@ -109,7 +110,7 @@ void TForm2::CreateBevel()
 {
     ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, kGreen);
     ClrBevel1->setObjectName("ClrBevel1");
-    ClrBevel1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    Place(*ClrBevel1, {0, 0, kClientWidth, kClientHeight});
     ClrBevel1->lower();
 }
 
@@ -117,7 +118,7 @@ void TForm2::CreateMemo()
 {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(kMemoGeometry);
+    Place(*Memo1, kMemoGeometry);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -135,7 +136,7 @@ void TForm2::CreateCloseButton()
 {
     ClB = new QPushButton(this);
     ClB->setObjectName("ClB");
-    ClB->setGeometry(kCloseButtonGeometry);
+    Place(*ClB, kCloseButtonGeometry);
     connect(ClB, &QPushButton::clicked, this, &TForm2::ClBClick);
 }
 
@@ -166,8 +167,14 @@ void TForm2::Present() { FormShow(); }
 void TForm2::FormShow()
 {
     Memo1->verticalScrollBar()->setValue(0);
-    ShowAtOffset(*this, mainWindow_, kOffsetFromMainWindow);
+    ShowAtOffset(*this, mainWindow_, LayoutPoint(mainWindow_, kOffsetFromMainWindow));
     ClB->setFocus();
+}
+
+void TForm2::LayoutScaleChanged()
+{
+    if (isVisible())
+        MoveToOffset(*this, mainWindow_, LayoutPoint(mainWindow_, kOffsetFromMainWindow));
 }
 
 void TForm2::ClBClick()

@@ -8,6 +8,8 @@
 // modal, it opens at a fixed offset from the main window at every showing by the program, its
 // text at the top.
 
+#include "ui/LayoutScale.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QStringList>
@@ -19,13 +21,14 @@ namespace obrotki {
 
 class TClrBevel;
 
-class TForm2 : public QDialog {
+class TForm2 : public QDialog, public LayoutScaled {
     Q_OBJECT
 
 public:
     static constexpr int kClientWidth = 311;
     static constexpr int kClientHeight = 383;
-    // From the main window's outer top-left corner.
+    // From the main window's outer top-left corner, at 100 %: the window and its place follow
+    // the main window's scale.
     static constexpr QPoint kOffsetFromMainWindow{190, 35};
     // The lines the window shows when it opens, before the text is scrolled.
     static constexpr int kFirstScreenLines = 26;
@@ -38,6 +41,8 @@ public:
     void Present();
 
     static QStringList HelpLines();
+    // Keeps an open window at its place beside the main window.
+    void LayoutScaleChanged() override;
 
     QPlainTextEdit* Memo1;
     TClrBevel* ClrBevel1;

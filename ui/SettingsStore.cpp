@@ -18,6 +18,7 @@ constexpr char kLastPlayerSlotKey[] = "lastPlayer/slot";
 constexpr char kLastPlayerNameKey[] = "lastPlayer/name";
 constexpr char kLanguageKey[] = "language";
 constexpr char kPracticeSetKey[] = "practiceSet";
+constexpr char kSizeKey[] = "size";
 
 QSettings OpenSettings()
 {
@@ -98,5 +99,17 @@ QString SettingsStore::PracticeSetChosen() const
 }
 
 void SettingsStore::SetPracticeSet(const QString& name) { Write(kPracticeSetKey, name); }
+
+QString SettingsStore::SizeChosen() const
+{
+    const QVariant value = OpenSettings().value(QLatin1String(kSizeKey));
+    const QString code = value.typeId() == QMetaType::QString ? value.toString() : QString();
+    for (const char* known : {"100", "150", "200", "fit"})
+        if (code == QLatin1String(known))
+            return code;
+    return QString();
+}
+
+void SettingsStore::SetSize(const QString& code) { Write(kSizeKey, code); }
 
 } // namespace obrotki

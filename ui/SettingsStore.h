@@ -5,7 +5,7 @@
 #pragma once
 // The player's remembered choices, kept between runs in the user's configuration directory
 // ($XDG_CONFIG_HOME/obrotki/obrotki.ini): the sound switch, the colour marks, the par, the last
-// player, the language and the set of practice boards. A missing, damaged or unwritable file is never an error: the defaults apply and the
+// player, the language, the set of practice boards and the size of the windows. A missing, damaged or unwritable file is never an error: the defaults apply and the
 // game goes on; a choice that cannot be stored lasts for the run.
 
 #include <QString>
@@ -36,6 +36,10 @@ public:
     // The name of the player's own set chosen for practice; empty for the board file's set.
     QString PracticeSetChosen() const;
     void SetPracticeSet(const QString& name);
+    // The size of the windows: "100", "150", "200" or "fit" (the screen's); empty without a
+    // choice, and anything else found in the file is no choice either.
+    QString SizeChosen() const;
+    void SetSize(const QString& code);
 };
 
 } // namespace obrotki

@@ -9,6 +9,7 @@
 #include "draw/Preview.h"
 #include "draw/Scale.h"
 #include "draw/ScaledBoardView.h"
+#include "ui/LayoutScale.h"
 #include "ui/Widgets.h"
 
 #include <QPainter>
@@ -29,7 +30,7 @@ SharpPictures::SharpPictures(QWidget& window, TImage& board, TImage& miniature, 
     DrawOrnament();
 }
 
-double SharpPictures::Scale() const { return window_.devicePixelRatioF(); }
+double SharpPictures::Scale() const { return PhysicalScale(window_); }
 
 void SharpPictures::ShowBoard(const TBoard& board, bool colourMarks)
 {

@@ -28,7 +28,8 @@ public:
     // `board` is Im2, `miniature` Image1 and `ornament` Image2 of the main window `window`.
     SharpPictures(QWidget& window, TImage& board, TImage& miniature, TImage& ornament);
 
-    // The ratio of device pixels to window pixels the pictures are drawn for.
+    // The device pixels per pixel of the 100 % layout the pictures are drawn for: the size
+    // setting's scale times the screen's ratio.
     double Scale() const;
 
     void ShowBoard(const TBoard& board, bool colourMarks);

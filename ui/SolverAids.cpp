@@ -29,8 +29,16 @@ HintMark::HintMark(QWidget* parent) : QWidget(parent)
 void HintMark::Surround(const QWidget& button, Direction way)
 {
     way_ = way;
-    setGeometry(button.geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    button_ = &button;
+    const int margin = LayoutLength(*this, kMargin);
+    setGeometry(button.geometry().adjusted(-margin, -margin, margin, margin));
     update();
+}
+
+void HintMark::LayoutScaleChanged()
+{
+    if (button_)
+        Surround(*button_, way_);
 }
 
 // A ring open at the top, with an arrowhead at the end the block turns towards.
@@ -38,8 +46,10 @@ void HintMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring = QRectF(rect()).adjusted(kPen, kPen, -kPen, -kPen);
-    painter.setPen(QPen(QColor::fromRgb(kColour), kPen));
+    const double scale = LayoutScale(*this);
+    const qreal pen = kPen * scale;
+    const QRectF ring = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
+    painter.setPen(QPen(QColor::fromRgb(kColour), pen));
     painter.setBrush(Qt::NoBrush);
     constexpr int kGapDegrees = 60;
     // Qt's angles run counter-clockwise from three o'clock, in sixteenths of a degree.
@@ -52,8 +62,8 @@ void HintMark::paintEvent(QPaintEvent*)
     const QPointF back(ring.center().x() + side * ring.width() * 0.3, ring.top());
     QPainterPath head;
     head.moveTo(tip);
-    head.lineTo(back + QPointF(0, -4));
-    head.lineTo(back + QPointF(0, 4));
+    head.lineTo(back + QPointF(0, -4 * scale));
+    head.lineTo(back + QPointF(0, 4 * scale));
     head.closeSubpath();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgb(kColour));

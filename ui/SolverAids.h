@@ -13,7 +13,9 @@
 #include "core/RoundEvents.h"
 #include "core/Solver.h"
 #include "history/HistoryStore.h"
+#include "ui/LayoutScale.h"
 
+#include <QPointer>
 #include <QRgb>
 #include <QTimer>
 #include <QWidget>
@@ -37,22 +39,26 @@ constexpr int kHintTimeLimitMs = 1000;
 constexpr int kSolutionTurnMs = 330;
 
 // The hint on the board: a ring around the junction to turn next, with an arrow the way to turn.
-class HintMark : public QWidget {
+class HintMark : public QWidget, public LayoutScaled {
     Q_OBJECT
 public:
-    static constexpr int kMargin = 7; // how far the ring reaches beyond the button on each side
+    // At 100 %: how far the ring reaches beyond the button on each side, and its pen's width.
+    static constexpr int kMargin = 7;
     static constexpr int kPen = 3;
     static constexpr QRgb kColour = 0xFFE00080;
 
     explicit HintMark(QWidget* parent);
+    // Places the mark around `button`, and again when the layout's scale changes.
     void Surround(const QWidget& button, Direction way);
     Direction Way() const { return way_; }
+    void LayoutScaleChanged() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Direction way_ = Direction::Clockwise;
+    QPointer<const QWidget> button_;
 };
 
 class SolverAids : public QObject, private RoundEvents {

@@ -4,12 +4,14 @@
 
 #include "ui/StatU.h"
 
+#include "draw/Scale.h"
 #include "records/Ranking.h"
 #include "ui/ClrBevel.h"
 #include "ui/ErrorReport.h"
 #include "ui/Fonts.h"
 #include "ui/Game.h"
 #include "ui/InPlace.h"
+#include "ui/LayoutScale.h"
 #include "ui/StringGrid.h"
 
 #include <QEvent>
@@ -86,8 +88,8 @@ TFStat::TFStat(Game& game, QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("FStat"));
     setModal(true);
-    setFixedSize(kClientWidth, kClientHeight);
-    setFont(ObrotkiFont());
+    FixSize(*this, {kClientWidth, kClientHeight});
+    SetLayoutFont(*this, ObrotkiFont());
     SetColor(this, QPalette::Window, kBackground);
 
     CreateBevel();
@@ -111,7 +113,7 @@ void TFStat::CreateBevel()
 {
     ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, kBevelColor);
     ClrBevel1->setObjectName("ClrBevel1");
-    ClrBevel1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    Place(*ClrBevel1, {0, 0, kClientWidth, kClientHeight});
     ClrBevel1->lower();
 }
 
@@ -119,9 +121,9 @@ void TFStat::CreateTitle()
 {
     NapisG = new FontLabel(this);
     NapisG->setObjectName("NapisG");
-    NapisG->setGeometry(kTitleGeometry);
+    Place(*NapisG, kTitleGeometry);
     NapisG->setAlignment(Qt::AlignCenter);
-    NapisG->setFont(ObrotkiFont(kCharacterHeight, true));
+    SetLayoutFont(*NapisG, ObrotkiFont(kCharacterHeight, true));
     SetColor(NapisG, QPalette::WindowText, kTitleColor);
 }
 
@@ -129,7 +131,7 @@ void TFStat::CreateGrid()
 {
     Grid = new StringGrid(this, kGridColumns, kGridRows);
     Grid->setObjectName("Grid");
-    Grid->setGeometry(kGridGeometry);
+    Place(*Grid, kGridGeometry);
     for (int column = 0; column < kGridColumns; ++column)
         Grid->SetColumnWidth(column, kGridColumnWidth);
     Grid->SetRowHeight(kGridRowHeight);
@@ -142,9 +144,9 @@ void TFStat::CreateStatusPanel()
 {
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(kPanelGeometry);
+    Place(*Panel1, kPanelGeometry);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
+    Panel1->setLineWidth(ScaledLine(LayoutScale(*this)));
     Panel1->setAutoFillBackground(true);
     QPalette palette = Panel1->palette();
     palette.setColor(QPalette::Window, kPanelColor);
@@ -154,7 +156,6 @@ void TFStat::CreateStatusPanel()
 
     Label1 = new QLabel(Panel1);
     Label1->setObjectName("Label1");
-    Label1->move(kStatusLinePosition);
     FitStatusLine();
 }
 
@@ -162,7 +163,7 @@ void TFStat::CreateCloseButton()
 {
     Button1 = new QPushButton(QStringLiteral("X"), this);
     Button1->setObjectName("Button1");
-    Button1->setGeometry(kCloseButtonGeometry);
+    Place(*Button1, kCloseButtonGeometry);
     // Enter in the grid must not close the window through a default button.
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TFStat::Button1Click);
@@ -183,7 +184,7 @@ void TFStat::PresentFinishedGame()
 void TFStat::FormShow()
 {
     game_.AttachRankingGrid(listing_.get());
-    ShowAtOffset(*this, mainWindow_, kOffsetFromMainWindow);
+    ShowAtOffset(*this, mainWindow_, LayoutPoint(mainWindow_, kOffsetFromMainWindow));
     WriteGridHeader();
     FitStatusLine();
 }
@@ -252,7 +253,16 @@ void TFStat::RankingListed(const RankingOutcome& outcome)
 // The status line is as wide as its text.
 void TFStat::FitStatusLine()
 {
-    Label1->resize(FontTextWidth(Label1->font(), Label1->text()), kStatusLineHeight);
+    Label1->setGeometry(QRect(LayoutPoint(*this, kStatusLinePosition),
+                              QSize(FontTextWidth(Label1->font(), Label1->text()), LayoutLength(*this, kStatusLineHeight))));
+}
+
+void TFStat::LayoutScaleChanged()
+{
+    Panel1->setLineWidth(ScaledLine(LayoutScale(*this)));
+    FitStatusLine();
+    if (isVisible())
+        MoveToOffset(*this, mainWindow_, LayoutPoint(mainWindow_, kOffsetFromMainWindow));
 }
 
 void TFStat::Button1Click()

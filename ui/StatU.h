@@ -8,6 +8,7 @@
 // fixed offset from the main window at every showing by the program.
 
 #include "core/RoundEvents.h"
+#include "ui/LayoutScale.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -34,13 +35,14 @@ QString FormatSeconds(std::uint16_t seconds);
 
 // Shows what the round controller reports of the ranking: its places in the grid, and how the
 // finished game waiting for it fared in the status line.
-class TFStat : public QDialog, private RoundEvents {
+class TFStat : public QDialog, public LayoutScaled, private RoundEvents {
     Q_OBJECT
 
 public:
     static constexpr int kClientWidth = 209;
     static constexpr int kClientHeight = 260;
-    // From the main window's outer top-left corner.
+    // From the main window's outer top-left corner, at 100 %: the window and its place follow
+    // the main window's scale.
     static constexpr QPoint kOffsetFromMainWindow{420, 225};
 
     // Placed against `mainWindow`, which is also its parent.
@@ -56,6 +58,8 @@ public:
     void PresentFinishedGame();
     // Puts "GRATULACJE" into the status line, for a game that has just been finished.
     void ShowCongratulations();
+    // The status line fitted to its text, and an open window kept at its place.
+    void LayoutScaleChanged() override;
 
     StringGrid* Grid;
     FontLabel* NapisG;

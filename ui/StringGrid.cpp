@@ -4,7 +4,9 @@
 
 #include "ui/StringGrid.h"
 
+#include "draw/Scale.h"
 #include "ui/Fonts.h"
+#include "ui/LayoutScale.h"
 #include "ui/StringGridAccessible.h"
 
 #include <QAccessible>
@@ -27,14 +29,14 @@ const QColor kBorderInnerLight(0xC0, 0xC0, 0xC0);
 const QColor kDefaultHeaderColor(0xC0, 0xC0, 0xC0);
 const QColor kDefaultCellColor(0xFF, 0xFF, 0xFF);
 
-// Top and left edges in one colour, right and bottom edges in another, of the rectangle whose
-// corners are both included.
-void EdgePair(QPainter& painter, const QRect& rect, QColor topLeft, QColor bottomRight)
+// Top and left edges in one colour, right and bottom edges in another, `width` pixels wide
+// inside the rectangle whose corners are both included.
+void EdgePair(QPainter& painter, const QRect& rect, QColor topLeft, QColor bottomRight, int width)
 {
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
-    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
-    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
-    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), bottomRight);
+    painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), bottomRight);
 }
 
 } // namespace
@@ -102,11 +104,15 @@ void StringGrid::SetCellColor(QColor color)
     update();
 }
 
+int StringGrid::Shown(int length) const { return LayoutLength(*this, length); }
+
+int StringGrid::LineWidth() const { return ScaledLine(LayoutScale(*this)); }
+
 int StringGrid::ColumnLeft(int column) const
 {
-    int left = kBorderWidth;
+    int left = Shown(kBorderWidth);
     for (int c = 0; c < column; ++c)
-        left += columnWidths_.at(c) + kLineWidth;
+        left += Shown(columnWidths_.at(c)) + LineWidth();
     return left;
 }
 
@@ -114,8 +120,8 @@ int StringGrid::ColumnLeft(int column) const
 int StringGrid::RowTop(int row) const
 {
     if (row == 0)
-        return kBorderWidth;
-    return kBorderWidth + rowHeight_ + kLineWidth + (row - 1) * rowHeight_;
+        return Shown(kBorderWidth);
+    return Shown(kBorderWidth) + Shown(rowHeight_) + LineWidth() + (row - 1) * Shown(rowHeight_);
 }
 
 int StringGrid::CellsRight() const
@@ -130,13 +136,14 @@ int StringGrid::CellsBottom() const
 
 QRect StringGrid::CellRect(int column, int row) const
 {
-    return QRect(ColumnLeft(column), RowTop(row), columnWidths_.at(column), rowHeight_);
+    return QRect(ColumnLeft(column), RowTop(row), Shown(columnWidths_.at(column)), Shown(rowHeight_));
 }
 
 void StringGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect client = rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+    const int border = Shown(kBorderWidth);
+    const QRect client = rect().adjusted(border, border, -border, -border);
     painter.fillRect(client, cellColor_);
     painter.setClipRect(client);
     PaintHeaderRow(painter);
@@ -147,20 +154,23 @@ void StringGrid::paintEvent(QPaintEvent*)
 
 void StringGrid::PaintBorder(QPainter& painter) const
 {
-    EdgePair(painter, rect(), kBorderOuterShadow, kBorderOuterLight);
-    EdgePair(painter, rect().adjusted(1, 1, -1, -1), kBorderInnerShadow, kBorderInnerLight);
+    const int outer = LineWidth();
+    EdgePair(painter, rect(), kBorderOuterShadow, kBorderOuterLight, outer);
+    EdgePair(painter, rect().adjusted(outer, outer, -outer, -outer), kBorderInnerShadow, kBorderInnerLight,
+             Shown(kBorderWidth) - outer);
 }
 
 // Header cells stand out raised and are closed by grid lines below and to their right.
 void StringGrid::PaintHeaderRow(QPainter& painter) const
 {
-    const int lineY = RowTop(0) + rowHeight_;
-    painter.fillRect(QRect(QPoint(kBorderWidth, lineY), QPoint(CellsRight(), lineY)), kHeaderLineColor);
+    const int line = LineWidth();
+    const int lineY = RowTop(0) + Shown(rowHeight_);
+    painter.fillRect(QRect(QPoint(Shown(kBorderWidth), lineY), QPoint(CellsRight(), lineY + line - 1)), kHeaderLineColor);
     for (int column = 0; column < ColumnCount(); ++column) {
         const QRect cell = CellRect(column, 0);
         painter.fillRect(cell, headerColor_);
-        EdgePair(painter, cell, kHeaderHighlight, kHeaderShadow);
-        painter.fillRect(QRect(cell.right() + 1, cell.top(), kLineWidth, rowHeight_), kHeaderLineColor);
+        EdgePair(painter, cell, kHeaderHighlight, kHeaderShadow, line);
+        painter.fillRect(QRect(cell.right() + 1, cell.top(), line, cell.height()), kHeaderLineColor);
         PaintText(painter, column, 0);
     }
 }
@@ -172,7 +182,7 @@ void StringGrid::PaintDataRows(QPainter& painter) const
     const int bottom = CellsBottom();
     for (int column = 0; column < ColumnCount(); ++column) {
         const QRect cell = CellRect(column, 1);
-        painter.fillRect(QRect(cell.right() + 1, top, kLineWidth, bottom - top + 1), lineColor);
+        painter.fillRect(QRect(cell.right() + 1, top, LineWidth(), bottom - top + 1), lineColor);
         for (int row = 1; row < rowCount_; ++row)
             PaintText(painter, column, row);
     }
@@ -187,7 +197,7 @@ void StringGrid::PaintText(QPainter& painter, int column, int row) const
     painter.save();
     painter.setClipRect(cell, Qt::IntersectClip);
     painter.setPen(palette().color(QPalette::WindowText));
-    DrawFontText(painter, cell.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    DrawFontText(painter, cell.adjusted(Shown(kTextIndent), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
 }
 

@@ -19,6 +19,7 @@ class StringGrid : public QWidget {
     Q_OBJECT
 
 public:
+    // Lengths of the 100 % layout; the grid is drawn at its window's scale (ui/LayoutScale.h).
     static constexpr int kDefaultColumnWidth = 64;
     static constexpr int kDefaultRowHeight = 16;
     static constexpr int kBorderWidth = 2;
@@ -48,6 +49,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A length of the 100 % layout at the grid's scale, and the width of its lines.
+    int Shown(int length) const;
+    int LineWidth() const;
     int ColumnLeft(int column) const;
     int RowTop(int row) const;
     int CellsRight() const;

@@ -6,6 +6,7 @@
 
 #include "draw/Scale.h"
 #include "ui/Fonts.h"
+#include "ui/LayoutScale.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -100,7 +101,7 @@ void TPanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect whole = InDevicePixels(painter, *this);
     painter.fillRect(whole, colour_);
-    DrawRaisedBevel(painter, whole, ScaledLength(bevelWidth_, devicePixelRatioF()));
+    DrawRaisedBevel(painter, whole, ScaledLength(bevelWidth_, PhysicalScale(*this)));
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event)
@@ -148,10 +149,22 @@ void TImage::SetSharpPicture(const QImage& picture)
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!sharpPicture_.isNull() && qFuzzyCompare(sharpPicture_.devicePixelRatio(), devicePixelRatioF()))
-        painter.drawImage(0, 0, sharpPicture_);
-    else if (!picture_.isNull())
+    const double layoutScale = LayoutScale(*this);
+    if (!sharpPicture_.isNull() && qFuzzyCompare(sharpPicture_.devicePixelRatio(), layoutScale * devicePixelRatioF())) {
+        // The rendering has a device pixel for each of the screen's: it is laid over the scaled
+        // control pixel for pixel, the same bits taken at the screen's ratio.
+        QImage onScreen(sharpPicture_.constBits(), sharpPicture_.width(), sharpPicture_.height(),
+                        sharpPicture_.bytesPerLine(), sharpPicture_.format());
+        onScreen.setDevicePixelRatio(devicePixelRatioF());
+        painter.drawImage(0, 0, onScreen);
+    } else if (!picture_.isNull() && layoutScale == 1) {
         painter.drawImage(0, 0, picture_); // without smoothing: sprites and frames stay crisp
+    } else if (!picture_.isNull()) {
+        // Without smoothing: sprites and frames stay crisp.
+        painter.drawImage(QRect(QPoint(), QSize(ScaledLength(picture_.width(), layoutScale),
+                                                ScaledLength(picture_.height(), layoutScale))),
+                          picture_);
+    }
 }
 
 JunctionCursor::JunctionCursor(QWidget* parent) : QWidget(parent)
@@ -163,20 +176,28 @@ JunctionCursor::JunctionCursor(QWidget* parent) : QWidget(parent)
 
 void JunctionCursor::Surround(const QWidget& button)
 {
-    setGeometry(button.geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    button_ = &button;
+    const int margin = LayoutLength(*this, kMargin);
+    setGeometry(button.geometry().adjusted(-margin, -margin, margin, margin));
+}
+
+void JunctionCursor::LayoutScaleChanged()
+{
+    if (button_)
+        Surround(*button_);
 }
 
 void JunctionCursor::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect outer = InDevicePixels(painter, *this);
-    const double ratio = devicePixelRatioF();
+    const double scale = PhysicalScale(*this);
     // Three nested frames: white, two black lines, white; the button's own face stays free.
-    // Each line lies where its window pixel lies on the device.
+    // Each line lies where its pixel of the 100 % layout lies on the device.
     const QColor rings[] = {Qt::white, Qt::black, Qt::black, Qt::white};
     for (int ring = 0; ring < kMargin; ++ring) {
-        const int inset = ScaledLength(ring, ratio);
-        const int line = ScaledLength(ring + 1, ratio) - inset;
+        const int inset = ScaledLength(ring, scale);
+        const int line = ScaledLength(ring + 1, scale) - inset;
         const QRect r = outer.adjusted(inset, inset, -inset, -inset);
         painter.fillRect(QRect(r.left(), r.top(), r.width(), line), rings[ring]);
         painter.fillRect(QRect(r.left(), r.bottom() - line + 1, r.width(), line), rings[ring]);

@@ -6,8 +6,11 @@
 // Small stand-ins for the classic controls the main window is laid out with: a coloured panel
 // with a raised bevel that reports clicks, and an image control showing an off-screen picture.
 
+#include "ui/LayoutScale.h"
+
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 namespace obrotki {
@@ -46,8 +49,8 @@ public:
     void Press() { emit clicked(); }
 };
 
-// Shows `Picture()` unscaled from its top-left corner. With `whiteIsTransparent` the white
-// pixels let the parent's colour through.
+// Shows `Picture()` from its top-left corner, enlarged pixel for pixel to the layout's scale.
+// With `whiteIsTransparent` the white pixels let the parent's colour through.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -55,8 +58,9 @@ public:
 
     QImage& Picture() { return picture_; }
     void SetPicture(const QImage& picture);
-    // A rendering of the same picture at the screen's device pixel ratio, shown instead of the
-    // picture while the ratios match; otherwise the picture is scaled pixel for pixel.
+    // A rendering of the same picture with a device pixel ratio of the layout's scale times the
+    // screen's (PhysicalScale), shown instead of the picture while the two match; otherwise the
+    // picture is scaled pixel for pixel.
     void SetSharpPicture(const QImage& picture);
     // The rendering itself, to paint into in place; call update() after.
     QImage& SharpPicture() { return sharpPicture_; }
@@ -72,17 +76,21 @@ private:
 
 // The keyboard's cursor: a ring around a junction button, black between two white lines so that
 // it shows on every colour of the board. It lets every click through to what lies beneath.
-class JunctionCursor : public QWidget {
+class JunctionCursor : public QWidget, public LayoutScaled {
     Q_OBJECT
 public:
-    static constexpr int kMargin = 4; // how far the ring reaches beyond the button on each side
+    static constexpr int kMargin = 4; // how far the ring reaches beyond the button at 100 %
 
     explicit JunctionCursor(QWidget* parent);
-    // Places the ring around `button`.
+    // Places the ring around `button`, and again when the layout's scale changes.
     void Surround(const QWidget& button);
+    void LayoutScaleChanged() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointer<const QWidget> button_;
 };
 
 // A plain panel in the window's colour that hides what lies beneath it, with a line of text in

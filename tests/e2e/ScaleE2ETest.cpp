@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game on a screen that scales windows up: the board drawn for the device's pixels, clicks
-// on the junction they land on, and the help and statistics windows at their places beside the
-// main window, scaled.
+// The game on a screen that scales windows up, or at "200 %" chosen from its menu: the board
+// drawn for the device's pixels, clicks on the junction they land on, and the help and
+// statistics windows at their places beside the main window, scaled.
 
 #include "draw/ArtCache.h"
 #include "draw/ScaledBoardView.h"
@@ -49,16 +49,26 @@ int DifferingDevicePixels(const QImage& client, const TBoard& board, double scal
     return differing;
 }
 
-class Scaled : public ::testing::TestWithParam<double> {
+// The screen's ratio (QT_SCALE_FACTOR) and the size chosen in "Ustawienia → Rozmiar".
+struct Scales {
+    double ratio;
+    double size;
+    const char* name;
+};
+
+class Scaled : public ::testing::TestWithParam<Scales> {
 protected:
+    // Device pixels per pixel of the 100 % layout.
+    static double Scale() { return GetParam().ratio * GetParam().size; }
+
     // Where a window opened at `offset` from the main window lies: the offset is in window
     // pixels, and each place is rounded to a device pixel on its own, so they may part by one.
     void ExpectPlacedAt(const QString& windowId, QPoint offset) const
     {
         const QPoint main = WindowPlace(x, game->WindowId());
         const QPoint place = WindowPlace(x, windowId);
-        EXPECT_LE(std::abs(place.x() - main.x() - offset.x() * GetParam()), 1.0) << place.x() << " beside " << main.x();
-        EXPECT_LE(std::abs(place.y() - main.y() - offset.y() * GetParam()), 1.0) << place.y() << " below " << main.y();
+        EXPECT_LE(std::abs(place.x() - main.x() - offset.x() * Scale()), 1.0) << place.x() << " beside " << main.x();
+        EXPECT_LE(std::abs(place.y() - main.y() - offset.y() * Scale()), 1.0) << place.y() << " below " << main.y();
     }
 
     ScopedWorkDir dir;
@@ -68,11 +78,18 @@ protected:
 
 TEST_P(Scaled, TheGamePlaysSharpAndItsWindowsOpenInPlace)
 {
-    const double scale = GetParam();
+    const double scale = Scale();
     const auto boards = test::ColourfulBoards({kSolvingJunction});
     WriteBoardFile("Plansze.dat", *boards);
-    game = std::make_unique<Game>(x, dir.Path(), scale);
+    game = std::make_unique<Game>(x, dir.Path(), GetParam().ratio);
     ASSERT_TRUE(game->WaitForWindow());
+    if (GetParam().size == 2) {
+        // "Ustawienia", its "Rozmiar", and the third of its items, "200 %".
+        game->Key("alt+u");
+        x.Xdotool({"key", "r", "Down", "Down", "Return"});
+        ASSERT_TRUE(game->WaitForEvent("size 200"));
+        ASSERT_TRUE(game->SizeChanged(GetParam().size));
+    }
     EXPECT_EQ(DifferingDevicePixels(game->SettledClient(), boards->Board(kDemonstrationBoard), scale, {kSolvingJunction}), 0)
         << "the demonstration board is drawn for the device's pixels";
 
@@ -106,10 +123,10 @@ TEST_P(Scaled, TheGamePlaysSharpAndItsWindowsOpenInPlace)
     game->Client().save(QString::fromStdString((dir.Path() / "scaled.png").string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(HighResolution, Scaled, ::testing::Values(1.5, 2.0),
-                         [](const ::testing::TestParamInfo<double>& scale) {
-                             return scale.param == 1.5 ? std::string("OneAndAHalf") : std::string("Two");
-                         });
+INSTANTIATE_TEST_SUITE_P(HighResolution, Scaled,
+                         ::testing::Values(Scales{1.5, 1, "OneAndAHalf"}, Scales{2, 1, "Two"},
+                                           Scales{1, 2, "TwoHundredPercentFromTheMenu"}),
+                         [](const ::testing::TestParamInfo<Scales>& scales) { return std::string(scales.param.name); });
 
 } // namespace
 } // namespace obrotki::e2e

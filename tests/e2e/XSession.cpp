@@ -125,7 +125,7 @@ QImage XServer::Screenshot() const
 
 Game::Game(const XServer& x, const std::filesystem::path& workDir, double scale, const QProcessEnvironment& environment,
            const QString& program, const QStringList& arguments)
-    : x_(x), scale_(scale)
+    : x_(x), scale_(scale), ratio_(scale)
 {
     auto env = QProcessEnvironment::systemEnvironment();
     // Remembered settings live beside the game's files, so a restart in the same directory
@@ -233,6 +233,13 @@ bool Game::FindClientAgain()
 {
     clientOrigin_ = FindClientOrigin();
     return !clientOrigin_.isNull();
+}
+
+bool Game::SizeChanged(double size)
+{
+    scale_ = ratio_ * size;
+    Probe(); // the window has been laid out and painted at its new size
+    return FindClientAgain();
 }
 
 bool Game::WaitForWindow(int timeoutMs)

@@ -64,6 +64,9 @@ public:
     void Kill();
     // Finds the client area again, after a window manager has framed or moved the window.
     bool FindClientAgain();
+    // The game's own size setting was changed to `size` (1 for 100 %): the client area is found
+    // again, and clicks and pictures follow it.
+    bool SizeChanged(double size);
 
     // Screen position of the client area's top-left corner (below the menu bar).
     QPoint ClientOrigin() const { return clientOrigin_; }
@@ -88,7 +91,7 @@ public:
     // As WaitForEvent, for the first line that starts with `prefix`.
     std::optional<QStringList> WaitForEventStarting(const QString& prefix, int timeoutMs = 15000);
 
-    // The screen, cut to the 632 x 463 client area.
+    // The screen, cut to the client area: 632 x 463 at 100 %, times the scale.
     QImage Client() const;
     // The client area once the program has handled and painted all input sent before (the probe).
     QImage SettledClient();
@@ -106,7 +109,8 @@ private:
     QProcess process_;
     QString windowId_;
     QPoint clientOrigin_;
-    double scale_;
+    double scale_; // device pixels per pixel of the 100 % layout
+    double ratio_; // the window scale factor the program runs with
     QString eventsFile_;
     qsizetype eventsSeen_ = 0; // the lines the waits have gone past
     int probes_ = 0;

@@ -208,13 +208,22 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_EQ(gameMenu.back(), window.Zamknij1);
     EXPECT_EQ(gameMenu[gameMenu.size() - 2], window.N1);
     EXPECT_TRUE(window.N1->isSeparator());
-    // The settings menu ends with the language's submenu, Polski and English.
-    EXPECT_EQ(window.Ustawienia1->actions(),
-              (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Pokazpar1, window.Jezyk1->menuAction()}));
+    // The settings menu ends with the language's submenu, Polski and English, and the size's,
+    // at 100 % on a first run.
+    EXPECT_EQ(window.Ustawienia1->actions(), (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Pokazpar1,
+                                                              window.Jezyk1->menuAction(), window.Rozmiar1->menuAction()}));
     EXPECT_EQ(window.Jezyk1->title(), QString::fromUtf8("&Język"));
     EXPECT_EQ(window.Jezyk1->actions(), (QList<QAction*>{window.Polski1, window.English1}));
     EXPECT_EQ(window.Polski1->text(), "&Polski");
     EXPECT_EQ(window.English1->text(), "&English");
+    EXPECT_EQ(window.Rozmiar1->title(), "&Rozmiar");
+    const QList<QAction*> sizes = window.Rozmiar1->actions();
+    ASSERT_EQ(sizes, (QList<QAction*>{window.Rozmiar100, window.Rozmiar150, window.Rozmiar200, window.Dopasuj1}));
+    const char* const sizeCaptions[] = {"100 %", "150 %", "200 %", "Dopasuj do ekranu"};
+    for (int i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(sizes[i]->text(), sizeCaptions[i]);
+        EXPECT_EQ(sizes[i]->isChecked(), i == 0) << sizeCaptions[i];
+    }
 }
 
 TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)

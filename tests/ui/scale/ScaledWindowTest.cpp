@@ -2,20 +2,30 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window on a screen of the ratio QT_SCALE_FACTOR sets (one test process per ratio):
-// every cell of the board the same whole number of device pixels, each cell the picture drawn
-// for its size rather than an enlargement, the ornament drawn for the ratio, and at 100 % the
-// window exactly as it has always looked.
+// The main window on a screen of the ratio QT_SCALE_FACTOR sets (one test process per ratio),
+// at each size of "Ustawienia → Rozmiar": every cell of the board the same whole number of
+// device pixels, each cell the picture drawn for its size rather than an enlargement, the
+// ornament drawn for the ratio, the junction buttons and the secondary windows at their scaled
+// places, and at 100 % the window exactly as it has always looked.
 
 #include "draw/ArtCache.h"
 #include "draw/ScaledBoardView.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
+#include "tests/support/GameInternals.h"
 #include "tests/support/TempDir.h"
 #include "ui/Glowne.h"
+#include "ui/LayoutScale.h"
+#include "ui/PomocU.h"
+#include "ui/StatU.h"
+#include "ui/StringGrid.h"
 #include "ui/Widgets.h"
 
+#include <QAction>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -58,13 +68,17 @@ protected:
     void SetUp() override
     {
         test::WriteBoardFile("Plansze.dat", *test::ColourfulBoards({1, 28, 64}));
-        window = std::make_unique<TForm1>(game);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(Open());
         ratio = window->devicePixelRatioF();
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
             ASSERT_DOUBLE_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
         }
+    }
+    void Open()
+    {
+        window = std::make_unique<TForm1>(game);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     // What the widget shows, in device pixels.
     static QImage Shown(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -76,18 +90,26 @@ protected:
     double ratio = 1;
 };
 
-TEST_F(ScaledWindow, EveryCellIsTheSameWholeNumberOfDevicePixels)
+// Whether every cell of the view drawn at `scale` is the same whole number of device pixels.
+::testing::AssertionResult CellsAreEvenlyWide(QWidget& boardView, double scale)
 {
-    const BoardGeometry at = BoardGeometry::At(ratio);
-    const QImage view = Shown(*window->Im2);
+    const BoardGeometry at = BoardGeometry::At(scale);
+    const QImage view = boardView.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const int row : {0, 5, 10}) {
         const std::vector<FrameRun> runs = FrameRuns(view, at.CellStart(row));
-        ASSERT_EQ(runs.size(), std::size_t(kBoardSize)) << "row " << row;
+        if (runs.size() != std::size_t(kBoardSize))
+            return ::testing::AssertionFailure() << runs.size() << " cells in row " << row << " at " << scale;
         for (std::size_t i = 1; i < runs.size(); ++i) {
-            EXPECT_EQ(runs[i].length, runs[0].length) << "row " << row << " cell " << i;
-            EXPECT_EQ(runs[i].start - runs[i - 1].start, qRound(40 * ratio)) << "row " << row << " cell " << i;
+            if (runs[i].length != runs[0].length || runs[i].start - runs[i - 1].start != qRound(40 * scale))
+                return ::testing::AssertionFailure() << "row " << row << " cell " << i << " at " << scale;
         }
     }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ScaledWindow, EveryCellIsTheSameWholeNumberOfDevicePixels)
+{
+    EXPECT_TRUE(CellsAreEvenlyWide(*window->Im2, ratio));
 }
 
 // Whether cells of the demonstration board show the sprites drawn for their size at `scale`.
@@ -148,6 +170,130 @@ TEST_F(ScaledWindow, AtHundredPercentTheWindowLooksAsBefore)
     const QImage expected(QStringLiteral(OBROTKI_SCALE_TEST_DATA "/demonstration-100.png"));
     ASSERT_FALSE(expected.isNull());
     EXPECT_EQ(Shown(*window->centralWidget()), expected.convertToFormat(QImage::Format_RGB32));
+}
+
+// The sizes of "Ustawienia → Rozmiar" with a fixed scale, each composed with the screen's ratio.
+struct Size {
+    QAction* TForm1::*action;
+    double scale;
+};
+const Size kSizes[] = {{&TForm1::Rozmiar150, 1.5}, {&TForm1::Rozmiar200, 2}, {&TForm1::Rozmiar100, 1}};
+
+TEST_F(ScaledWindow, AtEachSizeTheCellsAreEvenAndDrawnForTheirSize)
+{
+    for (const Size& size : kSizes) {
+        (window.get()->*size.action)->trigger();
+        EXPECT_TRUE((window.get()->*size.action)->isChecked());
+        const double scale = size.scale * ratio;
+        EXPECT_EQ(window->Im2->size(), QSize(qRound(446 * size.scale), qRound(446 * size.scale)));
+        EXPECT_TRUE(CellsAreEvenlyWide(*window->Im2, scale));
+        EXPECT_TRUE(CellsShowTheirPictures(*window->Im2, scale));
+    }
+}
+
+TEST_F(ScaledWindow, AClickOnAJunctionsScaledPlaceTurnsIt)
+{
+    for (const Size& size : kSizes) {
+        (window.get()->*size.action)->trigger();
+        window->Wylosujplansz1->trigger();
+        ASSERT_EQ(game.State().phase, Phase::Playing);
+        // With a corner cell changed no turn solves the board.
+        GameInternals::State(game).round.PlayBoard.Cells[0][0] = TCell{1, '*'};
+        const TActiveJunctions& active = game.State().round.ActiveJunctions;
+        for (const int junction : {active.Slots[1], active.Slots[active.Count]}) {
+            // The junction's point, where four cells meet, in the middle of its button.
+            const CellPos corner = JunctionCorner(junction);
+            const QPoint at100(91 + 40 * (corner.Col - 1), 91 + 40 * (corner.Row - 1));
+            const QPoint scaled(qRound(at100.x() * size.scale), qRound(at100.y() * size.scale));
+            const std::size_t turnsBefore = game.State().round.Turns.size();
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, window->centralWidget()->mapTo(window.get(), scaled));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().round.Turns.size() == turnsBefore + 1; }))
+                << "junction " << junction << " at " << size.scale;
+            EXPECT_EQ(game.State().round.Turns.back(), (Turn{junction, Direction::Clockwise}));
+        }
+    }
+}
+
+TEST_F(ScaledWindow, TheSecondaryWindowsAndTheirPlacesFollowTheSize)
+{
+    TForm2& help = window->HelpWindow();
+    TFStat& statistics = window->StatisticsWindow();
+    window->Rozmiar200->trigger();
+    help.Present();
+    const QPoint corner = window->frameGeometry().topLeft();
+    EXPECT_EQ(help.pos(), corner + QPoint(380, 70));
+    EXPECT_EQ(help.size(), QSize(622, 766));
+    // An open window follows a change at once: 35 * 1.5 = 52.5 rounds to 53, 383 * 1.5 to 575.
+    window->Rozmiar150->trigger();
+    EXPECT_EQ(help.pos(), corner + QPoint(285, 53));
+    EXPECT_EQ(help.size(), QSize(467, 575));
+    EXPECT_EQ(help.Memo1->geometry(), QRect(24, 24, 422, 530));
+    help.hide();
+    statistics.Present();
+    EXPECT_EQ(statistics.pos(), corner + QPoint(630, 338));
+    EXPECT_EQ(statistics.size(), QSize(314, 390));
+    EXPECT_EQ(statistics.Grid->geometry(), QRect(12, 39, 290, 302));
+    statistics.hide();
+}
+
+// Text is set at the size, not enlarged: the classic face has one size, so a scalable face
+// stands in for it at the others.
+TEST_F(ScaledWindow, TextGrowsWithTheSize)
+{
+    const QString text = QStringLiteral("Plansza nr: 100");
+    const int width100 = QFontMetrics(window->font()).horizontalAdvance(text);
+    const int menuBar100 = window->MainMenu1->height();
+    window->Rozmiar200->trigger();
+    const int width200 = QFontMetrics(window->font()).horizontalAdvance(text);
+    EXPECT_GE(width200, width100 * 1.75);
+    EXPECT_LE(width200, width100 * 2.25);
+    EXPECT_GE(window->MainMenu1->height(), menuBar100 * 1.5);
+    EXPECT_EQ(window->height(), window->centralWidget()->height() + window->MainMenu1->height());
+}
+
+TEST_F(ScaledWindow, TheSizeIsRememberedForTheNextRun)
+{
+    window->Rozmiar150->trigger();
+    window.reset();
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_TRUE(window->Rozmiar150->isChecked());
+    EXPECT_EQ(window->centralWidget()->size(), QSize(948, 695));
+    EXPECT_TRUE(CellsShowTheirPictures(*window->Im2, 1.5 * ratio));
+}
+
+TEST_F(ScaledWindow, BackAtHundredPercentTheWindowLooksAsBefore)
+{
+    if (ratio != 1)
+        GTEST_SKIP() << "a picture of the 100 % window";
+    window->Rozmiar200->trigger();
+    window->Rozmiar100->trigger();
+    const QImage expected(QStringLiteral(OBROTKI_SCALE_TEST_DATA "/demonstration-100.png"));
+    EXPECT_EQ(Shown(*window->centralWidget()), expected.convertToFormat(QImage::Format_RGB32));
+}
+
+// Fitted to the screen the window fits it, or stays at 100 % on a screen too small for that.
+TEST_F(ScaledWindow, FittedToTheScreenTheWindowFitsIt)
+{
+    window->Rozmiar200->trigger();
+    window->Dopasuj1->trigger();
+    EXPECT_TRUE(window->Dopasuj1->isChecked());
+    EXPECT_FALSE(window->Rozmiar200->isChecked());
+    const QSize available = window->screen()->availableGeometry().size();
+    const bool fits = window->frameGeometry().width() <= available.width() &&
+                      window->frameGeometry().height() <= available.height();
+    EXPECT_TRUE(fits || LayoutScale(*window) == 1) << "at " << LayoutScale(*window);
+}
+
+// "Dopasuj do ekranu": the largest step at which the window, 632 x 485 at 100 %, fits.
+TEST(FittingScale, IsTheLargestStepThatFits)
+{
+    const struct {
+        QSize available;
+        double scale;
+    } cases[] = {{{2560, 1560}, 3}, {{1920, 1040}, 2}, {{1600, 860}, 1.75}, {{1366, 728}, 1.5},
+                 {{1280, 680}, 1.25}, {{800, 560}, 1}, {{600, 400}, 1}};
+    for (const auto& [available, scale] : cases)
+        EXPECT_EQ(FittingScale({632, 485}, available), scale) << available.width() << " x " << available.height();
 }
 
 } // namespace
