@@ -6,6 +6,7 @@
 
 #include "draw/Pictures.h"
 #include "draw/Preview.h"
+#include "draw/Scale.h"
 #include "records/Names.h"
 #include "resources/ResourcePaths.h"
 #include "ui/BoardOfTheDay.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
@@ -651,6 +653,22 @@ void TForm1::LayoutScaleChanged()
     }
     sharp_->Redraw();
     SizeHistoryWindow();
+    ScaleMenus();
+}
+
+// The menus open as windows of their own, which take no font from the main window: each gets the
+// toolkit's menu font at the layout's scale, which at 100 % is that font unchanged.
+void TForm1::ScaleMenus()
+{
+    const double scale = LayoutScale(*this);
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        QFont font = QApplication::font(menu);
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale);
+        else
+            font.setPixelSize(ScaledLength(font.pixelSize(), scale));
+        menu->setFont(font);
+    }
 }
 
 void TForm1::SizeHistoryWindow()

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -249,6 +250,13 @@ TEST_F(ScaledWindow, TextGrowsWithTheSize)
     EXPECT_LE(width200, width100 * 2.25);
     EXPECT_GE(window->MainMenu1->height(), menuBar100 * 1.5);
     EXPECT_EQ(window->height(), window->centralWidget()->height() + window->MainMenu1->height());
+    for (const QMenu* menu : {window->Nowagra1, window->Rozmiar1}) {
+        const QString item = menu->actions().first()->text();
+        const int item100 = QFontMetrics(QApplication::font(menu)).horizontalAdvance(item);
+        EXPECT_GE(QFontMetrics(menu->font()).horizontalAdvance(item), item100 * 1.75) << item.toStdString();
+    }
+    window->Rozmiar100->trigger();
+    EXPECT_EQ(window->Nowagra1->font(), QApplication::font(window->Nowagra1)) << "the menus as they were";
 }
 
 TEST_F(ScaledWindow, TheSizeIsRememberedForTheNextRun)
