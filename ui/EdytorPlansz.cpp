@@ -7,6 +7,7 @@
 #include "boards/OwnSets.h"
 #include "core/Errors.h"
 #include "draw/Preview.h"
+#include "draw/ScaledBoardView.h"
 #include "ui/ErrorReport.h"
 #include "ui/Game.h"
 #include "ui/TestEvents.h"
@@ -140,10 +141,28 @@ std::optional<CellPos> EditorBoardView::CellAt(QPoint at)
     return cell;
 }
 
+const QImage& EditorBoardView::PictureForScreen()
+{
+    const double ratio = devicePixelRatioF();
+    if (qFuzzyCompare(ratio, 1.0))
+        return picture_;
+    if (sharpRatio_ != ratio || sharpBoard_ != board_) {
+        sharpBoard_.reset();
+        try {
+            RenderBoardView(sharp_, board_, art_.SpriteSheet(BoardGeometry::At(ratio).spriteSize, false), ratio);
+        } catch (const ConvertError&) {
+            return picture_; // a cell the file cannot hold: the 100 % picture shows what it could draw
+        }
+        sharpBoard_ = board_;
+        sharpRatio_ = ratio;
+    }
+    return sharp_;
+}
+
 void EditorBoardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(QRect(0, 0, kViewSize, kViewSize), PictureForScreen());
     for (const CellPos cell : badCells_) {
         painter.setPen(QPen(QColor::fromRgb(kBadCellMark), 3));
         const QRect frame = CellFrameRect(cell);

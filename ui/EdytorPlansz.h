@@ -12,6 +12,7 @@
 #include "boards/BoardEditing.h"
 #include "core/Board.h"
 #include "core/Junctions.h"
+#include "draw/ArtCache.h"
 #include "draw/BoardView.h"
 
 #include <QImage>
@@ -66,8 +67,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The board's picture for the screen's pixels: the 100 % picture where a window pixel is one
+    // device pixel, else the board drawn for the ratio, kept until the board or the ratio changes.
+    const QImage& PictureForScreen();
+
     QImage picture_;
     TBoard board_{};
+    ArtCache art_;
+    QImage sharp_;
+    std::optional<TBoard> sharpBoard_;
+    double sharpRatio_ = 0;
     CellPos cursor_{};
     std::vector<CellPos> badCells_;
     bool dragging_ = false;

@@ -15,6 +15,7 @@
 #include "tests/support/FreshSettings.h"
 #include "tests/support/GameInternals.h"
 #include "tests/support/TempDir.h"
+#include "ui/EdytorPlansz.h"
 #include "ui/Glowne.h"
 #include "ui/LayoutScale.h"
 #include "ui/PomocU.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace obrotki {
@@ -113,14 +115,17 @@ TEST_F(ScaledWindow, EveryCellIsTheSameWholeNumberOfDevicePixels)
     EXPECT_TRUE(CellsAreEvenlyWide(*window->Im2, ratio));
 }
 
+using Cells = std::vector<std::pair<int, int>>;
+
 // Whether cells of the demonstration board show the sprites drawn for their size at `scale`.
-::testing::AssertionResult CellsShowTheirPictures(QWidget& boardView, double scale)
+::testing::AssertionResult CellsShowTheirPictures(QWidget& boardView, double scale,
+                                                  const Cells& cells = {{0, 0}, {4, 9}, {10, 10}})
 {
     const BoardGeometry at = BoardGeometry::At(scale);
     ArtCache art;
     const QImage& sheet = art.SpriteSheet(at.spriteSize, false);
     const QImage view = boardView.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (const auto& [r, c] : {std::pair{0, 0}, {4, 9}, {10, 10}}) {
+    for (const auto& [r, c] : cells) {
         const int tile = TileOfCode(ColourfulCode(kDemonstrationBoard, r, c));
         const QImage shown = view.copy(at.SpriteStart(c), at.SpriteStart(r), at.spriteSize, at.spriteSize);
         if (shown != sheet.copy(tile * at.spriteSize, 0, at.spriteSize, at.spriteSize))
@@ -132,6 +137,17 @@ TEST_F(ScaledWindow, EveryCellIsTheSameWholeNumberOfDevicePixels)
 TEST_F(ScaledWindow, EachCellShowsThePictureDrawnForItsSize)
 {
     EXPECT_TRUE(CellsShowTheirPictures(*window->Im2, ratio));
+}
+
+TEST_F(ScaledWindow, TheBoardEditorDrawsItsBoardForTheRatio)
+{
+    window->Edytorplansz1->trigger();
+    auto* editor = window->findChild<TEdytorPlansz*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    editor->SetBoards({game.Controller().Boards().Board(kDemonstrationBoard)});
+    // Cells that no junction spot of the editor covers.
+    EXPECT_TRUE(CellsShowTheirPictures(*editor->PlanszaEdytora, ratio, {{0, 0}, {1, 9}, {10, 4}}));
 }
 
 // Run with two screens of different ratios (the offscreen platform's configuration file).
