@@ -17,6 +17,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QIcon>
 #include <QInputDialog>
@@ -97,7 +98,7 @@ TCell CellOf(PaletteEntry entry)
 
 // -- EditorBoardView ---------------------------------------------------------------------------
 
-EditorBoardView::EditorBoardView(QWidget* parent) : QWidget(parent)
+EditorBoardView::EditorBoardView(QWidget* parent, ArtCache& art) : QWidget(parent), art_(art)
 {
     setObjectName(QStringLiteral("PlanszaEdytora"));
     setFixedSize(kViewSize, kViewSize);
@@ -235,7 +236,7 @@ TEdytorPlansz::~TEdytorPlansz() = default;
 
 void TEdytorPlansz::CreateControls()
 {
-    PlanszaEdytora = new EditorBoardView(this);
+    PlanszaEdytora = new EditorBoardView(this, art_);
     PlanszaEdytora->installEventFilter(this);
     connect(PlanszaEdytora, &EditorBoardView::CellPressed, this, [this](CellPos cell) {
         cursor_ = cell;
@@ -547,6 +548,50 @@ void TEdytorPlansz::ShowBoard()
     }
     PlanszaEdytora->Show(picture_, board, cursor_, badCells_);
     Miniatura->SetPicture(miniature_);
+    DrawMiniatureForScreen(board);
+    if (devicePixelRatioF() != paletteRatio_)
+        DrawPaletteForScreen();
+}
+
+void TEdytorPlansz::DrawMiniatureForScreen(const TBoard& board)
+{
+    const double ratio = devicePixelRatioF();
+    QImage sharp;
+    if (!qFuzzyCompare(ratio, 1.0)) {
+        try {
+            sharp = RenderPreview(board, ratio);
+        } catch (const ConvertError&) {
+            sharp = QImage(); // the 100 % miniature, enlarged, shows what could be drawn
+        }
+    }
+    Miniatura->SetSharpPicture(sharp);
+}
+
+// Each colour's icon holds its 100 % sprite and, on a screen with more device pixels, the
+// sprite drawn for that ratio, which the button then shows.
+void TEdytorPlansz::DrawPaletteForScreen()
+{
+    paletteRatio_ = devicePixelRatioF();
+    const int tileSize = BoardGeometry::At(paletteRatio_).spriteSize;
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        QToolButton* button = Paleta[static_cast<std::size_t>(i)];
+        const auto entry = static_cast<PaletteEntry>(i);
+        const TCell cell = CellOf(entry);
+        QIcon icon(QPixmap::fromImage(PaletteIcon(entry, painter_)));
+        if (!cell.IsEmptyLooking() && !qFuzzyCompare(paletteRatio_, 1.0)) {
+            const int tile = cell.Char == '0' ? 9 : cell.Char - '1'; // the stone takes the last tile
+            QPixmap sharp = QPixmap::fromImage(art_.SpriteSheet(tileSize, false).copy(tile * tileSize, 0, tileSize, tileSize));
+            sharp.setDevicePixelRatio(paletteRatio_);
+            icon.addPixmap(sharp);
+        }
+        button->setIcon(icon);
+    }
+}
+
+void TEdytorPlansz::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ShowBoard(); // the screen, and with it the ratio, may differ from the last showing
 }
 
 void TEdytorPlansz::ShowChecks(const std::vector<boards::Violation>& violations)

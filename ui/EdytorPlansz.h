@@ -43,7 +43,8 @@ class TImage;
 class EditorBoardView : public QWidget {
     Q_OBJECT
 public:
-    explicit EditorBoardView(QWidget* parent);
+    // `art` draws the board for screens with more device pixels; the window owns it.
+    EditorBoardView(QWidget* parent, ArtCache& art);
 
     void Show(const QImage& picture, const TBoard& board, CellPos cursor, const std::vector<CellPos>& badCells);
 
@@ -73,7 +74,7 @@ private:
 
     QImage picture_;
     TBoard board_{};
-    ArtCache art_;
+    ArtCache& art_;
     QImage sharp_;
     std::optional<TBoard> sharpBoard_;
     double sharpRatio_ = 0;
@@ -145,6 +146,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -166,6 +168,9 @@ private:
     void MoveCursor(int rows, int cols);
     // The board, its miniature and the keyboard's cell as they are now.
     void ShowBoard();
+    // The palette's icons and the miniature drawn for the screen's device pixel ratio too.
+    void DrawPaletteForScreen();
+    void DrawMiniatureForScreen(const TBoard& board);
     void ShowChecks(const std::vector<boards::Violation>& violations);
     QString CheckText(const boards::Violation& violation) const;
     // "Zapisz zestaw…" and "Otwórz zestaw…": the dialogs that ask for the set's name.
@@ -179,6 +184,8 @@ private:
     Game& game_;
     const BoardSet& gameBoards_;
     BoardPainter painter_;
+    ArtCache art_;
+    double paletteRatio_ = 1; // the device pixel ratio the palette's icons are drawn for
     boards::BoardEditing editing_;
     PaletteEntry entry_ = PaletteEntry::Code1;
     EditorTool tool_ = EditorTool::Brush;

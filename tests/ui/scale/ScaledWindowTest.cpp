@@ -9,6 +9,7 @@
 // places, and at 100 % the window exactly as it has always looked.
 
 #include "draw/ArtCache.h"
+#include "draw/Preview.h"
 #include "draw/ScaledBoardView.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
@@ -30,9 +31,11 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -148,6 +151,18 @@ TEST_F(ScaledWindow, TheBoardEditorDrawsItsBoardForTheRatio)
     editor->SetBoards({game.Controller().Boards().Board(kDemonstrationBoard)});
     // Cells that no junction spot of the editor covers.
     EXPECT_TRUE(CellsShowTheirPictures(*editor->PlanszaEdytora, ratio, {{0, 0}, {1, 9}, {10, 4}}));
+
+    const TBoard& board = game.Controller().Boards().Board(kDemonstrationBoard);
+    if (ratio != 1) { // at 1 the miniature is the 100 % picture, as in the main window
+        EXPECT_EQ(Shown(*editor->Miniatura), RenderPreview(board, ratio).convertToFormat(QImage::Format_RGB32));
+    }
+    if (ratio == std::floor(ratio)) { // an icon of a whole ratio is its tile, pixel for pixel
+        const int tileSize = BoardGeometry::At(ratio).spriteSize;
+        ArtCache art;
+        const QImage icon = editor->Paleta[3]->icon().pixmap(QSize(kSpriteSize, kSpriteSize), ratio).toImage();
+        EXPECT_EQ(icon.convertToFormat(QImage::Format_RGB32),
+                  art.SpriteSheet(tileSize, false).copy(TileOfCode(3) * tileSize, 0, tileSize, tileSize));
+    }
 }
 
 // Run with two screens of different ratios (the offscreen platform's configuration file).
