@@ -447,6 +447,10 @@
         <source>Tego zestawu nie można otworzyć.</source>
         <translation>This set cannot be opened.</translation>
     </message>
+    <message>
+        <source>Zmian w liście plansz nie zapisano. Otworzyć zestaw „%1” i porzucić je?</source>
+        <translation>The list of boards has changes that were not saved. Open the set “%1” and discard them?</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TFStat</name>

@@ -225,6 +225,7 @@ TEdytorPlansz::TEdytorPlansz(Game& game, QImage spriteSheet, QWidget* parent)
       picture_(MakeBoardPicture()), miniature_(MakePreviewPicture())
 {
     setObjectName(QStringLiteral("EdytorPlansz"));
+    keptBoards_ = Boards();
     CreateControls();
     RetranslateUi();
     Choose(PaletteEntry::Code1);
@@ -444,6 +445,7 @@ void TEdytorPlansz::changeEvent(QEvent* event)
 void TEdytorPlansz::SetBoards(std::vector<TBoard> boards)
 {
     editing_.SetBoards(std::move(boards));
+    keptBoards_ = Boards();
     Refresh();
 }
 
@@ -744,11 +746,37 @@ void TEdytorPlansz::WriteSet(const QString& name)
         return;
     }
     setName_ = name;
+    keptBoards_ = Boards();
     WriteTestEvent(QStringLiteral("saved set %1").arg(name));
     emit SetSaved(name);
 }
 
+bool TEdytorPlansz::HasUnsavedChanges() const { return Boards() != keptBoards_; }
+
 void TEdytorPlansz::OpenSet(const QString& name)
+{
+    if (HasUnsavedChanges())
+        AskToDiscard(name);
+    else
+        LoadSet(name);
+}
+
+// Opening a set replaces the list, and its undo history with it: boards drawn since the list was
+// last saved or opened are lost unless the player agrees.
+void TEdytorPlansz::AskToDiscard(const QString& name)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Otwórz zestaw"),
+                                tr("Zmian w liście plansz nie zapisano. Otworzyć zestaw „%1” i porzucić je?").arg(name),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("DiscardChanges"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    connect(box->button(QMessageBox::Yes), &QAbstractButton::clicked, this,
+            [this, name] { Guarded([this, name] { LoadSet(name); }); });
+    box->open();
+}
+
+void TEdytorPlansz::LoadSet(const QString& name)
 {
     boards::BoardList set;
     try {

@@ -113,7 +113,10 @@ public:
     // What the set buttons do once the player has given a name. A list with errors is refused
     // with them; an existing set is replaced only once the player agrees ("OverwriteSet").
     void SaveSet(const QString& name);
+    // Asks first ("DiscardChanges") while the list holds changes not saved since it was last
+    // saved, opened or given.
     void OpenSet(const QString& name);
+    bool HasUnsavedChanges() const;
     // The name of the set saved or opened last; empty before.
     const QString& SetName() const { return setName_; }
 
@@ -178,6 +181,8 @@ private:
     void AskForSetToOpen();
     void AskToReplace(const QString& name);
     void WriteSet(const QString& name);
+    void AskToDiscard(const QString& name);
+    void LoadSet(const QString& name);
     enum class SetAction { Save, Open };
     void ShowSetRefusal(SetAction action, const QString& why);
 
@@ -196,6 +201,7 @@ private:
     QImage picture_;
     QImage miniature_;
     QString setName_;
+    std::vector<TBoard> keptBoards_; // the list as last saved, opened or given
 };
 
 } // namespace obrotki

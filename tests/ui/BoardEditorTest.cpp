@@ -522,6 +522,43 @@ TEST_F(BoardEditor, ASetIsReplacedOnlyWhenThePlayerAgrees)
     EXPECT_EQ(game.State().round.Target, TwoBoards()[1]) << "practice draws from the new boards";
 }
 
+// Opening a set over boards drawn since the list was last saved or opened asks first: the list's
+// undo history goes with it.
+TEST_F(BoardEditor, OpeningASetOverUnsavedBoardsAsksFirst)
+{
+    editor->SetBoards(TwoBoards());
+    SaveAs("Moje");
+    const auto openMoje = [this] {
+        WindowKey(Qt::Key_O);
+        auto* open = Shown<QInputDialog>("OpenSetDialog");
+        ASSERT_TRUE(open);
+        QTest::keyClick(open->findChild<QComboBox*>(), Qt::Key_Return);
+    };
+    ASSERT_TRUE(editor->Editing().Paint(3, 3, TCell{1, '5'}));
+    editor->Refresh();
+    ASSERT_TRUE(editor->HasUnsavedChanges());
+    const std::vector<TBoard> drawn = editor->Boards();
+
+    openMoje();
+    QMessageBox* keep = Shown<QMessageBox>("DiscardChanges");
+    ASSERT_TRUE(keep);
+    EXPECT_EQ(keep->text(), "Zmian w liście plansz nie zapisano. Otworzyć zestaw „Moje” i porzucić je?");
+    keep->button(QMessageBox::No)->click();
+    EXPECT_EQ(editor->Boards(), drawn) << "the drawn boards stay";
+
+    openMoje();
+    QMessageBox* discard = Shown<QMessageBox>("DiscardChanges");
+    ASSERT_TRUE(discard);
+    discard->button(QMessageBox::Yes)->click();
+    EXPECT_EQ(editor->Boards(), TwoBoards());
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+
+    openMoje(); // nothing to lose: opened at once
+    const auto* asked = editor->findChild<QMessageBox*>("DiscardChanges");
+    EXPECT_TRUE(!asked || !asked->isVisible());
+    EXPECT_EQ(editor->Boards(), TwoBoards());
+}
+
 TEST_F(BoardEditor, SpeaksEnglish)
 {
     ApplyLanguage(Language::English);
