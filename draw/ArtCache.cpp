@@ -16,8 +16,25 @@ const QImage& ArtCache::SpriteSheet(int tileSize, bool colourMarks)
     auto found = sheets_.find(key);
     if (found != sheets_.end())
         return found->second;
-    QImage sheet = colourMarks ? WithColourMarks(SpriteSheet(tileSize, false)) : SpriteSheetArt(tileSize);
+    QImage sheet = colourMarks ? WithColourMarks(SpriteSheet(tileSize, false)) : TakePreparedOrDraw(tileSize);
     return sheets_.emplace(key, std::move(sheet)).first->second;
+}
+
+void ArtCache::PrepareSpriteSheet(int tileSize)
+{
+    if (sheets_.count({tileSize, false}) || preparing_.count(tileSize))
+        return;
+    preparing_.emplace(tileSize, std::async(std::launch::async, [tileSize] { return SpriteSheetArt(tileSize); }));
+}
+
+QImage ArtCache::TakePreparedOrDraw(int tileSize)
+{
+    auto prepared = preparing_.find(tileSize);
+    if (prepared == preparing_.end())
+        return SpriteSheetArt(tileSize);
+    QImage sheet = prepared->second.get();
+    preparing_.erase(prepared);
+    return sheet;
 }
 
 const QImage& ArtCache::Ornament(double scale)

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <future>
 #include <map>
 #include <utility>
 
@@ -19,11 +20,17 @@ public:
     // The sprite sheet for tiles `tileSize` pixels square (SpriteSheetArt), with the colour
     // marks or without.
     const QImage& SpriteSheet(int tileSize, bool colourMarks);
+    // Starts drawing the sprite sheet for `tileSize` on another thread, so that the first
+    // SpriteSheet() of that size finds it drawn, or waits only for the rest of it.
+    void PrepareSpriteSheet(int tileSize);
     // The ornament drawn at `scale` (OrnamentArt), kept by its size.
     const QImage& Ornament(double scale);
 
 private:
+    QImage TakePreparedOrDraw(int tileSize);
+
     std::map<std::pair<int, bool>, QImage> sheets_;
+    std::map<int, std::future<QImage>> preparing_;
     std::map<std::pair<int, int>, QImage> ornaments_;
 };
 

@@ -288,6 +288,9 @@ void TForm1::CreateControls(QWidget* client)
     Image1 = new TImage(Panel1, "Image1");
     Place(*Image1, {1, 1, kPreviewSize, kPreviewSize});
     sharp_ = new SharpPictures(*this, *Im2, *Image1, *Image2);
+    // The remembered size's sprites are drawn on the other core while the window is built.
+    if (const SizeSetting size = SizeFromCode(game_.SizeChosen()); size != SizeSetting::FitScreen)
+        sharp_->Prepare(ScaleOf(size) * devicePixelRatioF());
 
     Cursor = new JunctionCursor(client);
     CreatePauseCovers(client);

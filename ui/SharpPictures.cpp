@@ -65,6 +65,12 @@ void SharpPictures::WatchScreen()
     Redraw();
 }
 
+void SharpPictures::Prepare(double scale)
+{
+    if (!IsHundredPercent(scale))
+        art_.PrepareSpriteSheet(BoardGeometry::At(scale).spriteSize);
+}
+
 void SharpPictures::Redraw()
 {
     DrawBoard();

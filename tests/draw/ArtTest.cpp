@@ -5,6 +5,8 @@
 // The pictures drawn at run time: at their own size they are the embedded files pixel for
 // pixel, and at a larger size they are drawn anew, not enlarged.
 
+#include "draw/ArtCache.h"
+#include "draw/ColourMarks.h"
 #include "draw/IconArt.h"
 #include "draw/OrnamentArt.h"
 #include "draw/Pictures.h"
@@ -86,6 +88,16 @@ TEST(Art, ShapesKeepTheirPlacesAtEverySize)
         EXPECT_EQ(sheet.pixel(9 * tile + tile / 2, tile - unit), 0xFF000000u) << tile;
         EXPECT_NE(sheet.pixel(9 * tile + tile / 2, tile - unit - 1), 0xFF000000u) << tile;
     }
+}
+
+// A sheet drawn ahead on another thread is the sheet drawn when asked, with the marks too.
+TEST(Art, ASpriteSheetPreparedAheadIsTheOneDrawnWhenAsked)
+{
+    ArtCache art;
+    art.PrepareSpriteSheet(60);
+    art.PrepareSpriteSheet(60); // once is enough
+    EXPECT_EQ(art.SpriteSheet(60, true), WithColourMarks(SpriteSheetArt(60)));
+    EXPECT_EQ(art.SpriteSheet(60, false), SpriteSheetArt(60));
 }
 
 } // namespace
