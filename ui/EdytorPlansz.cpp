@@ -726,14 +726,20 @@ void TEdytorPlansz::SaveSet(const QString& name)
 
 void TEdytorPlansz::AskToReplace(const QString& name)
 {
-    auto* box = new QMessageBox(QMessageBox::Question, tr("Zapisz zestaw"),
-                                tr("Zestaw „%1” już jest w folderze Zestawy. Zastąpić go?").arg(name),
-                                QMessageBox::Yes | QMessageBox::No, this);
-    box->setObjectName(QStringLiteral("OverwriteSet"));
+    AskBeforeLosing(tr("Zapisz zestaw"), tr("Zestaw „%1” już jest w folderze Zestawy. Zastąpić go?").arg(name),
+                    QStringLiteral("OverwriteSet"), [this, name] { WriteSet(name); });
+}
+
+// A question whose "Yes" loses something: "No" is the default, and the window goes on at once.
+void TEdytorPlansz::AskBeforeLosing(const QString& title, const QString& question, const QString& objectName,
+                                     std::function<void()> onYes)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(objectName);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setDefaultButton(QMessageBox::No);
     connect(box->button(QMessageBox::Yes), &QAbstractButton::clicked, this,
-            [this, name] { Guarded([this, name] { WriteSet(name); }); });
+            [onYes = std::move(onYes)] { Guarded(onYes); });
     box->open();
 }
 
@@ -765,15 +771,9 @@ void TEdytorPlansz::OpenSet(const QString& name)
 // last saved or opened are lost unless the player agrees.
 void TEdytorPlansz::AskToDiscard(const QString& name)
 {
-    auto* box = new QMessageBox(QMessageBox::Question, tr("Otwórz zestaw"),
-                                tr("Zmian w liście plansz nie zapisano. Otworzyć zestaw „%1” i porzucić je?").arg(name),
-                                QMessageBox::Yes | QMessageBox::No, this);
-    box->setObjectName(QStringLiteral("DiscardChanges"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setDefaultButton(QMessageBox::No);
-    connect(box->button(QMessageBox::Yes), &QAbstractButton::clicked, this,
-            [this, name] { Guarded([this, name] { LoadSet(name); }); });
-    box->open();
+    AskBeforeLosing(tr("Otwórz zestaw"),
+                    tr("Zmian w liście plansz nie zapisano. Otworzyć zestaw „%1” i porzucić je?").arg(name),
+                    QStringLiteral("DiscardChanges"), [this, name] { LoadSet(name); });
 }
 
 void TEdytorPlansz::LoadSet(const QString& name)

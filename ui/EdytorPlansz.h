@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -182,6 +183,8 @@ private:
     void AskToReplace(const QString& name);
     void WriteSet(const QString& name);
     void AskToDiscard(const QString& name);
+    void AskBeforeLosing(const QString& title, const QString& question, const QString& objectName,
+                         std::function<void()> onYes);
     void LoadSet(const QString& name);
     enum class SetAction { Save, Open };
     void ShowSetRefusal(SetAction action, const QString& why);
