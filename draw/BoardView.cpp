@@ -18,10 +18,6 @@ namespace obrotki {
 namespace {
 
 constexpr int kSheetWidth = 10 * kSpriteSize;
-constexpr int kStoneTile = 9; // code 0 takes the last tile
-
-int TileOfCode(int code) { return code == 0 ? kStoneTile : code - 1; }
-
 // The view's pixels addressed directly: QImage::scanLine() checks for sharing on every call,
 // which costs more than copying a sprite row.
 struct Pixels {
@@ -48,6 +44,12 @@ void FillRect(QImage& view, const QRect& rect, QRgb colour)
 }
 
 } // namespace
+
+int SpriteTile(int code)
+{
+    constexpr int kStoneTile = 9;
+    return code == 0 ? kStoneTile : code - 1;
+}
 
 QImage LoadSpriteSheet()
 {
@@ -103,7 +105,7 @@ void BoardPainter::DrawBoardFrame(QImage& view)
 
 void BoardPainter::PickSprite(int code)
 {
-    const int left = TileOfCode(code) * kSpriteSize;
+    const int left = SpriteTile(code) * kSpriteSize;
     const QImage& sheet = marksOn_ ? markedSheet_ : spriteSheet_;
     const Pixels cell(cellBitmap_);
     for (int y = 0; y < kSpriteSize; ++y) {

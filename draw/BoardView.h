@@ -31,6 +31,9 @@ QImage LoadSpriteSheet();
 
 // The sprite code of a cell's text: "0" ... "9" give 0 ... 9; anything else raises ConvertError.
 int CellCode(const std::string& text);
+// The tile of the sprite sheet that shows sprite code `code`: 1 ... 9 the colours in order, 0 the
+// stone, which is the last tile.
+int SpriteTile(int code);
 
 // Paints boards into a view picture from the sprite sheet, passing every sprite through the
 // 30 x 30 scratch bitmap CellBitmap. The view is a picture from MakeBoardPicture: sprites and

@@ -13,10 +13,6 @@ namespace obrotki {
 
 namespace {
 
-constexpr int kStoneTile = 9; // code 0 takes the last tile
-
-int TileOfCode(int code) { return code == 0 ? kStoneTile : code - 1; }
-
 void DrawFrame(QPainter& painter, const BoardGeometry& at, int row, int col)
 {
     const QRect outer(at.CellStart(col), at.CellStart(row), at.frameSize, at.frameSize);
@@ -32,7 +28,7 @@ void PaintCell(QPainter& painter, const TCell& cell, const QImage& sheet, const 
 {
     if (cell.IsEmptyLooking())
         return;
-    const int tile = TileOfCode(CellCode(cell.Text()));
+    const int tile = SpriteTile(CellCode(cell.Text()));
     painter.drawImage(QPoint(at.SpriteStart(c), at.SpriteStart(r)), sheet,
                       QRect(tile * at.spriteSize, 0, at.spriteSize, at.spriteSize));
     DrawFrame(painter, at, r, c);

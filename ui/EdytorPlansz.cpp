@@ -581,7 +581,7 @@ void TEdytorPlansz::DrawPaletteForScreen()
         const TCell cell = CellOf(entry);
         QIcon icon(QPixmap::fromImage(PaletteIcon(entry, painter_)));
         if (!cell.IsEmptyLooking() && !qFuzzyCompare(paletteRatio_, 1.0)) {
-            const int tile = cell.Char == '0' ? 9 : cell.Char - '1'; // the stone takes the last tile
+            const int tile = SpriteTile(CellCode(cell.Text()));
             QPixmap sharp = QPixmap::fromImage(art_.SpriteSheet(tileSize, false).copy(tile * tileSize, 0, tileSize, tileSize));
             sharp.setDevicePixelRatio(paletteRatio_);
             icon.addPixmap(sharp);

@@ -6,7 +6,6 @@
 
 #include "draw/Pictures.h"
 #include "draw/Preview.h"
-#include "draw/Scale.h"
 #include "records/Names.h"
 #include "resources/ResourcePaths.h"
 #include "ui/BoardOfTheDay.h"
@@ -129,6 +128,10 @@ TForm1::TForm1(Game& game, QWidget* parent)
     codes_ = new ScrambleCodes(game_, *this);
     daily_ = new BoardOfTheDayWindows(game_, *this);
     CreateMenu();
+    // The menus open as windows of their own, which take no font from the main window: each is
+    // laid out with the toolkit's menu font, which the size then scales like any other.
+    for (QMenu* menu : findChildren<QMenu*>())
+        SetLayoutFont(*menu, QApplication::font(menu));
     RetranslateUi();
     // Placing the controls at the remembered size also fixes the window's size.
     ShowAtSize(SizeFromCode(game_.SizeChosen()));
@@ -656,22 +659,6 @@ void TForm1::LayoutScaleChanged()
     }
     sharp_->Redraw();
     SizeHistoryWindow();
-    ScaleMenus();
-}
-
-// The menus open as windows of their own, which take no font from the main window: each gets the
-// toolkit's menu font at the layout's scale, which at 100 % is that font unchanged.
-void TForm1::ScaleMenus()
-{
-    const double scale = LayoutScale(*this);
-    for (QMenu* menu : findChildren<QMenu*>()) {
-        QFont font = QApplication::font(menu);
-        if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * scale);
-        else
-            font.setPixelSize(ScaledLength(font.pixelSize(), scale));
-        menu->setFont(font);
-    }
 }
 
 void TForm1::SizeHistoryWindow()

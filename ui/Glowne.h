@@ -223,7 +223,6 @@ private:
     void ShowAtSize(SizeSetting setting);
     // The history window's size follows the layout's scale; the player may resize it besides.
     void SizeHistoryWindow();
-    void ScaleMenus();
     // The largest scale at which the window fits its screen's available area.
     double ScaleFittingTheScreen() const;
     // The window's fixed size: its client area and the menu bar above it.

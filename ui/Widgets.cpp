@@ -157,10 +157,8 @@ void TImage::paintEvent(QPaintEvent*)
                         sharpPicture_.bytesPerLine(), sharpPicture_.format());
         onScreen.setDevicePixelRatio(devicePixelRatioF());
         painter.drawImage(0, 0, onScreen);
-    } else if (!picture_.isNull() && layoutScale == 1) {
-        painter.drawImage(0, 0, picture_); // without smoothing: sprites and frames stay crisp
     } else if (!picture_.isNull()) {
-        // Without smoothing: sprites and frames stay crisp.
+        // Without smoothing: sprites and frames stay crisp. At 100 % the picture is drawn as it is.
         painter.drawImage(QRect(QPoint(), QSize(ScaledLength(picture_.width(), layoutScale),
                                                 ScaledLength(picture_.height(), layoutScale))),
                           picture_);
