@@ -4,6 +4,7 @@
 
 #include "draw/ArtCache.h"
 
+#include "draw/BoardView.h"
 #include "draw/ColourMarks.h"
 #include "draw/OrnamentArt.h"
 #include "draw/SpriteArt.h"
@@ -20,11 +21,15 @@ const QImage& ArtCache::SpriteSheet(int tileSize, bool colourMarks)
     return sheets_.emplace(key, std::move(sheet)).first->second;
 }
 
-void ArtCache::PrepareSpriteSheet(int tileSize)
+void ArtCache::PrepareBoardView(int tileSize, int viewSize)
 {
     if (sheets_.count({tileSize, false}) || preparing_.count(tileSize))
         return;
-    preparing_.emplace(tileSize, std::async(std::launch::async, [tileSize] { return SpriteSheetArt(tileSize); }));
+    preparing_.emplace(tileSize, std::async(std::launch::async, [tileSize, viewSize] {
+                           QImage emptyView(viewSize, viewSize, QImage::Format_RGB32);
+                           emptyView.fill(kBackground);
+                           return BoardViewArt{SpriteSheetArt(tileSize), std::move(emptyView)};
+                       }));
 }
 
 QImage ArtCache::TakePreparedOrDraw(int tileSize)
@@ -32,9 +37,20 @@ QImage ArtCache::TakePreparedOrDraw(int tileSize)
     auto prepared = preparing_.find(tileSize);
     if (prepared == preparing_.end())
         return SpriteSheetArt(tileSize);
-    QImage sheet = prepared->second.get();
+    BoardViewArt art = prepared->second.get();
     preparing_.erase(prepared);
-    return sheet;
+    emptyViews_.insert_or_assign(art.emptyView.width(), std::move(art.emptyView));
+    return std::move(art.sheet);
+}
+
+QImage ArtCache::TakeEmptyBoardView(int viewSize)
+{
+    auto found = emptyViews_.find(viewSize);
+    if (found == emptyViews_.end())
+        return {};
+    QImage view = std::move(found->second);
+    emptyViews_.erase(found);
+    return view;
 }
 
 const QImage& ArtCache::Ornament(double scale)

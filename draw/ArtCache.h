@@ -20,17 +20,28 @@ public:
     // The sprite sheet for tiles `tileSize` pixels square (SpriteSheetArt), with the colour
     // marks or without.
     const QImage& SpriteSheet(int tileSize, bool colourMarks);
-    // Starts drawing the sprite sheet for `tileSize` on another thread, so that the first
-    // SpriteSheet() of that size finds it drawn, or waits only for the rest of it.
-    void PrepareSpriteSheet(int tileSize);
+    // Starts making, on another thread, what the first board view at a new size needs: the
+    // sprite sheet for `tileSize`, so that the first SpriteSheet() of that size finds it drawn
+    // (or waits only for the rest of it), and an empty view `viewSize` pixels square, whose
+    // memory is then already filled (four times the pixels at 200 %, slow to touch first).
+    void PrepareBoardView(int tileSize, int viewSize);
+    // The empty view prepared for `viewSize`, in the board's background colour; a null image
+    // when none was prepared, or it was taken already.
+    QImage TakeEmptyBoardView(int viewSize);
     // The ornament drawn at `scale` (OrnamentArt), kept by its size.
     const QImage& Ornament(double scale);
 
 private:
+    struct BoardViewArt {
+        QImage sheet;
+        QImage emptyView;
+    };
     QImage TakePreparedOrDraw(int tileSize);
 
     std::map<std::pair<int, bool>, QImage> sheets_;
-    std::map<int, std::future<QImage>> preparing_;
+    std::map<int, std::future<BoardViewArt>> preparing_;
+    // Empty views made ahead, by their width.
+    std::map<int, QImage> emptyViews_;
     std::map<std::pair<int, int>, QImage> ornaments_;
 };
 

@@ -70,30 +70,53 @@ constexpr int kFewestSamples = 2;          // samples per pixel along each axis,
 const Vec3 kLight = Normalised({-1.0, -1.0, 1.25});
 const Vec3 kHalfway = Normalised({kLight.x, kLight.y, kLight.z + 1.0});
 
+// How one sample point of a button is lit; the same for every face colour, so a sheet works it
+// out once for its nine buttons.
+struct SampleLight {
+    enum class Where { Outside, Face, Bevel };
+    Where where = Where::Outside;
+    double lit = 0;      // the bevel's diffuse light, over that of the flat face
+    double specular = 0; // the bevel's highlight
+};
+
 // The bevel ring is a rounded slope: its normal tilts away from the centre, more so towards
 // the rim, so the upper-left part catches the light and the lower-right part falls into shadow.
-Colour BevelColour(Colour face, double dx, double dy, double r)
+SampleLight BevelLight(double dx, double dy, double r)
 {
     const double s = (r - kFaceRadius) / (kOuterRadius - kFaceRadius);
     const double tilt = kFaceEdgeTilt + (kRimSlope - kFaceEdgeTilt) * s * s * (1.6 - 0.6 * s);
     const Vec3 normal{dx / r * std::sin(tilt), dy / r * std::sin(tilt), std::cos(tilt)};
-
     const double lit = std::max(0.0, Dot(normal, kLight)) / kLight.z;
-    Colour colour = lit >= 1.0 ? Mix(face, kWhite, (lit - 1.0) * kLightenGain) : Scale(face, lit);
     const double specular = kSpecularStrength * std::pow(std::max(0.0, Dot(normal, kHalfway)), kShininess);
-    return Mix(colour, kWhite, std::min(1.0, specular));
+    return {SampleLight::Where::Bevel, lit, specular};
 }
 
-// Colour of the button at one point in units, or nothing outside it.
-bool ButtonSample(Colour face, double x, double y, Colour& colour)
+// The light at one point in units.
+SampleLight LightAt(double x, double y)
 {
     const double dx = x - kButtonCentre;
     const double dy = y - kButtonCentre;
     const double r = std::hypot(dx, dy);
     if (r > kOuterRadius)
-        return false;
-    colour = r <= kFaceRadius ? face : BevelColour(face, dx, dy, r);
-    return true;
+        return {};
+    if (r <= kFaceRadius)
+        return {SampleLight::Where::Face};
+    return BevelLight(dx, dy, r);
+}
+
+Colour Shade(Colour face, Colour background, const SampleLight& light)
+{
+    switch (light.where) {
+    case SampleLight::Where::Outside:
+        return background;
+    case SampleLight::Where::Face:
+        return face;
+    case SampleLight::Where::Bevel:
+        break;
+    }
+    const Colour colour =
+        light.lit >= 1.0 ? Mix(face, kWhite, (light.lit - 1.0) * kLightenGain) : Scale(face, light.lit);
+    return Mix(colour, kWhite, std::min(1.0, light.specular));
 }
 
 // Larger tiles take fewer samples per pixel, so every size takes about as many per unit.
@@ -115,41 +138,67 @@ std::pair<double, double> PixelReach(const Tile& tile, int px, int py)
     return {std::hypot(nearX, nearY), std::hypot(farX, farY)};
 }
 
-QRgb ButtonPixel(Colour face, const Tile& tile, int samples, int px, int py)
+using FaceColours = std::array<Colour, kButtonTiles>;
+using ButtonPixels = std::array<QRgb, kButtonTiles>;
+
+// Pixel (px, py) of each of the nine buttons, averaged over samples spread evenly across it.
+ButtonPixels SampledPixels(const FaceColours& faces, const Tile& tile, int samples, int px, int py)
 {
     const Colour background = FromRgb(kTileBackground);
+    std::vector<SampleLight> lights;
+    lights.reserve(std::size_t(samples) * samples);
+    for (int sy = 0; sy < samples; ++sy)
+        for (int sx = 0; sx < samples; ++sx)
+            lights.push_back(LightAt((px + (sx + 0.5) / samples) / tile.unit, (py + (sy + 0.5) / samples) / tile.unit));
+    ButtonPixels pixels{};
+    for (int index = 0; index < kButtonTiles; ++index) {
+        Colour sum;
+        for (const SampleLight& light : lights) {
+            const Colour sample = Shade(faces[index], background, light);
+            sum = {sum.r + sample.r, sum.g + sample.g, sum.b + sample.b};
+        }
+        pixels[index] = ToRgb(Scale(sum, 1.0 / (samples * samples)));
+    }
+    return pixels;
+}
+
+ButtonPixels ButtonPixel(const FaceColours& faces, const Tile& tile, int samples, int px, int py)
+{
+    ButtonPixels pixels{};
     // A pixel wholly on the flat face or wholly outside the button is one colour: every sample
     // would be the same.
     const auto [nearest, farthest] = PixelReach(tile, px, py);
-    if (farthest < kFaceRadius)
-        return ToRgb(face);
-    if (nearest > kOuterRadius)
-        return ToRgb(background);
+    if (farthest < kFaceRadius) {
+        for (int index = 0; index < kButtonTiles; ++index)
+            pixels[index] = ToRgb(faces[index]);
+        return pixels;
+    }
+    if (nearest > kOuterRadius) {
+        pixels.fill(ToRgb(FromRgb(kTileBackground)));
+        return pixels;
+    }
     // Inside the bevel the colour changes smoothly, so a larger tile samples such pixels more
     // sparsely; the rim and the face's edge keep every sample. The embedded size samples every
     // pixel alike, as its file was made.
     if (tile.unit > 1 && nearest > kFaceRadius && farthest < kOuterRadius)
         samples = kFewestSamples;
-    Colour sum;
-    for (int sy = 0; sy < samples; ++sy) {
-        for (int sx = 0; sx < samples; ++sx) {
-            const double x = (px + (sx + 0.5) / samples) / tile.unit;
-            const double y = (py + (sy + 0.5) / samples) / tile.unit;
-            Colour sample = background;
-            ButtonSample(face, x, y, sample);
-            sum = {sum.r + sample.r, sum.g + sample.g, sum.b + sample.b};
-        }
-    }
-    return ToRgb(Scale(sum, 1.0 / (samples * samples)));
+    return SampledPixels(faces, tile, samples, px, py);
 }
 
-void DrawButton(QImage& sheet, const Tile& tile, int index, QRgb faceRgb)
+// The nine buttons side by side from the left of the sheet.
+void DrawButtons(QImage& sheet, const Tile& tile)
 {
-    const Colour face = FromRgb(faceRgb);
+    FaceColours faces;
+    std::transform(kFaceColours.begin(), kFaceColours.end(), faces.begin(), FromRgb);
     const int samples = SamplesPerPixel(tile);
-    for (int y = 0; y < tile.size; ++y)
-        for (int x = 0; x < tile.size; ++x)
-            sheet.setPixel(index * tile.size + x, y, ButtonPixel(face, tile, samples, x, y));
+    for (int y = 0; y < tile.size; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(sheet.scanLine(y));
+        for (int x = 0; x < tile.size; ++x) {
+            const ButtonPixels pixels = ButtonPixel(faces, tile, samples, x, y);
+            for (int index = 0; index < kButtonTiles; ++index)
+                line[index * tile.size + x] = pixels[index];
+        }
+    }
 }
 
 // ---- Stone tile ----------------------------------------------------------------------------
@@ -251,8 +300,7 @@ QImage SpriteSheetArt(int tileSize)
 {
     const Tile tile(tileSize);
     QImage sheet(kArtTileCount * tileSize, tileSize, QImage::Format_RGB32);
-    for (int index = 0; index < kButtonTiles; ++index)
-        DrawButton(sheet, tile, index, kFaceColours[index]);
+    DrawButtons(sheet, tile);
     DrawStone(sheet, tile, kStoneTile);
     return sheet;
 }

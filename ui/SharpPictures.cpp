@@ -67,8 +67,10 @@ void SharpPictures::WatchScreen()
 
 void SharpPictures::Prepare(double scale)
 {
-    if (!IsHundredPercent(scale))
-        art_.PrepareSpriteSheet(BoardGeometry::At(scale).spriteSize);
+    if (IsHundredPercent(scale))
+        return;
+    const BoardGeometry at = BoardGeometry::At(scale);
+    art_.PrepareBoardView(at.spriteSize, at.viewSize);
 }
 
 void SharpPictures::Redraw()
@@ -90,6 +92,8 @@ void SharpPictures::DrawBoard()
     const BoardGeometry at = BoardGeometry::At(scale);
     const QImage& sheet = art_.SpriteSheet(at.spriteSize, colourMarks_);
     QImage& view = board_.SharpPicture();
+    if (view.isNull())
+        view = art_.TakeEmptyBoardView(at.viewSize);
     const bool sameView = drawn_ && drawn_->scale == scale && drawn_->colourMarks == colourMarks_ && !view.isNull();
     try {
         if (sameView)

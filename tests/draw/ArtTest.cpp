@@ -6,6 +6,7 @@
 // pixel, and at a larger size they are drawn anew, not enlarged.
 
 #include "draw/ArtCache.h"
+#include "draw/BoardView.h"
 #include "draw/ColourMarks.h"
 #include "draw/IconArt.h"
 #include "draw/OrnamentArt.h"
@@ -90,14 +91,21 @@ TEST(Art, ShapesKeepTheirPlacesAtEverySize)
     }
 }
 
-// A sheet drawn ahead on another thread is the sheet drawn when asked, with the marks too.
-TEST(Art, ASpriteSheetPreparedAheadIsTheOneDrawnWhenAsked)
+// A sheet drawn ahead on another thread is the sheet drawn when asked, with the marks too; the
+// empty view made beside it is the background, handed out once.
+TEST(Art, ABoardViewPreparedAheadIsTheOneDrawnWhenAsked)
 {
     ArtCache art;
-    art.PrepareSpriteSheet(60);
-    art.PrepareSpriteSheet(60); // once is enough
+    EXPECT_TRUE(art.TakeEmptyBoardView(892).isNull());
+    art.PrepareBoardView(60, 892);
+    art.PrepareBoardView(60, 892); // once is enough
     EXPECT_EQ(art.SpriteSheet(60, true), WithColourMarks(SpriteSheetArt(60)));
     EXPECT_EQ(art.SpriteSheet(60, false), SpriteSheetArt(60));
+
+    QImage background(892, 892, QImage::Format_RGB32);
+    background.fill(kBackground);
+    EXPECT_EQ(art.TakeEmptyBoardView(892), background);
+    EXPECT_TRUE(art.TakeEmptyBoardView(892).isNull());
 }
 
 } // namespace
