@@ -88,10 +88,9 @@ QFont ScaledFont(QFont font, double scale)
     return font;
 }
 
-bool IsSimulatedBold(const QFont& font)
-{
-    return font.bold() && font.family() == QLatin1String(kBitmapFamily);
-}
+bool IsClassicFace(const QFont& font) { return font.family() == QLatin1String(kBitmapFamily); }
+
+bool IsSimulatedBold(const QFont& font) { return font.bold() && IsClassicFace(font); }
 
 void DrawFontText(QPainter& painter, const QRect& rect, int alignment, const QString& text)
 {

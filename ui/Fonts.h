@@ -24,6 +24,9 @@ QFont ObrotkiFont(int pixelSize = kCharacterHeight, bool bold = false);
 // below it, the scalable face closest to it in width stands in.
 QFont ScaledFont(QFont font, double scale);
 
+// Whether the font is the classic face, whose lines the 100 % layout's heights were made for.
+bool IsClassicFace(const QFont& font);
+
 // The bitmap face has no bold cut. Like the classic raster renderer, bold text in it is drawn
 // twice, one pixel apart, with each character one pixel wider; Qt alone would show it regular.
 bool IsSimulatedBold(const QFont& font);

@@ -12,10 +12,13 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <utility>
 
@@ -82,6 +85,48 @@ const char* const kHelpText[] = {
     QT_TRANSLATE_NOOP("obrotki::TForm2", "* tylko na wylosowanej planszy"),
 };
 
+// A text that shows only whole lines. The view's height is the layout's, made for the classic
+// face's lines; another face's lines (at another size, or where the classic face is missing)
+// are a little shorter or taller, and the view would show the top of a line cut through at its
+// foot. That part is painted over with the text's background.
+class WholeLinesView : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPlainTextEdit::paintEvent(event);
+        if (IsClassicFace(font()))
+            return;
+        const double cut = CutLineTop();
+        if (cut < viewport()->height())
+            QPainter(viewport()).fillRect(QRectF(0, cut, viewport()->width(), viewport()->height() - cut),
+                                          palette().color(QPalette::Base));
+    }
+
+private:
+    // Where the first line that does not fit whole begins, in the view; its height when every
+    // line shown fits.
+    double CutLineTop() const
+    {
+        const double bottom = viewport()->height();
+        const QPointF offset = contentOffset();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            const double top = blockBoundingGeometry(block).translated(offset).top();
+            if (top >= bottom)
+                break;
+            const QTextLayout& lines = *block.layout();
+            for (int i = 0; i < lines.lineCount(); ++i) {
+                const QRectF line = lines.lineAt(i).rect().translated(0, top);
+                if (line.bottom() > bottom)
+                    return line.top();
+            }
+        }
+        return bottom;
+    }
+};
+
 } // namespace
 
 TForm2::TForm2(QWidget* mainWindow)
@@ -116,7 +161,7 @@ void TForm2::CreateBevel()
 
 void TForm2::CreateMemo()
 {
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new WholeLinesView(this);
     Memo1->setObjectName("Memo1");
     Place(*Memo1, kMemoGeometry);
     Memo1->setFrameShape(QFrame::NoFrame);

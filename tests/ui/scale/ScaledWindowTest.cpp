@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -266,6 +267,33 @@ TEST_F(ScaledWindow, TheSecondaryWindowsAndTheirPlacesFollowTheSize)
     EXPECT_EQ(statistics.size(), QSize(314, 390));
     EXPECT_EQ(statistics.Grid->geometry(), QRect(12, 39, 290, 302));
     statistics.hide();
+}
+
+// The help shows its first screen's lines whole at every size, and nothing of a line cut
+// through at its foot: the face that stands in for the classic one has lines of another height
+// than the layout was made for.
+TEST_F(ScaledWindow, TheHelpShowsNoLineCutThroughAtItsFoot)
+{
+    TForm2& help = window->HelpWindow();
+    for (const Size& size : kSizes) {
+        (window.get()->*size.action)->trigger();
+        help.Present();
+        QPlainTextEdit& memo = *help.Memo1;
+        const int viewHeight = memo.viewport()->height();
+        // The foot of the last line that fits whole.
+        int lastWholeBottom = 0;
+        for (QTextCursor line(memo.document()); memo.cursorRect(line).bottom() <= viewHeight;) {
+            lastWholeBottom = memo.cursorRect(line).bottom();
+            if (!line.movePosition(QTextCursor::Down))
+                break;
+        }
+        const QImage shown = Shown(*memo.viewport());
+        const QRgb background = memo.palette().color(QPalette::Base).rgb();
+        for (int y = int(std::ceil((lastWholeBottom + 1) * ratio)); y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), background) << "text at (" << x << ", " << y << ") at " << size.scale;
+        help.hide();
+    }
 }
 
 // Text is set at the size, not enlarged: the classic face has one size, so a scalable face
