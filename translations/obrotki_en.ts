@@ -451,6 +451,14 @@
         <source>Zmian w liście plansz nie zapisano. Otworzyć zestaw „%1” i porzucić je?</source>
         <translation>The list of boards has changes that were not saved. Open the set “%1” and discard them?</translation>
     </message>
+    <message>
+        <source>Zamknij grę</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Zmian w liście plansz nie zapisano. Zamknąć grę i porzucić je?</source>
+        <translation>The list of boards has changes that were not saved. Quit the game and discard them?</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TFStat</name>

@@ -759,6 +759,22 @@ void TEdytorPlansz::WriteSet(const QString& name)
 
 bool TEdytorPlansz::HasUnsavedChanges() const { return Boards() != keptBoards_; }
 
+void TEdytorPlansz::QuitWhenAllowed(std::function<void()> quit)
+{
+    if (!HasUnsavedChanges()) {
+        quit();
+        return;
+    }
+    show();
+    raise();
+    // Quitting closes every window first, and the main window stays open while boards are unsaved.
+    AskBeforeLosing(tr("Zamknij grę"), tr("Zmian w liście plansz nie zapisano. Zamknąć grę i porzucić je?"),
+                    QStringLiteral("QuitOverUnsaved"), [this, quit = std::move(quit)] {
+                        keptBoards_ = Boards();
+                        quit();
+                    });
+}
+
 void TEdytorPlansz::OpenSet(const QString& name)
 {
     if (HasUnsavedChanges())

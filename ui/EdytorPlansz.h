@@ -118,6 +118,9 @@ public:
     // saved, opened or given.
     void OpenSet(const QString& name);
     bool HasUnsavedChanges() const;
+    // Quitting the game loses the list: `quit` runs at once when the list holds nothing unsaved,
+    // and otherwise once the player agrees ("QuitOverUnsaved").
+    void QuitWhenAllowed(std::function<void()> quit);
     // The name of the set saved or opened last; empty before.
     const QString& SetName() const { return setName_; }
 

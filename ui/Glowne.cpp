@@ -729,6 +729,11 @@ void TForm1::ReportMissingData()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (editor_ && editor_->HasUnsavedChanges()) {
+        event->ignore();
+        Zamknij1Click();
+        return;
+    }
     painter_.reset();
     QMainWindow::closeEvent(event);
 }
@@ -813,7 +818,15 @@ void TForm1::Zestawyplansz1Click() { BoardSetsWindow().Present(); }
 
 void TForm1::Oprogramie1Click() { HelpWindow().Present(); }
 
-void TForm1::Zamknij1Click() { QCoreApplication::quit(); }
+// The board editor's list lives only as long as the game: the editor asks first while it holds
+// boards not saved.
+void TForm1::Zamknij1Click()
+{
+    if (editor_)
+        editor_->QuitWhenAllowed([] { QCoreApplication::quit(); });
+    else
+        QCoreApplication::quit();
+}
 
 void TForm1::Zdwikiem1Click()
 {

@@ -31,15 +31,18 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Failures show the texts themselves.
@@ -134,8 +137,11 @@ protected:
     {
         Dialog* dialog = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            dialog = editor->findChild<Dialog*>(name);
-            return dialog && dialog->isVisible();
+            // One answered before may wait for its deletion beside it.
+            for (Dialog* candidate : editor->findChildren<Dialog*>(name))
+                if (candidate->isVisible())
+                    dialog = candidate;
+            return dialog != nullptr;
         })) << name;
         return dialog;
     }
@@ -557,6 +563,39 @@ TEST_F(BoardEditor, OpeningASetOverUnsavedBoardsAsksFirst)
     const auto* asked = editor->findChild<QMessageBox*>("DiscardChanges");
     EXPECT_TRUE(!asked || !asked->isVisible());
     EXPECT_EQ(editor->Boards(), TwoBoards());
+}
+
+// The list lives only as long as the game: quitting over boards not saved asks first, from the
+// menu and from the window's close button alike, and "No" keeps the game and the boards.
+TEST_F(BoardEditor, QuittingOverUnsavedBoardsAsksFirst)
+{
+    editor->SetBoards(TwoBoards());
+    ASSERT_TRUE(editor->Editing().Paint(3, 3, TCell{1, '5'}));
+    editor->Refresh();
+    const std::vector<TBoard> drawn = editor->Boards();
+
+    const std::pair<const char*, std::function<void()>> quits[] = {
+        {"Zamknij", [this] { window->Zamknij1->trigger(); }},
+        {"the close button", [this] { EXPECT_FALSE(window->close()); }},
+    };
+    for (const auto& [how, quit] : quits) {
+        SCOPED_TRACE(how);
+        quit();
+        QMessageBox* keep = Shown<QMessageBox>("QuitOverUnsaved");
+        ASSERT_TRUE(keep);
+        EXPECT_EQ(keep->text(), "Zmian w liście plansz nie zapisano. Zamknąć grę i porzucić je?");
+        keep->button(QMessageBox::No)->click();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(editor->Boards(), drawn);
+    }
+
+    // "Yes" ends the game's event loop.
+    QTimer::singleShot(0, window.get(), [this] {
+        window->Zamknij1->trigger();
+        if (QMessageBox* discard = Shown<QMessageBox>("QuitOverUnsaved"))
+            discard->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 TEST_F(BoardEditor, SpeaksEnglish)
