@@ -13,7 +13,6 @@
 #include "tests/support/BoardFiles.h"
 #include "tests/support/TempDir.h"
 
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,8 +28,6 @@ using test::WriteBytes;
 constexpr QPoint kViewOrigin(8, 8);
 constexpr QPoint kMiniatureOrigin(473, 9);
 constexpr int kSolvingJunction = 28;
-
-inline void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 // Polls the screen until the condition holds; a slow machine only makes the test slower.
 template <typename Condition>

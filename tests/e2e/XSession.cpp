@@ -21,9 +21,9 @@ namespace {
 constexpr QSize kClientSize(632, 463);
 constexpr QRgb kOuterFrameLight = 0xFF30B030;
 
-void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
-
 } // namespace
+
+void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 QString Run(const QString& program, const QStringList& arguments, int timeoutMs)
 {

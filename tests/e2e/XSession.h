@@ -22,6 +22,8 @@ namespace obrotki::e2e {
 
 // Runs a command to its end and returns its standard output.
 QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000);
+// The player's own time (thinking, being away), or one step of a poll inside a deadline.
+void Pause(int ms);
 
 class XServer {
 public:
