@@ -121,6 +121,10 @@ TForm1::TForm1(Game& game, QWidget* parent)
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     CreateControls(client);
+    const SizeSetting remembered = SizeFromCode(game_.SizeChosen());
+    // The remembered size's pictures are drawn on the other core while the rest of the window is built.
+    if (remembered != SizeSetting::FitScreen)
+        sharp_->Prepare(ScaleOf(remembered) * devicePixelRatioF());
     aids_ = std::make_unique<SolverAids>(game_, client, JunctionButtons, [this] {
         ShowHelped();
         ShowPar();
@@ -134,7 +138,7 @@ TForm1::TForm1(Game& game, QWidget* parent)
         SetLayoutFont(*menu, QApplication::font(menu));
     RetranslateUi();
     // Placing the controls at the remembered size also fixes the window's size.
-    ShowAtSize(SizeFromCode(game_.SizeChosen()));
+    ShowAtSize(remembered);
 
     EnableCommands(game_.State().phase);
 
@@ -291,9 +295,6 @@ void TForm1::CreateControls(QWidget* client)
     Image1 = new TImage(Panel1, "Image1");
     Place(*Image1, {1, 1, kPreviewSize, kPreviewSize});
     sharp_ = new SharpPictures(*this, *Im2, *Image1, *Image2);
-    // The remembered size's sprites are drawn on the other core while the window is built.
-    if (const SizeSetting size = SizeFromCode(game_.SizeChosen()); size != SizeSetting::FitScreen)
-        sharp_->Prepare(ScaleOf(size) * devicePixelRatioF());
 
     Cursor = new JunctionCursor(client);
     CreatePauseCovers(client);

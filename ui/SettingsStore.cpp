@@ -103,11 +103,7 @@ void SettingsStore::SetPracticeSet(const QString& name) { Write(kPracticeSetKey,
 QString SettingsStore::SizeChosen() const
 {
     const QVariant value = OpenSettings().value(QLatin1String(kSizeKey));
-    const QString code = value.typeId() == QMetaType::QString ? value.toString() : QString();
-    for (const char* known : {"100", "150", "200", "fit"})
-        if (code == QLatin1String(known))
-            return code;
-    return QString();
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
 void SettingsStore::SetSize(const QString& code) { Write(kSizeKey, code); }

@@ -36,8 +36,8 @@ public:
     // The name of the player's own set chosen for practice; empty for the board file's set.
     QString PracticeSetChosen() const;
     void SetPracticeSet(const QString& name);
-    // The size of the windows: "100", "150", "200" or "fit" (the screen's); empty without a
-    // choice, and anything else found in the file is no choice either.
+    // The size of the windows as its code (SizeCode in ui/LayoutScale.h); empty without a
+    // choice. SizeFromCode takes a code it does not know for 100 %.
     QString SizeChosen() const;
     void SetSize(const QString& code);
 };
