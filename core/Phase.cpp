@@ -69,12 +69,28 @@ bool BoardInPlay(Phase phase) { return Allows(phase, PhaseEvent::BoardSolved); }
 
 InputRule TakeIf(bool allowed) { return allowed ? InputRule::Take : InputRule::Drop; }
 
-} // namespace
-
-InputRule RuleOf(Phase phase, Command command)
+// The commands on the board in play; the others start a board, open or close a window or give a
+// code, whatever board there is.
+bool ActsOnTheBoard(Command command)
 {
-    if (const std::optional<Phase> after = NextPhase(phase, PhaseEvent::TimeUp))
-        return BoardInPlay(*after) ? InputRule::Defer : InputRule::Drop;
+    switch (command) {
+    case Command::Turn:
+    case Command::MoveCursor:
+    case Command::TakeBack:
+    case Command::Restart:
+    case Command::Pause:
+    case Command::Help:
+        return true;
+    case Command::StartBoard:
+    case Command::Window:
+    case Command::ShareCode:
+        return false;
+    }
+    return true;
+}
+
+InputRule RuleOfUntimedPhase(Phase phase, Command command)
+{
     switch (command) {
     case Command::Turn:
     case Command::MoveCursor:
@@ -91,6 +107,18 @@ InputRule RuleOf(Phase phase, Command command)
         return TakeIf(Allows(phase, PhaseEvent::PracticeDrawn));
     }
     return InputRule::Drop;
+}
+
+} // namespace
+
+InputRule RuleOf(Phase phase, Command command)
+{
+    const std::optional<Phase> after = NextPhase(phase, PhaseEvent::TimeUp);
+    if (!after)
+        return RuleOfUntimedPhase(phase, command);
+    const bool meantForWhatFollows = !ActsOnTheBoard(command) || BoardInPlay(*after);
+    return meantForWhatFollows && RuleOfUntimedPhase(*after, command) == InputRule::Take ? InputRule::Defer
+                                                                                         : InputRule::Drop;
 }
 
 bool IsTimed(Phase phase) { return Allows(phase, PhaseEvent::TimeUp); }

@@ -61,10 +61,14 @@ enum class PhaseEvent {
 // The phase an event leads to, or nothing when the event cannot happen in `from`.
 std::optional<Phase> NextPhase(Phase from, PhaseEvent event);
 
-// What `command` does in `phase`. A timed phase holds every command when a board in play follows
-// it, and drops every command otherwise; any other phase takes a command that its transitions
-// allow: turns only on a board in play, boards started and windows opened in every one.
+// What `command` does in `phase`. A phase that is not timed takes a command that its transitions
+// allow: turns only on a board in play, boards started and windows opened in every one. A timed
+// phase holds a command that the phase after it takes, as a window blocked by a sound keeps its
+// input until the sound is over; a command on the board (a turn, the cursor, a turn taken back,
+// "Od nowa", the pause, the help) is held only when that phase is a board in play, and dropped
+// otherwise, since the board it was meant for is done with.
 InputRule RuleOf(Phase phase, Command command);
+// Whether the phase ends when the phase timer runs out; every timed phase holds some input.
 bool IsTimed(Phase phase);
 
 std::string_view PhaseName(Phase phase);

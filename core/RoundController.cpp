@@ -57,7 +57,7 @@ void RoundController::Submit(Command command, std::function<void()> action)
 
 InputRule RoundController::RuleFor(Command command) const { return RuleOf(state_, command); }
 
-bool RoundController::HoldsInput() const { return RuleOf(state_.phase, Command::Turn) == InputRule::Defer; }
+bool RoundController::HoldsInput() const { return IsTimed(state_.phase); }
 
 StartOutcome RoundController::Start()
 {
@@ -268,20 +268,25 @@ void RoundController::ReportSolved()
     services_.events.BoardSolved(board);
 }
 
+// What the player did during the phase counts once its end has set up what follows (the first
+// board, the next board, the statistics window), in the order it came, each command by the rule
+// of the phase it then meets: a turn that solves the board ends the round, and the rest is held
+// again by the phase after it. An end that fails drops what was held.
 void RoundController::PhaseTimeUp()
 {
-    if (const PhaseEnd end = std::exchange(timedPhaseEnd_, nullptr))
-        (this->*end)();
+    const PhaseEnd end = std::exchange(timedPhaseEnd_, nullptr);
+    if (!end)
+        return;
+    std::vector<HeldCommand> held = std::exchange(held_, {});
+    (this->*end)();
+    for (HeldCommand& command : held)
+        Submit(command.command, std::move(command.action));
 }
 
 void RoundController::EndNewGamePause()
 {
     Enter(PhaseEvent::TimeUp);
     round_.TimerArmed = true;
-    // What the player did during the pause counts now, in the order it came; a turn that solves
-    // the board ends the round, and the rest meet the rule of the phase that follows.
-    for (HeldCommand& held : std::exchange(held_, {}))
-        Submit(held.command, std::move(held.action));
 }
 
 // What the window showed during the interlude was the solved board with its figures; the new

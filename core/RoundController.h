@@ -37,7 +37,7 @@ struct ListedPlayer {
 // How a command that starts the game, a game or a continued game went; the window words the
 // refusals.
 enum class StartOutcome {
-    Started,     // done, or held until the pause after a new game is over
+    Started,     // done, or held until the timed phase is over
     NoBoardFile, // the board file cannot be read: the program cannot run
     NoName,      // a new game needs the player's name
     NoPlayer,    // the roster slot chosen holds no player
@@ -62,16 +62,15 @@ public:
     // CheckTurn); returns whether it was made.
     bool TurnJunction(int n, Direction way = Direction::Clockwise);
 
-    // Runs `action`, holds it until the pause after a new game is over or drops it, as RuleOf
-    // says for `command` in the game's state. Every command of the player comes through here, the
-    // window's own too: what is held is handed on in the order it came, each by the rule of the
-    // phase it then meets.
+    // Runs `action`, holds it until the timed phase is over or drops it, as RuleOf says for
+    // `command` in the game's state. Every command of the player comes through here, the
+    // window's own too: what is held is handed on in the order it came, once the phase's end has
+    // set up what follows, each by the rule of the phase it then meets.
     void Submit(Command command, std::function<void()> action);
     // What `command` does now: taken, held or dropped (see RuleOf for the game's state). The
     // window enables its menu items by it.
     InputRule RuleFor(Command command) const;
-    // Whether the player's input is held now, to be handed on when the pause after a new game
-    // is over.
+    // Whether a timed phase runs, which holds the player's input to hand it on when it is over.
     bool HoldsInput() const;
 
     // A click on junction button n, as a turn command. Only a practice board takes
@@ -182,7 +181,7 @@ private:
     PlayerProgress& player_;
     RoundServices services_;
     PhaseEnd timedPhaseEnd_ = nullptr;  // what ends the timed phase running, if one runs
-    std::vector<HeldCommand> held_;     // commands made during the pause after a new game
+    std::vector<HeldCommand> held_;     // commands made during the timed phase
     std::uint32_t boardsFingerprint_ = 0;
     std::vector<TBoard> practiceBoards_; // an own set to draw practice boards from, if chosen
     std::uint32_t practiceFingerprint_ = 0; // the fingerprint of that set

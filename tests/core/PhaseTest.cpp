@@ -70,15 +70,17 @@ TEST(PhaseTable, HasExactlyTheTransitionsOfTheRound)
 }
 
 // Each phase's rule for each command, written out: T takes, D drops, H holds. The columns are
-// Turn, MoveCursor, TakeBack, Restart, Pause, StartBoard, Window, Help, ShareCode.
+// Turn, MoveCursor, TakeBack, Restart, Pause, StartBoard, Window, Help, ShareCode. Every timed
+// phase holds the commands that start a board, open a window or give a code; only the pause
+// before a board in play holds the commands on the board.
 TEST(PhaseTable, TheRuleOfEachCommandInEachPhase)
 {
     struct Case { Phase phase; const char* rules; bool timed; };
     const Case cases[] = {
         {Phase::Demonstration, "DDDDDTTDT", false}, {Phase::NewGamePause, "HHHHHHHHH", true},
         {Phase::Playing, "TTTTTTTTT", false},       {Phase::Solved, "DDDTDTTDT", false},
-        {Phase::Interlude, "DDDDDDDDD", true},      {Phase::PracticeFinal, "DDDDDDDDD", true},
-        {Phase::Finale, "DDDDDDDDD", true},         {Phase::Finished, "DDDDDTTDT", false},
+        {Phase::Interlude, "DDDDDHHDH", true},      {Phase::PracticeFinal, "DDDDDHHDH", true},
+        {Phase::Finale, "DDDDDHHDH", true},         {Phase::Finished, "DDDDDTTDT", false},
         {Phase::Paused, "DDDDTTTDT", false},
     };
     const auto letter = [](InputRule rule) { return rule == InputRule::Take ? 'T' : rule == InputRule::Drop ? 'D' : 'H'; };
@@ -100,13 +102,16 @@ TEST(PhaseTable, AScoredBoardRefusesTheAidsThatAPracticeBoardTakes)
     const Case cases[] = {
         {Phase::Playing, true, "TTTTTTTTT"},      {Phase::Playing, false, "TTDDTTTDD"},
         {Phase::NewGamePause, false, "HHDDHHHDD"}, {Phase::Solved, true, "DDDTDTTDT"},
-        {Phase::Paused, false, "DDDDTTTDD"},
+        {Phase::Paused, false, "DDDDTTTDD"},     {Phase::Interlude, false, "DDDDDHHDH"},
+        {Phase::PracticeFinal, true, "DDDDDHHDH"},
     };
     const auto letter = [](InputRule rule) { return rule == InputRule::Take ? 'T' : rule == InputRule::Drop ? 'D' : 'H'; };
     for (const Case& c : cases) {
         GameState state;
         state.phase = c.phase;
         state.round.PracticeMode = c.practice;
+        if (c.phase == Phase::Interlude)
+            state.progress.LastSolved = BoardScramble{1, 7}; // the code of the board just solved
         std::string rules;
         for (Command command : kAllCommands)
             rules += letter(RuleOf(state, command));

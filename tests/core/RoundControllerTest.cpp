@@ -281,8 +281,9 @@ TEST(AfterMove, AWholeGameEndsInTheStatisticsWindow)
                                               "roster reset Ola slot=1", "ranking entered place=1"}));
 }
 
-// Input during the interlude, the practice board's "Final" and the finale is dropped; input
-// during the pause after a new game counts once it is over.
+// Turns during the interlude, the practice board's "Final" and the finale are dropped; turns
+// during the pause after a new game count once it is over. The commands that start a board are
+// held through every timed phase and run once what its end sets up is in place.
 TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
 {
     Game game({30});
@@ -300,12 +301,115 @@ TEST(Phases, TurnsDuringTimedPhasesAreDroppedOrHeldByTheirRule)
     game.controller.DrawPracticeBoard();
     NewGame(game, "Ewa", 3);
     EXPECT_EQ(game.view.saved.size(), 1u) << "scored once";
-    EXPECT_EQ(game.state.progress.PlayerName, "Ola") << "commands are dropped during the interlude";
+    EXPECT_EQ(game.state.progress.PlayerName, "Ola") << "the commands wait for the interlude's end";
     EXPECT_EQ(game.state.phase, Phase::Interlude);
+    const std::size_t interlude = game.view.calls.size();
     game.RunOutPhaseTimer();
-    EXPECT_EQ(game.state.round.BoardNo, 2);
-    EXPECT_EQ(game.state.phase, Phase::Playing);
+    std::vector<std::string> steps;
+    for (const std::string& call : CallsFrom(game.view, interlude))
+        if ((call.starts_with("phase ") && !call.starts_with("phase timer")) || call.starts_with("new game ") ||
+            call == "sound Ruch")
+            steps.push_back(call);
+    EXPECT_EQ(steps, (std::vector<std::string>{"phase Solved", "phase Playing",  // board 2, then the held commands:
+                                               "phase Playing",                  // the practice board
+                                               "new game Ewa 3", "phase NewGamePause"}))
+        << "the click during the interlude is dropped";
+    EXPECT_EQ(game.state.progress.PlayerName, "Ewa");
+    EXPECT_EQ(game.state.phase, Phase::NewGamePause);
+    EXPECT_EQ(game.view.saved.size(), 1u) << "board 2 is left unscored";
 }
+
+// Each timed phase, reached as the player reaches it, and each kind of command given during it:
+// what the rule holds runs once the phase's end has set up what follows, in the order it was
+// given; the rest is dropped.
+struct TimedPhaseCase {
+    const char* name;
+    void (*enter)(Game& game);
+    Phase timed;
+    Phase after;              // the phase the held commands meet
+    const char* setUpLast;    // the last thing the phase's end reported before they run
+    std::vector<std::string> run;
+};
+
+const Command kCommandsGiven[] = {Command::Window, Command::Turn,      Command::MoveCursor,
+                                  Command::TakeBack, Command::Restart, Command::Help,
+                                  Command::ShareCode, Command::StartBoard, Command::Pause};
+
+std::string NameOf(Command command)
+{
+    switch (command) {
+    case Command::Turn: return "turn";
+    case Command::MoveCursor: return "cursor";
+    case Command::TakeBack: return "take back";
+    case Command::Restart: return "restart";
+    case Command::Pause: return "pause";
+    case Command::StartBoard: return "start";
+    case Command::Window: return "window";
+    case Command::Help: return "help";
+    case Command::ShareCode: return "code";
+    }
+    return "?";
+}
+
+const TimedPhaseCase kTimedPhases[] = {
+    {"NewGamePause", [](Game& g) { NewGame(g, "Ola", 1); }, Phase::NewGamePause, Phase::Playing, "phase Playing",
+     {"window", "turn", "cursor", "start", "pause"}}, // a scored board takes no aids, and has no code yet
+    {"Interlude",
+     [](Game& g) {
+         StartGame(g, "Ola", 1);
+         g.ClickThreeTimes(30);
+     },
+     Phase::Interlude, Phase::Playing, "phase Playing", {"window", "code", "start"}},
+    {"PracticeFinal",
+     [](Game& g) {
+         g.controller.DrawPracticeBoard();
+         g.ClickThreeTimes(30);
+     },
+     Phase::PracticeFinal, Phase::Solved, "CzasRundy=", {"window", "code", "start"}},
+    {"Finale",
+     [](Game& g) {
+         Continue(g, "Ola", 1, 99, 10);
+         g.RunOutPhaseTimer();
+         g.ClickThreeTimes(30);
+     },
+     Phase::Finale, Phase::Finished, "ranking entered place=1", {"window", "code", "start"}},
+};
+
+void PrintTo(const TimedPhaseCase& c, std::ostream* out) { *out << c.name; }
+
+class TimedPhase : public ::testing::TestWithParam<TimedPhaseCase> {};
+
+TEST_P(TimedPhase, HoldsWhatItsRuleHoldsAndRunsItAfterItsEndInOrder)
+{
+    const TimedPhaseCase& c = GetParam();
+    Game game({30});
+    c.enter(game);
+    ASSERT_EQ(game.state.phase, c.timed);
+    struct Ran {
+        std::string command;
+        Phase phase;
+        std::string lastCall;
+    };
+    std::vector<Ran> ran;
+    for (Command command : kCommandsGiven)
+        game.controller.Submit(command, [&game, &ran, command] {
+            ran.push_back({NameOf(command), game.state.phase, game.view.calls.back()});
+        });
+    EXPECT_TRUE(ran.empty()) << "nothing runs during the phase";
+    EXPECT_EQ(game.state.phase, c.timed);
+
+    game.RunOutPhaseTimer();
+    std::vector<std::string> names;
+    for (const Ran& r : ran) {
+        names.push_back(r.command);
+        EXPECT_EQ(r.phase, c.after) << r.command;
+        EXPECT_EQ(r.lastCall, c.setUpLast) << r.command << " runs once the phase's end is done";
+    }
+    EXPECT_EQ(names, c.run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, TimedPhase, ::testing::ValuesIn(kTimedPhases),
+                         [](const ::testing::TestParamInfo<TimedPhaseCase>& row) { return std::string(row.param.name); });
 
 // Commands made during the pause are held with the clicks and run after it, in the order they
 // came, each by the rule of the phase it then meets.
@@ -330,19 +434,43 @@ TEST(Phases, ACommandDuringThePauseIsHeldAndRunsAfterItInOrder)
 }
 
 // What the pause held meets the phase that follows: after a turn that solves the board, the
-// rest is dropped by the interlude.
-TEST(Phases, HeldCommandsAfterASolvingTurnAreDropped)
+// interlude drops the turns and holds the window's command again, until the next board is up.
+TEST(Phases, HeldCommandsAfterASolvingTurnMeetTheInterlude)
 {
     Game game({30});
     NewGame(game, "Ola", 2);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         game.controller.JunctionClick(30);
     bool ran = false;
     game.controller.Submit(Command::Window, [&] { ran = true; });
     game.RunOutPhaseTimer();
     EXPECT_EQ(game.state.phase, Phase::Interlude);
     EXPECT_EQ(game.view.saved.size(), 1u);
+    EXPECT_EQ(game.state.round.Turns.size(), 3u) << "the fifth click came after the solving one";
     EXPECT_FALSE(ran);
+    game.RunOutPhaseTimer();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(game.state.round.BoardNo, 2);
+    EXPECT_TRUE(game.state.round.Turns.empty()) << "the dropped click does not turn the next board";
+}
+
+// A phase whose end fails (here the ranking after the finale cannot be read) drops what it held:
+// nothing runs after an end that was not done.
+TEST(Phases, AFailingEndDropsWhatThePhaseHeld)
+{
+    Game game({30});
+    Continue(game, "Ola", 1, 99, 10);
+    game.RunOutPhaseTimer();
+    game.ClickThreeTimes(30);
+    ASSERT_EQ(game.state.phase, Phase::Finale);
+    game.view.rankingUnreadable = true;
+    bool ran = false;
+    game.controller.Submit(Command::Window, [&] { ran = true; });
+    EXPECT_THROW(game.RunOutPhaseTimer(), std::runtime_error);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(game.state.phase, Phase::Finished) << "the window takes commands again";
+    game.controller.Submit(Command::Window, [&] { ran = true; });
+    EXPECT_TRUE(ran);
 }
 
 TEST(AfterMove, TheSoundSwitchSilencesOnlyMoves)
