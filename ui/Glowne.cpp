@@ -156,14 +156,27 @@ TForm1::~TForm1()
     QApplication::instance()->removeEventFilter(this);
 }
 
-// The command may be held past the window's end: then it does nothing.
+// A command held through a timed phase runs only as it could have been given when it runs: it
+// is dropped when the window is gone by then, or when a modal window (the statistics window
+// after the last board, say) takes the window's input.
 void TForm1::Submit(Command command, std::function<void()> action)
 {
     if (aids_)
         aids_->PlayerActed();
-    game_.Controller().Submit(command, [window = QPointer<TForm1>(this), action = std::move(action)] {
-        if (window)
+    const bool held = game_.Controller().RuleFor(command) == InputRule::Defer;
+    game_.Controller().Submit(command, [window = QPointer<TForm1>(this), held, action = std::move(action)] {
+        if (window && !(held && MainWindowBlocked(*window)))
             Guarded(action);
+    });
+}
+
+// A name confirmed or a player chosen during a timed phase counts only while the name panel is
+// still open when it runs: a held Escape or board may have closed it.
+void TForm1::SubmitFromNamePanel(void (TForm1::*handler)())
+{
+    Submit(Command::StartBoard, [this, handler] {
+        if (NamePanelOpen())
+            (this->*handler)();
     });
 }
 
@@ -394,7 +407,7 @@ void TForm1::CreateNamePanel(QWidget* client)
     ListaGraczy->setSelectionMode(QAbstractItemView::SingleSelection);
     ListaGraczy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ListaGraczy, &QListWidget::itemSelectionChanged, this,
-            [this] { Submit(Command::StartBoard, [this] { ListaGraczyClick(); }); });
+            [this] { SubmitFromNamePanel(&TForm1::ListaGraczyClick); });
 
     EImie = new QLineEdit(PanelDane);
     EImie->setObjectName("EImie");
@@ -407,7 +420,7 @@ void TForm1::CreateNamePanel(QWidget* client)
     Wczytaj->setObjectName("Wczytaj");
     Place(*Wczytaj, {24, 64, 97, 25});
     Wczytaj->setDefault(true);
-    connect(Wczytaj, &QPushButton::clicked, this, [this] { Submit(Command::StartBoard, [this] { WczytajClick(); }); });
+    connect(Wczytaj, &QPushButton::clicked, this, [this] { SubmitFromNamePanel(&TForm1::WczytajClick); });
 
     setTabOrder(ListaGraczy, EImie);
     setTabOrder(EImie, Wczytaj);
@@ -897,12 +910,13 @@ bool TForm1::NameFieldKeyPress(const QKeyEvent& key)
     const bool confirmKey = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     if (!confirmKey || !EImie->hasFocus())
         return false;
-    Submit(Command::StartBoard, [this] { WczytajClick(); });
+    SubmitFromNamePanel(&TForm1::WczytajClick);
     return true;
 }
 
 // Arrows move the cursor, Space and Enter turn the junction under it (Shift+Space the other
-// way on a practice board).
+// way on a practice board). A key held through the pause after a new game that finds the name
+// panel opened meanwhile (by a held F2 or F3) is dropped: it would have been the panel's.
 bool TForm1::PlayKeyPress(const QKeyEvent& key)
 {
     static const std::pair<int, CursorStep> kArrows[] = {{Qt::Key_Left, CursorStep::Left},
@@ -912,6 +926,8 @@ bool TForm1::PlayKeyPress(const QKeyEvent& key)
     for (const auto& [arrow, step] : kArrows) {
         if (key.key() == arrow) {
             Submit(Command::MoveCursor, [this, step] {
+                if (NamePanelOpen())
+                    return;
                 ShowCursor(true);
                 game_.Controller().MoveCursor(step);
             });
@@ -923,6 +939,8 @@ bool TForm1::PlayKeyPress(const QKeyEvent& key)
         return false;
     const bool backwards = key.key() == Qt::Key_Space && key.modifiers().testFlag(Qt::ShiftModifier);
     Submit(Command::Turn, [this, backwards] {
+        if (NamePanelOpen())
+            return;
         ShowCursor(true);
         game_.Controller().CursorClick(backwards ? Direction::CounterClockwise : Direction::Clockwise);
     });
@@ -930,8 +948,9 @@ bool TForm1::PlayKeyPress(const QKeyEvent& key)
 }
 
 // Whether the key repeats by itself, held down since before the phase began (such as the Return
-// that confirmed a name), while the phase holds the player's input: the player did not press it
-// during the pause, so it is no command. A key first pressed in the phase is remembered.
+// that confirmed a name, or the Space that solved a board), while a timed phase holds the
+// player's input: the player did not press it during the wait, so it is no command. A key first
+// pressed in the phase is remembered.
 bool TForm1::RepeatsAKeyFromBefore(const QKeyEvent& key)
 {
     if (!key.isAutoRepeat()) {

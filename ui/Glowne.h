@@ -198,6 +198,7 @@ private:
     // Hands the command to the round controller, which runs it, holds it or drops it as the
     // phase's rule says.
     void Submit(Command command, std::function<void()> action);
+    void SubmitFromNamePanel(void (TForm1::*handler)());
     // The menu commands the phase would drop are disabled.
     void EnableCommands(Phase phase);
     bool RepeatsAKeyFromBefore(const QKeyEvent& key);

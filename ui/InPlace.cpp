@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace obrotki {
 
 namespace {
@@ -113,6 +115,15 @@ bool IsInsideOverlay(const QWidget* widget)
         if (qobject_cast<const QDialog*>(widget) && !widget->isWindow())
             return true;
     return false;
+}
+
+bool MainWindowBlocked(const QWidget& mainWindow)
+{
+    if (QApplication::activeModalWidget())
+        return true;
+    const QList<QDialog*> dialogs = mainWindow.findChildren<QDialog*>();
+    return std::any_of(dialogs.begin(), dialogs.end(),
+                       [](const QDialog* dialog) { return !dialog->isWindow() && dialog->isVisible(); });
 }
 
 } // namespace obrotki

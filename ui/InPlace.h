@@ -29,4 +29,8 @@ void MoveToOffset(QDialog& dialog, QWidget& mainWindow, QPoint offset);
 // True for a widget that lies in a secondary window shown as an overlay.
 bool IsInsideOverlay(const QWidget* widget);
 
+// True while a modal window, or a secondary window shown as an overlay, takes the main window's
+// input.
+bool MainWindowBlocked(const QWidget& mainWindow);
+
 } // namespace obrotki

@@ -4,7 +4,8 @@
 
 #pragma once
 // What window tests set up or read behind the game's commands: a roster with players in it, a
-// fixed random source, a board no turn can solve, the progress of a game about to be offered.
+// fixed random source, a board no turn can solve, the progress of a game about to be offered, the
+// timer of the timed phases.
 
 #include "ui/Game.h"
 
@@ -15,6 +16,9 @@ struct GameInternals {
     static Roster& PlayerRoster(Game& game) { return game.roster_; }
     static Random& Generator(Game& game) { return game.random_; }
     static SettingsStore& RememberedSettings(Game& game) { return game.settingsStore_; }
+    // The timer that ends a timed phase: a test stops it to act during the phase however slowly
+    // it runs, and starts it at 0 to end the phase.
+    static QTimer& PhaseTimer(Game& game) { return game.phaseTimer_; }
 };
 
 } // namespace obrotki

@@ -13,6 +13,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/ClrBevel.h"
 #include "ui/Glowne.h"
+#include "ui/PomocU.h"
 #include "ui/StatU.h"
 #include "ui/Widgets.h"
 
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace obrotki {
 namespace {
@@ -518,7 +520,7 @@ TEST_F(MainWindow, TheMenuOffersTheCommandsOfEachPhase)
     for (int click = 0; click < 4 && game.State().phase == Phase::Playing; ++click)
         QTest::mouseClick(&junction, Qt::LeftButton);
     ASSERT_EQ(game.State().phase, Phase::PracticeFinal);
-    EXPECT_EQ(offered(), "000000");
+    EXPECT_EQ(offered(), "110001") << "boards and windows are held until \"Final\" is over";
     EXPECT_TRUE(junction.isEnabled());
     EXPECT_EQ(junction.grab().toImage(), button) << "not greyed out";
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Solved; }));
@@ -526,6 +528,175 @@ TEST_F(MainWindow, TheMenuOffersTheCommandsOfEachPhase)
     game.Controller().StartNewGame("Ola");
     ASSERT_EQ(game.State().phase, Phase::NewGamePause);
     EXPECT_EQ(offered(), "111001") << "held until the pause is over, but a scored board takes no undo and no start over";
+}
+
+// A short wait: a timed phase, reached as the player reaches it.
+struct ShortWait {
+    const char* name;
+    Phase phase;
+    bool endsInAModalWindow; // the statistics window after the last board
+};
+
+const ShortWait kShortWaits[] = {
+    {"NewGamePause", Phase::NewGamePause, false},
+    {"Interlude", Phase::Interlude, false},
+    {"PracticeFinal", Phase::PracticeFinal, false},
+    {"Finale", Phase::Finale, true},
+};
+
+// A command given during the wait, and whether it was carried out.
+struct GivenCommand {
+    const char* name;
+    void (*give)(TForm1& window);
+    bool (*carriedOut)(TForm1& window, const Game& game);
+};
+
+bool HelpShown(TForm1& window, const Game&) { return window.HelpWindow().isVisible(); }
+
+bool PracticeBoardDrawn(TForm1&, const Game& game)
+{
+    return game.State().phase == Phase::Playing && game.State().round.PracticeMode;
+}
+
+// The game menu opened on the menu bar and "Kontynuacja" clicked in it.
+void ContinueFromTheMenu(TForm1& window)
+{
+    QTest::mouseClick(window.MainMenu1, Qt::LeftButton, {},
+                      window.MainMenu1->actionGeometry(window.Nowagra1->menuAction()).center());
+    ASSERT_TRUE(window.Nowagra1->isVisible());
+    QTest::mouseClick(window.Nowagra1, Qt::LeftButton, {}, window.Nowagra1->actionGeometry(window.Kontynuacja1).center());
+}
+
+const GivenCommand kGivenCommands[] = {
+    {"F1", [](TForm1& w) { PressKey(w, Qt::Key_F1); }, HelpShown},
+    {"F4", [](TForm1& w) { PressKey(w, Qt::Key_F4); }, PracticeBoardDrawn},
+    {"GameMenuKontynuacja", ContinueFromTheMenu,
+     [](TForm1& w, const Game&) { return w.NamePanelOpen() && w.ListaGraczy->isVisible(); }},
+    {"F4ThenF1",
+     [](TForm1& w) {
+         PressKey(w, Qt::Key_F4);
+         PressKey(w, Qt::Key_F1);
+     },
+     [](TForm1& w, const Game& g) { return PracticeBoardDrawn(w, g) && HelpShown(w, g); }},
+};
+
+void PrintTo(const ShortWait& wait, std::ostream* out) { *out << wait.name; }
+void PrintTo(const GivenCommand& command, std::ostream* out) { *out << command.name; }
+
+// The window with a one-junction board set and Ola's game saved at board 99, for the tests of
+// what happens to input during the short waits.
+class WaitingWindow : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        WriteBoardFile("Plansze.dat", *ColourfulBoards({30}));
+        test::WriteBytes("Stat.dat", test::RosterFile(1, {{"Ola", 900, 99}}));
+        window = Show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    // Stops the running wait's timer, so that the test acts during it however slowly the
+    // machine runs.
+    void HoldTheWait() { GameInternals::PhaseTimer(game).stop(); }
+    // Lets the wait end now, and everything it posted run.
+    void EndWait()
+    {
+        const Phase timed = game.State().phase;
+        GameInternals::PhaseTimer(game).start(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase != timed; }));
+        QCoreApplication::sendPostedEvents();
+    }
+    void Solve()
+    {
+        for (int click = 0; click < 4 && game.State().phase == Phase::Playing; ++click)
+            QTest::mouseClick(window->JunctionButtons[30], Qt::LeftButton);
+    }
+    std::unique_ptr<TForm1> window;
+};
+
+class CommandsDuringAShortWait : public WaitingWindow,
+                                 public ::testing::WithParamInterface<std::tuple<ShortWait, GivenCommand>> {
+protected:
+    void Reach(Phase phase)
+    {
+        switch (phase) {
+        case Phase::NewGamePause: game.Controller().StartNewGame("Ewa"); break;
+        case Phase::Interlude:
+            game.Controller().StartNewGame("Ewa");
+            EndWait();
+            Solve();
+            break;
+        case Phase::PracticeFinal:
+            window->Wylosujplansz1->trigger();
+            Solve();
+            break;
+        case Phase::Finale:
+            game.Controller().ContinueGame(1); // Ola, at board 100
+            EndWait();
+            Solve();
+            break;
+        default: FAIL() << "not a short wait";
+        }
+        HoldTheWait();
+    }
+};
+
+// F1, F4 and a menu's command given during each short wait are carried out once it is over, in
+// the order given; after the last board's "Koniec" they find the statistics window open, which
+// takes the main window's input, and are dropped quietly, as they would be if given then.
+TEST_P(CommandsDuringAShortWait, AreCarriedOutAfterIt)
+{
+    const auto& [wait, command] = GetParam();
+    Reach(wait.phase);
+    ASSERT_EQ(game.State().phase, wait.phase);
+    for (QAction* item : {window->Oprogramie1, window->Wylosujplansz1, window->Kontynuacja1, window->Statystyka1})
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString() << " is not greyed during the wait";
+    command.give(*window);
+    ASSERT_EQ(game.State().phase, wait.phase) << "given during the wait";
+    EXPECT_FALSE(command.carriedOut(*window, game)) << "held";
+
+    EndWait();
+    EXPECT_EQ(command.carriedOut(*window, game), !wait.endsInAModalWindow);
+    if (wait.endsInAModalWindow) {
+        EXPECT_TRUE(window->StatisticsWindow().isVisible());
+        EXPECT_EQ(game.State().phase, Phase::Finished);
+        EXPECT_FALSE(window->HelpWindow().isVisible());
+        EXPECT_FALSE(window->NamePanelOpen());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, CommandsDuringAShortWait,
+                         ::testing::Combine(::testing::ValuesIn(kShortWaits), ::testing::ValuesIn(kGivenCommands)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
+                         });
+
+// A key held through a wait acts on the window as it is when the wait is over: a turn key that
+// finds the name panel opened by a held F2 is the panel's and turns nothing, and a name
+// confirmed in a panel that a held Escape has closed starts no game.
+TEST_F(WaitingWindow, HeldKeysMeetTheNamePanelAsItIsWhenTheyRun)
+{
+    game.Controller().StartNewGame("Ola");
+    HoldTheWait();
+    PressKey(*window, Qt::Key_F2);
+    PressKey(*window, Qt::Key_Space);
+    EndWait();
+    EXPECT_TRUE(window->NamePanelOpen());
+    EXPECT_TRUE(game.State().round.Turns.empty());
+    EXPECT_EQ(RuchPlayed(), 0);
+
+    window->Wylosujplansz1->trigger();
+    window->Nowagra2->trigger();
+    QTest::keyClicks(window->EImie, "Ewa");
+    Solve();
+    ASSERT_EQ(game.State().phase, Phase::PracticeFinal);
+    HoldTheWait();
+    PressKey(*window, Qt::Key_Escape);
+    QTest::keyClick(window->EImie, Qt::Key_Return);
+    EndWait();
+    EXPECT_FALSE(window->NamePanelOpen());
+    EXPECT_EQ(game.State().phase, Phase::Solved) << "no game started";
+    EXPECT_EQ(game.State().progress.PlayerName, "Ola");
 }
 
 TEST_F(MainWindow, ABadCellIsReportedAndThePreviousBoardKeepsItsEdge)
