@@ -103,6 +103,9 @@ TEST_P(Scaled, TheGamePlaysSharpAndItsWindowsOpenInPlace)
     ASSERT_TRUE(solved) << "the clicks did not solve the board";
     const QString turn = QStringLiteral("turn %1 cw").arg(kSolvingJunction);
     EXPECT_EQ(Turns(*solved), QStringList({turn, turn, turn})) << "each click turns the junction it lands on";
+    // What follows meets the board once "Final" is over, however long the machine takes.
+    ASSERT_TRUE(Reported(*game, QStringLiteral("phase PracticeFinal board=%1 practice").arg(boardNo)));
+    ASSERT_TRUE(Reported(*game, QStringLiteral("phase Solved board=%1 practice").arg(boardNo)));
     EXPECT_EQ(DifferingDevicePixels(game->SettledClient(), boards->Board(boardNo), scale, {kSolvingJunction}), 0)
         << "the solved board is drawn for the device's pixels";
 
