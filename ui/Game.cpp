@@ -25,7 +25,6 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
                        }),
       historySubscription_(events_, historyRecorder_)
 {
-    state_.settings.SoundOn = settingsStore_.SoundOn();
     state_.settings.ColourMarks = settingsStore_.ColourMarks();
     state_.settings.ShowPar = settingsStore_.ShowPar();
     RestorePracticeSet();
@@ -48,11 +47,7 @@ int Game::ProgressToRoster::StoreProgress(int slot, const std::string& windows12
 
 Game::~Game() = default;
 
-void Game::SetSoundOn(bool on)
-{
-    state_.settings.SoundOn = on;
-    settingsStore_.SetSoundOn(on);
-}
+void Game::SetSoundOn(bool on) { state_.settings.SoundOn = on; }
 
 void Game::SetColourMarks(bool on)
 {

@@ -58,8 +58,9 @@ public:
             grid_.window = nullptr;
     }
 
-    // The player's choices, remembered for the next run.
+    // The sound switch, for this run only: every run starts with sound on.
     void SetSoundOn(bool on);
+    // The player's choices, remembered for the next run.
     void SetColourMarks(bool on);
     void SetShowPar(bool on);
     void SetLanguage(const QString& code);

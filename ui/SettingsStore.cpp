@@ -11,7 +11,6 @@ namespace obrotki {
 
 namespace {
 
-constexpr char kSoundKey[] = "sound";
 constexpr char kColourMarksKey[] = "colourMarks";
 constexpr char kShowParKey[] = "showPar";
 constexpr char kLastPlayerSlotKey[] = "lastPlayer/slot";
@@ -51,10 +50,6 @@ void Write(const char* key, const QVariant& value)
 }
 
 } // namespace
-
-bool SettingsStore::SoundOn() const { return ReadBool(kSoundKey, true); }
-
-void SettingsStore::SetSoundOn(bool on) { Write(kSoundKey, on); }
 
 bool SettingsStore::ColourMarks() const { return ReadBool(kColourMarksKey, false); }
 

@@ -21,8 +21,6 @@ struct LastPlayer {
 
 class SettingsStore {
 public:
-    bool SoundOn() const;
-    void SetSoundOn(bool on);
     bool ColourMarks() const;
     void SetColourMarks(bool on);
     bool ShowPar() const;

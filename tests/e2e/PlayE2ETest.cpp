@@ -73,6 +73,16 @@ protected:
         game->Probe();
         game->Type("Ola");
     }
+    // Chooses the entry `index` (from 0) of the settings menu with the keyboard.
+    void ChooseSetting(int index)
+    {
+        game->Key("alt+u");
+        ASSERT_TRUE(Reported(*game, "painted Ustawienia1"));
+        for (int step = 0; step < index; ++step)
+            game->Key("Down");
+        game->Key("Return");
+        ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
+    }
     std::unique_ptr<BoardSet> boards;
     int boardNo = 0;
 };
@@ -335,19 +345,18 @@ QImage SettingsMenu(const XServer& x, Game& game)
     return shot;
 }
 
-TEST_F(Play, SettingsSurviveARestart)
+// The colour marks outlast a restart; the sound switch starts on again whatever it was.
+TEST_F(Play, SettingsSurviveARestartButTheSoundStartsOn)
 {
     WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
     StartGame();
     const QImage firstRun = SettingsMenu(x, *game);
     ASSERT_FALSE(firstRun.isNull());
-    game->Key("alt+u");
-    ASSERT_TRUE(Reported(*game, "painted Ustawienia1"));
-    game->Key("Return"); // "Z dźwiękiem", the first entry: sound off
-    ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
+    ChooseSetting(0); // "Z dźwiękiem": sound off
+    ChooseSetting(1); // "Znaki kolorów": marks on
     const QImage changed = SettingsMenu(x, *game);
     ASSERT_FALSE(changed.isNull());
-    EXPECT_FALSE(SamePixels(changed, firstRun)) << "the check mark went";
+    EXPECT_FALSE(SamePixels(changed, firstRun)) << "the check marks changed";
     game->Key("ctrl+q");
     ASSERT_TRUE(game->WaitForExit(5000));
     // The window went away in the middle of the chord; the server must not keep Ctrl down.
@@ -356,7 +365,11 @@ TEST_F(Play, SettingsSurviveARestart)
     StartGame();
     const QImage nextRun = SettingsMenu(x, *game);
     ASSERT_FALSE(nextRun.isNull()) << "the settings menu opens";
-    EXPECT_TRUE(SamePixels(nextRun, changed)) << "the next run starts with sound off";
+    EXPECT_FALSE(SamePixels(nextRun, changed)) << "the next run starts with sound on";
+    ChooseSetting(1); // marks off again
+    const QImage marksOff = SettingsMenu(x, *game);
+    ASSERT_FALSE(marksOff.isNull());
+    EXPECT_TRUE(SamePixels(marksOff, firstRun)) << "the marks were remembered and the sound is on";
 }
 
 QImage PaintedWithMarks(const TBoard& board)

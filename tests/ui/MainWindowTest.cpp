@@ -672,27 +672,46 @@ TEST_F(MainWindow, JunctionButtonsAndViewsHaveAccessibleNames)
     EXPECT_TRUE(window.findChild<TPanel*>("P27")->focusPolicy() & Qt::TabFocus);
 }
 
-// The player's choices come back with the next run; a damaged settings file is no error.
+// The player's choices come back with the next run, except the sound switch, which starts on at
+// every run and is never written; a damaged settings file is no error.
 TEST_F(MainWindow, SettingsAreRememberedAndADamagedFileGivesTheDefaults)
 {
     {
         TForm1 window(game);
         window.Zdwikiem1->trigger();
         window.Znakikolorow1->trigger();
+        window.Pokazpar1->trigger();
+        ASSERT_FALSE(game.State().settings.SoundOn);
     }
     {
         Game next{std::make_unique<test::FakeRound>()};
         TForm1 window(next);
-        EXPECT_FALSE(next.State().settings.SoundOn);
-        EXPECT_FALSE(window.Zdwikiem1->isChecked());
+        EXPECT_TRUE(next.State().settings.SoundOn) << "sound is on at every start";
+        EXPECT_TRUE(window.Zdwikiem1->isChecked());
         EXPECT_TRUE(window.Znakikolorow1->isChecked());
+        EXPECT_TRUE(window.Pokazpar1->isChecked());
     }
     const std::filesystem::path file = SettingsFile();
     ASSERT_TRUE(std::filesystem::exists(file));
+    const std::vector<unsigned char> written = test::ReadBytes(file);
+    EXPECT_EQ(std::string(written.begin(), written.end()).find("sound"), std::string::npos) << "the switch is not stored";
     test::WriteBytes(file, {'[', 0xFF, 0x00, '=', '\n', 's', 'o', 'u', 'n', 'd', '=', '7', '\n'});
     Game damaged{std::make_unique<test::FakeRound>()};
     EXPECT_TRUE(damaged.State().settings.SoundOn);
     EXPECT_FALSE(damaged.State().settings.ColourMarks);
+}
+
+// A sound switch an older version stored is not read: sound starts on and checked.
+TEST_F(MainWindow, ASoundSwitchStoredBeforeIsIgnored)
+{
+    std::filesystem::create_directories(SettingsFile().parent_path());
+    const std::string text = "[General]\nsound=false\ncolourMarks=true\n";
+    test::WriteBytes(SettingsFile(), std::vector<unsigned char>(text.begin(), text.end()));
+    Game next{std::make_unique<test::FakeRound>()};
+    TForm1 window(next);
+    EXPECT_TRUE(next.State().settings.SoundOn);
+    EXPECT_TRUE(window.Zdwikiem1->isChecked());
+    EXPECT_TRUE(window.Znakikolorow1->isChecked()) << "the other choices are read as before";
 }
 
 TEST_F(MainWindow, ThePlayerListOpensOnTheLastPlayer)
