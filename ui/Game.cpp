@@ -27,6 +27,7 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
 {
     state_.settings.ColourMarks = settingsStore_.ColourMarks();
     state_.settings.ShowPar = settingsStore_.ShowPar();
+    state_.settings.PauseWhenAway = settingsStore_.PauseWhenAway();
     RestorePracticeSet();
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
@@ -59,6 +60,12 @@ void Game::SetShowPar(bool on)
 {
     state_.settings.ShowPar = on;
     settingsStore_.SetShowPar(on);
+}
+
+void Game::SetPauseWhenAway(bool on)
+{
+    state_.settings.PauseWhenAway = on;
+    settingsStore_.SetPauseWhenAway(on);
 }
 
 void Game::SetLanguage(const QString& code) { settingsStore_.SetLanguage(code); }

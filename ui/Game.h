@@ -63,6 +63,7 @@ public:
     // The player's choices, remembered for the next run.
     void SetColourMarks(bool on);
     void SetShowPar(bool on);
+    void SetPauseWhenAway(bool on);
     void SetLanguage(const QString& code);
     // The size of the windows, as SettingsStore keeps it.
     QString SizeChosen() const { return settingsStore_.SizeChosen(); }

@@ -477,6 +477,10 @@ void TForm1::CreateMenu()
     Pokazpar1->setChecked(game_.State().settings.ShowPar);
     CreateLanguageMenu();
     CreateSizeMenu();
+    Pauzapoprzejsciu1 = command(Ustawienia1->addAction(QString()), "Pauzapoprzejsciu1", Command::Window,
+                                &TForm1::Pauzapoprzejsciu1Click);
+    Pauzapoprzejsciu1->setCheckable(true);
+    Pauzapoprzejsciu1->setChecked(game_.State().settings.PauseWhenAway);
 
     Statystyka1 = command(MainMenu1->addAction(QString()), "Statystyka1", Command::Window, &TForm1::Statystyka1Click);
     Oprogramie1 = command(MainMenu1->addAction(QString()), "Oprogramie1", Command::Window, &TForm1::Oprogramie1Click);
@@ -569,6 +573,7 @@ void TForm1::RetranslateUi()
     Rozmiar150->setText(tr("150 %"));
     Rozmiar200->setText(tr("200 %"));
     Dopasuj1->setText(tr("Dopasuj do ekranu"));
+    Pauzapoprzejsciu1->setText(tr("Pauza po przejściu do &innego okna"));
     Statystyka1->setText(tr("&Statystyka"));
     Oprogramie1->setText(tr("&Pomoc"));
 }
@@ -861,6 +866,12 @@ void TForm1::Pokazpar1Click()
     game_.SetShowPar(!game_.State().settings.ShowPar);
     Pokazpar1->setChecked(game_.State().settings.ShowPar);
     ShowPar();
+}
+
+void TForm1::Pauzapoprzejsciu1Click()
+{
+    game_.SetPauseWhenAway(!game_.State().settings.PauseWhenAway);
+    Pauzapoprzejsciu1->setChecked(game_.State().settings.PauseWhenAway);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -138,6 +138,7 @@ public:
     QAction* Rozmiar150;
     QAction* Rozmiar200;
     QAction* Dopasuj1;
+    QAction* Pauzapoprzejsciu1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
     RoundClockTimer* TCzas;
@@ -181,6 +182,7 @@ public:
     void Podpowiedz1Click();
     void Pokazrozwiazanie1Click();
     void Pokazpar1Click();
+    void Pauzapoprzejsciu1Click();
     // The hint, the solution and the par.
     SolverAids& Aids() { return *aids_; }
     // Sees every key of the window before its controls: Escape, the key that confirms a typed

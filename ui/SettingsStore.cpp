@@ -18,6 +18,7 @@ constexpr char kLastPlayerNameKey[] = "lastPlayer/name";
 constexpr char kLanguageKey[] = "language";
 constexpr char kPracticeSetKey[] = "practiceSet";
 constexpr char kSizeKey[] = "size";
+constexpr char kPauseWhenAwayKey[] = "pauseWhenAway";
 
 QSettings OpenSettings()
 {
@@ -102,5 +103,9 @@ QString SettingsStore::SizeChosen() const
 }
 
 void SettingsStore::SetSize(const QString& code) { Write(kSizeKey, code); }
+
+bool SettingsStore::PauseWhenAway() const { return ReadBool(kPauseWhenAwayKey, false); }
+
+void SettingsStore::SetPauseWhenAway(bool on) { Write(kPauseWhenAwayKey, on); }
 
 } // namespace obrotki

@@ -606,14 +606,30 @@ TEST_F(PracticeWindow, PauseHidesTheBoardAndHoldsTheClock)
     EXPECT_EQ(window->centralWidget()->grab().toImage(), board);
 }
 
-TEST_F(PracticeWindow, MinimisingARunningClockPausesTheGame)
+// Minimising the window leaves a running clock alone until the player chooses "Pauza po
+// przejściu do innego okna"; then it pauses a clock that runs, and only that.
+TEST_F(PracticeWindow, MinimisingPausesARunningClockOnlyWhenChosen)
 {
-    window->showMinimized();
-    EXPECT_EQ(game.State().phase, Phase::Playing) << "a clock that has not started yet is not paused";
-    window->showNormal();
+    ASSERT_FALSE(window->Pauzapoprzejsciu1->isChecked()) << "off at first";
     QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    ASSERT_TRUE(window->TCzas->isActive());
+    window->showMinimized();
+    EXPECT_EQ(game.State().phase, Phase::Playing) << "no pause unasked";
+    EXPECT_TRUE(window->TCzas->isActive()) << "the clock goes on";
+    window->showNormal();
+
+    window->Pauzapoprzejsciu1->trigger();
+    ASSERT_TRUE(window->Pauzapoprzejsciu1->isChecked());
     window->showMinimized();
     EXPECT_EQ(game.State().phase, Phase::Paused);
+    EXPECT_FALSE(window->TCzas->isActive());
+    window->showNormal();
+    Key(Qt::Key_P);
+    ASSERT_EQ(game.State().phase, Phase::Playing);
+
+    window->Wylosujplansz1->trigger();
+    window->showMinimized();
+    EXPECT_EQ(game.State().phase, Phase::Playing) << "a clock that has not started yet is not paused";
 }
 
 TEST_F(PracticeWindow, RightClickAndUndoTurnBackOnAPracticeBoard)
@@ -681,6 +697,7 @@ TEST_F(MainWindow, SettingsAreRememberedAndADamagedFileGivesTheDefaults)
         window.Zdwikiem1->trigger();
         window.Znakikolorow1->trigger();
         window.Pokazpar1->trigger();
+        window.Pauzapoprzejsciu1->trigger();
         ASSERT_FALSE(game.State().settings.SoundOn);
     }
     {
@@ -690,6 +707,8 @@ TEST_F(MainWindow, SettingsAreRememberedAndADamagedFileGivesTheDefaults)
         EXPECT_TRUE(window.Zdwikiem1->isChecked());
         EXPECT_TRUE(window.Znakikolorow1->isChecked());
         EXPECT_TRUE(window.Pokazpar1->isChecked());
+        EXPECT_TRUE(window.Pauzapoprzejsciu1->isChecked());
+        EXPECT_TRUE(next.State().settings.PauseWhenAway);
     }
     const std::filesystem::path file = SettingsFile();
     ASSERT_TRUE(std::filesystem::exists(file));
@@ -699,6 +718,19 @@ TEST_F(MainWindow, SettingsAreRememberedAndADamagedFileGivesTheDefaults)
     Game damaged{std::make_unique<test::FakeRound>()};
     EXPECT_TRUE(damaged.State().settings.SoundOn);
     EXPECT_FALSE(damaged.State().settings.ColourMarks);
+    EXPECT_FALSE(damaged.State().settings.PauseWhenAway);
+}
+
+// The settings keep the order they had; every later item follows them.
+TEST_F(MainWindow, TheSettingsMenuKeepsItsOrderAndNewItemsFollow)
+{
+    TForm1 window(game);
+    QStringList names;
+    for (QAction* action : window.Ustawienia1->actions())
+        names << (action->menu() ? action->menu()->objectName() : action->objectName());
+    EXPECT_EQ(names, (QStringList{"Zdwikiem1", "Znakikolorow1", "Pokazpar1", "Jezyk1", "Rozmiar1", "Pauzapoprzejsciu1"}));
+    EXPECT_EQ(window.Pauzapoprzejsciu1->text(), "Pauza po przejściu do &innego okna");
+    EXPECT_TRUE(window.Pauzapoprzejsciu1->isCheckable());
 }
 
 // A sound switch an older version stored is not read: sound starts on and checked.
