@@ -92,7 +92,7 @@ private:
     // Tests reach the parts behind the commands through it (tests/support/GameInternals.h).
     friend struct GameInternals;
 
-    // Remembers the player of every scored game entered, for the next "Kontynuacja".
+    // Remembers the player of every scored game entered, whom the board of the day offers first.
     class LastPlayerMemory final : public RoundEvents {
     public:
         explicit LastPlayerMemory(SettingsStore& store) : store_(store) {}

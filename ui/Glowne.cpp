@@ -775,8 +775,8 @@ void TForm1::Kontynuacja1Click()
         auto* item = new QListWidgetItem(QString::fromStdString(Windows1250ToUtf8(player.windows1250Name)), ListaGraczy);
         item->setSizeHint(QSize(ListaGraczy->viewport()->width(), LayoutLength(*this, kListRowHeight)));
     }
+    // No entry is marked and the focus stays where it was: choosing an entry starts its game.
     PanelDane->show();
-    SelectLastPlayer();
 }
 
 void TForm1::WczytajClick()
@@ -1005,25 +1005,6 @@ void TForm1::CursorMoved(int junction)
     // The focus follows the cursor, so that a screen reader names the junction.
     if (cursorShown_ && junction >= 1 && JunctionButtons[junction] && JunctionButtons[junction]->isVisible())
         JunctionButtons[junction]->setFocus(Qt::OtherFocusReason);
-}
-
-// The list opens on the player who played last, so Enter or Space goes on with that game; the
-// entry is not selected, as choosing an entry starts its game.
-void TForm1::SelectLastPlayer()
-{
-    const std::optional<LastPlayer> last = game_.LastPlayerChosen();
-    if (!last)
-        return;
-    for (std::size_t row = 0; row < listedPlayers_.size(); ++row) {
-        const ListedPlayer& player = listedPlayers_[row];
-        if (player.slot == last->slot &&
-            QString::fromStdString(Windows1250ToUtf8(player.windows1250Name)) == last->name) {
-            ListaGraczy->selectionModel()->setCurrentIndex(ListaGraczy->model()->index(static_cast<int>(row), 0),
-                                                           QItemSelectionModel::NoUpdate);
-            ListaGraczy->setFocus();
-            return;
-        }
-    }
 }
 
 void TForm1::FitToText(QLabel* label) { label->resize(label->sizeHint().width(), LayoutLength(*this, kLabelHeight)); }

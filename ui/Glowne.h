@@ -240,7 +240,6 @@ private:
     bool NameFieldKeyPress(const QKeyEvent& key);
     bool PlayKeyPress(const QKeyEvent& key);
     void ShowCursor(bool shown);
-    void SelectLastPlayer();
     void CentreOnScreen();
     void SetAutoSizedText(QLabel* label, const QString& text);
     void SetNumber(QLabel* label, long value);

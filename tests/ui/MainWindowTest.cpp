@@ -746,17 +746,26 @@ TEST_F(MainWindow, ASoundSwitchStoredBeforeIsIgnored)
     EXPECT_TRUE(window.Znakikolorow1->isChecked()) << "the other choices are read as before";
 }
 
-TEST_F(MainWindow, ThePlayerListOpensOnTheLastPlayer)
+// The list opens with no entry selected or current and the focus where it was, also when the
+// player chose an entry last time: nothing starts until the player chooses.
+TEST_F(MainWindow, ThePlayerListOpensWithNoEntryMarkedAndTheFocusWhereItWas)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({28}));
     test::WriteBytes("Stat.dat", test::RosterFile(3, {{"Ala", 0, 0}, {"Ola", 70, 3}, {"Ola", 90, 5}}));
     auto window = Show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->Kontynuacja1Click();
     window->ListaGraczy->setCurrentRow(2); // the second "Ola", slot 3
     ASSERT_EQ(game.State().round.BoardNo, 6);
+    ASSERT_TRUE(GameInternals::RememberedSettings(game).LastPlayerChosen()) << "the last player is remembered";
+    window->JunctionButtons[28]->setFocus();
+    QWidget* focused = QApplication::focusWidget();
     window->Kontynuacja1Click();
-    EXPECT_EQ(window->ListaGraczy->currentRow(), 2);
-    EXPECT_TRUE(window->ListaGraczy->selectedItems().isEmpty()) << "nothing starts until the player chooses";
+    EXPECT_EQ(window->ListaGraczy->currentRow(), -1);
+    EXPECT_TRUE(window->ListaGraczy->selectedItems().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), focused) << "the focus is not moved";
+    EXPECT_EQ(game.State().round.BoardNo, 6);
 }
 
 } // namespace
