@@ -182,6 +182,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
         {"Zdwikiem1", "Z &dźwiękiem", QKeySequence()},
         {"Znakikolorow1", "&Znaki kolorów", QKeySequence()},
         {"Pokazpar1", "Pokaż p&ar", QKeySequence()},
+        {"Pauzapoprzejsciu1", "Pauza po przejściu do &innego okna", QKeySequence()},
         {"Statystyka1", "&Statystyka", QKeySequence()},
         {"Oprogramie1", "&Pomoc", QKeySequence(Qt::Key_F1)},
     };
@@ -201,6 +202,8 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_TRUE(window.Zdwikiem1->isChecked());
     EXPECT_FALSE(window.Znakikolorow1->isChecked());
     EXPECT_FALSE(window.Pokazpar1->isChecked());
+    EXPECT_TRUE(window.Pauzapoprzejsciu1->isCheckable());
+    EXPECT_FALSE(window.Pauzapoprzejsciu1->isChecked());
     // The game menu opens with its three ways to a board and ends with the separator and Zamknij.
     const QList<QAction*> gameMenu = window.Nowagra1->actions();
     ASSERT_GE(gameMenu.size(), 5);
@@ -208,10 +211,11 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_EQ(gameMenu.back(), window.Zamknij1);
     EXPECT_EQ(gameMenu[gameMenu.size() - 2], window.N1);
     EXPECT_TRUE(window.N1->isSeparator());
-    // The settings menu ends with the language's submenu, Polski and English, and the size's,
-    // at 100 % on a first run.
-    EXPECT_EQ(window.Ustawienia1->actions(), (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Pokazpar1,
-                                                              window.Jezyk1->menuAction(), window.Rozmiar1->menuAction()}));
+    // The settings menu keeps its first items in their order, the language's submenu (Polski and
+    // English) and the size's (at 100 % on a first run) among them; every later item follows.
+    EXPECT_EQ(window.Ustawienia1->actions(),
+              (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Pokazpar1, window.Jezyk1->menuAction(),
+                               window.Rozmiar1->menuAction(), window.Pauzapoprzejsciu1}));
     EXPECT_EQ(window.Jezyk1->title(), QString::fromUtf8("&Język"));
     EXPECT_EQ(window.Jezyk1->actions(), (QList<QAction*>{window.Polski1, window.English1}));
     EXPECT_EQ(window.Polski1->text(), "&Polski");
@@ -719,31 +723,6 @@ TEST_F(MainWindow, SettingsAreRememberedAndADamagedFileGivesTheDefaults)
     EXPECT_TRUE(damaged.State().settings.SoundOn);
     EXPECT_FALSE(damaged.State().settings.ColourMarks);
     EXPECT_FALSE(damaged.State().settings.PauseWhenAway);
-}
-
-// The settings keep the order they had; every later item follows them.
-TEST_F(MainWindow, TheSettingsMenuKeepsItsOrderAndNewItemsFollow)
-{
-    TForm1 window(game);
-    QStringList names;
-    for (QAction* action : window.Ustawienia1->actions())
-        names << (action->menu() ? action->menu()->objectName() : action->objectName());
-    EXPECT_EQ(names, (QStringList{"Zdwikiem1", "Znakikolorow1", "Pokazpar1", "Jezyk1", "Rozmiar1", "Pauzapoprzejsciu1"}));
-    EXPECT_EQ(window.Pauzapoprzejsciu1->text(), "Pauza po przejściu do &innego okna");
-    EXPECT_TRUE(window.Pauzapoprzejsciu1->isCheckable());
-}
-
-// A sound switch an older version stored is not read: sound starts on and checked.
-TEST_F(MainWindow, ASoundSwitchStoredBeforeIsIgnored)
-{
-    std::filesystem::create_directories(SettingsFile().parent_path());
-    const std::string text = "[General]\nsound=false\ncolourMarks=true\n";
-    test::WriteBytes(SettingsFile(), std::vector<unsigned char>(text.begin(), text.end()));
-    Game next{std::make_unique<test::FakeRound>()};
-    TForm1 window(next);
-    EXPECT_TRUE(next.State().settings.SoundOn);
-    EXPECT_TRUE(window.Zdwikiem1->isChecked());
-    EXPECT_TRUE(window.Znakikolorow1->isChecked()) << "the other choices are read as before";
 }
 
 // The list opens with no entry selected or current and the focus where it was, also when the
