@@ -68,9 +68,10 @@ struct PlayerProgress {
 };
 
 struct Settings {
-    bool SoundOn = true;      // the click of every move
-    bool ColourMarks = false; // a symbol on every coloured piece
-    bool ShowPar = false;     // the player's turns beside the par of the scramble
+    bool SoundOn = true;        // the click of every move
+    bool ColourMarks = false;   // a symbol on every coloured piece
+    bool ShowPar = false;       // the player's turns beside the par of the scramble
+    bool PauseWhenAway = false; // a timed board paused when the player turns to another window
 };
 
 struct GameState {

@@ -195,11 +195,11 @@ void RoundController::PauseOrResume()
     }
 }
 
-// Only a board being timed is paused by itself: one whose clock waits for the first move has
-// nothing to lose.
+// Only a board being timed is paused by itself, and only when the player asked for it: one whose
+// clock waits for the first move has nothing to lose.
 void RoundController::WindowLeft()
 {
-    if (TakesCommand(PhaseEvent::PauseRequested) && round_.ClockRunning)
+    if (state_.settings.PauseWhenAway && TakesCommand(PhaseEvent::PauseRequested) && round_.ClockRunning)
         PauseOrResume();
 }
 

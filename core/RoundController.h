@@ -87,7 +87,8 @@ public:
     // Hides the board in play and holds its clock, or shows it again and lets the clock go on.
     void TogglePause();
     // The player turned away from the game (the window was minimised or another program took
-    // the focus): a board whose clock runs is paused.
+    // the focus): a board whose clock runs is paused when the player has chosen so; otherwise
+    // its clock goes on.
     void WindowLeft();
     // One second of the round clock has passed.
     void ClockTicked();

@@ -701,6 +701,10 @@
         <source>Dopasuj do ekranu</source>
         <translation>Fit to screen</translation>
     </message>
+    <message>
+        <source>Pauza po przejściu do &amp;innego okna</source>
+        <translation>&amp;Pause when another window is active</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TForm2</name>

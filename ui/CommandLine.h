@@ -3,13 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's command line: --help and --version, answered without opening a window (so
-// they work without a display), --code with the scramble to start with, --boards with a set in
-// the text form to practise on, and an error naming any option the program does not know, a
-// code it cannot play or a set that cannot be played.
+// The program's command line: --help, --help-all and --version, answered without opening a
+// window (so they work without a display), --code with the scramble to start with, --boards with
+// a set in the text form to practise on, --language with the language of this run, Qt's own
+// options (-platform, -style, -reverse, ...), which are left to the application object, and an
+// error naming any other option, a code the program cannot play, a set that cannot be played or
+// a language it does not speak.
 
 #include "boards/BoardText.h"
 #include "core/ScrambleCode.h"
+#include "ui/Language.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +29,7 @@ struct CommandLineChoice {
     std::optional<int> exitCode;     // the program ends here with this status
     std::optional<ScrambleCode> code; // the scramble to start as a practice board
     std::optional<PracticeSetFile> practiceSet; // the set practice boards are drawn from
+    std::optional<Language> language; // the language of this run, in place of the remembered one
 };
 
 // Reads the command line: the exit status when the program is to end here (after the help,

@@ -25,9 +25,9 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
                        }),
       historySubscription_(events_, historyRecorder_)
 {
-    state_.settings.SoundOn = settingsStore_.SoundOn();
     state_.settings.ColourMarks = settingsStore_.ColourMarks();
     state_.settings.ShowPar = settingsStore_.ShowPar();
+    state_.settings.PauseWhenAway = settingsStore_.PauseWhenAway();
     RestorePracticeSet();
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
@@ -48,11 +48,7 @@ int Game::ProgressToRoster::StoreProgress(int slot, const std::string& windows12
 
 Game::~Game() = default;
 
-void Game::SetSoundOn(bool on)
-{
-    state_.settings.SoundOn = on;
-    settingsStore_.SetSoundOn(on);
-}
+void Game::SetSoundOn(bool on) { state_.settings.SoundOn = on; }
 
 void Game::SetColourMarks(bool on)
 {
@@ -64,6 +60,12 @@ void Game::SetShowPar(bool on)
 {
     state_.settings.ShowPar = on;
     settingsStore_.SetShowPar(on);
+}
+
+void Game::SetPauseWhenAway(bool on)
+{
+    state_.settings.PauseWhenAway = on;
+    settingsStore_.SetPauseWhenAway(on);
 }
 
 void Game::SetLanguage(const QString& code) { settingsStore_.SetLanguage(code); }

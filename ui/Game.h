@@ -58,10 +58,12 @@ public:
             grid_.window = nullptr;
     }
 
-    // The player's choices, remembered for the next run.
+    // The sound switch, for this run only: every run starts with sound on.
     void SetSoundOn(bool on);
+    // The player's choices, remembered for the next run.
     void SetColourMarks(bool on);
     void SetShowPar(bool on);
+    void SetPauseWhenAway(bool on);
     void SetLanguage(const QString& code);
     // The size of the windows, as SettingsStore keeps it.
     QString SizeChosen() const { return settingsStore_.SizeChosen(); }
@@ -90,7 +92,7 @@ private:
     // Tests reach the parts behind the commands through it (tests/support/GameInternals.h).
     friend struct GameInternals;
 
-    // Remembers the player of every scored game entered, for the next "Kontynuacja".
+    // Remembers the player of every scored game entered, whom the board of the day offers first.
     class LastPlayerMemory final : public RoundEvents {
     public:
         explicit LastPlayerMemory(SettingsStore& store) : store_(store) {}

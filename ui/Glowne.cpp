@@ -490,6 +490,10 @@ void TForm1::CreateMenu()
     Pokazpar1->setChecked(game_.State().settings.ShowPar);
     CreateLanguageMenu();
     CreateSizeMenu();
+    Pauzapoprzejsciu1 = command(Ustawienia1->addAction(QString()), "Pauzapoprzejsciu1", Command::Window,
+                                &TForm1::Pauzapoprzejsciu1Click);
+    Pauzapoprzejsciu1->setCheckable(true);
+    Pauzapoprzejsciu1->setChecked(game_.State().settings.PauseWhenAway);
 
     Statystyka1 = command(MainMenu1->addAction(QString()), "Statystyka1", Command::Window, &TForm1::Statystyka1Click);
     Oprogramie1 = command(MainMenu1->addAction(QString()), "Oprogramie1", Command::Window, &TForm1::Oprogramie1Click);
@@ -582,6 +586,7 @@ void TForm1::RetranslateUi()
     Rozmiar150->setText(tr("150 %"));
     Rozmiar200->setText(tr("200 %"));
     Dopasuj1->setText(tr("Dopasuj do ekranu"));
+    Pauzapoprzejsciu1->setText(tr("Pauza po przejściu do &innego okna"));
     Statystyka1->setText(tr("&Statystyka"));
     Oprogramie1->setText(tr("&Pomoc"));
 }
@@ -783,8 +788,8 @@ void TForm1::Kontynuacja1Click()
         auto* item = new QListWidgetItem(QString::fromStdString(Windows1250ToUtf8(player.windows1250Name)), ListaGraczy);
         item->setSizeHint(QSize(ListaGraczy->viewport()->width(), LayoutLength(*this, kListRowHeight)));
     }
+    // No entry is marked and the focus stays where it was: choosing an entry starts its game.
     PanelDane->show();
-    SelectLastPlayer();
 }
 
 void TForm1::WczytajClick()
@@ -874,6 +879,12 @@ void TForm1::Pokazpar1Click()
     game_.SetShowPar(!game_.State().settings.ShowPar);
     Pokazpar1->setChecked(game_.State().settings.ShowPar);
     ShowPar();
+}
+
+void TForm1::Pauzapoprzejsciu1Click()
+{
+    game_.SetPauseWhenAway(!game_.State().settings.PauseWhenAway);
+    Pauzapoprzejsciu1->setChecked(game_.State().settings.PauseWhenAway);
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -1013,25 +1024,6 @@ void TForm1::CursorMoved(int junction)
     // The focus follows the cursor, so that a screen reader names the junction.
     if (cursorShown_ && junction >= 1 && JunctionButtons[junction] && JunctionButtons[junction]->isVisible())
         JunctionButtons[junction]->setFocus(Qt::OtherFocusReason);
-}
-
-// The list opens on the player who played last, so Enter or Space goes on with that game; the
-// entry is not selected, as choosing an entry starts its game.
-void TForm1::SelectLastPlayer()
-{
-    const std::optional<LastPlayer> last = game_.LastPlayerChosen();
-    if (!last)
-        return;
-    for (std::size_t row = 0; row < listedPlayers_.size(); ++row) {
-        const ListedPlayer& player = listedPlayers_[row];
-        if (player.slot == last->slot &&
-            QString::fromStdString(Windows1250ToUtf8(player.windows1250Name)) == last->name) {
-            ListaGraczy->selectionModel()->setCurrentIndex(ListaGraczy->model()->index(static_cast<int>(row), 0),
-                                                           QItemSelectionModel::NoUpdate);
-            ListaGraczy->setFocus();
-            return;
-        }
-    }
 }
 
 void TForm1::FitToText(QLabel* label) { label->resize(label->sizeHint().width(), LayoutLength(*this, kLabelHeight)); }

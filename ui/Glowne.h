@@ -138,6 +138,7 @@ public:
     QAction* Rozmiar150;
     QAction* Rozmiar200;
     QAction* Dopasuj1;
+    QAction* Pauzapoprzejsciu1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
     RoundClockTimer* TCzas;
@@ -181,6 +182,7 @@ public:
     void Podpowiedz1Click();
     void Pokazrozwiazanie1Click();
     void Pokazpar1Click();
+    void Pauzapoprzejsciu1Click();
     // The hint, the solution and the par.
     SolverAids& Aids() { return *aids_; }
     // Sees every key of the window before its controls: Escape, the key that confirms a typed
@@ -239,7 +241,6 @@ private:
     bool NameFieldKeyPress(const QKeyEvent& key);
     bool PlayKeyPress(const QKeyEvent& key);
     void ShowCursor(bool shown);
-    void SelectLastPlayer();
     void CentreOnScreen();
     void SetAutoSizedText(QLabel* label, const QString& text);
     void SetNumber(QLabel* label, long value);

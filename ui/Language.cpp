@@ -52,20 +52,9 @@ bool Install(const QString& file, const QString& directory)
 
 } // namespace
 
-Language LanguageOfLocale(const QLocale& locale)
-{
-    return locale.language() == QLocale::English ? Language::English : Language::Polish;
-}
-
-Language SystemLanguage()
-{
-    const QStringList languages = QLocale::system().uiLanguages();
-    return languages.isEmpty() ? Language::Polish : LanguageOfLocale(QLocale(languages.front()));
-}
-
 Language StartupLanguage(const SettingsStore& settings)
 {
-    return LanguageFromCode(settings.LanguageChosen()).value_or(SystemLanguage());
+    return LanguageFromCode(settings.LanguageChosen()).value_or(Language::Polish);
 }
 
 QString LanguageCode(Language language)

@@ -4,12 +4,11 @@
 
 #pragma once
 // The language the game speaks: Polish, the language its texts are written in, or English from
-// the embedded translation. Without a choice of the player's the user's locale decides, the
-// usual Qt way: English where the locale's language is English, Polish everywhere else. Qt's own
-// texts (dialog buttons, the context menu of a text field) come from Qt's catalogues in Qt's
-// translations directory, where they exist.
+// the embedded translation. Polish on every locale until the player chooses English (in the
+// settings, remembered, or on the command line for one run). Qt's own texts (dialog buttons, the
+// file dialogs, the context menu of a text field) come from Qt's catalogues in Qt's translations
+// directory, where they exist, in the same language.
 
-#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -20,11 +19,7 @@ class SettingsStore;
 
 enum class Language { Polish, English };
 
-// The language of a locale: English for an English locale, Polish for any other.
-Language LanguageOfLocale(const QLocale& locale);
-// The language of the user's locale, by its first user-interface language.
-Language SystemLanguage();
-// The language the game starts in: the player's remembered choice, or the locale's.
+// The language the game starts in: the player's remembered choice, or Polish.
 Language StartupLanguage(const SettingsStore& settings);
 
 // "pl" or "en", as remembered in the settings.

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Program entry: the command line, then the application titled "Obrotki", the game, its main
-// window (which makes the statistics and help windows when they are first shown), and the event
-// loop; a code given on the command line starts its scramble (of the board file's set or of a
-// player's set) as soon as the window is up, and a board set given to practise on a board drawn
-// from it. The program ends without the libraries' global destructors (see ExitAfterSounds).
+// Program entry: the command line, then the application titled "Obrotki" (in the language the
+// command line names, or the remembered one), the game, its main window (which makes the
+// statistics and help windows when they are first shown), and the event loop; a code given on
+// the command line starts its scramble (of the board file's set or of a player's set) as soon as
+// the window is up, and a board set given to practise on a board drawn from it. The program ends without the libraries' global destructors (see ExitAfterSounds).
 
 #include "sound/SoundPlayer.h"
 #include "ui/CommandLine.h"
@@ -18,7 +18,7 @@ namespace {
 
 int RunGame(int argc, char** argv, const obrotki::CommandLineChoice& choice)
 {
-    obrotki::ObrotkiApplication app(argc, argv);
+    obrotki::ObrotkiApplication app(argc, argv, choice.language);
     obrotki::Game game;
     obrotki::TForm1 Form1(game);
     Form1.show();

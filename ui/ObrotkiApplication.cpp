@@ -13,13 +13,16 @@
 
 namespace obrotki {
 
-ObrotkiApplication::ObrotkiApplication(int& argc, char** argv) : QApplication(argc, argv)
+ObrotkiApplication::ObrotkiApplication(int& argc, char** argv, std::optional<Language> language)
+    : QApplication(argc, argv)
 {
     // No display name: Qt would append it to every window's caption.
     setApplicationName(QStringLiteral("Obrotki"));
     setDesktopFileName(QStringLiteral("io.github.obrotki.Obrotki"));
     // Before the first window, so that every text is made in the player's language.
-    ApplyLanguage(StartupLanguage(SettingsStore()));
+    ApplyLanguage(language.value_or(StartupLanguage(SettingsStore())));
+    // The desktop's own file dialogs speak the desktop's language; Qt's speak the game's.
+    setAttribute(Qt::AA_DontUseNativeDialogs);
     // Qt's accessibility bridge connects to the session bus the first time anything asks
     // whether a screen reader listens, which the first window's texts do. Where no bus address
     // is known, libdbus forks the program to start one, and after a fork every page written

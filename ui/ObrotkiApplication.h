@@ -7,13 +7,19 @@
 // shown by the default error report while the program goes on. It speaks the player's
 // language from the start (see Language.h).
 
+#include "ui/Language.h"
+
 #include <QApplication>
+
+#include <optional>
 
 namespace obrotki {
 
 class ObrotkiApplication : public QApplication {
 public:
-    ObrotkiApplication(int& argc, char** argv);
+    // `language` is the language of this run when the command line names one; otherwise the
+    // remembered choice applies.
+    ObrotkiApplication(int& argc, char** argv, std::optional<Language> language = std::nullopt);
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

@@ -11,7 +11,6 @@ namespace obrotki {
 
 namespace {
 
-constexpr char kSoundKey[] = "sound";
 constexpr char kColourMarksKey[] = "colourMarks";
 constexpr char kShowParKey[] = "showPar";
 constexpr char kLastPlayerSlotKey[] = "lastPlayer/slot";
@@ -19,6 +18,7 @@ constexpr char kLastPlayerNameKey[] = "lastPlayer/name";
 constexpr char kLanguageKey[] = "language";
 constexpr char kPracticeSetKey[] = "practiceSet";
 constexpr char kSizeKey[] = "size";
+constexpr char kPauseWhenAwayKey[] = "pauseWhenAway";
 
 QSettings OpenSettings()
 {
@@ -51,10 +51,6 @@ void Write(const char* key, const QVariant& value)
 }
 
 } // namespace
-
-bool SettingsStore::SoundOn() const { return ReadBool(kSoundKey, true); }
-
-void SettingsStore::SetSoundOn(bool on) { Write(kSoundKey, on); }
 
 bool SettingsStore::ColourMarks() const { return ReadBool(kColourMarksKey, false); }
 
@@ -107,5 +103,9 @@ QString SettingsStore::SizeChosen() const
 }
 
 void SettingsStore::SetSize(const QString& code) { Write(kSizeKey, code); }
+
+bool SettingsStore::PauseWhenAway() const { return ReadBool(kPauseWhenAwayKey, false); }
+
+void SettingsStore::SetPauseWhenAway(bool on) { Write(kPauseWhenAwayKey, on); }
 
 } // namespace obrotki

@@ -21,8 +21,6 @@ struct LastPlayer {
 
 class SettingsStore {
 public:
-    bool SoundOn() const;
-    void SetSoundOn(bool on);
     bool ColourMarks() const;
     void SetColourMarks(bool on);
     bool ShowPar() const;
@@ -40,6 +38,10 @@ public:
     // choice. SizeFromCode takes a code it does not know for 100 %.
     QString SizeChosen() const;
     void SetSize(const QString& code);
+    // Whether a board whose clock runs is paused when the player turns to another window; off
+    // without a choice.
+    bool PauseWhenAway() const;
+    void SetPauseWhenAway(bool on);
 };
 
 } // namespace obrotki

@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real program's command line, run without any display: the help, the version, an
-// unknown option, a code the program cannot play and a board set that cannot be played; and on
-// the offscreen platform, a code of a player's set that it plays.
+// The real program's command line, run without any display: the help (with and without Qt's own
+// options), the version, an unknown option, a language, a code the program cannot play and a
+// board set that cannot be played; and on the offscreen platform, Qt's own options passed on to
+// the toolkit, a language for one run and a code of a player's set that it plays.
 
 #include "boards/OwnSets.h"
 #include "core/ScrambleCode.h"
@@ -48,13 +49,53 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay)
 {
     struct Case { QStringList arguments; QString expected; };
     const Case cases[] = {
-        {{"--help"}, "--version"}, {{"-h"}, "--help"},
+        {{"--help"}, "--version"}, {{"-h"}, "--help"}, {{"--help"}, "--help-all"}, {{"--help"}, "--language"},
+        {{"--help-all"}, "--code"}, {{"--help-all"}, "-platform"}, {{"--help-all"}, "-style"},
+        {{"--help-all"}, "-reverse"},
         {{"--version"}, "Obrotki " OBROTKI_VERSION "\n"}, {{"-v"}, "Obrotki " OBROTKI_VERSION "\n"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunWithoutDisplay(c.arguments);
         EXPECT_EQ(outcome.exitCode, 0) << c.arguments.join(' ').toStdString() << ": " << outcome.err.toStdString();
-        EXPECT_TRUE(outcome.out.contains(c.expected)) << outcome.out.toStdString();
+        EXPECT_TRUE(outcome.out.contains(c.expected)) << c.arguments.join(' ').toStdString() << " lacks " << c.expected.toStdString()
+                                                      << ":\n" << outcome.out.toStdString();
+    }
+}
+
+// Every option the help lists is one the program answers: none of them starts the game, so
+// each ends at once, without a display.
+TEST(CommandLine, EveryOptionTheHelpListsIsHandled)
+{
+    const Outcome help = RunWithoutDisplay({"--help"});
+    static const QRegularExpression option(QStringLiteral("^  (?:-\\w, )?(--[\\w-]+)"), QRegularExpression::MultilineOption);
+    QStringList listed;
+    for (const QRegularExpressionMatch& match : option.globalMatch(help.out))
+        listed << match.captured(1);
+    EXPECT_EQ(listed, (QStringList{"--help", "--help-all", "--version", "--code", "--boards", "--language"}));
+    for (const QString& name : listed) {
+        const Outcome outcome = RunWithoutDisplay({name});
+        // Those that take a value refuse to start without it.
+        const bool takesValue = name == "--code" || name == "--boards" || name == "--language";
+        EXPECT_EQ(outcome.exitCode, takesValue ? 2 : 0) << name.toStdString() << ": " << outcome.err.toStdString();
+        EXPECT_FALSE(outcome.out.isEmpty() && outcome.err.isEmpty()) << name.toStdString() << " said nothing";
+    }
+}
+
+// The help says which language the game speaks without a choice, and how to choose another.
+TEST(CommandLine, TheHelpSaysTheGameSpeaksPolishUntilEnglishIsChosen)
+{
+    const Outcome help = RunWithoutDisplay({"--help"});
+    EXPECT_TRUE(help.out.contains("Polish")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QString::fromUtf8("Ustawienia → Język"))) << help.out.toStdString();
+}
+
+TEST(CommandLine, ALanguageOtherThanPolishOrEnglishIsNamedAndFails)
+{
+    for (const char* language : {"de", "EN", "polski", ""}) {
+        const Outcome outcome = RunWithoutDisplay({"--language", QString::fromLatin1(language)});
+        EXPECT_EQ(outcome.exitCode, 2) << language;
+        EXPECT_TRUE(outcome.err.contains(QStringLiteral("'%1'").arg(QString::fromLatin1(language)))) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.out.isEmpty());
     }
 }
 
@@ -158,11 +199,15 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 // The game on the offscreen platform in `workingDirectory`, reporting its events into a file.
 class OffscreenGame {
 public:
-    OffscreenGame(const QString& workingDirectory, const QStringList& arguments)
+    // With `platformFromEnvironment` false, the platform is left to the command line.
+    OffscreenGame(const QString& workingDirectory, const QStringList& arguments, bool platformFromEnvironment = true)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_CONFIG_HOME", QDir(events_.path()).filePath("config"));
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        if (platformFromEnvironment)
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", ConfigHome());
         env.insert("OBROTKI_TEST_EVENTS", EventsFile());
         program_.setProcessEnvironment(env);
         program_.setWorkingDirectory(workingDirectory);
@@ -189,8 +234,16 @@ public:
         return {};
     }
 
+    // The game's remembered settings, as the run left them.
+    QString SettingsText() const
+    {
+        QFile file(QDir(ConfigHome()).filePath("obrotki/obrotki.ini"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
 private:
     QString EventsFile() const { return QDir(events_.path()).filePath("events.log"); }
+    QString ConfigHome() const { return QDir(events_.path()).filePath("config"); }
 
     QTemporaryDir events_;
     QProcess program_;
@@ -216,6 +269,27 @@ TEST(CommandLine, ACodeOfAPlayersSetPlaysItsBoard)
     const Outcome refused = RunWithoutDisplay({"--code", code}, dir.path());
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains("another board set")) << refused.err.toStdString();
+}
+
+// Qt's own options are the toolkit's: the game starts with them, and Qt takes them, as the
+// offscreen platform named by -platform alone shows. A language given for one run is not kept.
+TEST(CommandLine, QtsOwnOptionsAndALanguageForOneRunStartTheGame)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OBROTKI_ONE_JUNCTION_BOARD_FILE), QDir(dir.path()).filePath("Plansze.dat")));
+    const QStringList cases[] = {
+        {"-platform", "offscreen"},
+        {"--platform", "offscreen", "-style", "Fusion", "-reverse"},
+        {"-platform", "offscreen", "-style=Fusion", "-widgetcount", "-qwindowtitle", "Obrotki"},
+        {"-platform", "offscreen", "--language", "en"},
+        {"-platform", "offscreen", "--language", "pl"},
+    };
+    for (const QStringList& arguments : cases) {
+        OffscreenGame game(dir.path(), arguments, false);
+        EXPECT_EQ(game.WaitForLine("painted Form1"), "painted Form1") << arguments.join(' ').toStdString();
+        EXPECT_FALSE(game.SettingsText().contains("language")) << arguments.join(' ').toStdString();
+    }
 }
 
 } // namespace

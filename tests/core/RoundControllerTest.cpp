@@ -760,11 +760,28 @@ TEST(RoundClock, ABoardStartedDuringAPauseForgetsTheHeldClock)
     EXPECT_EQ(game.state.round.RoundSeconds, 0);
 }
 
-// Leaving the window pauses only a board whose clock runs: the waiting, the held, the stopped
-// clock and the phases without a board in play are left as they are.
+// Without the player's choice, leaving the window changes nothing: the clock of a timed board
+// goes on counting.
+TEST(RoundClock, LeavingTheWindowDoesNotPauseUnlessChosen)
+{
+    Game game({30});
+    ASSERT_FALSE(game.state.settings.PauseWhenAway) << "off at first";
+    StartGame(game, "Ola", 1);
+    game.controller.JunctionClick(30);
+    ASSERT_EQ(game.view.clock.state, Clock::Running);
+    game.controller.WindowLeft();
+    EXPECT_EQ(game.state.phase, Phase::Playing);
+    EXPECT_EQ(game.view.clock.state, Clock::Running);
+    game.controller.ClockTicked();
+    EXPECT_EQ(game.state.round.RoundSeconds, 1) << "the seconds away count";
+}
+
+// With the choice, leaving the window pauses only a board whose clock runs: the waiting, the
+// held, the stopped clock and the phases without a board in play are left as they are.
 TEST(RoundClock, LeavingTheWindowPausesOnlyWhileTheClockRuns)
 {
     Game game({30});
+    game.state.settings.PauseWhenAway = true;
     game.controller.ShowDemonstration();
     game.controller.WindowLeft();
     EXPECT_EQ(game.state.phase, Phase::Demonstration);

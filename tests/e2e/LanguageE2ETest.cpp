@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's language on a real X server: English under an English locale, Polish under a
-// Polish one and under C.UTF-8, and the language chosen in Ustawienia → Język at once and after
-// a restart.
+// The game's language on a real X server: Polish under every locale, English included, until
+// English is chosen in Ustawienia → Język (at once and after a restart) or given with --language
+// for one run.
 
 #include "tests/e2e/EndToEnd.h"
 
@@ -40,9 +40,9 @@ QProcessEnvironment Lang(const QString& lang)
 
 class LanguageE2E : public EndToEnd {
 protected:
-    void StartIn(const QString& lang)
+    void StartIn(const QString& lang, const QStringList& arguments = {})
     {
-        game = std::make_unique<Game>(x, dir.Path(), 1, Lang(lang));
+        game = std::make_unique<Game>(x, dir.Path(), 1, Lang(lang), QString(), arguments);
         ASSERT_TRUE(game->WaitForWindow()) << "the main window did not appear under " << lang.toStdString();
     }
     // Opens the help window with F1 and tells its caption, then closes it again.
@@ -83,36 +83,43 @@ protected:
     }
 };
 
-TEST_F(LanguageE2E, TheStartUpGuardSpeaksTheLocalesLanguage)
+TEST_F(LanguageE2E, TheStartUpGuardSpeaksPolishUnlessTheCommandLineSaysEnglish)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"en_US.UTF-8", "Error!"}, {"pl_PL.UTF-8", "Błąd!"}, {"C.UTF-8", "Błąd!"}};
-    for (const auto& [lang, caption] : cases) {
+    struct Case { const char* lang; QStringList arguments; const char* caption; };
+    const Case cases[] = {{"en_US.UTF-8", {}, "Błąd!"}, {"pl_PL.UTF-8", {}, "Błąd!"}, {"C.UTF-8", {}, "Błąd!"},
+                          {"pl_PL.UTF-8", {"--language", "en"}, "Error!"}};
+    for (const Case& c : cases) {
         WriteBytes("Plansze.dat", std::vector<unsigned char>(30603, 0));
-        game = std::make_unique<Game>(x, dir.Path(), 1, Lang(lang));
-        const QString box = WindowCaptioned(x, QString::fromUtf8(caption));
-        ASSERT_FALSE(box.isEmpty()) << lang << ": no message box " << caption;
+        game = std::make_unique<Game>(x, dir.Path(), 1, Lang(c.lang), QString(), c.arguments);
+        const QString box = WindowCaptioned(x, QString::fromUtf8(c.caption));
+        ASSERT_FALSE(box.isEmpty()) << c.lang << ": no message box " << c.caption;
         x.Xdotool({"windowfocus", "--sync", box});
         x.Xdotool({"key", "Return"});
-        EXPECT_TRUE(game->WaitForExit(5000)) << lang << ": the program must end after OK";
+        EXPECT_TRUE(game->WaitForExit(5000)) << c.lang << ": the program must end after OK";
     }
 }
 
-TEST_F(LanguageE2E, EnglishLocalesGetAnEnglishGameAndOthersAPolishOne)
+TEST_F(LanguageE2E, EveryLocaleGetsAPolishGameAndTheCommandLineEnglishForOneRun)
 {
     WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"en_US.UTF-8", "Help", "Error"}, {"en_GB.UTF-8", "Help", "Error"},
-        {"pl_PL.UTF-8", "Pomoc", "Błąd"}, {"C.UTF-8", "Pomoc", "Błąd"}, {"de_DE.UTF-8", "Pomoc", "Błąd"}};
-    for (const auto& [lang, help, error] : cases) {
-        StartIn(lang);
-        EXPECT_EQ(NetWmName(x, game->WindowId()), "Obrotki 1.0") << lang;
-        EXPECT_EQ(HelpCaption(), help) << lang;
+    struct Case { const char* lang; QStringList arguments; const char* help; const char* error; };
+    const Case cases[] = {
+        {"en_US.UTF-8", {}, "Pomoc", "Błąd"}, {"en_GB.UTF-8", {}, "Pomoc", "Błąd"}, {"pl_PL.UTF-8", {}, "Pomoc", "Błąd"},
+        {"C.UTF-8", {}, "Pomoc", "Błąd"},     {"de_DE.UTF-8", {}, "Pomoc", "Błąd"},
+        {"C.UTF-8", {"--language", "en"}, "Help", "Error"}, {"en_US.UTF-8", {"--language", "pl"}, "Pomoc", "Błąd"},
+        {"C.UTF-8", {}, "Pomoc", "Błąd"}, // --language is for one run
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.lang + (" " + c.arguments.join(' ').toStdString());
+        StartIn(c.lang, c.arguments);
+        EXPECT_EQ(NetWmName(x, game->WindowId()), "Obrotki 1.0") << name;
+        EXPECT_EQ(HelpCaption(), c.help) << name;
         game->Key("F2");
         game->Probe();
         game->Key("Return"); // no name typed
-        EXPECT_FALSE(WindowCaptioned(x, QString::fromUtf8(error)).isEmpty()) << lang << ": no message box " << error;
+        EXPECT_FALSE(WindowCaptioned(x, QString::fromUtf8(c.error)).isEmpty()) << name << ": no message box " << c.error;
         game->Kill();
+        EXPECT_FALSE(SettingsText().contains("language")) << name << ": " << SettingsText().toStdString();
     }
 }
 
@@ -133,6 +140,14 @@ TEST_F(LanguageE2E, TheLanguageChosenInTheMenuTakesEffectAtOnceAndIsRemembered)
     game->Kill();
     StartIn("en_US.UTF-8");
     EXPECT_EQ(HelpCaption(), "Pomoc") << "Polish chosen explicitly stays under an English locale";
+
+    ChooseLanguage("j", "e");
+    game->Kill();
+    StartIn("C.UTF-8", {"--language", "pl"});
+    EXPECT_EQ(HelpCaption(), "Pomoc") << "the command line speaks for its run";
+    game->Kill();
+    StartIn("C.UTF-8");
+    EXPECT_EQ(HelpCaption(), "Help") << "the remembered choice is still English";
 }
 
 } // namespace

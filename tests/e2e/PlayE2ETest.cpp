@@ -21,6 +21,8 @@ constexpr int kCursorReach = 12;
 constexpr int kCursorBlackOffset = 11;
 constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kWindowColour = 0xFFCACACA;
+// "Pauza po przejściu do innego okna", the sixth entry of the settings menu.
+constexpr int kPauseWhenAwayEntry = 5;
 
 bool CursorAround(const QImage& client, int junction)
 {
@@ -48,12 +50,15 @@ protected:
         boardNo = StartPracticeBoard();
         ASSERT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(1)));
     }
-    // A scored game for "Ola" whose first board is up and past its two-second pause.
-    void StartScoredGame()
+    // A scored game for "Ola" whose first board is up and past its two-second pause; with
+    // `pauseWhenAway`, the player has chosen first to pause when another window is active.
+    void StartScoredGame(bool pauseWhenAway = false)
     {
         boards = test::ColourfulBoards({kSolvingJunction});
         WriteBoardFile("Plansze.dat", *boards);
         StartGame();
+        if (pauseWhenAway)
+            ChooseSetting(kPauseWhenAwayEntry);
         EndToEnd::StartScoredGame("Ola");
         boardNo = 1;
     }
@@ -73,6 +78,36 @@ protected:
         game->Probe();
         game->Type("Ola");
     }
+    // Chooses the entry `index` (from 0) of the settings menu with the keyboard.
+    void ChooseSetting(int index)
+    {
+        game->Key("alt+u");
+        ASSERT_TRUE(Reported(*game, "painted Ustawienia1"));
+        for (int step = 0; step < index; ++step)
+            game->Key("Down");
+        game->Key("Return");
+        ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
+    }
+    // Starts twm and waits until it has put the game's window in a frame of its own; false
+    // when twm is not installed.
+    bool FramedByTwm(QProcess& manager)
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", x.Display());
+        manager.setProcessEnvironment(env);
+        manager.setStandardErrorFile(QProcess::nullDevice()); // its complaints about fonts it lacks
+        manager.start("twm", {});
+        if (!manager.waitForStarted(5000))
+            return false;
+        EXPECT_TRUE(WaitUntil([&] {
+            const QString tree = e2e::Run("xwininfo", {"-display", x.Display(), "-tree", "-id", game->WindowId()});
+            return tree.contains("Parent window id:") &&
+                   !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
+        })) << "twm framed the window";
+        return true;
+    }
+    // Whether the game has paused by itself in this run.
+    bool PausedUnasked() const { return game->Events().filter(QRegularExpression("^phase Paused ")).size() > 0; }
     std::unique_ptr<BoardSet> boards;
     int boardNo = 0;
 };
@@ -234,10 +269,11 @@ TEST_F(Play, PauseHidesTheBoardAndHoldsTheClock)
     EXPECT_EQ(SavedSeconds(dir), seconds);
 }
 
-// Another program takes the focus while the clock runs: the game pauses by itself, and P goes on.
+// Another program takes the focus while the clock runs: with the choice made, the game pauses by
+// itself, and P goes on.
 TEST_F(Play, LosingTheFocusToAnotherProgramPauses)
 {
-    StartScoredGame();
+    StartScoredGame(true);
     game->ClickClient(JunctionCentre(kSolvingJunction));
     QProcess other;
     auto env = QProcessEnvironment::systemEnvironment();
@@ -259,10 +295,10 @@ TEST_F(Play, LosingTheFocusToAnotherProgramPauses)
     EXPECT_NE(game->SettledClient().pixel(JunctionCentre(kSolvingJunction)), kWindowColour);
 }
 
-// With a window manager, minimising the window pauses the game.
+// With a window manager and the choice made, minimising the window pauses the game.
 TEST_F(Play, MinimisingTheWindowPauses)
 {
-    StartScoredGame();
+    StartScoredGame(true);
     QProcess manager;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", x.Display());
@@ -291,6 +327,51 @@ TEST_F(Play, MinimisingTheWindowPauses)
     game->ClickClient(JunctionCentre(kSolvingJunction));
     game->ClickClient(JunctionCentre(kSolvingJunction));
     EXPECT_LE(SecondsSaved(), 1) << "the time away is not counted";
+    manager.kill();
+    manager.waitForFinished(3000);
+}
+
+// Without the choice, neither another program's window nor minimising pauses the game: the
+// clock counts the time away.
+TEST_F(Play, LosingTheFocusOrMinimisingDoesNotPauseUnasked)
+{
+    StartScoredGame();
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    ASSERT_TRUE(Reported(*game, "clock on"));
+
+    QProcess other;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.Display());
+    other.setProcessEnvironment(env);
+    other.start("xmessage", {"-geometry", "+700+600", "elsewhere"});
+    QString otherWindow;
+    ASSERT_TRUE(WaitUntil([&] {
+        otherWindow = x.Xdotool({"search", "--onlyvisible", "--name", "^xmessage$"}).split('\n').front();
+        return !otherWindow.isEmpty();
+    })) << "the other program's window";
+    x.Xdotool({"windowfocus", "--sync", otherWindow});
+    ASSERT_TRUE(Reported(*game, "inactive Form1")) << "the game saw the focus go";
+    Pause(1200); // the player is away
+    other.kill();
+    other.waitForFinished(3000);
+    game->Probe();
+    EXPECT_FALSE(PausedUnasked()) << "no pause when the focus went";
+
+    QProcess manager;
+    if (!FramedByTwm(manager))
+        GTEST_SKIP() << "twm is not installed";
+    ASSERT_TRUE(game->FindClientAgain());
+    x.Xdotool({"windowminimize", "--sync", game->WindowId()});
+    Pause(1200); // away again
+    x.Xdotool({"windowmap", "--sync", game->WindowId()});
+    ASSERT_TRUE(Reported(*game, "painted Form1")) << "the window is back";
+    ASSERT_TRUE(game->FindClientAgain());
+    game->Probe();
+    EXPECT_FALSE(PausedUnasked()) << "no pause when minimised";
+    EXPECT_NE(game->SettledClient().pixel(JunctionCentre(kSolvingJunction)), kWindowColour) << "the board shows";
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    game->ClickClient(JunctionCentre(kSolvingJunction));
+    EXPECT_GE(SecondsSaved(), 2) << "the time away counts";
     manager.kill();
     manager.waitForFinished(3000);
 }
@@ -335,19 +416,18 @@ QImage SettingsMenu(const XServer& x, Game& game)
     return shot;
 }
 
-TEST_F(Play, SettingsSurviveARestart)
+// The colour marks outlast a restart; the sound switch starts on again whatever it was.
+TEST_F(Play, SettingsSurviveARestartButTheSoundStartsOn)
 {
     WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
     StartGame();
     const QImage firstRun = SettingsMenu(x, *game);
     ASSERT_FALSE(firstRun.isNull());
-    game->Key("alt+u");
-    ASSERT_TRUE(Reported(*game, "painted Ustawienia1"));
-    game->Key("Return"); // "Z dźwiękiem", the first entry: sound off
-    ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
+    ChooseSetting(0); // "Z dźwiękiem": sound off
+    ChooseSetting(1); // "Znaki kolorów": marks on
     const QImage changed = SettingsMenu(x, *game);
     ASSERT_FALSE(changed.isNull());
-    EXPECT_FALSE(SamePixels(changed, firstRun)) << "the check mark went";
+    EXPECT_FALSE(SamePixels(changed, firstRun)) << "the check marks changed";
     game->Key("ctrl+q");
     ASSERT_TRUE(game->WaitForExit(5000));
     // The window went away in the middle of the chord; the server must not keep Ctrl down.
@@ -356,7 +436,11 @@ TEST_F(Play, SettingsSurviveARestart)
     StartGame();
     const QImage nextRun = SettingsMenu(x, *game);
     ASSERT_FALSE(nextRun.isNull()) << "the settings menu opens";
-    EXPECT_TRUE(SamePixels(nextRun, changed)) << "the next run starts with sound off";
+    EXPECT_FALSE(SamePixels(nextRun, changed)) << "the next run starts with sound on";
+    ChooseSetting(1); // marks off again
+    const QImage marksOff = SettingsMenu(x, *game);
+    ASSERT_FALSE(marksOff.isNull());
+    EXPECT_TRUE(SamePixels(marksOff, firstRun)) << "the marks were remembered and the sound is on";
 }
 
 QImage PaintedWithMarks(const TBoard& board)

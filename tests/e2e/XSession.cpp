@@ -131,8 +131,8 @@ Game::Game(const XServer& x, const std::filesystem::path& workDir, double scale,
     // Remembered settings live beside the game's files, so a restart in the same directory
     // finds them and no test sees another's.
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((workDir / "config").string()));
-    // The game speaks the language of LANG alone: Polish under C.UTF-8 unless a test says
-    // otherwise, whatever the environment the tests run in.
+    // The locale is that of LANG alone, C.UTF-8 unless a test says otherwise, whatever the
+    // environment the tests run in: the language tests show that none makes the game leave Polish.
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(variable);
     env.insert("LANG", "C.UTF-8");

@@ -139,6 +139,8 @@ argument_cases=(
     "'--boards' 'sets/my set.txt'          '--boards' 'START/sets/my set.txt'"
     "'--boards=../up.txt'                  '--boards=START/../up.txt'"
     "'--boards' '/abs/set.txt'             '--boards' '/abs/set.txt'"
+    "'-boards' 'mine.txt'                  '-boards' 'START/mine.txt'"
+    "'-boards=mine.txt'                    '-boards=START/mine.txt'"
     "'--code' '37-K7QF' '--boards' 'a b'   '--code' '37-K7QF' '--boards' 'START/a b'"
 )
 new_home arguments

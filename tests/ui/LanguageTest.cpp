@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The two languages: the English catalogue as a whole, the choice of the language from the
-// locale and the settings, the windows shown anew on a change, and every text of the main window
-// and the two small windows measured against the room it has, in Polish and in English.
+// settings (Polish without one), the windows shown anew on a change, and every text of the main
+// window and the two small windows measured against the room it has, in Polish and in English.
 
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
@@ -116,29 +116,19 @@ TEST(EnglishCatalogue, TheEmbeddedCatalogueGivesEveryTranslation)
             << (m.context + " / " + m.source).toStdString();
 }
 
-TEST(Language, EnglishLocalesSpeakEnglishAndEveryOtherLocalePolish)
-{
-    const std::pair<const char*, Language> cases[] = {
-        {"en_US", Language::English}, {"en_GB", Language::English}, {"en", Language::English},
-        {"pl_PL", Language::Polish},  {"de_DE", Language::Polish},  {"C", Language::Polish},
-        {"uk_UA", Language::Polish},
-    };
-    for (const auto& [name, language] : cases)
-        EXPECT_EQ(LanguageOfLocale(QLocale(QString::fromLatin1(name))), language) << name;
-}
-
 void WriteSettingsText(const std::string& text)
 {
     std::filesystem::create_directories(SettingsFile().parent_path());
     test::WriteBytes(SettingsFile(), std::vector<unsigned char>(text.begin(), text.end()));
 }
 
-TEST(Language, TheRememberedChoiceWinsAndADamagedOneIsNoChoice)
+// Without a choice the game speaks Polish, whatever the locale; the remembered choice wins.
+TEST(Language, PolishUntilTheRememberedChoiceAndADamagedOneIsNoChoice)
 {
     FreshSettings fresh;
     SettingsStore store;
     EXPECT_EQ(store.LanguageChosen(), QString());
-    EXPECT_EQ(StartupLanguage(store), SystemLanguage());
+    EXPECT_EQ(StartupLanguage(store), Language::Polish);
     store.SetLanguage(QStringLiteral("en"));
     EXPECT_EQ(store.LanguageChosen(), "en");
     EXPECT_EQ(StartupLanguage(store), Language::English);
@@ -153,7 +143,7 @@ TEST(Language, TheRememberedChoiceWinsAndADamagedOneIsNoChoice)
     for (const char* text : damaged) {
         WriteSettingsText(text + ("\n;" + std::string(padding++, '-') + "\n"));
         EXPECT_EQ(store.LanguageChosen(), QString()) << text;
-        EXPECT_EQ(StartupLanguage(store), SystemLanguage()) << text;
+        EXPECT_EQ(StartupLanguage(store), Language::Polish) << text;
     }
 }
 

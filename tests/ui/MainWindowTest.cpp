@@ -184,6 +184,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
         {"Zdwikiem1", "Z &dźwiękiem", QKeySequence()},
         {"Znakikolorow1", "&Znaki kolorów", QKeySequence()},
         {"Pokazpar1", "Pokaż p&ar", QKeySequence()},
+        {"Pauzapoprzejsciu1", "Pauza po przejściu do &innego okna", QKeySequence()},
         {"Statystyka1", "&Statystyka", QKeySequence()},
         {"Oprogramie1", "&Pomoc", QKeySequence(Qt::Key_F1)},
     };
@@ -203,6 +204,8 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_TRUE(window.Zdwikiem1->isChecked());
     EXPECT_FALSE(window.Znakikolorow1->isChecked());
     EXPECT_FALSE(window.Pokazpar1->isChecked());
+    EXPECT_TRUE(window.Pauzapoprzejsciu1->isCheckable());
+    EXPECT_FALSE(window.Pauzapoprzejsciu1->isChecked());
     // The game menu opens with its three ways to a board and ends with the separator and Zamknij.
     const QList<QAction*> gameMenu = window.Nowagra1->actions();
     ASSERT_GE(gameMenu.size(), 5);
@@ -210,10 +213,11 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_EQ(gameMenu.back(), window.Zamknij1);
     EXPECT_EQ(gameMenu[gameMenu.size() - 2], window.N1);
     EXPECT_TRUE(window.N1->isSeparator());
-    // The settings menu ends with the language's submenu, Polski and English, and the size's,
-    // at 100 % on a first run.
-    EXPECT_EQ(window.Ustawienia1->actions(), (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Pokazpar1,
-                                                              window.Jezyk1->menuAction(), window.Rozmiar1->menuAction()}));
+    // The settings menu keeps its first items in their order, the language's submenu (Polski and
+    // English) and the size's (at 100 % on a first run) among them; every later item follows.
+    EXPECT_EQ(window.Ustawienia1->actions(),
+              (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Pokazpar1, window.Jezyk1->menuAction(),
+                               window.Rozmiar1->menuAction(), window.Pauzapoprzejsciu1}));
     EXPECT_EQ(window.Jezyk1->title(), QString::fromUtf8("&Język"));
     EXPECT_EQ(window.Jezyk1->actions(), (QList<QAction*>{window.Polski1, window.English1}));
     EXPECT_EQ(window.Polski1->text(), "&Polski");
@@ -777,14 +781,30 @@ TEST_F(PracticeWindow, PauseHidesTheBoardAndHoldsTheClock)
     EXPECT_EQ(window->centralWidget()->grab().toImage(), board);
 }
 
-TEST_F(PracticeWindow, MinimisingARunningClockPausesTheGame)
+// Minimising the window leaves a running clock alone until the player chooses "Pauza po
+// przejściu do innego okna"; then it pauses a clock that runs, and only that.
+TEST_F(PracticeWindow, MinimisingPausesARunningClockOnlyWhenChosen)
 {
-    window->showMinimized();
-    EXPECT_EQ(game.State().phase, Phase::Playing) << "a clock that has not started yet is not paused";
-    window->showNormal();
+    ASSERT_FALSE(window->Pauzapoprzejsciu1->isChecked()) << "off at first";
     QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    ASSERT_TRUE(window->TCzas->isActive());
+    window->showMinimized();
+    EXPECT_EQ(game.State().phase, Phase::Playing) << "no pause unasked";
+    EXPECT_TRUE(window->TCzas->isActive()) << "the clock goes on";
+    window->showNormal();
+
+    window->Pauzapoprzejsciu1->trigger();
+    ASSERT_TRUE(window->Pauzapoprzejsciu1->isChecked());
     window->showMinimized();
     EXPECT_EQ(game.State().phase, Phase::Paused);
+    EXPECT_FALSE(window->TCzas->isActive());
+    window->showNormal();
+    Key(Qt::Key_P);
+    ASSERT_EQ(game.State().phase, Phase::Playing);
+
+    window->Wylosujplansz1->trigger();
+    window->showMinimized();
+    EXPECT_EQ(game.State().phase, Phase::Playing) << "a clock that has not started yet is not paused";
 }
 
 TEST_F(PracticeWindow, RightClickAndUndoTurnBackOnAPracticeBoard)
@@ -843,40 +863,59 @@ TEST_F(MainWindow, JunctionButtonsAndViewsHaveAccessibleNames)
     EXPECT_TRUE(window.findChild<TPanel*>("P27")->focusPolicy() & Qt::TabFocus);
 }
 
-// The player's choices come back with the next run; a damaged settings file is no error.
+// The player's choices come back with the next run, except the sound switch, which starts on at
+// every run and is never written; a damaged settings file is no error.
 TEST_F(MainWindow, SettingsAreRememberedAndADamagedFileGivesTheDefaults)
 {
     {
         TForm1 window(game);
         window.Zdwikiem1->trigger();
         window.Znakikolorow1->trigger();
+        window.Pokazpar1->trigger();
+        window.Pauzapoprzejsciu1->trigger();
+        ASSERT_FALSE(game.State().settings.SoundOn);
     }
     {
         Game next{std::make_unique<test::FakeRound>()};
         TForm1 window(next);
-        EXPECT_FALSE(next.State().settings.SoundOn);
-        EXPECT_FALSE(window.Zdwikiem1->isChecked());
+        EXPECT_TRUE(next.State().settings.SoundOn) << "sound is on at every start";
+        EXPECT_TRUE(window.Zdwikiem1->isChecked());
         EXPECT_TRUE(window.Znakikolorow1->isChecked());
+        EXPECT_TRUE(window.Pokazpar1->isChecked());
+        EXPECT_TRUE(window.Pauzapoprzejsciu1->isChecked());
+        EXPECT_TRUE(next.State().settings.PauseWhenAway);
     }
     const std::filesystem::path file = SettingsFile();
     ASSERT_TRUE(std::filesystem::exists(file));
+    const std::vector<unsigned char> written = test::ReadBytes(file);
+    EXPECT_EQ(std::string(written.begin(), written.end()).find("sound"), std::string::npos) << "the switch is not stored";
     test::WriteBytes(file, {'[', 0xFF, 0x00, '=', '\n', 's', 'o', 'u', 'n', 'd', '=', '7', '\n'});
     Game damaged{std::make_unique<test::FakeRound>()};
     EXPECT_TRUE(damaged.State().settings.SoundOn);
     EXPECT_FALSE(damaged.State().settings.ColourMarks);
+    EXPECT_FALSE(damaged.State().settings.PauseWhenAway);
 }
 
-TEST_F(MainWindow, ThePlayerListOpensOnTheLastPlayer)
+// The list opens with no entry selected or current and the focus where it was, also when the
+// player chose an entry last time: nothing starts until the player chooses.
+TEST_F(MainWindow, ThePlayerListOpensWithNoEntryMarkedAndTheFocusWhereItWas)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({28}));
     test::WriteBytes("Stat.dat", test::RosterFile(3, {{"Ala", 0, 0}, {"Ola", 70, 3}, {"Ola", 90, 5}}));
     auto window = Show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->Kontynuacja1Click();
     window->ListaGraczy->setCurrentRow(2); // the second "Ola", slot 3
     ASSERT_EQ(game.State().round.BoardNo, 6);
+    ASSERT_TRUE(GameInternals::RememberedSettings(game).LastPlayerChosen()) << "the last player is remembered";
+    window->JunctionButtons[28]->setFocus();
+    QWidget* focused = QApplication::focusWidget();
     window->Kontynuacja1Click();
-    EXPECT_EQ(window->ListaGraczy->currentRow(), 2);
-    EXPECT_TRUE(window->ListaGraczy->selectedItems().isEmpty()) << "nothing starts until the player chooses";
+    EXPECT_EQ(window->ListaGraczy->currentRow(), -1);
+    EXPECT_TRUE(window->ListaGraczy->selectedItems().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), focused) << "the focus is not moved";
+    EXPECT_EQ(game.State().round.BoardNo, 6);
 }
 
 } // namespace
