@@ -6,6 +6,7 @@
 
 #include "boards/OwnSets.h"
 #include "core/DataFile.h"
+#include "ui/ErrorReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -99,11 +100,11 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
     parser.addOption(boardSet);
 
     if (!parser.parse(arguments)) {
-        Print(stderr, QStringLiteral("obrotki: %1\n").arg(parser.errorText()));
+        Print(stderr, QStringLiteral("obrotki: %1\n").arg(ShortExcerpt(parser.errorText())));
         return Ending(kUsageError);
     }
     if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr, QStringLiteral("obrotki: unexpected argument '%1'\n").arg(parser.positionalArguments().front()));
+        Print(stderr, QStringLiteral("obrotki: unexpected argument '%1'\n").arg(ShortExcerpt(parser.positionalArguments().front())));
         return Ending(kUsageError);
     }
     if (parser.isSet(help)) {
@@ -122,7 +123,7 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
                                                  std::filesystem::path(file.toStdString()).stem().string()};
         } catch (const std::exception& error) {
             Print(stderr, QStringLiteral("obrotki: cannot play the board set '%1': %2\n")
-                              .arg(file, QString::fromUtf8(error.what())));
+                              .arg(ShortExcerpt(file), QString::fromUtf8(error.what())));
             return Ending(kUsageError);
         }
     }
@@ -131,7 +132,7 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
     const CodeReading reading = ReadCodeForThisDirectory(parser.value(code).toStdString());
     if (!reading.code) {
         Print(stderr, QStringLiteral("obrotki: cannot play the code '%1': %2\n")
-                          .arg(parser.value(code), QString::fromLatin1(FaultText(reading.fault))));
+                          .arg(ShortExcerpt(parser.value(code)), QString::fromLatin1(FaultText(reading.fault))));
         return Ending(kUsageError);
     }
     choice.code = reading.code;

@@ -118,7 +118,7 @@ void Game::RestorePracticeSet()
         PracticeOnSet(ownSets_.Load(name.toStdString()), name);
     } catch (const std::exception& error) {
         qWarning("obrotki: the board set '%s' chosen for practice cannot be played (%s); the game's own set is used",
-                 qUtf8Printable(name), error.what());
+                 qUtf8Printable(ShortExcerpt(name)), error.what());
     }
 }
 
