@@ -44,12 +44,16 @@ const char* FaultText(CodeFault fault)
 }
 
 // The code's form, and that it was made for a set here: one of the player's sets in the folder
-// "Zestawy", or the board set of the working directory when it holds one that can be read. A
-// missing or broken board set is the window's to report.
-CodeReading ReadCodeForThisDirectory(const std::string& text)
+// "Zestawy" (kept in `found`, so that the game does not read the folder again), or the board set
+// of the working directory when it holds one that can be read. A missing or broken board set is
+// the window's to report.
+CodeReading ReadCodeForThisDirectory(const std::string& text, std::optional<boards::NamedSet>& found)
 {
     const CodeReading form = ReadScrambleCode(text);
-    if (!form.code || boards::SetFolder().FindByFingerprint(form.code->fingerprint))
+    if (!form.code)
+        return form;
+    found = boards::SetFolder().FindByFingerprint(form.code->fingerprint);
+    if (found)
         return form;
     if (!FindDataFile(kBoardFileName))
         return form;
@@ -129,7 +133,7 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
     }
     if (!parser.isSet(code))
         return choice;
-    const CodeReading reading = ReadCodeForThisDirectory(parser.value(code).toStdString());
+    const CodeReading reading = ReadCodeForThisDirectory(parser.value(code).toStdString(), choice.codeSet);
     if (!reading.code) {
         Print(stderr, QStringLiteral("obrotki: cannot play the code '%1': %2\n")
                           .arg(ShortExcerpt(parser.value(code)), QString::fromLatin1(FaultText(reading.fault))));

@@ -8,7 +8,7 @@
 // the text form to practise on, and an error naming any option the program does not know, a
 // code it cannot play or a set that cannot be played.
 
-#include "boards/BoardText.h"
+#include "boards/OwnSets.h"
 #include "core/ScrambleCode.h"
 
 #include <optional>
@@ -25,6 +25,7 @@ struct PracticeSetFile {
 struct CommandLineChoice {
     std::optional<int> exitCode;     // the program ends here with this status
     std::optional<ScrambleCode> code; // the scramble to start as a practice board
+    std::optional<boards::NamedSet> codeSet; // the player's set in "Zestawy" the code is of, if any
     std::optional<PracticeSetFile> practiceSet; // the set practice boards are drawn from
 };
 
