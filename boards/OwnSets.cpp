@@ -67,6 +67,8 @@ fs::path Resolved(const fs::path& file)
     return folder / absolute.filename();
 }
 
+// The same file through any link or other name, or the same name in the same folder in any
+// letter case, as the game finds its data files.
 bool SameFile(const fs::path& one, const fs::path& other)
 {
     std::error_code error;
@@ -75,6 +77,33 @@ bool SameFile(const fs::path& one, const fs::path& other)
     const fs::path a = Resolved(one);
     const fs::path b = Resolved(other);
     return a.parent_path() == b.parent_path() && Lowered(a.filename().string()) == Lowered(b.filename().string());
+}
+
+// A name the folder lists and the settings file can keep.
+bool IsSetName(const std::string& name) { return IsValidUtf8(name) && !HoldsControlCharacter(name); }
+
+// The regular file a set's path leads to, when that file lies in the folder itself.
+std::optional<fs::path> FileInFolder(const fs::path& file, const fs::path& folder)
+{
+    std::error_code error;
+    const fs::path target = fs::canonical(file, error);
+    if (error || !fs::is_regular_file(fs::symlink_status(target, error)))
+        return std::nullopt;
+    if (target.parent_path() != fs::canonical(folder, error) || error)
+        return std::nullopt;
+    return target;
+}
+
+// The text of a set file read at `path` (`file`, as the player named it, for the refusal).
+std::string ReadSetText(const fs::path& path, const fs::path& file, Links links)
+{
+    try {
+        return ReadBoundedFile(path.string(), kSetFileLimit, links);
+    } catch (const FileRefused& refused) {
+        throw SetRefused(ReadRefusalText(refused, file), {});
+    } catch (const IoError& error) {
+        throw SetRefused("cannot read " + Quoted(file) + ": " + std::strerror(error.Code()), {});
+    }
 }
 
 } // namespace
@@ -96,16 +125,7 @@ BoardList ReadOwnSet(std::string_view text)
     return set;
 }
 
-std::string ReadSetFile(const fs::path& file)
-{
-    try {
-        return ReadBoundedFile(file.string(), kSetFileLimit);
-    } catch (const FileRefused& refused) {
-        throw SetRefused(ReadRefusalText(refused, file), {});
-    } catch (const IoError& error) {
-        throw SetRefused("cannot read " + Quoted(file) + ": " + std::strerror(error.Code()), {});
-    }
-}
+std::string ReadSetFile(const fs::path& file) { return ReadSetText(file, file, Links::Follow); }
 
 BoardList LoadOwnSet(const fs::path& file) { return ReadOwnSet(ReadSetFile(file)); }
 
@@ -151,25 +171,6 @@ std::uint32_t SetFingerprint(const BoardList& set) { return BoardSetFingerprint(
 
 SetFolder::SetFolder(fs::path folder) : folder_(std::move(folder)) {}
 
-namespace {
-
-// A name the folder lists and the settings file can keep.
-bool IsSetName(const std::string& name) { return IsValidUtf8(name) && !HoldsControlCharacter(name); }
-
-// The regular file a set's path leads to, when that file lies in the folder itself.
-std::optional<fs::path> FileInFolder(const fs::path& file, const fs::path& folder)
-{
-    std::error_code error;
-    const fs::path target = fs::canonical(file, error);
-    if (error || !fs::is_regular_file(fs::symlink_status(target, error)))
-        return std::nullopt;
-    if (target.parent_path() != fs::canonical(folder, error) || error)
-        return std::nullopt;
-    return target;
-}
-
-} // namespace
-
 SetListing SetFolder::List() const
 {
     SetListing listing;
@@ -210,13 +211,7 @@ BoardList SetFolder::Load(const std::string& name) const
             throw SetRefused("there is no set " + Quoted(name), {});
         throw SetRefused(Quoted(file) + " is no regular file of the folder " + kSetFolderName, {});
     }
-    try {
-        return ReadOwnSet(ReadBoundedFile(inFolder->string(), kSetFileLimit, Links::Refuse));
-    } catch (const FileRefused& refused) {
-        throw SetRefused(ReadRefusalText(refused, file), {});
-    } catch (const IoError& error) {
-        throw SetRefused("cannot read " + Quoted(file) + ": " + std::strerror(error.Code()), {});
-    }
+    return ReadOwnSet(ReadSetText(*inFolder, file, Links::Refuse));
 }
 
 ImportedSet SetFolder::ReadImport(const fs::path& file) const
