@@ -4,6 +4,8 @@
 
 #include "boards/BoardText.h"
 
+#include "core/OutsideText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -119,13 +121,13 @@ std::vector<std::uint8_t> ParseEscape(std::string_view text, std::size_t& pos, i
     const std::size_t close = pos + 1 + digits;
     if (close >= text.size() || text[close] != kEscapeClose)
         throw SourceError(line, "an escape needs " + std::to_string(digits) + " hex digits in {}: "
-                                    + std::string(text.substr(pos)));
+                                    + ShortExcerpt(text.substr(pos)));
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = pos + 1; i < close; i += 2) {
         const int high = HexValue(text[i]);
         const int low = HexValue(text[i + 1]);
         if (high < 0 || low < 0)
-            throw SourceError(line, "not a hex digit in " + std::string(text.substr(pos, close - pos + 1)));
+            throw SourceError(line, "not a hex digit in " + ShortExcerpt(text.substr(pos, close - pos + 1)));
         bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
     }
     pos = close + 1;
@@ -135,7 +137,7 @@ std::vector<std::uint8_t> ParseEscape(std::string_view text, std::size_t& pos, i
 std::uint8_t ParseHexByte(std::string_view field, int line)
 {
     if (field.size() != 2 || HexValue(field[0]) < 0 || HexValue(field[1]) < 0)
-        throw SourceError(line, "expected a byte as two hex digits, found " + std::string(field));
+        throw SourceError(line, "expected a byte as two hex digits, found " + ShortExcerpt(field));
     return static_cast<std::uint8_t>(HexValue(field[0]) * 16 + HexValue(field[1]));
 }
 
@@ -158,7 +160,7 @@ void ParseCells(std::string_view field, int number, int row, TBoard& board, int 
         else if (IsCellChar(ch))
             cell = {1, ch};
         else
-            throw SourceError(line, std::string("unknown cell token '") + ch + "'", {number, row, col - 1});
+            throw SourceError(line, "unknown cell token '" + ShortExcerpt(std::string_view(&ch, 1)) + "'", {number, row, col - 1});
         ++pos;
     }
     if (col != kBoardSize)
@@ -183,7 +185,7 @@ void ParseFlags(std::string_view field, int number, int row, TBoard& board, int 
         else if (ch == kActiveToken)
             flag = 1;
         else
-            throw SourceError(line, std::string("unknown junction token '") + ch + "'", {number, row, -1});
+            throw SourceError(line, "unknown junction token '" + ShortExcerpt(std::string_view(&ch, 1)) + "'", {number, row, -1});
         ++pos;
     }
     if (col != kFlagColumns)
@@ -218,7 +220,7 @@ void ParseBoard(LineReader& reader, int number, BoardSource& source)
         colon == std::string_view::npos ? std::string_view::npos : colon - kBoardKeyword.size()));
     if (numberText != std::to_string(number))
         throw SourceError(reader.Number(), "expected board " + std::to_string(number) + ", found '"
-                                               + std::string(header) + "'",
+                                               + ShortExcerpt(header) + "'",
                           {number, -1, -1});
     source.Titles[number - 1] = colon == std::string_view::npos ? "" : AfterMark(header, colon + 1);
 
@@ -333,7 +335,7 @@ ParsedText ParseBoards(std::string_view text)
                 throw SourceError(reader.Number(), "trailing bytes come after board 100");
             ParseByteLine(line, kTrailingKeyword.size(), source.Trailing, reader.Number());
         } else {
-            throw SourceError(reader.Number(), "expected 'board N: title', found '" + std::string(line) + "'");
+            throw SourceError(reader.Number(), "expected 'board N: title', found '" + ShortExcerpt(line) + "'");
         }
     }
     parsed.LastLine = reader.Number();

@@ -6,9 +6,14 @@
 
 #include "boards/BoardCheck.h"
 #include "core/DataFile.h"
+#include "core/Errors.h"
+#include "core/OutsideFiles.h"
+#include "core/OutsideText.h"
 #include "core/ScrambleCode.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -32,6 +37,75 @@ void RefuseUnplayable(const BoardList& set)
     }
 }
 
+// Another copy of the game changes the folder for the few milliseconds of one set's copy.
+constexpr std::chrono::milliseconds kFolderLockWait{250};
+
+std::string Quoted(const fs::path& file) { return "'" + ShortExcerpt(file.string()) + "'"; }
+
+std::string ReadRefusalText(const FileRefused& refused, const fs::path& file)
+{
+    if (refused.Why() == FileRefused::Reason::TooLarge)
+        return Quoted(file) + " is larger than " + std::to_string(kSetFileLimit / 1024)
+            + " KiB; a set of 100 boards takes about 100 KiB";
+    return Quoted(file) + " is no regular file";
+}
+
+std::string Lowered(std::string text)
+{
+    for (char& ch : text)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+// The file a path names once the links of its folder are followed; the last part stays as
+// named, so that a path that names nothing yet can be compared too.
+fs::path Resolved(const fs::path& file)
+{
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    const fs::path folder = fs::weakly_canonical(absolute.parent_path(), error);
+    return folder / absolute.filename();
+}
+
+// The same file through any link or other name, or the same name in the same folder in any
+// letter case, as the game finds its data files.
+bool SameFile(const fs::path& one, const fs::path& other)
+{
+    std::error_code error;
+    if (fs::equivalent(one, other, error))
+        return true;
+    const fs::path a = Resolved(one);
+    const fs::path b = Resolved(other);
+    return a.parent_path() == b.parent_path() && Lowered(a.filename().string()) == Lowered(b.filename().string());
+}
+
+// A name the folder lists and the settings file can keep.
+bool IsSetName(const std::string& name) { return IsValidUtf8(name) && !HoldsControlCharacter(name); }
+
+// The regular file a set's path leads to, when that file lies in the folder itself.
+std::optional<fs::path> FileInFolder(const fs::path& file, const fs::path& folder)
+{
+    std::error_code error;
+    const fs::path target = fs::canonical(file, error);
+    if (error || !fs::is_regular_file(fs::symlink_status(target, error)))
+        return std::nullopt;
+    if (target.parent_path() != fs::canonical(folder, error) || error)
+        return std::nullopt;
+    return target;
+}
+
+// The text of a set file read at `path` (`file`, as the player named it, for the refusal).
+std::string ReadSetText(const fs::path& path, const fs::path& file, Links links)
+{
+    try {
+        return ReadBoundedFile(path.string(), kSetFileLimit, links);
+    } catch (const FileRefused& refused) {
+        throw SetRefused(ReadRefusalText(refused, file), {});
+    } catch (const IoError& error) {
+        throw SetRefused("cannot read " + Quoted(file) + ": " + std::strerror(error.Code()), {});
+    }
+}
+
 } // namespace
 
 SetRefused::SetRefused(const std::string& message, SourcePlace place)
@@ -51,16 +125,9 @@ BoardList ReadOwnSet(std::string_view text)
     return set;
 }
 
-BoardList LoadOwnSet(const fs::path& file)
-{
-    std::string text;
-    try {
-        text = ReadTextFile(file);
-    } catch (const std::exception& error) {
-        throw SetRefused(error.what(), {});
-    }
-    return ReadOwnSet(text);
-}
+std::string ReadSetFile(const fs::path& file) { return ReadSetText(file, file, Links::Follow); }
+
+BoardList LoadOwnSet(const fs::path& file) { return ReadOwnSet(ReadSetFile(file)); }
 
 BoardSet ExportedBoards(const BoardList& set)
 {
@@ -79,44 +146,90 @@ std::vector<std::uint8_t> ExportBytes(const BoardList& set)
     return ToBytes(file);
 }
 
-void ExportOwnSet(const BoardList& set, const fs::path& file) { WriteBinaryFile(file, ExportBytes(set)); }
+ExportRefused::ExportRefused(Reason reason, const fs::path& file)
+    : std::runtime_error(Quoted(file) + (reason == Reason::GameFile ? " is one of the game's own files" : " is no regular file")),
+      reason_(reason)
+{
+}
+
+bool IsOneOf(const fs::path& target, const std::vector<fs::path>& gameFiles)
+{
+    return std::any_of(gameFiles.begin(), gameFiles.end(), [&](const fs::path& file) { return SameFile(target, file); });
+}
+
+void ExportOwnSet(const BoardList& set, const fs::path& file, const std::vector<fs::path>& gameFiles)
+{
+    if (IsOneOf(file, gameFiles))
+        throw ExportRefused(ExportRefused::Reason::GameFile, file);
+    if (!MayReplace(file.string()))
+        throw ExportRefused(ExportRefused::Reason::NotAFile, file);
+    const std::vector<std::uint8_t> bytes = ExportBytes(set);
+    CreateRecordFile(file.string(), bytes.data(), bytes.size());
+}
 
 std::uint32_t SetFingerprint(const BoardList& set) { return BoardSetFingerprint(ExportedBoards(set)); }
 
 SetFolder::SetFolder(fs::path folder) : folder_(std::move(folder)) {}
 
-std::vector<std::string> SetFolder::Names() const
+SetListing SetFolder::List() const
 {
-    std::vector<std::string> names;
+    SetListing listing;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder_, error))
-        if (entry.is_regular_file(error) && entry.path().extension() == kSetFileExtension)
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        if (entry.path().extension() != kSetFileExtension || !FileInFolder(entry.path(), folder_))
+            continue;
+        const std::string name = entry.path().stem().string();
+        if (IsSetName(name))
+            listing.Names.push_back(name);
+        else
+            ++listing.LeftOut;
+    }
+    std::sort(listing.Names.begin(), listing.Names.end());
+    return listing;
 }
+
+std::vector<std::string> SetFolder::Names() const { return List().Names; }
 
 // A set's name comes from the settings file too: only a plain file name may name a file, so that
 // no name reaches outside the folder.
 fs::path SetFolder::FileOf(const std::string& name) const
 {
     const fs::path file(name);
-    if (name.empty() || file.filename() != file || name == "." || name == ".." ||
-        name.find('\\') != std::string::npos)
-        throw std::invalid_argument("\"" + name + "\" is no name of a board set");
+    if (name.empty() || !IsSetName(name) || file.filename() != file || name == "." || name == ".."
+        || name.find('\\') != std::string::npos)
+        throw std::invalid_argument("\"" + ShortExcerpt(name) + "\" is no name of a board set");
     return folder_ / (name + kSetFileExtension);
 }
 
-BoardList SetFolder::Load(const std::string& name) const { return LoadOwnSet(FileOf(name)); }
-
-std::string SetFolder::Import(const fs::path& file) const
+BoardList SetFolder::Load(const std::string& name) const
 {
-    const std::string text = ReadTextFile(file);
-    ReadOwnSet(text);
-    const std::string name = file.stem().string();
-    Keep(name, text);
-    return name;
+    const fs::path file = FileOf(name);
+    const std::optional<fs::path> inFolder = FileInFolder(file, folder_);
+    if (!inFolder) {
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(file, error)))
+            throw SetRefused("there is no set " + Quoted(name), {});
+        throw SetRefused(Quoted(file) + " is no regular file of the folder " + kSetFolderName, {});
+    }
+    return ReadOwnSet(ReadSetText(*inFolder, file, Links::Refuse));
 }
+
+ImportedSet SetFolder::ReadImport(const fs::path& file) const
+{
+    const std::string name = file.stem().string();
+    FileOf(name); // a file whose name names no set is refused before anything is read
+    ImportedSet imported{name, ReadSetFile(file)};
+    ReadOwnSet(imported.Text);
+    return imported;
+}
+
+std::string SetFolder::Import(const ImportedSet& imported) const
+{
+    Keep(imported.Name, imported.Text);
+    return imported.Name;
+}
+
+std::string SetFolder::Import(const fs::path& file) const { return Import(ReadImport(file)); }
 
 bool SetFolder::Has(const std::string& name) const
 {
@@ -153,7 +266,22 @@ void SetFolder::Keep(const std::string& name, const std::string& text) const
 {
     const fs::path file = FileOf(name);
     fs::create_directories(folder_);
+    const FolderLock lock(folder_.string(), kFolderLockWait);
+    RemoveCopiesLeftBehind();
     CreateRecordFile(file.string(), text.data(), text.size());
+}
+
+// Copies are made only under the folder's lock, so one found by the lock's holder was left by
+// a copy of the game that ended in the middle of a change.
+void SetFolder::RemoveCopiesLeftBehind() const
+{
+    std::error_code error;
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder_, error))
+        if (fs::path(FileOfTemporaryCopy(entry.path().filename().string())).extension() == kSetFileExtension)
+            left.push_back(entry.path());
+    for (const fs::path& copy : left)
+        fs::remove(copy, error); // best effort: it only takes room
 }
 
 } // namespace obrotki::boards

@@ -34,11 +34,19 @@ private:
     SourcePlace place_;
 };
 
+// The most bytes a set file may hold. The text form of a set of 100 boards takes about 100 KiB
+// at most (every cell and junction flag written as an escape, about 1 KiB a board); the rest
+// leaves room for titles, notes and comments. A larger file is refused before it is read.
+inline constexpr std::size_t kSetFileLimit = 1024 * 1024;
+
 // The set of a text. Refused is only what cannot be stored (a bad cell token, a wrong count of
 // rows or cells, no board or more than 100) or played (a cell the board cannot show, a board
 // with no active junction); whatever else the board rules say about a set is advice.
 BoardList ReadOwnSet(std::string_view text);
-// ReadOwnSet of a text file; a file that cannot be read is refused too.
+// The text of a set file: a regular file of at most kSetFileLimit bytes (a FIFO, a device or a
+// directory is refused without waiting for it). A file that cannot be read is refused too.
+std::string ReadSetFile(const std::filesystem::path& file);
+// ReadOwnSet of ReadSetFile.
 BoardList LoadOwnSet(const std::filesystem::path& file);
 
 // The 100 boards of the exported board file: the set's boards over and over from board 1, so
@@ -47,7 +55,27 @@ BoardList LoadOwnSet(const std::filesystem::path& file);
 BoardSet ExportedBoards(const BoardList& set);
 // The exported board file's bytes, sizeof(BoardSet) of them: trailing bytes are not exported.
 std::vector<std::uint8_t> ExportBytes(const BoardList& set);
-void ExportOwnSet(const BoardList& set, const std::filesystem::path& file);
+
+// Why an export is not written: its target is one of the game's own files, or something there
+// is no regular file (a directory, a device, a link to one).
+class ExportRefused : public std::runtime_error {
+public:
+    enum class Reason { GameFile, NotAFile };
+    ExportRefused(Reason reason, const std::filesystem::path& file);
+    Reason Why() const { return reason_; }
+
+private:
+    Reason reason_;
+};
+
+// Whether `target` is, or would become, one of `gameFiles`: the same file through any link or
+// other name, or the same name in the same folder in any letter case (the game finds its files so).
+bool IsOneOf(const std::filesystem::path& target, const std::vector<std::filesystem::path>& gameFiles);
+// Writes the exported board file at `file` under a temporary name and renames it over the file,
+// so a failure leaves the file that was there whole. A target that IsOneOf `gameFiles` or is no
+// regular file is refused (ExportRefused) and nothing is written.
+void ExportOwnSet(const BoardList& set, const std::filesystem::path& file,
+                  const std::vector<std::filesystem::path>& gameFiles = {});
 // The fingerprint that names a set in the history and in its boards' codes: that of its exported
 // board file.
 std::uint32_t SetFingerprint(const BoardList& set);
@@ -58,18 +86,40 @@ struct NamedSet {
     BoardList Set;
 };
 
-// The folder of a player's sets, each a text file named after its set.
+// The sets of the folder, and how many of its set files were left out because their names are
+// no names of a set (not valid UTF-8, or holding a control character).
+struct SetListing {
+    std::vector<std::string> Names;
+    int LeftOut = 0;
+};
+
+// A set file read and checked for import, not kept yet.
+struct ImportedSet {
+    std::string Name;
+    std::string Text;
+};
+
+// The folder of a player's sets, each a text file named after its set. Only regular files that
+// lie in the folder itself are sets: a link to anywhere else is neither listed nor read.
 class SetFolder {
 public:
     explicit SetFolder(std::filesystem::path folder = kSetFolderName);
 
     const std::filesystem::path& Folder() const { return folder_; }
     // The names of the sets in the folder, sorted; none while there is no folder.
+    SetListing List() const;
     std::vector<std::string> Names() const;
+    // The set file of `name`. A name is a plain file name of valid UTF-8 without control
+    // characters, as only such a name can be listed, typed and kept in the settings file; any
+    // other raises std::invalid_argument.
     std::filesystem::path FileOf(const std::string& name) const;
     BoardList Load(const std::string& name) const;
-    // Reads and checks a set's text file, then keeps a copy of it in the folder under the file's
-    // own name, replacing a set of that name; returns the name. A refused file changes nothing.
+    // Reads and checks a set's text file, which the folder keeps under the file's own name.
+    ImportedSet ReadImport(const std::filesystem::path& file) const;
+    // Keeps a copy of a file read by ReadImport in the folder, replacing a set of its name;
+    // returns the name.
+    std::string Import(const ImportedSet& imported) const;
+    // ReadImport, then Import. A refused file changes nothing.
     std::string Import(const std::filesystem::path& file) const;
     bool Has(const std::string& name) const;
     // Keeps `boards` (board n at index n - 1) as the set `name`, replacing a set of that name. A
@@ -81,8 +131,11 @@ public:
 
 private:
     // Writes the text under a temporary name beside its place first and renames it over the set,
-    // so that the folder never holds half a set.
+    // so that the folder never holds half a set. Under the folder's lock, which every copy of the
+    // game takes for a change in it, so that copies left by one killed in the middle of a change
+    // are known to be stale and removed.
     void Keep(const std::string& name, const std::string& text) const;
+    void RemoveCopiesLeftBehind() const;
 
     std::filesystem::path folder_;
 };

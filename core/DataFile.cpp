@@ -113,12 +113,8 @@ int OpenForLock(const std::string& path, int flags) { return ::open(path.c_str()
 // Whether a directory entry is a temporary copy of the data file, "<name>.<pid>.new".
 bool IsCopyOf(const std::string& entry, const std::string& dataFile)
 {
-    const std::string suffix = kTemporarySuffix;
-    if (entry.size() <= dataFile.size() + 1 + suffix.size() || ::strncasecmp(entry.c_str(), dataFile.c_str(), dataFile.size()) != 0 ||
-        entry[dataFile.size()] != '.' || entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return false;
-    const std::string pid = entry.substr(dataFile.size() + 1, entry.size() - dataFile.size() - 1 - suffix.size());
-    return std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::string copied = FileOfTemporaryCopy(entry);
+    return !copied.empty() && ::strcasecmp(copied.c_str(), dataFile.c_str()) == 0;
 }
 
 // Copies are made only under the lock, so one found by the lock's new holder was left by a copy
@@ -229,6 +225,20 @@ bool ReplaceFile(const std::string& path, const void* contents, std::size_t size
 }
 
 } // namespace
+
+std::string FileOfTemporaryCopy(const std::string& entry)
+{
+    const std::string suffix = kTemporarySuffix;
+    if (entry.size() <= suffix.size() || entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return {};
+    const std::string copied = entry.substr(0, entry.size() - suffix.size());
+    const auto dot = copied.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == copied.size())
+        return {};
+    const bool pid = std::all_of(copied.begin() + static_cast<std::ptrdiff_t>(dot) + 1, copied.end(),
+                                 [](char c) { return c >= '0' && c <= '9'; });
+    return pid ? copied.substr(0, dot) : std::string();
+}
 
 std::optional<std::string> FindDataFile(const std::string& name)
 {

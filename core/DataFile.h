@@ -35,6 +35,11 @@ void WriteRecord(const std::string& path, const void* record, std::size_t size);
 // written under a temporary name first, so the real name never holds a half-written file.
 void CreateRecordFile(const std::string& path, const void* record, std::size_t size);
 
+// The file that `entry`, a name in the same directory, is the temporary copy of while that file
+// is replaced ("<name>.<pid>.new", named after the process that writes it); empty for a name
+// that is no such copy. A copy outlives its change only when its writer ended in the middle.
+std::string FileOfTemporaryCopy(const std::string& entry);
+
 // The lock file of a data file lies beside it under the data file's name with this suffix.
 inline constexpr char kLockFileSuffix[] = ".lock";
 // Another copy of the game holds the lock for the few milliseconds of one change; one that holds

@@ -6,10 +6,16 @@
 
 #include "history/HistoryCsv.h"
 
-#include <QSaveFile>
+#include "core/DataFile.h"
+#include "core/Errors.h"
+#include "core/OutsideFiles.h"
+
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace obrotki {
 
@@ -78,14 +84,19 @@ QByteArray HistoryCsv(const std::vector<HistoryBoard>& boards)
     return text.toUtf8();
 }
 
+// Every write, the sync and the rename are checked, and a failure removes the copy: a full disk
+// leaves the earlier export whole, never an empty or a cut one.
 std::optional<QString> ExportHistoryCsv(HistoryStore& store, const QString& player, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    const std::string file = QFile::encodeName(path).toStdString();
+    if (!MayReplace(file))
+        return QString::fromLocal8Bit(std::strerror(EINVAL));
     const QByteArray csv = HistoryCsv(store.Boards(player));
-    if (file.write(csv) != csv.size() || !file.commit())
-        return file.errorString();
+    try {
+        CreateRecordFile(file, csv.constData(), static_cast<std::size_t>(csv.size()));
+    } catch (const IoError& error) {
+        return QString::fromLocal8Bit(std::strerror(error.Code()));
+    }
     return std::nullopt;
 }
 

@@ -20,7 +20,9 @@ namespace obrotki {
 
 QByteArray HistoryCsv(const std::vector<HistoryBoard>& boards);
 
-// Writes the player's rows to `path`, whole or not at all; returns why it failed, if it did.
+// Writes the player's rows to `path`, whole or not at all, under a temporary name renamed over
+// the file; returns why it failed, if it did. Nothing but a regular file (or nothing) at `path`
+// is replaced.
 std::optional<QString> ExportHistoryCsv(HistoryStore& store, const QString& player, const QString& path);
 
 } // namespace obrotki

@@ -228,6 +228,22 @@
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>„%1” nie może być nazwą zestawu: niepusta nazwa pliku, bez ukośników i znaków sterujących.</source>
+        <translation>“%1” cannot name a set: it must be a file name, not empty, without slashes or control characters.</translation>
+    </message>
+    <message>
+        <source>Pominięte pliki w folderze Zestawy: %1 (ich nazw nie da się pokazać: nie są tekstem UTF-8 albo mają znaki sterujące).</source>
+        <translation>Files left out in the folder Zestawy: %1 (their names cannot be shown: they are not UTF-8 text or hold control characters).</translation>
+    </message>
+    <message>
+        <source>„%1” to plik samej gry (Plansze.dat, Stat.dat albo Statx.dat): eksport nigdy go nie zastępuje. Wybierz inną nazwę albo inny folder.</source>
+        <translation>“%1” is one of the game’s own files (Plansze.dat, Stat.dat or Statx.dat): an export never replaces it. Choose another name or another folder.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem.</source>
+        <translation>“%1” is not a regular file.</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TEdytorPlansz</name>
@@ -430,10 +446,6 @@
     <message>
         <source>Zestaw:</source>
         <translation>Set:</translation>
-    </message>
-    <message>
-        <source>„%1” nie może być nazwą zestawu: nazwa pliku bez ukośników, niepusta.</source>
-        <translation>“%1” cannot name a set: it must be a file name, not empty and without slashes.</translation>
     </message>
     <message>
         <source>Zestaw „%1” już jest w folderze Zestawy. Zastąpić go?</source>
@@ -1014,6 +1026,10 @@
     <message>
         <source>Par</source>
         <translation>Par</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem: eksport go nie zastępuje.</source>
+        <translation>“%1” is not a regular file: the export does not replace it.</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,21 @@
 #include "ui/BoardSetsWindow.h"
 
 #include "boards/OwnSets.h"
+#include "records/Ranking.h"
+#include "records/Roster.h"
 #include "ui/ErrorReport.h"
 #include "ui/Game.h"
+#include "ui/Questions.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace obrotki {
@@ -45,7 +51,26 @@ QString PlaceText(const boards::SourcePlace& place)
     return TBoardSetsWindow::tr("Plansza %1.").arg(place.Board);
 }
 
+// The files of the working directory an export must never replace: the board set the game
+// plays, the roster and the ranking.
+std::vector<std::filesystem::path> GameFiles() { return {kBoardFileName, kRosterFileName, kRankingFileName}; }
+
+QLabel* PlainLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // it shows a set's name
+    return label;
+}
+
 } // namespace
+
+QString SetNameRefusal(const QString& name)
+{
+    return TBoardSetsWindow::tr("„%1” nie może być nazwą zestawu: niepusta nazwa pliku, bez ukośników i znaków "
+                                "sterujących.")
+        .arg(ShortExcerpt(name));
+}
 
 TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(mainWindow), game_(game)
 {
@@ -53,8 +78,10 @@ TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(ma
     ListaZestawow = new QListWidget(this);
     ListaZestawow->setObjectName("ListaZestawow");
     ListaZestawow->setSelectionMode(QAbstractItemView::SingleSelection);
-    Wybrany = new QLabel(this);
-    Wybrany->setObjectName("Wybrany");
+    Wybrany = PlainLabel(this, "Wybrany");
+    Pominiete = PlainLabel(this, "Pominiete");
+    Pominiete->setWordWrap(true);
+    Pominiete->hide();
     Wybierz = Button(this, "Wybierz");
     Importuj = Button(this, "Importuj");
     Eksportuj = Button(this, "Eksportuj");
@@ -66,6 +93,7 @@ TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(ma
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ListaZestawow);
     layout->addWidget(Wybrany);
+    layout->addWidget(Pominiete);
     layout->addLayout(buttons);
 
     connect(Wybierz, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseSelected(); }); });
@@ -98,12 +126,17 @@ void TBoardSetsWindow::ListSets()
     ListaZestawow->clear();
     auto* own = new QListWidgetItem(tr("Zestaw gry (Plansze.dat)"), ListaZestawow);
     own->setData(kSetNameRole, QString());
-    for (const std::string& name : game_.OwnSets().Names()) {
+    const boards::SetListing listing = game_.OwnSets().List();
+    for (const std::string& name : listing.Names) {
         auto* item = new QListWidgetItem(QString::fromStdString(name), ListaZestawow);
         item->setData(kSetNameRole, QString::fromStdString(name));
     }
+    Pominiete->setText(tr("Pominięte pliki w folderze Zestawy: %1 (ich nazw nie da się pokazać: "
+                          "nie są tekstem UTF-8 albo mają znaki sterujące).")
+                           .arg(listing.LeftOut));
+    Pominiete->setVisible(listing.LeftOut > 0);
     SelectSet(game_.PracticeSetName());
-    const QString chosen = game_.PracticeSetName().isEmpty() ? tr("zestaw gry") : game_.PracticeSetName();
+    const QString chosen = game_.PracticeSetName().isEmpty() ? tr("zestaw gry") : ShortExcerpt(game_.PracticeSetName());
     Wybrany->setText(tr("Trening na zestawie: %1").arg(chosen));
 }
 
@@ -136,7 +169,23 @@ void TBoardSetsWindow::ChooseSelected()
 void TBoardSetsWindow::ImportFile(const QString& path)
 {
     try {
-        const std::string name = game_.OwnSets().Import(path.toStdString());
+        const boards::ImportedSet imported = game_.OwnSets().ReadImport(path.toStdString());
+        if (game_.OwnSets().Has(imported.Name))
+            AskToReplaceSet(this, tr("Importuj zestaw"), QString::fromStdString(imported.Name),
+                            [this, imported] { KeepImported(imported); });
+        else
+            KeepImported(imported);
+    } catch (const std::invalid_argument&) {
+        ShowRefusal(tr("Tego pliku nie można zaimportować."), SetNameRefusal(QFileInfo(path).completeBaseName()));
+    } catch (const std::exception& error) {
+        ShowRefusal(tr("Tego pliku nie można zaimportować."), error);
+    }
+}
+
+void TBoardSetsWindow::KeepImported(const boards::ImportedSet& imported)
+{
+    try {
+        const std::string name = game_.OwnSets().Import(imported);
         ListSets();
         SelectSet(QString::fromStdString(name));
     } catch (const std::exception& error) {
@@ -149,10 +198,19 @@ void TBoardSetsWindow::ExportSelected(const QString& path)
     const QString name = SelectedName();
     if (name.isEmpty())
         return;
+    const QString action = tr("Tego zestawu nie można wyeksportować.");
     try {
-        boards::ExportOwnSet(game_.OwnSets().Load(name.toStdString()), path.toStdString());
+        boards::ExportOwnSet(game_.OwnSets().Load(name.toStdString()), path.toStdString(), GameFiles());
+    } catch (const boards::ExportRefused& refused) {
+        const QString target = ShortExcerpt(QDir::toNativeSeparators(path));
+        if (refused.Why() == boards::ExportRefused::Reason::GameFile)
+            ShowRefusal(action, tr("„%1” to plik samej gry (Plansze.dat, Stat.dat albo Statx.dat): eksport nigdy go "
+                                   "nie zastępuje. Wybierz inną nazwę albo inny folder.")
+                                    .arg(target));
+        else
+            ShowRefusal(action, tr("„%1” nie jest zwykłym plikiem.").arg(target));
     } catch (const std::exception& error) {
-        ShowRefusal(tr("Tego zestawu nie można wyeksportować."), error);
+        ShowRefusal(action, error);
     }
 }
 
@@ -168,7 +226,12 @@ void TBoardSetsWindow::AskForImport()
 
 void TBoardSetsWindow::AskForExport()
 {
-    auto* dialog = new QFileDialog(this, tr("Eksportuj zestaw"), QStringLiteral("Plansze.dat"), tr("Pliki plansz (*.dat)"));
+    // The player's documents, never the game's folder, whose board file the export could replace.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    const QString offered = QDir(documents).filePath(SelectedName() + QStringLiteral(".dat"));
+    auto* dialog = new QFileDialog(this, tr("Eksportuj zestaw"), offered, tr("Pliki plansz (*.dat)"));
     dialog->setObjectName("ExportDialog");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -185,6 +248,11 @@ void TBoardSetsWindow::ShowRefusal(const QString& action, const std::exception& 
         lines << PlaceText(refused->Place());
     lines << QString::fromUtf8(error.what());
     OpenMessageBox(this, tr("Zestawy plansz"), lines.join(QLatin1Char('\n')), QStringLiteral("BoardSetRefused"));
+}
+
+void TBoardSetsWindow::ShowRefusal(const QString& action, const QString& why)
+{
+    OpenMessageBox(this, tr("Zestawy plansz"), action + QLatin1Char('\n') + why, QStringLiteral("BoardSetRefused"));
 }
 
 void TBoardSetsWindow::Retranslate()

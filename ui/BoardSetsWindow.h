@@ -4,11 +4,14 @@
 
 #pragma once
 // "Zestawy plansz": the set practice boards are drawn from, the game's own or one of the
-// player's sets in the folder "Zestawy"; a text file imported into the folder, and a set
-// exported as a board file at a path the player picks.
+// player's sets in the folder "Zestawy"; a text file imported into the folder (a set of the same
+// name replaced only when the player agrees), and a set exported as a board file at a path the
+// player picks, never over one of the game's own files.
 
 #include <QDialog>
 #include <QString>
+
+#include <exception>
 
 class QLabel;
 class QListWidget;
@@ -16,7 +19,13 @@ class QPushButton;
 
 namespace obrotki {
 
+namespace boards {
+struct ImportedSet;
+}
 class Game;
+
+// Why `name` names no set, for the player.
+QString SetNameRefusal(const QString& name);
 
 class TBoardSetsWindow : public QDialog {
     Q_OBJECT
@@ -37,6 +46,8 @@ public:
 
     QListWidget* ListaZestawow;
     QLabel* Wybrany;
+    // Says how many files of the folder are not listed because their names cannot be shown.
+    QLabel* Pominiete;
     QPushButton* Wybierz;
     QPushButton* Importuj;
     QPushButton* Eksportuj;
@@ -53,7 +64,9 @@ private:
     QString SelectedName() const;
     void AskForImport();
     void AskForExport();
+    void KeepImported(const boards::ImportedSet& imported);
     void ShowRefusal(const QString& action, const std::exception& error);
+    void ShowRefusal(const QString& action, const QString& why);
 
     Game& game_;
 };

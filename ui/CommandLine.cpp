@@ -6,6 +6,7 @@
 
 #include "boards/OwnSets.h"
 #include "core/DataFile.h"
+#include "ui/ErrorReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -87,12 +88,16 @@ const char* FaultText(CodeFault fault)
 }
 
 // The code's form, and that it was made for a set here: one of the player's sets in the folder
-// "Zestawy", or the board set of the working directory when it holds one that can be read. A
-// missing or broken board set is the window's to report.
-CodeReading ReadCodeForThisDirectory(const std::string& text)
+// "Zestawy" (kept in `found`, so that the game does not read the folder again), or the board set
+// of the working directory when it holds one that can be read. A missing or broken board set is
+// the window's to report.
+CodeReading ReadCodeForThisDirectory(const std::string& text, std::optional<boards::NamedSet>& found)
 {
     const CodeReading form = ReadScrambleCode(text);
-    if (!form.code || boards::SetFolder().FindByFingerprint(form.code->fingerprint))
+    if (!form.code)
+        return form;
+    found = boards::SetFolder().FindByFingerprint(form.code->fingerprint);
+    if (found)
         return form;
     if (!FindDataFile(kBoardFileName))
         return form;
@@ -162,11 +167,11 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
     Options options(false);
     QCommandLineParser& parser = options.parser;
     if (!parser.parse(arguments)) {
-        Print(stderr, QStringLiteral("obrotki: %1\n").arg(parser.errorText()));
+        Print(stderr, QStringLiteral("obrotki: %1\n").arg(ShortExcerpt(parser.errorText())));
         return Ending(kUsageError);
     }
     if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr, QStringLiteral("obrotki: unexpected argument '%1'\n").arg(parser.positionalArguments().front()));
+        Print(stderr, QStringLiteral("obrotki: unexpected argument '%1'\n").arg(ShortExcerpt(parser.positionalArguments().front())));
         return Ending(kUsageError);
     }
     if (parser.isSet(options.help)) {
@@ -198,16 +203,16 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
                                                  std::filesystem::path(file.toStdString()).stem().string()};
         } catch (const std::exception& error) {
             Print(stderr, QStringLiteral("obrotki: cannot play the board set '%1': %2\n")
-                              .arg(file, QString::fromUtf8(error.what())));
+                              .arg(ShortExcerpt(file), QString::fromUtf8(error.what())));
             return Ending(kUsageError);
         }
     }
     if (!parser.isSet(options.code))
         return choice;
-    const CodeReading reading = ReadCodeForThisDirectory(parser.value(options.code).toStdString());
+    const CodeReading reading = ReadCodeForThisDirectory(parser.value(options.code).toStdString(), choice.codeSet);
     if (!reading.code) {
         Print(stderr, QStringLiteral("obrotki: cannot play the code '%1': %2\n")
-                          .arg(parser.value(options.code), QString::fromLatin1(FaultText(reading.fault))));
+                          .arg(ShortExcerpt(parser.value(options.code)), QString::fromLatin1(FaultText(reading.fault))));
         return Ending(kUsageError);
     }
     choice.code = reading.code;

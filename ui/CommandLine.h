@@ -10,7 +10,7 @@
 // error naming any other option, a code the program cannot play, a set that cannot be played or
 // a language it does not speak.
 
-#include "boards/BoardText.h"
+#include "boards/OwnSets.h"
 #include "core/ScrambleCode.h"
 #include "ui/Language.h"
 
@@ -28,6 +28,7 @@ struct PracticeSetFile {
 struct CommandLineChoice {
     std::optional<int> exitCode;     // the program ends here with this status
     std::optional<ScrambleCode> code; // the scramble to start as a practice board
+    std::optional<boards::NamedSet> codeSet; // the player's set in "Zestawy" the code is of, if any
     std::optional<PracticeSetFile> practiceSet; // the set practice boards are drawn from
     std::optional<Language> language; // the language of this run, in place of the remembered one
 };

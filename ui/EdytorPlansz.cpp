@@ -8,7 +8,9 @@
 #include "core/Errors.h"
 #include "draw/Preview.h"
 #include "draw/ScaledBoardView.h"
+#include "ui/BoardSetsWindow.h"
 #include "ui/ErrorReport.h"
+#include "ui/Questions.h"
 #include "ui/Game.h"
 #include "ui/TestEvents.h"
 #include "ui/Widgets.h"
@@ -714,8 +716,7 @@ void TEdytorPlansz::SaveSet(const QString& name)
     try {
         exists = game_.OwnSets().Has(name.toStdString());
     } catch (const std::invalid_argument&) {
-        ShowSetRefusal(SetAction::Save,
-                       tr("„%1” nie może być nazwą zestawu: nazwa pliku bez ukośników, niepusta.").arg(name));
+        ShowSetRefusal(SetAction::Save, SetNameRefusal(name));
         return;
     }
     if (exists)
@@ -726,21 +727,7 @@ void TEdytorPlansz::SaveSet(const QString& name)
 
 void TEdytorPlansz::AskToReplace(const QString& name)
 {
-    AskBeforeLosing(tr("Zapisz zestaw"), tr("Zestaw „%1” już jest w folderze Zestawy. Zastąpić go?").arg(name),
-                    QStringLiteral("OverwriteSet"), [this, name] { WriteSet(name); });
-}
-
-// A question whose "Yes" loses something: "No" is the default, and the window goes on at once.
-void TEdytorPlansz::AskBeforeLosing(const QString& title, const QString& question, const QString& objectName,
-                                     std::function<void()> onYes)
-{
-    auto* box = new QMessageBox(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, this);
-    box->setObjectName(objectName);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setDefaultButton(QMessageBox::No);
-    connect(box->button(QMessageBox::Yes), &QAbstractButton::clicked, this,
-            [onYes = std::move(onYes)] { Guarded(onYes); });
-    box->open();
+    AskToReplaceSet(this, tr("Zapisz zestaw"), name, [this, name] { WriteSet(name); });
 }
 
 void TEdytorPlansz::WriteSet(const QString& name)
@@ -768,7 +755,7 @@ void TEdytorPlansz::QuitWhenAllowed(std::function<void()> quit)
     show();
     raise();
     // Quitting closes every window first, and the main window stays open while boards are unsaved.
-    AskBeforeLosing(tr("Zamknij grę"), tr("Zmian w liście plansz nie zapisano. Zamknąć grę i porzucić je?"),
+    AskBeforeLosing(this, tr("Zamknij grę"), tr("Zmian w liście plansz nie zapisano. Zamknąć grę i porzucić je?"),
                     QStringLiteral("QuitOverUnsaved"), [this, quit = std::move(quit)] {
                         keptBoards_ = Boards();
                         quit();
@@ -787,7 +774,7 @@ void TEdytorPlansz::OpenSet(const QString& name)
 // last saved or opened are lost unless the player agrees.
 void TEdytorPlansz::AskToDiscard(const QString& name)
 {
-    AskBeforeLosing(tr("Otwórz zestaw"),
+    AskBeforeLosing(this, tr("Otwórz zestaw"),
                     tr("Zmian w liście plansz nie zapisano. Otworzyć zestaw „%1” i porzucić je?").arg(name),
                     QStringLiteral("DiscardChanges"), [this, name] { LoadSet(name); });
 }

@@ -186,8 +186,6 @@ private:
     void AskToReplace(const QString& name);
     void WriteSet(const QString& name);
     void AskToDiscard(const QString& name);
-    void AskBeforeLosing(const QString& title, const QString& question, const QString& objectName,
-                         std::function<void()> onYes);
     void LoadSet(const QString& name);
     enum class SetAction { Save, Open };
     void ShowSetRefusal(SetAction action, const QString& why);

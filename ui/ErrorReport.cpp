@@ -5,6 +5,7 @@
 #include "ui/ErrorReport.h"
 
 #include "core/Errors.h"
+#include "core/OutsideText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,7 +27,7 @@ QString IoErrorText(const IoError& error)
                                : QString::fromLocal8Bit(std::strerror(error.Code()));
     return Translate(QT_TRANSLATE_NOOP("ErrorReport", "I/O error %1: %2 (%3)"))
         .arg(error.Code())
-        .arg(reason, QString::fromStdString(error.FileName()));
+        .arg(reason, ShortExcerpt(QString::fromStdString(error.FileName())));
 }
 
 } // namespace
@@ -36,10 +37,13 @@ QMessageBox* OpenMessageBox(QWidget* parent, const QString& title, const QString
     auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box->setObjectName(objectName);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText); // messages quote names and lines of files
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
     return box;
 }
+
+QString ShortExcerpt(const QString& text) { return QString::fromStdString(ShortExcerpt(text.toStdString())); }
 
 QString ErrorText(std::exception_ptr error)
 {

@@ -22,6 +22,9 @@ namespace obrotki {
 // deletes itself when closed.
 QMessageBox* OpenMessageBox(QWidget* parent, const QString& title, const QString& text, const QString& objectName);
 
+// ShortExcerpt (core/OutsideText.h) of text from outside the game, for a message.
+QString ShortExcerpt(const QString& text);
+
 // The text the player reads for an error that left a handler.
 QString ErrorText(std::exception_ptr error);
 void ReportError(const QString& text);

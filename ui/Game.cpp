@@ -94,7 +94,7 @@ void Game::SaveOwnSet(const QString& name, const std::vector<TBoard>& boards)
         PracticeOnSet(ownSets_.Load(name.toStdString()), name);
 }
 
-bool Game::PlayCode(const ScrambleCode& code)
+bool Game::PlayCode(const ScrambleCode& code, const std::optional<boards::NamedSet>& found)
 {
     if (code.boardNo < 1 || code.boardNo > kBoardCount)
         return false;
@@ -102,7 +102,8 @@ bool Game::PlayCode(const ScrambleCode& code)
         controller_.PlayPracticeBoard(code.boardNo, code.seed);
         return true;
     }
-    const std::optional<boards::NamedSet> own = ownSets_.FindByFingerprint(code.fingerprint);
+    const bool foundIsTheCodes = found && boards::SetFingerprint(found->Set) == code.fingerprint;
+    const std::optional<boards::NamedSet> own = foundIsTheCodes ? found : ownSets_.FindByFingerprint(code.fingerprint);
     if (!own)
         return false;
     // The board the exported board file holds under the code's number.
@@ -120,7 +121,7 @@ void Game::RestorePracticeSet()
         PracticeOnSet(ownSets_.Load(name.toStdString()), name);
     } catch (const std::exception& error) {
         qWarning("obrotki: the board set '%s' chosen for practice cannot be played (%s); the game's own set is used",
-                 qUtf8Printable(name), error.what());
+                 qUtf8Printable(ShortExcerpt(name)), error.what());
     }
 }
 

@@ -82,9 +82,10 @@ public:
     // for practice, practice boards are drawn from the new boards at once.
     void SaveOwnSet(const QString& name, const std::vector<TBoard>& boards);
     // Plays the scramble of `code` as a practice board: a board of the board file's set, or of the
-    // player's set in "Zestawy" whose fingerprint the code carries. False, and nothing changes,
-    // when no set here is the code's.
-    bool PlayCode(const ScrambleCode& code);
+    // player's set in "Zestawy" whose fingerprint the code carries (`found`, when the caller has
+    // looked it up already, so that the folder's sets are not read again). False, and nothing
+    // changes, when no set here is the code's.
+    bool PlayCode(const ScrambleCode& code, const std::optional<boards::NamedSet>& found = std::nullopt);
     // The player who entered a scored game last, in this run or an earlier one.
     std::optional<LastPlayer> LastPlayerChosen() const { return settingsStore_.LastPlayerChosen(); }
 

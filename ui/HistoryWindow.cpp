@@ -6,8 +6,10 @@
 
 #include "ui/HistoryWindow.h"
 
+#include "core/OutsideFiles.h"
 #include "history/HistoryCsv.h"
 #include "records/Names.h"
+#include "records/RecordBytes.h"
 #include "records/Roster.h"
 
 #include <QBarCategoryAxis>
@@ -17,6 +19,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -80,6 +83,7 @@ THistoryWindow::THistoryWindow(HistoryStore& store, QWidget* parent) : QDialog(p
 
     Status = new QLabel(this);
     Status->setObjectName(QStringLiteral("Status"));
+    Status->setTextFormat(Qt::PlainText); // it shows file names
     Status->setWordWrap(true);
     ExportButton = new QPushButton(this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
@@ -205,9 +209,10 @@ QLayout* THistoryWindow::CreateFigures()
 void THistoryWindow::Present(const QStringList& rosterNames, const QString& current)
 {
     QStringList names;
+    // A name in the history is a roster's name: one longer than that came from another program.
     for (const QString& name : rosterNames + store_.Players())
-        if (!name.isEmpty() && !names.contains(name))
-            names << name;
+        if (const QString cut = name.left(kMaxNameLength); !cut.isEmpty() && !names.contains(cut))
+            names << cut;
     const QSignalBlocker quiet(Players);
     Players->clear();
     Players->addItems(names);
@@ -253,8 +258,10 @@ void THistoryWindow::ShowChart(const QString& player)
     auto* secondsAxis = qobject_cast<QValueAxis*>(Chart->axes(Qt::Vertical).value(0));
     secondsAxis->setTickInterval(axis.step);
     secondsAxis->setRange(0, axis.ceiling);
-    Chart->setTitle(player.isEmpty() ? QString() : tr("Ostatnia gra: %1").arg(player));
-    ChartView->setAccessibleName(player.isEmpty() ? tr("Ostatnia gra") : Chart->title());
+    // The chart's title is rich text: the name is escaped so that it shows as typed.
+    const QString title = tr("Ostatnia gra: %1").arg(player);
+    Chart->setTitle(player.isEmpty() ? QString() : title.toHtmlEscaped());
+    ChartView->setAccessibleName(player.isEmpty() ? tr("Ostatnia gra") : title);
     ChartView->setAccessibleDescription(spokenBars.isEmpty() ? tr("Brak rozwiązanych plansz")
                                                              : spokenBars.join(QStringLiteral("; ")));
 }
@@ -311,6 +318,10 @@ void THistoryWindow::ChooseExportFile()
 
 void THistoryWindow::ExportTo(const QString& path)
 {
+    if (!MayReplace(QFile::encodeName(path).toStdString())) {
+        Status->setText(tr("„%1” nie jest zwykłym plikiem: eksport go nie zastępuje.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     if (const std::optional<QString> failure = ExportHistoryCsv(store_, Players->currentText(), path))
         Status->setText(tr("Nie udało się zapisać „%1”: %2").arg(QDir::toNativeSeparators(path), *failure));
     else

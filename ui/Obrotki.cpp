@@ -28,7 +28,7 @@ int RunGame(int argc, char** argv, const obrotki::CommandLineChoice& choice)
     // The window has read the board file by now: the start-up picture is up only when it could,
     // and the program runs.
     const bool running = game.State().round.BoardNo == obrotki::kStartBoard;
-    const bool codePlayed = code && running && game.PlayCode(*code);
+    const bool codePlayed = code && running && game.PlayCode(*code, choice.codeSet);
     if (!codePlayed && choice.practiceSet && running)
         game.Controller().DrawPracticeBoard();
     return app.exec();

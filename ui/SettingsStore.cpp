@@ -4,8 +4,19 @@
 
 #include "ui/SettingsStore.h"
 
+#include "core/OutsideFiles.h"
+
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <utility>
 
 namespace obrotki {
 
@@ -20,14 +31,41 @@ constexpr char kPracticeSetKey[] = "practiceSet";
 constexpr char kSizeKey[] = "size";
 constexpr char kPauseWhenAwayKey[] = "pauseWhenAway";
 
-QSettings OpenSettings()
+constexpr char kName[] = "obrotki";
+
+// The player's own files QSettings reads: the game's, and the one of every program of its
+// organisation, which has the same name.
+QStringList UserFiles()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("obrotki"), QStringLiteral("obrotki"));
+    const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QString ini = QLatin1String(kName) + QStringLiteral(".ini");
+    return {config.filePath(QLatin1String(kName) + QLatin1Char('/') + ini), config.filePath(ini)};
+}
+
+// QSettings reads its files when it is made and writes through a temporary file and a rename,
+// so a crash never leaves half a file. It would wait for ever on a FIFO, and it follows a link to
+// wherever it leads and renames its copy over the link's target, which would replace a device
+// by a regular file. While a file of the player's is (or links to) anything but a regular file
+// the settings are neither read nor written: the defaults apply, and a choice lasts for the run.
+std::unique_ptr<QSettings> OpenSettings()
+{
+    const QStringList files = UserFiles();
+    if (!std::all_of(files.begin(), files.end(),
+                     [](const QString& file) { return MayReplace(QFile::encodeName(file).toStdString()); }))
+        return nullptr;
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kName),
+                                       QLatin1String(kName));
+}
+
+QVariant Value(const char* key)
+{
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    return settings ? settings->value(QLatin1String(key)) : QVariant();
 }
 
 bool ReadBool(const char* key, bool fallback)
 {
-    const QVariant value = OpenSettings().value(QLatin1String(key));
+    const QVariant value = Value(key);
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     // Read from the file, a value is text; anything but a plain true or false is damage, and
@@ -42,13 +80,17 @@ bool ReadBool(const char* key, bool fallback)
     return fallback;
 }
 
-// QSettings writes through a temporary file and a rename, so a crash never leaves half a file.
-void Write(const char* key, const QVariant& value)
+void Write(const std::initializer_list<std::pair<const char*, QVariant>>& values)
 {
-    QSettings settings = OpenSettings();
-    settings.setValue(QLatin1String(key), value);
-    settings.sync();
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (!settings)
+        return;
+    for (const auto& [key, value] : values)
+        settings->setValue(QLatin1String(key), value);
+    settings->sync();
 }
+
+void Write(const char* key, const QVariant& value) { Write({{key, value}}); }
 
 } // namespace
 
@@ -62,10 +104,9 @@ void SettingsStore::SetShowPar(bool on) { Write(kShowParKey, on); }
 
 std::optional<LastPlayer> SettingsStore::LastPlayerChosen() const
 {
-    const QSettings settings = OpenSettings();
     bool isNumber = false;
-    const int slot = settings.value(QLatin1String(kLastPlayerSlotKey)).toInt(&isNumber);
-    const QString name = settings.value(QLatin1String(kLastPlayerNameKey)).toString();
+    const int slot = Value(kLastPlayerSlotKey).toInt(&isNumber);
+    const QString name = Value(kLastPlayerNameKey).toString();
     if (!isNumber || slot < 1 || name.isEmpty())
         return std::nullopt;
     return LastPlayer{slot, name};
@@ -73,15 +114,12 @@ std::optional<LastPlayer> SettingsStore::LastPlayerChosen() const
 
 void SettingsStore::SetLastPlayer(const LastPlayer& player)
 {
-    QSettings settings = OpenSettings();
-    settings.setValue(QLatin1String(kLastPlayerSlotKey), player.slot);
-    settings.setValue(QLatin1String(kLastPlayerNameKey), player.name);
-    settings.sync();
+    Write({{kLastPlayerSlotKey, player.slot}, {kLastPlayerNameKey, player.name}});
 }
 
 QString SettingsStore::LanguageChosen() const
 {
-    const QVariant value = OpenSettings().value(QLatin1String(kLanguageKey));
+    const QVariant value = Value(kLanguageKey);
     const QString code = value.typeId() == QMetaType::QString ? value.toString() : QString();
     return code == QLatin1String("pl") || code == QLatin1String("en") ? code : QString();
 }
@@ -90,7 +128,7 @@ void SettingsStore::SetLanguage(const QString& code) { Write(kLanguageKey, code)
 
 QString SettingsStore::PracticeSetChosen() const
 {
-    const QVariant value = OpenSettings().value(QLatin1String(kPracticeSetKey));
+    const QVariant value = Value(kPracticeSetKey);
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
@@ -98,7 +136,7 @@ void SettingsStore::SetPracticeSet(const QString& name) { Write(kPracticeSetKey,
 
 QString SettingsStore::SizeChosen() const
 {
-    const QVariant value = OpenSettings().value(QLatin1String(kSizeKey));
+    const QVariant value = Value(kSizeKey);
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 // The player's remembered choices, kept between runs in the user's configuration directory
 // ($XDG_CONFIG_HOME/obrotki/obrotki.ini): the sound switch, the colour marks, the par, the last
-// player, the language, the set of practice boards and the size of the windows. A missing, damaged or unwritable file is never an error: the defaults apply and the
-// game goes on; a choice that cannot be stored lasts for the run.
+// player, the language, the set of practice boards and the size of the windows. A missing,
+// damaged or unwritable file is never an error: the defaults apply and the game goes on; a
+// choice that cannot be stored lasts for the run. A file that is (or links to) anything but a
+// regular file is never written.
 
 #include <QString>
 

@@ -5,6 +5,7 @@
 // A player's own sets: what their import refuses and where, the folder that keeps them, and the
 // exported board file, byte for byte as the board tool compiles it.
 #include "boards/OwnSets.h"
+#include "core/OutsideText.h"
 #include "tests/support/TempDir.h"
 #include "tools/boardtool/BoardCommands.h"
 
@@ -226,6 +227,69 @@ TEST(SetFolder, ANameThatWouldLeaveTheFolderNamesNoSet)
     WriteTextFile(folder.Folder() / "inner" / "deep.txt", SetText(2));
     for (const char* name : {"../outside", "/tmp/outside", "inner/deep", "inner\\deep", "..", ".", ""})
         EXPECT_THROW(folder.Load(name), std::invalid_argument) << name;
+    // A name that could not be listed, typed or kept in the settings file names no set either.
+    WriteTextFile(folder.Folder() / "a.txt", SetText(2));
+    for (const std::string& name : {std::string("a\0b", 3), std::string("a\x1b[2J"), std::string("a\nb"),
+                                   std::string("a\x7f"), std::string("a\xc2\x9b"), std::string("\xff\xfe")})
+        EXPECT_THROW(folder.FileOf(name), std::invalid_argument) << ShortExcerpt(name);
+    EXPECT_EQ(folder.FileOf("Żółć 1"), folder.Folder() / "Żółć 1.txt");
+}
+
+// Only the folder's own regular files are sets: a link to a file elsewhere is neither listed nor
+// read, a link to a set in the folder is.
+TEST(SetFolder, ListsAndReadsOnlyRegularFilesOfTheFolderItself)
+{
+    ScopedWorkDir dir;
+    const SetFolder folder;
+    folder.Save("own", BoardsOf(ReadOwnSet(SetText(2))));
+    WriteTextFile("outside.txt", SetText(3));
+    fs::create_symlink("../outside.txt", folder.Folder() / "away.txt");
+    fs::create_symlink("own.txt", folder.Folder() / "alias.txt");
+    fs::create_directory(folder.Folder() / "folder.txt");
+    WriteTextFile(folder.Folder() / "\xff.txt", SetText(1));
+    const SetListing listing = folder.List();
+    EXPECT_EQ(listing.Names, (std::vector<std::string>{"alias", "own"}));
+    EXPECT_EQ(listing.LeftOut, 1);
+    EXPECT_EQ(folder.Load("alias").Count, 2);
+    EXPECT_THROW(folder.Load("away"), SetRefused);
+    EXPECT_THROW(folder.Load("folder"), SetRefused);
+    EXPECT_FALSE(folder.FindByFingerprint(SetFingerprint(ReadOwnSet(SetText(3))))) << "the set outside is no set here";
+}
+
+// A set file is read whole only within the bound: the set it holds may be found by its code until
+// the file grows past it.
+TEST(SetFolder, ReadsASetFileOnlyWithinTheBound)
+{
+    ScopedWorkDir dir;
+    const SetFolder folder;
+    const std::string set = SetText(2);
+    const std::string fits = set + "#" + std::string(kSetFileLimit - set.size() - 2, 'c') + "\n";
+    ASSERT_EQ(fits.size(), kSetFileLimit);
+    fs::create_directories(folder.Folder());
+    WriteTextFile(folder.Folder() / "fits.txt", fits);
+    const std::uint32_t fingerprint = SetFingerprint(folder.Load("fits"));
+    EXPECT_TRUE(folder.FindByFingerprint(fingerprint));
+    WriteTextFile(folder.Folder() / "fits.txt", fits + "\n");
+    EXPECT_THROW(folder.Load("fits"), SetRefused);
+    EXPECT_FALSE(folder.FindByFingerprint(fingerprint));
+}
+
+// A save removes the copies of sets that a copy of the game killed in the middle of its save left.
+TEST(SetFolder, ASaveRemovesCopiesLeftByAKilledSave)
+{
+    ScopedWorkDir dir;
+    const SetFolder folder;
+    fs::create_directories(folder.Folder());
+    for (const char* left : {"mine.txt.4242.new", "other.txt.1.new"})
+        WriteTextFile(folder.Folder() / left, "board 1:");
+    for (const char* kept : {"notes.new", "mine.txt.new", "mine.dat.77.new"})
+        WriteTextFile(folder.Folder() / kept, "kept");
+    folder.Save("mine", BoardsOf(ReadOwnSet(SetText(1))));
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder.Folder()))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"mine.dat.77.new", "mine.txt", "mine.txt.new", "notes.new"}));
 }
 
 } // namespace

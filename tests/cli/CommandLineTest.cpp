@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <sys/stat.h>
 
 namespace {
 
@@ -194,6 +195,39 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Only a regular file no larger than a set of 100 boards needs is read: a FIFO, a device or a
+// directory is refused at once, and so is a larger file, saying the bound. What the program
+// quotes of a file or an argument is short, with its control characters escaped, so that no
+// set file or argument can drive the terminal.
+TEST(CommandLine, ABoardSetIsReadOnlyFromABoundedRegularFileAndQuotedShort)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir here(dir.path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(here.filePath("fifo.txt")).constData(), 0644), 0);
+    ASSERT_TRUE(here.mkdir("folder.txt"));
+    WriteFile(here.filePath("large.txt"), QByteArray("# ") + QByteArray(2 * 1024 * 1024, 'c') + "\n");
+    WriteFile(here.filePath("escape.txt"), QByteArray("\x1b]0;owned\x07\x1b[2J") + QByteArray(100000, 'x') + "\n");
+    struct Case { QString file; const char* says; };
+    const std::vector<Case> cases = {
+        {"fifo.txt", "no regular file"}, {"folder.txt", "no regular file"}, {"/dev/zero", "no regular file"},
+        {"large.txt", "larger than 1024 KiB"}, {"escape.txt", "\\x1B]0;owned\\x07\\x1B[2J"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunWithoutDisplay({"--boards", c.file}, dir.path());
+        EXPECT_EQ(outcome.exitCode, 2) << c.file.toStdString() << ": " << outcome.err.left(300).toStdString();
+        EXPECT_TRUE(outcome.err.contains(QString::fromLatin1(c.says))) << outcome.err.left(300).toStdString();
+        EXPECT_LT(outcome.err.size(), 400) << c.file.toStdString();
+        EXPECT_FALSE(outcome.err.contains(QChar(0x1b))) << c.file.toStdString();
+    }
+    for (const QString& argument : {QStringLiteral("--\x1b[2Jx"), QStringLiteral("\x1b[2J") + QString(500, 'y')}) {
+        const Outcome outcome = RunWithoutDisplay({argument}, dir.path());
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_FALSE(outcome.err.contains(QChar(0x1b))) << outcome.err.toStdString();
+        EXPECT_LT(outcome.err.size(), 200);
+    }
 }
 
 // The game on the offscreen platform in `workingDirectory`, reporting its events into a file.

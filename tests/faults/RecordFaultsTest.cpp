@@ -7,12 +7,14 @@
 // fault raises the I/O error with its text, the routines stay usable, and no byte of any file
 // that the fault does not concern changes.
 
+#include "boards/OwnSets.h"
 #include "core/Errors.h"
 #include "core/Random.h"
 #include "records/Ranking.h"
 #include "records/Roster.h"
 #include "records/Statistics.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/BoardFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +278,29 @@ TEST_F(QuietFaults, AFullDiskStillTakesTheProgressOfAnExistingRoster)
     expected[4 + 12] = 6;
     expected[4 + 10] = 90;
     EXPECT_EQ(ReadBytes("Stat.dat"), expected) << "a save overwrites blocks the file already has";
+    fs::current_path(dir.Path());
+}
+
+// A set exported over an earlier board file on a full disk fails, and the earlier file stays
+// whole, with no part of the new one beside it.
+TEST_F(QuietFaults, ASetExportOnAFullDiskKeepsTheFileItWouldReplace)
+{
+    OBROTKI_SKIP_WITHOUT_MOUNTS();
+    boards::BoardList set;
+    set.Source.Set = *ColourfulBoards({28});
+    set.Count = 3;
+    fs::create_directory("disk");
+    mounts.push_back(Mount::Tmpfs("disk", 64 * 1024));
+    const std::vector<unsigned char> earlier = ReadBytes("Plansze.dat");
+    fs::copy_file("Plansze.dat", "disk/sets.dat");
+    fs::current_path("disk");
+    FillDisk();
+    EXPECT_ANY_THROW(boards::ExportOwnSet(set, "sets.dat"));
+    EXPECT_EQ(ReadBytes("sets.dat"), earlier);
+    std::set<std::string> entries;
+    for (const auto& entry : fs::directory_iterator("."))
+        entries.insert(entry.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"filler", "sets.dat"}));
     fs::current_path(dir.Path());
 }
 

@@ -4,8 +4,10 @@
 
 // The history on a read-only directory and on a full disk, under the real round controller and
 // roster: the history turns itself off with one notice, every row it wrote stays, and the game
-// is played and saved to "Stat.dat" as if there were no history.
+// is played and saved to "Stat.dat" as if there were no history. The CSV export on a full disk
+// says it failed and keeps the export it would have replaced.
 
+#include "history/HistoryCsv.h"
 #include "history/HistoryRecorder.h"
 #include "records/Roster.h"
 #include "tests/faults/FaultFixture.h"
@@ -16,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <fstream>
+#include <set>
 
 namespace obrotki::test {
 namespace {
@@ -151,6 +155,39 @@ TEST_F(HistoryUnderFaults, AFullDiskTurnsTheHistoryOffAndKeepsEveryRowWritten)
         EXPECT_EQ(rows[i][0].toInt(), static_cast<int>(i) + 1);
     EXPECT_LT(rows.size(), 6u) << "the disk was full";
     fs::current_path(dir.Path());
+}
+
+// A full disk fails the CSV export, which says so and leaves an earlier export as it was, with
+// no part of the new one beside it; on a disk with room the same export succeeds.
+TEST(HistoryCsvExport, AFullDiskFailsTheExportAndKeepsTheEarlierOne)
+{
+    OBROTKI_SKIP_WITHOUT_MOUNTS();
+    ScopedWorkDir dir;
+    HistoryStore store;
+    for (int board = 1; board <= 40; ++board)
+        store.RecordPractice(Board(QStringLiteral("Ola"), board, board + 10, QDateTime::currentDateTime()));
+    fs::create_directory("disk");
+    const Mount disk = Mount::Tmpfs("disk", kTmpfsBytes);
+    const std::string earlier = "an earlier export\r\n";
+    WriteBytes("disk/ola.csv", std::vector<unsigned char>(earlier.begin(), earlier.end()));
+    const QString target = QString::fromStdString((dir.Path() / "disk" / "ola.csv").string());
+
+    fs::current_path("disk");
+    FillDisk();
+    fs::current_path(dir.Path());
+    const std::optional<QString> failure = ExportHistoryCsv(store, QStringLiteral("Ola"), target);
+    EXPECT_TRUE(failure.has_value()) << "a full disk is no success";
+    EXPECT_EQ(ReadBytes("disk/ola.csv"), std::vector<unsigned char>(earlier.begin(), earlier.end()));
+    std::set<std::string> entries;
+    for (const auto& entry : fs::directory_iterator("disk"))
+        entries.insert(entry.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"filler", "ola.csv"})) << "no part of the new export is left";
+
+    fs::remove("disk/filler");
+    EXPECT_EQ(ExportHistoryCsv(store, QStringLiteral("Ola"), target), std::nullopt);
+    const std::vector<unsigned char> written = ReadBytes("disk/ola.csv");
+    EXPECT_EQ(std::string(written.begin(), written.end()).substr(0, 6), "gracz,");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 41) << "the header and the 40 boards";
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTest>
 #include <QValueAxis>
 #include <gtest/gtest.h>
@@ -277,6 +278,27 @@ TEST_F(HistoryWindowTest, AHistoryThatIsOffIsSaidSo)
     EXPECT_EQ(offWindow.Status->text(), "Historia jest wyłączona do końca tej gry.");
     EXPECT_TRUE(Values(offWindow.GameSet).empty());
     offWindow.close();
+}
+
+// Names read from the history show as they were typed, never as markup, and no longer than the
+// roster keeps them.
+TEST_F(HistoryWindowTest, NamesFromTheHistoryShowAsPlainTextCutToTheRostersLength)
+{
+    GameLink link{GameStart::NewGame, {}};
+    link.known = *store.RecordScored(Board("<u>W</u>", 1, 7, kNow, 7), link);
+    store.RecordPractice(Board("Abcdefghijkl", 2, 5, kNow));
+    Open("<u>W</u>");
+    QStringList players;
+    for (int i = 0; i < window.Players->count(); ++i)
+        players << window.Players->itemText(i);
+    EXPECT_TRUE(players.contains("Abcdefgh")) << players.join(',').toStdString();
+    EXPECT_FALSE(players.contains("Abcdefghijkl"));
+    ASSERT_EQ(window.Players->currentText(), "<u>W</u>");
+    // The chart's title is rich text: as a reader sees it, it holds the name's every character.
+    QTextDocument title;
+    title.setHtml(window.Chart->title());
+    EXPECT_EQ(title.toPlainText(), "Ostatnia gra: <u>W</u>");
+    EXPECT_EQ(window.Status->textFormat(), Qt::PlainText);
 }
 
 } // namespace

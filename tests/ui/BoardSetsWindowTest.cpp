@@ -4,7 +4,8 @@
 
 // "Zestawy plansz": the set practice boards are drawn from, remembered for the next run; a text
 // file imported into the folder Zestawy, refused without changing anything when it cannot be
-// played; and the export of a set as a board file.
+// played, replacing a set of its name only when the player agrees; the export of a set as a
+// board file, never over the game's own files; and what the folder lists and reads.
 #include "boards/OwnSets.h"
 #include "core/ScrambleCode.h"
 #include "tests/support/BoardFiles.h"
@@ -18,16 +19,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <sys/stat.h>
 
 namespace obrotki {
 namespace {
@@ -41,6 +47,8 @@ std::string SetText(int count)
     const auto source = boards::ParseBoardText(boards::ReadTextFile(OBROTKI_ONE_JUNCTION_SOURCE));
     return boards::FormatBoardList(source, count, "");
 }
+
+fs::path InFolder(const std::string& name) { return fs::path(boards::kSetFolderName) / name; }
 
 QStringList Rows(const QListWidget& list)
 {
@@ -204,6 +212,151 @@ TEST_F(BoardSetsWindow, ExportWritesTheSelectedSetAsABoardFile)
     fs::current_path("..");
     for (const int number : {1, 2, 3, 100})
         EXPECT_TRUE(exported->Board(number) == mine.Source.Set.Board((number - 1) % 2 + 1)) << number;
+}
+
+// The game's own files are never an export's target, whatever name or link leads to them; the
+// refusal says why and nothing is written.
+TEST_F(BoardSetsWindow, AnExportNeverReplacesTheGamesOwnFiles)
+{
+    test::WriteBytes("Stat.dat", std::vector<unsigned char>(484, 1));
+    test::WriteBytes("Statx.dat", std::vector<unsigned char>(120, 2));
+    const auto boardFile = ReadBytes("Plansze.dat");
+    fs::create_directories("export");
+    fs::create_symlink("../Plansze.dat", "export/link.dat");
+    fs::create_hard_link("Stat.dat", "export/hard.dat");
+    sets->ListaZestawow->setCurrentRow(1);
+    for (const char* target : {"Plansze.dat", "plansze.DAT", "export/../Plansze.dat", "export/link.dat",
+                               "export/hard.dat", "Statx.dat"}) {
+        sets->ExportSelected(QString::fromLatin1(target));
+        auto* box = sets->findChild<QMessageBox*>("BoardSetRefused");
+        ASSERT_NE(box, nullptr) << target;
+        EXPECT_TRUE(box->text().contains("plik samej gry")) << target << ": " << box->text().toStdString();
+        delete box;
+    }
+    EXPECT_EQ(ReadBytes("Plansze.dat"), boardFile);
+    EXPECT_EQ(ReadBytes("Stat.dat"), std::vector<unsigned char>(484, 1));
+    EXPECT_EQ(ReadBytes("Statx.dat"), std::vector<unsigned char>(120, 2));
+    EXPECT_TRUE(fs::is_symlink("export/link.dat"));
+    EXPECT_FALSE(fs::exists("plansze.DAT"));
+
+    // The dialog offers the player's documents, under the set's name.
+    const QString documents = QString::fromStdString((dir.Path() / "Dokumenty").string());
+    QDir().mkpath(documents);
+    const fs::path userDirs = test::SettingsFile().parent_path().parent_path() / "user-dirs.dirs";
+    boards::WriteTextFile(userDirs, "XDG_DOCUMENTS_DIR=\"" + documents.toStdString() + "\"\n");
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+    QTest::mouseClick(sets->Eksportuj, Qt::LeftButton);
+    fs::remove(userDirs);
+    auto* dialog = sets->findChild<QFileDialog*>("ExportDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->directory().absolutePath(), documents);
+    EXPECT_EQ(dialog->selectedFiles().value(0), QDir(documents).filePath("mine.dat"));
+    dialog->reject();
+}
+
+// An import of a set the folder holds asks first, as the editor's save does; "No" keeps the set.
+TEST_F(BoardSetsWindow, AnImportOverASetOfTheSameNameAsksFirst)
+{
+    const auto kept = ReadBytes(InFolder("mine.txt"));
+    fs::create_directories("elsewhere");
+    boards::WriteTextFile("elsewhere/mine.txt", SetText(5));
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        sets->ImportFile("elsewhere/mine.txt");
+        auto* question = sets->findChild<QMessageBox*>("OverwriteSet");
+        ASSERT_NE(question, nullptr) << "no question before the set was replaced";
+        EXPECT_EQ(question->text(), "Zestaw „mine” już jest w folderze Zestawy. Zastąpić go?");
+        EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
+        EXPECT_EQ(ReadBytes(InFolder("mine.txt")), kept) << "nothing is replaced before the answer";
+        QTest::mouseClick(question->button(answer), Qt::LeftButton);
+        QTest::qWait(0); // the box deletes itself later
+    }
+    EXPECT_EQ(ReadBytes(InFolder("mine.txt")), ReadBytes("elsewhere/mine.txt"));
+    EXPECT_EQ(game.OwnSets().Load("mine").Count, 5);
+}
+
+// A refusal quotes a short excerpt of the offending line, control characters escaped, and shows
+// names as plain text; a FIFO or an oversized file is refused at once, saying why.
+TEST_F(BoardSetsWindow, ARefusalIsShortPlainAndNeverWaitsForTheFile)
+{
+    fs::create_directories("elsewhere");
+    const std::string hostile = "\x1b[31m<b>" + std::string(200000, 'x') + "\n";
+    test::WriteBytes("elsewhere/<b>bold.txt", std::vector<unsigned char>(hostile.begin(), hostile.end()));
+    ASSERT_EQ(::mkfifo("elsewhere/fifo.txt", 0644), 0);
+    const std::string padding = "# " + std::string(2 * 1024 * 1024, 'c') + "\n";
+    const std::string large = SetText(2) + padding;
+    test::WriteBytes("elsewhere/large.txt", std::vector<unsigned char>(large.begin(), large.end()));
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    for (const Case& c : {Case{"elsewhere/<b>bold.txt", "expected 'board N: title'"},
+                          Case{"elsewhere/fifo.txt", "no regular file"}, Case{"elsewhere/large.txt", "1024 KiB"}}) {
+        sets->ImportFile(QString::fromLatin1(c.file));
+        auto* box = sets->findChild<QMessageBox*>("BoardSetRefused");
+        ASSERT_NE(box, nullptr) << c.file;
+        const QString text = box->text();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << c.file << ": " << text.left(300).toStdString();
+        EXPECT_LT(text.size(), 400) << c.file;
+        EXPECT_FALSE(text.contains(QChar(0x1b))) << c.file;
+        EXPECT_EQ(box->textFormat(), Qt::PlainText) << c.file;
+        delete box;
+    }
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "mine"}));
+}
+
+// The folder lists and reads only the regular files in it, with names that can be shown; a name
+// in the settings file holding a control character names no set.
+TEST_F(BoardSetsWindow, TheFolderListsAndReadsOnlyItsOwnRegularFilesWithNamesThatShow)
+{
+    boards::WriteTextFile("outside.txt", SetText(3));
+    fs::create_symlink("../outside.txt", InFolder("link.txt"));
+    ASSERT_EQ(::mkfifo(InFolder("fifo.txt").c_str(), 0644), 0);
+    boards::WriteTextFile(InFolder("a.txt"), SetText(3));
+    boards::WriteTextFile(InFolder("\xff\xfe.txt"), SetText(3));
+    sets->Refresh();
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "a", "mine"}));
+    auto* leftOut = sets->findChild<QLabel*>("Pominiete");
+    ASSERT_NE(leftOut, nullptr);
+    EXPECT_FALSE(leftOut->isHidden());
+    EXPECT_TRUE(leftOut->text().contains("1")) << leftOut->text().toStdString();
+
+    for (const QString& remembered : {QStringLiteral("link"), QStringLiteral("fifo"), QString::fromUtf8("a\0b", 3)}) {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "obrotki", "obrotki").setValue("practiceSet", remembered);
+        EXPECT_EQ(Game(std::make_unique<test::FakeRound>()).PracticeSetName(), "") << remembered.toStdString();
+    }
+}
+
+// The settings file as a link to something that is not a regular file is never read nor
+// replaced: the choice lasts for the run.
+TEST_F(BoardSetsWindow, ASettingsFileThatLinksToAFifoIsLeftAlone)
+{
+    const fs::path settingsFile = test::SettingsFile();
+    fs::create_directories(settingsFile.parent_path());
+    const fs::path fifo = dir.Path() / "settings-fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink(fifo, settingsFile);
+    Choose(1);
+    EXPECT_EQ(game.PracticeSetName(), "mine");
+    EXPECT_TRUE(fs::is_symlink(settingsFile));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(Game(std::make_unique<test::FakeRound>()).PracticeSetName(), "") << "the next run reads no FIFO";
+    fs::remove(settingsFile);
+}
+
+// Copies of a set left by a copy of the game killed while it kept the set are removed at the
+// next change of the folder.
+TEST_F(BoardSetsWindow, CopiesLeftByAKilledSaveAreRemovedAtTheNextChange)
+{
+    boards::WriteTextFile(InFolder("mine.txt.99999.new"), SetText(1).substr(0, 20));
+    boards::WriteTextFile(InFolder("new.txt.12345.new"), SetText(1).substr(0, 20));
+    boards::WriteTextFile(InFolder("notes.new"), "not a copy");
+    fs::create_directories("elsewhere");
+    boards::WriteTextFile("elsewhere/Spiral.txt", SetText(7));
+    sets->ImportFile("elsewhere/Spiral.txt");
+    std::set<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(boards::kSetFolderName))
+        entries.insert(entry.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"Spiral.txt", "mine.txt", "notes.new"}));
 }
 
 } // namespace
