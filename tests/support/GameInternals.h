@@ -4,7 +4,8 @@
 
 #pragma once
 // What window tests set up or read behind the game's commands: a roster with players in it, a
-// fixed random source, a board no turn can solve, the progress of a game about to be offered.
+// fixed random source, a board no turn can solve, the progress of a game about to be offered,
+// the phase timer as it was started.
 
 #include "ui/Game.h"
 
@@ -15,6 +16,7 @@ struct GameInternals {
     static Roster& PlayerRoster(Game& game) { return game.roster_; }
     static Random& Generator(Game& game) { return game.random_; }
     static SettingsStore& RememberedSettings(Game& game) { return game.settingsStore_; }
+    static const QTimer& PhaseTimer(Game& game) { return game.phaseTimer_; }
 };
 
 } // namespace obrotki
