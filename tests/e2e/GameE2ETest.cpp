@@ -204,17 +204,19 @@ TEST_F(EndToEnd, CaptionsAreExactlyTheProgramsTitles)
     EXPECT_EQ(NetWmName(x, box), "Błąd");
 }
 
-// A whole game of 100 boards ends in the statistics window and enters the ranking.
+// A whole game of 100 boards ends in the statistics window and enters the ranking. Its timed
+// phases pass twenty times faster; the sound tests below play "Final" and "Koniec" at their
+// real lengths.
 TEST_F(EndToEnd, AWholeGameEntersTheRanking)
 {
     const auto boards = test::ColourfulBoards({kSolvingJunction});
     WriteBoardFile("Plansze.dat", *boards);
-    StartGame();
+    StartGame(QuickPhases());
     StartScoredGame("Ola");
     for (int board = 1; board < kBoardCount; ++board)
         SolveGameBoard(board + 1);
     SolveBoard(kBoardCount);
-    // "Koniec" plays for four seconds, then the statistics window opens over the main window.
+    // "Koniec" plays, then the statistics window opens over the main window.
     ASSERT_TRUE(Reported(*game, "phase Finished board=100 scored"));
     ASSERT_TRUE(Reported(*game, "statistics entered place=1"));
     ASSERT_TRUE(Reported(*game, "painted FStat"));
