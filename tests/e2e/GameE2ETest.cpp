@@ -110,7 +110,7 @@ TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
 {
     const auto boards = test::ColourfulBoards({kSolvingJunction});
     WriteBoardFile("Plansze.dat", *boards);
-    StartGame();
+    StartGame(QuickPhases());
     StartScoredGame("Żółć");
     EXPECT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(1)));
     SolveGameBoard(2);
@@ -125,7 +125,7 @@ TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
     EXPECT_EQ(name, (std::vector<unsigned char>{4, 0xAF, 0xF3, 0xB3, 0xE6})) << "Żółć in Windows-1250";
     EXPECT_EQ(roster[4 + 12], 2) << "the last board solved";
 
-    StartGame();
+    StartGame(QuickPhases());
     game->Key("F3");
     game->Probe();
     game->ClickClient({144 + 8 + 20, 32 + 8});
