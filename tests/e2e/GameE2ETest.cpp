@@ -283,6 +283,8 @@ protected:
 constexpr double kFinalSeconds = 0.58;
 constexpr double kKoniecSeconds = 4.03;
 constexpr double kHeardTolerance = 0.05;
+// The silence after "Final" before the next board of a scored game.
+constexpr double kPauseBeforeNextBoardSeconds = 2.0;
 
 TEST_F(EndToEndSound, ASolvedPracticeBoardPlaysFinalWhole)
 {
@@ -292,6 +294,25 @@ TEST_F(EndToEndSound, ASolvedPracticeBoardPlaysFinalWhole)
     const std::optional<double> heard = HeardWhileSolving(boardNo, "final.wav", 1.5);
     ASSERT_TRUE(heard.has_value()) << "nothing was heard";
     EXPECT_NEAR(*heard, kFinalSeconds, kHeardTolerance);
+}
+
+// Between two boards of a scored game "Final" plays and then two seconds pass before the next
+// board takes turns, at their real length: the silence between the two boards' "Final" lasts
+// those two seconds and the time the clicks on the next board take.
+TEST_F(EndToEndSound, TheNextBoardOfAGameComesTwoSecondsAfterFinal)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    StartGameWithoutMoveClicks();
+    StartScoredGame("Ola");
+    test::MonitorRecording recording(server->ClientEnvironment(), runtimeDir.filePath("pause.wav"));
+    ASSERT_TRUE(recording.WaitForMoreSound(0.5)) << "no data from the monitor";
+    SolveGameBoard(2);
+    SolveBoard(2);
+    EXPECT_TRUE(recording.WaitForMoreSound(1.5));
+    recording.Stop();
+    const std::optional<double> silence = test::LongestSilence(recording.Samples());
+    ASSERT_TRUE(silence.has_value()) << "nothing was heard";
+    EXPECT_GE(*silence, kPauseBeforeNextBoardSeconds - kHeardTolerance);
 }
 
 TEST_F(EndToEndSound, TheLastBoardOfAGamePlaysKoniecWhole)
