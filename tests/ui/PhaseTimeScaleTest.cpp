@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -91,7 +92,7 @@ TEST_F(PhaseTimeScale, ScalesEveryTimedPhaseOfTheGameMadeWithIt)
     EXPECT_EQ(PhaseTimerMs(*game), 129) << "\"Final\" and the 2 s pause before the next board";
 }
 
-TEST_F(PhaseTimeScale, AValueThatIsNotAPositiveNumberLeavesTheRealPause)
+TEST_F(PhaseTimeScale, AValueThatIsNotAPositiveNumberLeavesTheRealPauseAndOthersScaleIt)
 {
     const struct {
         std::optional<QByteArray> value;
@@ -107,6 +108,7 @@ TEST_F(PhaseTimeScale, AValueThatIsNotAPositiveNumberLeavesTheRealPause)
         {"inf", kPauseAfterNewGameMs},
         {"2", 2 * kPauseAfterNewGameMs},
         {"1e-9", 0},
+        {"1e12", std::numeric_limits<int>::max()}, // the longest a timer runs, not an overflow
     };
     for (const auto& [value, pauseMs] : cases) {
         SCOPED_TRACE(value ? "OBROTKI_TIME_SCALE=" + value->toStdString() : std::string("unset"));
