@@ -141,7 +141,7 @@ private:
         }
     };
 
-    void Start(int milliseconds) override { phaseTimer_.start(milliseconds); }
+    void Start(int milliseconds) override { phaseTimer_.start(ScaledPhaseLength(milliseconds, phaseTimeScale_)); }
     void Stop() override { phaseTimer_.stop(); }
 
     // The remembered set of practice boards, or the board file's set when it is gone or broken.
@@ -159,6 +159,7 @@ private:
     std::unique_ptr<SoundOutput> sounds_;
     RoundEventRelay events_;
     QTimer phaseTimer_;
+    const double phaseTimeScale_ = PhaseTimeScale(); // 1 but in tests that wait through the phases
     ClockOfWindow clock_;
     GridOfWindow grid_;
     RankingListing rankingListing_{ranking_, grid_, random_};

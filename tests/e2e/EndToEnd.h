@@ -119,11 +119,20 @@ inline ::testing::AssertionResult Reported(Game& game, const QString& line, int 
 // The turns among `lines`.
 inline QStringList Turns(const QStringList& lines) { return Starting(lines, QStringLiteral("turn ")); }
 
+// The environment of a game whose timed phases (the pauses, "Final" and "Koniec" as the round
+// waits for them) pass twenty times faster, for tests that wait through them and measure none.
+inline QProcessEnvironment QuickPhases()
+{
+    QProcessEnvironment environment;
+    environment.insert("OBROTKI_TIME_SCALE", "0.05");
+    return environment;
+}
+
 class EndToEnd : public ::testing::Test {
 protected:
-    void StartGame()
+    void StartGame(const QProcessEnvironment& environment = {})
     {
-        game = std::make_unique<Game>(x, dir.Path());
+        game = std::make_unique<Game>(x, dir.Path(), 1, environment);
         ASSERT_TRUE(game->WaitForWindow()) << "the main window did not appear";
     }
     // F4: a practice board, set up and taking turns; returns its number.

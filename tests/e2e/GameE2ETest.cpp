@@ -110,7 +110,7 @@ TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
 {
     const auto boards = test::ColourfulBoards({kSolvingJunction});
     WriteBoardFile("Plansze.dat", *boards);
-    StartGame();
+    StartGame(QuickPhases());
     StartScoredGame("Żółć");
     EXPECT_TRUE(MiniatureShows(game->SettledClient(), boards->Board(1)));
     SolveGameBoard(2);
@@ -125,7 +125,7 @@ TEST_F(EndToEnd, AGameIsSavedAfterEveryBoardAndContinuedAfterARestart)
     EXPECT_EQ(name, (std::vector<unsigned char>{4, 0xAF, 0xF3, 0xB3, 0xE6})) << "Żółć in Windows-1250";
     EXPECT_EQ(roster[4 + 12], 2) << "the last board solved";
 
-    StartGame();
+    StartGame(QuickPhases());
     game->Key("F3");
     game->Probe();
     game->ClickClient({144 + 8 + 20, 32 + 8});
@@ -204,17 +204,19 @@ TEST_F(EndToEnd, CaptionsAreExactlyTheProgramsTitles)
     EXPECT_EQ(NetWmName(x, box), "Błąd");
 }
 
-// A whole game of 100 boards ends in the statistics window and enters the ranking.
+// A whole game of 100 boards ends in the statistics window and enters the ranking. Its timed
+// phases pass twenty times faster; the sound tests below play "Final" and "Koniec" at their
+// real lengths.
 TEST_F(EndToEnd, AWholeGameEntersTheRanking)
 {
     const auto boards = test::ColourfulBoards({kSolvingJunction});
     WriteBoardFile("Plansze.dat", *boards);
-    StartGame();
+    StartGame(QuickPhases());
     StartScoredGame("Ola");
     for (int board = 1; board < kBoardCount; ++board)
         SolveGameBoard(board + 1);
     SolveBoard(kBoardCount);
-    // "Koniec" plays for four seconds, then the statistics window opens over the main window.
+    // "Koniec" plays, then the statistics window opens over the main window.
     ASSERT_TRUE(Reported(*game, "phase Finished board=100 scored"));
     ASSERT_TRUE(Reported(*game, "statistics entered place=1"));
     ASSERT_TRUE(Reported(*game, "painted FStat"));
@@ -281,6 +283,8 @@ protected:
 constexpr double kFinalSeconds = 0.58;
 constexpr double kKoniecSeconds = 4.03;
 constexpr double kHeardTolerance = 0.05;
+// The silence after "Final" before the next board of a scored game.
+constexpr double kPauseBeforeNextBoardSeconds = 2.0;
 
 TEST_F(EndToEndSound, ASolvedPracticeBoardPlaysFinalWhole)
 {
@@ -290,6 +294,25 @@ TEST_F(EndToEndSound, ASolvedPracticeBoardPlaysFinalWhole)
     const std::optional<double> heard = HeardWhileSolving(boardNo, "final.wav", 1.5);
     ASSERT_TRUE(heard.has_value()) << "nothing was heard";
     EXPECT_NEAR(*heard, kFinalSeconds, kHeardTolerance);
+}
+
+// Between two boards of a scored game "Final" plays and then two seconds pass before the next
+// board takes turns, at their real length: the silence between the two boards' "Final" lasts
+// those two seconds and the time the clicks on the next board take.
+TEST_F(EndToEndSound, TheNextBoardOfAGameComesTwoSecondsAfterFinal)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    StartGameWithoutMoveClicks();
+    StartScoredGame("Ola");
+    test::MonitorRecording recording(server->ClientEnvironment(), runtimeDir.filePath("pause.wav"));
+    ASSERT_TRUE(recording.WaitForMoreSound(0.5)) << "no data from the monitor";
+    SolveGameBoard(2);
+    SolveBoard(2);
+    EXPECT_TRUE(recording.WaitForMoreSound(1.5));
+    recording.Stop();
+    const std::optional<double> silence = test::LongestSilence(recording.Samples());
+    ASSERT_TRUE(silence.has_value()) << "nothing was heard";
+    EXPECT_GE(*silence, kPauseBeforeNextBoardSeconds - kHeardTolerance);
 }
 
 TEST_F(EndToEndSound, TheLastBoardOfAGamePlaysKoniecWhole)

@@ -82,7 +82,7 @@ TEST_F(HistoryEndToEnd, TwoScoredBoardsAndAPracticeBoardAreRecordedAndCharted)
 {
     const auto boards = test::ColourfulBoards({kSolvingJunction});
     test::WriteBoardFile("Plansze.dat", *boards);
-    StartGame();
+    StartGame(QuickPhases());
     StartScoredGame("Żółć");
     SolveBoardTaking(2, 1);
     SolveBoardTaking(4, 2);

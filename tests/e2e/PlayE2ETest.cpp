@@ -307,11 +307,14 @@ TEST_F(Play, MinimisingTheWindowPauses)
     manager.start("twm", {});
     if (!manager.waitForStarted(5000))
         GTEST_SKIP() << "twm is not installed";
-    // The window manager has taken the window once it has put it in a frame of its own.
+    // The window manager has taken the window once it has put it in a frame of its own. Put in
+    // the frame, the window is unmapped and mapped again: its client area is where it is found
+    // once the game has painted it there.
     ASSERT_TRUE(WaitUntil([&] {
         const QString tree = e2e::Run("xwininfo", {"-display", x.Display(), "-tree", "-id", game->WindowId()});
         return tree.contains("Parent window id:") && !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
     })) << "twm framed the window";
+    ASSERT_TRUE(Reported(*game, "painted Form1")) << "the framed window is shown again";
     ASSERT_TRUE(game->FindClientAgain());
     game->ClickClient(JunctionCentre(kSolvingJunction));
     ASSERT_TRUE(Reported(*game, "clock on"));

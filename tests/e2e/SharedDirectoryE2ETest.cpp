@@ -66,8 +66,8 @@ TEST_F(SharedDirectory, TwoCopiesPlayingInTurnsKeepBothPlayersBoards)
     const auto boards = test::ColourfulBoards({kSolvingJunction});
     WriteBoardFile("Plansze.dat", *boards);
     WriteBytes("Stat.dat", test::RosterFile(2, {{"Ala", 570, 57}, {"Ola", 100, 10}}));
-    StartGame();
-    Game second(y, dir.Path());
+    StartGame(QuickPhases());
+    Game second(y, dir.Path(), 1, QuickPhases());
     ASSERT_TRUE(second.WaitForWindow()) << "the second copy's window did not appear";
 
     ASSERT_NO_FATAL_FAILURE(Continue(*game, 0, 58));

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace obrotki::test {
@@ -134,6 +135,21 @@ std::optional<double> AudibleLength(const std::vector<double>& samples)
     if (!first)
         return std::nullopt;
     return double(*last - *first) / MonitorRecording::kRate;
+}
+
+std::optional<double> LongestSilence(const std::vector<double>& samples)
+{
+    std::optional<std::size_t> lastHeard;
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) > kSilenceThreshold) {
+            if (lastHeard)
+                longest = std::max(longest, i - *lastHeard - 1);
+            lastHeard = i;
+        }
+    if (!lastHeard)
+        return std::nullopt;
+    return double(longest) / MonitorRecording::kRate;
 }
 
 } // namespace obrotki::test

@@ -68,5 +68,8 @@ private:
 // Seconds from the first to the last sample above the silence threshold, or nothing when
 // the recording is silent throughout.
 std::optional<double> AudibleLength(const std::vector<double>& samples);
+// Seconds of the longest silence between the first and the last sample above the threshold, or
+// nothing when the recording is silent throughout.
+std::optional<double> LongestSilence(const std::vector<double>& samples);
 
 } // namespace obrotki::test
