@@ -156,10 +156,10 @@ int Roster::StoreProgress(int slot, const std::string& windows1250Name, int last
         record::WriteU16(Entry(*stored), kSecondsOffset, seconds);
         return true;
     });
-    if (wentOn) {
-        played_.reset();
+    // The game stays what this copy last read or wrote for it: until the player is continued
+    // again, every save of it is left out.
+    if (wentOn)
         throw GameWentOn(CutName(windows1250Name));
-    }
     if (!stored)
         return slot; // the file has gone away: nothing was stored
     played_ = PlayedGame{*stored, CutName(windows1250Name), std::nullopt, Progress{lastBoard, seconds}};
