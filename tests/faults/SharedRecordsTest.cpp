@@ -8,6 +8,7 @@
 // stops the other copy for longer than one bounded wait.
 
 #include "tests/faults/FaultFixture.h"
+#include "tests/faults/LockHolder.h"
 #include "tests/support/RecordFixtures.h"
 
 #include <QElapsedTimer>
@@ -85,37 +86,6 @@ public:
     {
         process_.kill();
         process_.waitForFinished();
-    }
-
-private:
-    QProcess process_;
-};
-
-// Another copy of the game in the middle of a save: a process that holds the roster's lock until
-// the test lets it go.
-class LockHolder {
-public:
-    LockHolder()
-    {
-        process_.start(OBROTKI_FAULT_PROBE, {"hold-lock"});
-        EXPECT_TRUE(process_.waitForStarted());
-        QElapsedTimer clock;
-        clock.start();
-        while (!process_.canReadLine() && clock.elapsed() < kAnswerTimeoutMs)
-            process_.waitForReadyRead(100);
-        EXPECT_EQ(process_.readLine().trimmed().toStdString(), "held");
-    }
-    ~LockHolder()
-    {
-        process_.closeWriteChannel();
-        if (!process_.waitForFinished(kAnswerTimeoutMs))
-            process_.kill();
-        process_.waitForFinished();
-    }
-    void ReleaseAfter(int milliseconds)
-    {
-        process_.write(QStringLiteral("release-after %1\n").arg(milliseconds).toUtf8());
-        process_.waitForBytesWritten(kAnswerTimeoutMs);
     }
 
 private:
