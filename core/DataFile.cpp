@@ -87,8 +87,9 @@ void WriteAllAt(const FileHandle& file, const std::string& path, const void* rec
 }
 
 constexpr const char* kTemporarySuffix = ".new";
-// How often a held lock is tried again while the wait lasts.
-constexpr auto kLockRetry = std::chrono::milliseconds(2);
+// A held lock is tried again after a pause that doubles from the first to the longest.
+constexpr auto kFirstLockRetry = std::chrono::milliseconds(2);
+constexpr auto kLongestLockRetry = std::chrono::milliseconds(250);
 
 // The copy is named after the process that writes it, so that two copies of the game never
 // write one temporary file.
@@ -258,7 +259,7 @@ std::optional<std::string> FindDataFile(const std::string& name)
     return found;
 }
 
-void ReadRecord(const std::string& path, Access access, void* record, std::size_t size)
+std::size_t ReadRecordPart(const std::string& path, Access access, void* record, std::size_t size)
 {
     FileHandle file(path, access == Access::ReadOnly ? O_RDONLY : O_RDWR);
     auto* bytes = static_cast<char*>(record);
@@ -270,10 +271,17 @@ void ReadRecord(const std::string& path, Access access, void* record, std::size_
         if (got < 0)
             throw IoError(errno, path);
         if (got == 0)
-            throw IoError(IoError::kEndOfFile, path);
+            break;
         done += static_cast<std::size_t>(got);
     }
     file.Close();
+    return done;
+}
+
+void ReadRecord(const std::string& path, Access access, void* record, std::size_t size)
+{
+    if (ReadRecordPart(path, access, record, size) < size)
+        throw IoError(IoError::kEndOfFile, path);
 }
 
 void WriteRecord(const std::string& path, const void* record, std::size_t size)
@@ -303,20 +311,37 @@ void CreateRecordFile(const std::string& path, const void* record, std::size_t s
         throw IoError(errno, path);
 }
 
+namespace {
+
+// Takes the exclusive lock of `fd`, trying again a few times while `wait` lasts: the first tries
+// come quickly, as another copy holds the lock for a moment only; the later ones ever more
+// rarely. Returns 0, or the error of the last try.
+int LockWithin(int fd, std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto pause = std::chrono::duration_cast<std::chrono::steady_clock::duration>(kFirstLockRetry);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        const auto now = std::chrono::steady_clock::now();
+        if (error != EWOULDBLOCK || now >= deadline)
+            return error;
+        std::this_thread::sleep_for(std::min(pause, deadline - now));
+        pause = std::min(2 * pause, std::chrono::duration_cast<std::chrono::steady_clock::duration>(kLongestLockRetry));
+    }
+    return 0;
+}
+
+} // namespace
+
 RecordLock::RecordLock(const std::string& dataFile, std::chrono::milliseconds wait) : fd_(OpenLockFile(dataFile))
 {
     if (fd_ < 0)
         return;
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if (error == EINTR)
-            continue;
-        if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd_);
-            throw IoError(error, dataFile);
-        }
-        std::this_thread::sleep_for(kLockRetry);
+    if (const int error = LockWithin(fd_, wait)) {
+        ::close(fd_);
+        throw IoError(error, dataFile);
     }
     RemoveCopiesLeftBehind(dataFile);
 }

@@ -25,6 +25,10 @@ enum class Access { ReadOnly, ReadWrite };
 // IoError(kEndOfFile) after the bytes that did arrive were stored in `record`.
 void ReadRecord(const std::string& path, Access access, void* record, std::size_t size);
 
+// Reads at most `size` bytes from the start of an existing file and returns how many it held:
+// fewer than `size` for a short file, whose bytes fill the start of `record`.
+std::size_t ReadRecordPart(const std::string& path, Access access, void* record, std::size_t size);
+
 // Writes `size` bytes over the start of an existing file, keeping whatever follows them. The
 // new contents replace the file through a synced copy, so a crash or a failing write never
 // leaves a mix of the old and new record. Where the directory has no room or no permission for
@@ -43,8 +47,8 @@ std::string FileOfTemporaryCopy(const std::string& entry);
 // The lock file of a data file lies beside it under the data file's name with this suffix.
 inline constexpr char kLockFileSuffix[] = ".lock";
 // Another copy of the game holds the lock for the few milliseconds of one change; one that holds
-// it longer is stuck, and the change fails as a save that cannot write.
-inline constexpr std::chrono::milliseconds kRecordLockWait{250};
+// it for seconds is stuck, and the change fails as a save that cannot write.
+inline constexpr std::chrono::milliseconds kRecordLockWait{2000};
 
 // An exclusive advisory lock (flock) on the lock file beside a data file, held for one change of
 // the record: the read of the file as it is now, the temporary copy and the rename. Several

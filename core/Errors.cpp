@@ -23,6 +23,12 @@ IoError::IoError(int code, const std::string& fileName)
 {
 }
 
+GameWentOn::GameWentOn(const std::string& windows1250Name)
+    : std::runtime_error("the game of '" + windows1250Name + "' went on in another copy of the game; its progress was not stored"),
+      windows1250Name_(windows1250Name)
+{
+}
+
 ConvertError::ConvertError(const std::string& text)
     : std::runtime_error("'" + text + "' is not a valid integer value"), text_(text)
 {

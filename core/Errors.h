@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The two error kinds that leave a handler and reach the default error report. Their what() is
+// The error kinds that leave a handler and reach the default error report. Their what() is
 // a plain English text for logs and tools; the window layer words them for the player.
 
 #include <stdexcept>
@@ -25,6 +25,17 @@ public:
 private:
     int code_;
     std::string fileName_;
+};
+
+// A scored game's progress that was not stored: the player's slot in the roster file shows
+// her game gone on past it in another copy of the game, or another game begun there.
+class GameWentOn : public std::runtime_error {
+public:
+    explicit GameWentOn(const std::string& windows1250Name);
+    const std::string& Windows1250Name() const { return windows1250Name_; }
+
+private:
+    std::string windows1250Name_;
 };
 
 // A cell text that is not a decimal number, met while painting.

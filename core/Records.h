@@ -40,6 +40,9 @@ public:
     virtual int AddPlayer(const std::string& windows1250Name, Random& random) = 0;
     // The game saved in `slot`; nothing when the slot holds no player.
     virtual std::optional<SavedGame> SavedGameIn(int slot) const = 0;
+    // The game saved in `slot` is played on from `game` in this copy of the game. A roster shared
+    // with other copies stores this game's progress only over what it last stored or read for it.
+    virtual void PlayFrom(int /*slot*/, const SavedGame& /*game*/) {}
     // Clears the progress of the player's slot, once the finished game has been offered.
     virtual void ResetPlayerEntry(int slot, const std::string& windows1250Name) = 0;
 };

@@ -425,6 +425,7 @@ void RoundController::GoOnWithGame(const std::string& windows1250Name, int slot,
     player_.LastSolved.reset();
     player_.PlayerName = windows1250Name;
     player_.PlayerSlot = slot;
+    services_.roster.PlayFrom(slot, SavedGame{windows1250Name, lastBoard, seconds});
     services_.events.GameEntered(GameStart::Continued, player_.PlayerName, slot);
     if (lastBoard == kLastBoard) {
         // The game was finished but never reached the ranking: offer it now.

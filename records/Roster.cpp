@@ -5,8 +5,11 @@
 #include "records/Roster.h"
 
 #include "core/DataFile.h"
+#include "core/Errors.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 
 namespace obrotki {
 
@@ -38,6 +41,17 @@ bool ReadRosterFile(Roster::Image& image, Access access)
     return path.has_value();
 }
 
+std::string CutName(const std::string& windows1250Name) { return windows1250Name.substr(0, kMaxNameLength); }
+
+// A save finds no roster file to change: nothing is stored, as the file is never created again,
+// unless something other than a file holds its name, which the player is told at every save.
+void FailUnlessGone()
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(kRosterFileName, error))
+        throw IoError(EISDIR, kRosterFileName);
+}
+
 } // namespace
 
 void Roster::LoadRoster()
@@ -54,11 +68,11 @@ void Roster::LoadRoster()
 
 void Roster::RefreshRoster()
 {
-    Image onDisk{};
-    if (!ReadRosterFile(onDisk, Access::ReadOnly))
+    const auto path = FindDataFile(kRosterFileName);
+    if (!path)
         return;
-    bytes_ = onDisk;
-    ShowUnsavedPlayers();
+    TakeFileImage(*path);
+    PlaceUnsavedPlayers();
 }
 
 void Roster::SaveRoster()
@@ -67,66 +81,128 @@ void Roster::SaveRoster()
         WriteRecord(*path, bytes_.data(), bytes_.size());
 }
 
+// Memory takes the file's image. Of a file cut short, Count and the slots it still holds whole
+// are taken; the rest stays as this copy holds it, but for the new players not saved yet, which
+// are placed again.
+void Roster::TakeFileImage(const std::string& path)
+{
+    Image fromFile{};
+    const std::size_t held = ReadRecordPart(path, Access::ReadOnly, fromFile.data(), fromFile.size());
+    if (held == fromFile.size()) {
+        bytes_ = fromFile;
+        return;
+    }
+    for (const UnsavedPlayer& player : unsaved_)
+        Entry(player.slot)[kNameOffset] = 0;
+    const auto takeWhole = [&](std::size_t offset, std::size_t size) {
+        if (held >= offset + size)
+            std::copy_n(fromFile.begin() + static_cast<std::ptrdiff_t>(offset), size,
+                        bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
+    };
+    takeWhole(kCountOffset, sizeof(std::int32_t));
+    for (int slot = 1; slot <= kRosterSlots; ++slot)
+        takeWhole(kFirstSlotOffset + kEntrySize * (slot - 1), kEntrySize);
+}
+
 template <typename Change>
 void Roster::ChangeFile(Change change)
 {
     const RecordLock lock(kRosterFileName);
     const auto path = FindDataFile(kRosterFileName);
-    if (!path)
+    if (!path) {
+        FailUnlessGone();
         return;
-    Image onDisk{};
-    ReadRecord(*path, Access::ReadOnly, onDisk.data(), onDisk.size());
-    bytes_ = onDisk;
+    }
+    TakeFileImage(*path);
+    const bool placed = PlaceUnsavedPlayers();
     const bool changed = change();
-    const Image image = bytes_;
-    ShowUnsavedPlayers();
-    if (changed)
-        WriteRecord(*path, image.data(), image.size());
+    if (!placed && !changed)
+        return;
+    WriteRecord(*path, bytes_.data(), bytes_.size());
+    unsaved_.clear();
 }
 
 void Roster::ResetPlayerEntry(int slot, const std::string& windows1250Name)
 {
     if (!IsSlot(slot))
         return;
+    bool reset = false;
     ChangeFile([&] {
-        if (!HoldsPlayer(slot, windows1250Name))
-            return false; // another copy of the game gave the slot away: nothing of ours is left
+        // Another copy of the game gave the slot away, or went on with the game: nothing of
+        // this copy's game is left to reset.
+        reset = HoldsPlayedGame(slot, windows1250Name);
+        if (!reset)
+            return false;
         record::WriteU16(Entry(slot), kSecondsOffset, 0);
         record::WriteI32(Entry(slot), kLastBoardOffset, 0);
         return true;
     });
+    if (reset && GamePlayedIn(slot, windows1250Name))
+        played_->stored = Progress{};
 }
 
 int Roster::StoreProgress(int slot, const std::string& windows1250Name, int lastBoard, std::uint16_t seconds)
 {
     if (!IsSlot(slot))
         return slot;
-    int stored = slot;
+    std::optional<int> stored;
+    bool wentOn = false;
     ChangeFile([&] {
         stored = SlotToSaveInto(slot, windows1250Name);
-        record::WriteI32(Entry(stored), kLastBoardOffset, lastBoard);
-        record::WriteU16(Entry(stored), kSecondsOffset, seconds);
+        wentOn = !stored;
+        if (wentOn)
+            return false;
+        record::WriteI32(Entry(*stored), kLastBoardOffset, lastBoard);
+        record::WriteU16(Entry(*stored), kSecondsOffset, seconds);
         return true;
     });
-    return stored;
+    // The game stays what this copy last read or wrote for it: until the player is continued
+    // again, every save of it is left out.
+    if (wentOn)
+        throw GameWentOn(CutName(windows1250Name));
+    if (!stored)
+        return slot; // the file has gone away: nothing was stored
+    played_ = PlayedGame{*stored, CutName(windows1250Name), std::nullopt, Progress{lastBoard, seconds}};
+    return *stored;
 }
 
 bool Roster::HoldsPlayer(int slot, const std::string& windows1250Name) const
 {
-    return Name(slot) == windows1250Name.substr(0, kMaxNameLength);
+    return Name(slot) == CutName(windows1250Name);
 }
 
-// A new player's slot was chosen from memory; the file may have changed since, so the first
-// save chooses it again from the file, keeping the slot drawn from a roster that is still full.
-int Roster::SlotToSaveInto(int slot, const std::string& windows1250Name)
+const Roster::PlayedGame* Roster::GamePlayedIn(int slot, const std::string& windows1250Name) const
 {
-    const UnsavedPlayer player{slot, windows1250Name.substr(0, kMaxNameLength)};
-    const bool firstSave = std::erase_if(unsaved_, [&](const UnsavedPlayer& unsaved) {
-                               return unsaved.slot == player.slot && unsaved.name == player.name;
-                           }) > 0;
-    if (!firstSave && HoldsPlayer(slot, windows1250Name))
+    return played_ && played_->slot == slot && played_->name == CutName(windows1250Name) ? &*played_ : nullptr;
+}
+
+// Whether the slot holds the player with nothing changed since this copy last read or wrote
+// the progress of the game it plays there.
+bool Roster::HoldsPlayedGame(int slot, const std::string& windows1250Name) const
+{
+    if (!HoldsPlayer(slot, windows1250Name))
+        return false;
+    const PlayedGame* game = GamePlayedIn(slot, windows1250Name);
+    return !game || !game->stored || ProgressIn(slot) == *game->stored;
+}
+
+// The slot the progress goes to in the file as it is now, with the new players placed; nothing
+// when the player's slot shows her game gone on elsewhere or another game in it.
+std::optional<int> Roster::SlotToSaveInto(int slot, const std::string& windows1250Name)
+{
+    if (const PlayedGame* game = GamePlayedIn(slot, windows1250Name); game && game->unsavedId) {
+        const auto player = std::find_if(unsaved_.begin(), unsaved_.end(),
+                                         [&](const UnsavedPlayer& unsaved) { return unsaved.id == *game->unsavedId; });
+        if (player != unsaved_.end())
+            return player->slot;
+    }
+    if (HoldsPlayer(slot, windows1250Name)) {
+        if (!HoldsPlayedGame(slot, windows1250Name))
+            return std::nullopt;
         return slot;
-    const int chosen = firstSave && Count() >= kRosterSlots ? slot : ChooseNewSlot(slotRandom_);
+    }
+    // Another copy of the game gave the slot away: the player takes a new one.
+    const int chosen = ChooseNewSlot(slotRandom_);
     StartPlayer(chosen, windows1250Name);
     return chosen;
 }
@@ -139,20 +215,20 @@ void Roster::StartPlayer(int slot, const std::string& windows1250Name)
     record::WriteI32(entry, kLastBoardOffset, 0);
 }
 
-// New players not saved yet stay in the list at the slots AddPlayer gave them while each slot
-// is still the one the new-player rule gives; else a player shows again once its first save
-// places it.
-void Roster::ShowUnsavedPlayers()
+// The new players not saved yet go, in the order they were added, to the slots the new-player
+// rule gives them in the image as it is now: the next free slot, or in a full roster the slot
+// drawn for the player when it was added (drawn again if another new player took it). True
+// when there was one to place.
+bool Roster::PlaceUnsavedPlayers()
 {
-    for (const UnsavedPlayer& player : unsaved_) {
-        const int count = Count();
-        const bool full = count >= kRosterSlots;
-        if (!full && std::max(count, 0) + 1 != player.slot)
-            continue;
-        if (!full)
-            record::WriteI32(bytes_, kCountOffset, player.slot);
+    std::vector<int> taken;
+    for (UnsavedPlayer& player : unsaved_) {
+        if (Count() < kRosterSlots || std::ranges::find(taken, player.slot) != taken.end())
+            player.slot = ChooseNewSlot(slotRandom_);
         StartPlayer(player.slot, player.name);
+        taken.push_back(player.slot);
     }
+    return !unsaved_.empty();
 }
 
 int Roster::ChooseNewSlot(Random& random)
@@ -173,9 +249,28 @@ int Roster::AddPlayer(const std::string& windows1250Name, Random& random)
 {
     const int slot = ChooseNewSlot(random);
     StartPlayer(slot, windows1250Name);
-    unsaved_.push_back({slot, windows1250Name.substr(0, kMaxNameLength)});
+    // A full roster may give away the slot of a player added earlier and not saved yet.
+    std::erase_if(unsaved_, [slot](const UnsavedPlayer& player) { return player.slot == slot; });
+    const int id = nextUnsavedId_++;
+    unsaved_.push_back({id, slot, CutName(windows1250Name)});
+    played_ = PlayedGame{slot, CutName(windows1250Name), id, std::nullopt};
     return slot;
 }
+
+void Roster::PlayFrom(int slot, const SavedGame& game)
+{
+    if (!IsSlot(slot))
+        return;
+    const std::string name = CutName(game.windows1250Name);
+    const auto unsaved = std::find_if(unsaved_.begin(), unsaved_.end(),
+                                      [&](const UnsavedPlayer& player) { return player.slot == slot && player.name == name; });
+    if (unsaved != unsaved_.end())
+        played_ = PlayedGame{slot, name, unsaved->id, std::nullopt};
+    else
+        played_ = PlayedGame{slot, name, std::nullopt, Progress{game.lastBoard, game.seconds}};
+}
+
+Roster::Progress Roster::ProgressIn(int slot) const { return {LastBoard(slot), Seconds(slot)}; }
 
 int Roster::Count() const
 {

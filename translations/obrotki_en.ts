@@ -19,6 +19,14 @@
         <source>Nieznany błąd</source>
         <translation>Unknown error</translation>
     </message>
+    <message>
+        <source>Inna kopia gry właśnie zapisuje plik %1. Ten zapis nie został wykonany.</source>
+        <translation>Another copy of the game is saving %1 right now. This save was not made.</translation>
+    </message>
+    <message>
+        <source>%1 gra dalej w innym oknie</source>
+        <translation>%1&apos;s game went on in another window</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::BoardOfTheDayWindows</name>

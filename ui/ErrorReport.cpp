@@ -6,10 +6,12 @@
 
 #include "core/Errors.h"
 #include "core/OutsideText.h"
+#include "records/Names.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
@@ -22,6 +24,11 @@ QString Translate(const char* text) { return QCoreApplication::translate("ErrorR
 
 QString IoErrorText(const IoError& error)
 {
+    // The lock of a data file that stays taken: another copy of the game is in the middle of a
+    // save, or stuck in one.
+    if (error.Code() == EWOULDBLOCK)
+        return Translate(QT_TRANSLATE_NOOP("ErrorReport", "Inna kopia gry właśnie zapisuje plik %1. Ten zapis nie został wykonany."))
+            .arg(QString::fromStdString(error.FileName()));
     const QString reason = error.Code() == IoError::kEndOfFile
                                ? Translate(QT_TRANSLATE_NOOP("ErrorReport", "Read beyond end of file"))
                                : QString::fromLocal8Bit(std::strerror(error.Code()));
@@ -51,6 +58,9 @@ QString ErrorText(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const IoError& e) {
         return IoErrorText(e);
+    } catch (const GameWentOn& e) {
+        return Translate(QT_TRANSLATE_NOOP("ErrorReport", "%1 gra dalej w innym oknie"))
+            .arg(QString::fromStdString(Windows1250ToUtf8(e.Windows1250Name())));
     } catch (const ConvertError& e) {
         return Translate(QT_TRANSLATE_NOOP("ErrorReport", "'%1' is not a valid integer value"))
             .arg(QString::fromStdString(e.Text()));

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/RoundController.h"
+
+#include "core/Errors.h"
 #include "core/Turns.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/TempDir.h"
@@ -501,6 +503,24 @@ TEST(AfterMove, AFailedSaveLeavesTheSolvedBoardAndTakesCommands)
     EXPECT_FALSE(game.view.timerOn);
     game.controller.DrawPracticeBoard();
     EXPECT_EQ(game.state.phase, Phase::Playing);
+}
+
+// The last board of a game whose slot went on in another copy of the game: nothing is offered
+// to the ranking here, and the solved board stays with nothing more to play.
+TEST(AfterMove, ALastBoardThatWentOnElsewhereOffersNothing)
+{
+    struct WentOnStore : ProgressStore {
+        int StoreProgress(int, const std::string& name, int, std::uint16_t) override { throw GameWentOn(name); }
+    } store;
+    Game game(test::ColourfulBoards({30}), 1, &store);
+    Continue(game, "Ola", 1, kLastBoard - 1, 4000);
+    game.RunOutPhaseTimer();
+    for (int click = 0; click < 2; ++click)
+        game.controller.JunctionClick(30);
+    EXPECT_THROW(game.controller.JunctionClick(30), GameWentOn);
+    EXPECT_EQ(game.state.phase, Phase::Solved);
+    EXPECT_FALSE(game.state.progress.RecordPending);
+    EXPECT_FALSE(game.view.phaseTimerMs.has_value()) << "no finale follows";
 }
 
 TEST(PracticeBoard, ACodedBoardIsThatBoardAsItsSeedScramblesIt)

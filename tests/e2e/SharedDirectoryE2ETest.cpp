@@ -5,6 +5,7 @@
 // The game started twice in one directory, each copy on an X server of its own, two players
 // taking turns: each solved board stays in the roster, whatever the other copy saved since it
 // loaded the roster, and the other copy's player list goes on from the progress in the file.
+// One player continued in both copies is never moved back by the copy that fell behind.
 
 #include "tests/e2e/EndToEnd.h"
 #include "tests/support/RecordFixtures.h"
@@ -89,6 +90,33 @@ TEST_F(SharedDirectory, TwoCopiesPlayingInTurnsKeepBothPlayersBoards)
     ASSERT_TRUE(Reported(second, "phase Playing board=12 scored"));
     ASSERT_NO_FATAL_FAILURE(Continue(second, 0, 60));
     EXPECT_TRUE(MiniatureShows(second.SettledClient(), boards->Board(60)));
+}
+
+// Both copies continue Ola at board 11; the first solves 11 and 12, then the second solves 11.
+// The second copy leaves her slot as the first one saved it and says so; the first plays on.
+TEST_F(SharedDirectory, TwoCopiesContinuingOnePlayerNeverMoveHerBack)
+{
+    const auto boards = test::ColourfulBoards({kSolvingJunction});
+    WriteBoardFile("Plansze.dat", *boards);
+    WriteBytes("Stat.dat", test::RosterFile(2, {{"Ala", 570, 57}, {"Ola", 100, 10}}));
+    StartGame();
+    Game second(y, dir.Path());
+    ASSERT_TRUE(second.WaitForWindow()) << "the second copy's window did not appear";
+    ASSERT_NO_FATAL_FAILURE(Continue(*game, 1, 11));
+    ASSERT_NO_FATAL_FAILURE(Continue(second, 1, 11));
+
+    ASSERT_NO_FATAL_FAILURE(SolveAndWaitForTheSave(*game, 2, 11));
+    ASSERT_TRUE(Reported(*game, "phase Playing board=12 scored"));
+    ASSERT_NO_FATAL_FAILURE(SolveAndWaitForTheSave(*game, 2, 12));
+    const test::Bytes saved = ReadBytes(Roster());
+
+    for (int turn = 0; turn < 3; ++turn)
+        second.ClickClient(JunctionCentre(kSolvingJunction));
+    const std::optional<QStringList> lines = second.WaitForEvent("shown ErrorReport");
+    ASSERT_TRUE(lines) << "the second copy did not say that her game went on";
+    EXPECT_FALSE(lines->filter(QStringLiteral("saved Stat.dat")).size()) << "the second copy saved board 11 again";
+    EXPECT_EQ(ReadBytes(Roster()), saved);
+    EXPECT_EQ(InFile(Roster(), 2).lastBoard, 12);
 }
 
 } // namespace

@@ -9,23 +9,30 @@
 //   progress-loop   load the roster, then store progress for slot 1 over and over (board b
 //                   with 3 b seconds, b = 1 ... 99 round and round) until killed
 //   save-on-request SLOT NAME
-//                   load the roster, then store the progress "BOARD SECONDS" of each line of
-//                   the standard input for the player NAME of SLOT, as a running game does, and
-//                   answer each line with "saved" and the slot, or "failed" and the I/O error
+//                   load the roster and continue the game of NAME in SLOT, then store the
+//                   progress "BOARD SECONDS" of each line of the standard input, as a running
+//                   game does, and answer each line with "saved" and the slot, "went-on" and the
+//                   name when the slot shows the game gone on elsewhere, or "failed" and the I/O
+//                   error
+//   hold-lock       take the roster's lock and answer "held"; at the line "release-after MS"
+//                   of the standard input, or at its end, let it go (MS milliseconds later)
 // Prints "ok", or the I/O error's code and text; exits 0, or 2 after an I/O error.
 
 #include "core/Board.h"
+#include "core/DataFile.h"
 #include "core/Errors.h"
 #include "core/Random.h"
 #include "records/Ranking.h"
 #include "records/Roster.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -71,16 +78,30 @@ void SaveOnRequest(int slot, const std::string& name)
 {
     Roster roster;
     roster.LoadRoster();
+    if (const std::optional<SavedGame> game = roster.SavedGameIn(slot); game && game->windows1250Name == name)
+        roster.PlayFrom(slot, *game);
     int board = 0;
     int seconds = 0;
     while (std::cin >> board >> seconds) {
         try {
             slot = roster.StoreProgress(slot, name, board, static_cast<std::uint16_t>(seconds));
             std::cout << "saved " << slot << std::endl;
+        } catch (const GameWentOn& wentOn) {
+            std::cout << "went-on " << wentOn.Windows1250Name() << std::endl;
         } catch (const IoError& error) {
             std::cout << "failed " << error.what() << std::endl;
         }
     }
+}
+
+void HoldLock()
+{
+    const RecordLock lock(kRosterFileName);
+    std::cout << "held" << std::endl;
+    std::string word;
+    int milliseconds = 0;
+    if (std::cin >> word >> milliseconds && word == "release-after")
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 } // namespace
@@ -93,11 +114,12 @@ int main(int argc, char** argv)
         {"create-roster", [] { Roster().LoadRoster(); }},
         {"save-ranking", SaveRanking},
         {"progress-loop", ProgressLoop},
+        {"hold-lock", HoldLock},
         {"save-on-request", [&] { SaveOnRequest(std::stoi(arguments.at(1)), arguments.at(2)); }},
     };
     const auto command = arguments.empty() ? commands.end() : commands.find(arguments.front());
     if (command == commands.end() || arguments.size() != (command->first == "save-on-request" ? 3u : 1u)) {
-        std::fprintf(stderr, "usage: fault_probe save-roster|create-roster|save-ranking|progress-loop\n"
+        std::fprintf(stderr, "usage: fault_probe save-roster|create-roster|save-ranking|progress-loop|hold-lock\n"
                              "       fault_probe save-on-request SLOT NAME\n");
         return 1;
     }

@@ -8,6 +8,7 @@
 // stops the other copy for longer than one bounded wait.
 
 #include "tests/faults/FaultFixture.h"
+#include "tests/faults/LockHolder.h"
 #include "tests/support/RecordFixtures.h"
 
 #include <QElapsedTimer>
@@ -143,7 +144,7 @@ TEST_F(SharedRoster, ACopyKilledInTheMiddleOfASaveLeavesAWholeFileAndReleasesThe
     ASSERT_TRUE(midChange) << "Ala's copy of the game did not start its save";
 
     EXPECT_EQ(ola.Save(1, 11), "failed I/O error 11: Resource temporarily unavailable (Stat.dat)")
-        << "a save waits for the lock a fraction of a second, then fails as a save that cannot write";
+        << "a save waits for the lock about two seconds, then fails as a save that cannot write";
     ala.Kill();
     EXPECT_EQ(ola.Save(2, 22), "saved 2") << "the killed copy's lock went with it";
 
@@ -151,6 +152,37 @@ TEST_F(SharedRoster, ACopyKilledInTheMiddleOfASaveLeavesAWholeFileAndReleasesThe
     EXPECT_EQ(SlotInFile(1), (SavedProgress{"Ala", 0, 0})) << "the killed save never happened";
     EXPECT_EQ(SlotInFile(2), (SavedProgress{"Ola", 2, 22}));
     EXPECT_FALSE(AnyCopyOf("Stat.dat")) << "the next save takes away the copy the killed one left";
+}
+
+// Copies A and B both continue Ola at board 14 with 124 s; A solves 14 and 15, then B solves 14:
+// B leaves her slot as A left it and says her game went on, however often B tries.
+TEST_F(SharedRoster, TwoCopiesContinuingOneGameNeverMoveHerBack)
+{
+    WriteBytes("Stat.dat", RosterFile(2, {{"Ala", 0, 0}, {"Ola", 124, 13}}));
+    Saver a(2, "Ola");
+    Saver b(2, "Ola");
+    ASSERT_EQ(a.Save(14, 128), "saved 2");
+    ASSERT_EQ(a.Save(15, 132), "saved 2");
+
+    EXPECT_EQ(b.Save(14, 129), "went-on Ola");
+    EXPECT_EQ(b.Save(15, 131), "went-on Ola");
+
+    EXPECT_EQ(SlotInFile(2), (SavedProgress{"Ola", 15, 132}));
+    EXPECT_EQ(a.Save(16, 140), "saved 2") << "A plays on";
+    EXPECT_EQ(SlotInFile(2), (SavedProgress{"Ola", 16, 140}));
+}
+
+// The other copy holds the lock longer than a moment, but less than the wait: the save waits
+// for it and goes through.
+TEST_F(SharedRoster, ALockHeldForLessThanTheWaitIsWaitedFor)
+{
+    Saver ola(2, "Ola");
+    LockHolder other;
+    ola.Ask(1, 11);
+    other.ReleaseAfter(600);
+
+    EXPECT_EQ(ola.Answer(), "saved 2");
+    EXPECT_EQ(SlotInFile(2), (SavedProgress{"Ola", 1, 11}));
 }
 
 } // namespace

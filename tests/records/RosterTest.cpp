@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <set>
 
@@ -131,6 +132,55 @@ TEST_F(RosterFileTest, AShorterFileFailsTheLoadWithTheBytesReadKept)
     std::copy(shortFile.begin(), shortFile.end(), expected.begin());
     EXPECT_EQ(ImageOf(roster_), expected);
     EXPECT_EQ(ReadBytes(kRosterFileName), shortFile);
+}
+
+// A save writes the whole record over a file cut short: Count and the slots the file still
+// holds whole as the file has them (another copy may have saved them), the rest as this copy
+// holds the roster.
+TEST_F(RosterFileTest, ASaveOverAShortFileWritesTheWholeRecord)
+{
+    WriteBytes(kRosterFileName, RosterFile(3, {{"Ala", 7, 1}, {"Ola", 8, 2}, {"Ewa", 9, 3}}));
+    roster_.LoadRoster();
+    const Bytes cut = RosterFile(3, {{"Ala", 70, 10}, {"Ola", 80, 20}});
+    WriteBytes(kRosterFileName, Bytes(cut.begin(), cut.begin() + static_cast<std::ptrdiff_t>(RosterSlotOffset(2) + 5)));
+
+    roster_.StoreProgress(3, "Ewa", 4, 19);
+    roster_.StoreProgress(3, "Ewa", 5, 29);
+
+    const Bytes expected = RosterFile(3, {{"Ala", 70, 10}, {"Ola", 8, 2}, {"Ewa", 29, 5}});
+    EXPECT_EQ(ReadBytes(kRosterFileName), expected);
+    EXPECT_EQ(ImageOf(roster_), expected);
+}
+
+TEST_F(RosterFileTest, ASaveAfterAShortFileFailedTheLoadMendsTheFile)
+{
+    const Bytes full = RosterFile(1, {{"Ala", 7, 1}});
+    WriteBytes(kRosterFileName, Bytes(full.begin(), full.begin() + 30));
+    EXPECT_THROW(roster_.LoadRoster(), IoError);
+
+    const int slot = roster_.AddPlayer("Ola", random_);
+    EXPECT_EQ(roster_.StoreProgress(slot, "Ola", 1, 12), 2);
+
+    EXPECT_EQ(ReadBytes(kRosterFileName), RosterFile(2, {{"Ala", 7, 1}, {"Ola", 12, 1}}));
+}
+
+TEST_F(RosterFileTest, ADirectoryInPlaceOfTheFileFailsEverySave)
+{
+    WriteBytes(kRosterFileName, RosterFile(1, {{"Ala", 7, 1}}));
+    roster_.LoadRoster();
+    std::filesystem::remove(kRosterFileName);
+    std::filesystem::create_directory(kRosterFileName);
+
+    for (int board = 2; board <= 3; ++board) {
+        try {
+            roster_.StoreProgress(1, "Ala", board, 10);
+            ADD_FAILURE() << "board " << board << " was saved into a directory";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.Code(), EISDIR);
+        }
+    }
+    EXPECT_THROW(roster_.ResetPlayerEntry(1, "Ala"), IoError);
+    EXPECT_TRUE(std::filesystem::is_empty(kRosterFileName));
 }
 
 TEST_F(RosterFileTest, AFileThatCannotBeWrittenFailsTheLoad)
