@@ -4,6 +4,9 @@
 
 #include "ui/SettingsStore.h"
 
+#include "records/RecordBytes.h"
+#include "records/Roster.h"
+
 #include <QSettings>
 #include <QVariant>
 
@@ -70,7 +73,9 @@ std::optional<LastPlayer> SettingsStore::LastPlayerChosen() const
     bool isNumber = false;
     const int slot = settings.value(QLatin1String(kLastPlayerSlotKey)).toInt(&isNumber);
     const QString name = settings.value(QLatin1String(kLastPlayerNameKey)).toString();
-    if (!isNumber || slot < 1 || name.isEmpty())
+    // A slot or a name no roster holds is damage, and there is no last player.
+    const bool named = !name.isEmpty() && name.toUcs4().size() <= kMaxNameLength;
+    if (!isNumber || slot < 1 || slot > kRosterSlots || !named)
         return std::nullopt;
     return LastPlayer{slot, name};
 }
