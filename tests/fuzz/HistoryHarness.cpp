@@ -130,7 +130,7 @@ void RunHistoryInput(std::span<const std::uint8_t> input)
     WriteWholeFile(kHistoryFileName, input);
     bool recorded = false;
     {
-        HistoryStore store;
+        HistoryStore store(QString::fromLatin1(kHistoryFileName));
         CheckOpening(store, input);
         QStringList players = store.Players();
         players.resize(std::min<qsizetype>(players.size(), kPlayersAsked));
@@ -142,7 +142,7 @@ void RunHistoryInput(std::span<const std::uint8_t> input)
         AskEverything(store, kPlayer);
     }
     if (recorded) {
-        HistoryStore next;
+        HistoryStore next(QString::fromLatin1(kHistoryFileName));
         Check(next.IsAvailable() && !next.TakeNotice(), "a history written to does not open in the next run");
         CheckRecorded(next);
     }

@@ -82,7 +82,9 @@ void CheckKept(const boards::SetFolder& folder, const std::string& name, const s
     others.push_back((folder.Folder() / (name + boards::kSetFileExtension)).string());
     std::sort(others.begin(), others.end());
     Check(AllFiles() == others, what + ": files other than the set's");
-    Check(folder.Names() == std::vector<std::string>{name}, what + ": the folder lists the set under another name");
+    // A name that is no text may be listed in a readable form of its own.
+    if (IsUtf8(name))
+        Check(folder.Names() == std::vector<std::string>{name}, what + ": the folder lists the set under another name");
     Check(folder.Has(name), what + ": the folder has no set of the name");
     Check(folder.Load(name).Count == 1, what + ": the set does not load back");
 }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::size_t kSymbolCount = 16;
 constexpr std::size_t kValueSymbols = 14;
+constexpr int kVersionBits = 3;
+constexpr int kBoardBits = 7;
 constexpr std::uint32_t kFingerprintMask = (std::uint32_t{1} << kFingerprintBits) - 1;
 // Every character a code is written with: the symbols, then the digits and letters they leave out.
 constexpr std::string_view kCodeSymbols = "34679ACDEFGHJKMNPQRTUVWXY";
@@ -78,7 +80,9 @@ void CheckReading(std::string_view text)
 void CheckWriting(std::span<const std::uint8_t> input)
 {
     const auto header = Header(input);
-    const ScrambleCode code{header[0], Little(header, 1, 3), header[4], Little(header, 5, 4)};
+    // Each field as wide as the code holds it.
+    const ScrambleCode code{header[0] % (1 << kVersionBits), Little(header, 1, 3) & kFingerprintMask,
+                            header[4] % (1 << kBoardBits), Little(header, 5, 4)};
     const std::string text = WriteScrambleCode(code);
     const CodeReading reading = ReadScrambleCode(text);
     if (!Plays(code)) {

@@ -8,9 +8,9 @@
 // again with one symbol mistyped or two neighbours swapped.
 //
 // Input layout for the written code (missing bytes read as zero):
-//   0        the code's version
-//   1 ... 3  the board set's fingerprint, little-endian
-//   4        the board number
+//   0        the code's version (modulo 8)
+//   1 ... 3  the board set's fingerprint, little-endian (its low 22 bits)
+//   4        the board number (modulo 128)
 //   5 ... 8  the seed, little-endian
 //   9        which symbol is damaged (taken modulo 16)
 //   10       the symbol put in its place

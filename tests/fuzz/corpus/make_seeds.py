@@ -273,6 +273,7 @@ def main():
     write('history', 'empty', b'')
     write('history', 'current', current)
     write('history', 'current-wal', history(3, wal=True))
+    write('history', 'no-tables', history(0, statements=['PRAGMA application_id = 7']))
     write('history', 'version-1', history(1))
     write('history', 'version-2', history(2))
     write('history', 'newer', history(3, user_version=4))
