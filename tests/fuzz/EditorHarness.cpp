@@ -163,7 +163,24 @@ void CheckFill(bool changed, const ListState& before, const ListState& after, in
     Check(std::memcmp(now.Junctions, was.Junctions, sizeof was.Junctions) == 0, "a fill changed a junction");
 }
 
-enum class Command { Choose, BeginStroke, EndStroke, Paint, Fill, Junction, Replace, Add, Remove, Undo, Redo, CheckRules, Open, Count };
+enum class Command {
+    Choose, BeginStroke, EndStroke, Paint, Fill, Junction, Replace, Add, Remove, Undo, Redo, CheckRules, Open,
+    Count
+};
+
+// The commands that change the list, each a step to take back of its own outside a stroke.
+bool IsChange(Command command)
+{
+    switch (command) {
+    case Command::Paint:
+    case Command::Fill:
+    case Command::Junction:
+    case Command::Replace:
+    case Command::Add:
+    case Command::Remove: return true;
+    default: return false;
+    }
+}
 
 struct Editor {
     BoardEditing editing;
@@ -255,10 +272,7 @@ void Step(Editor& editor, Reader& in)
     const ListState before = StateOf(editor.editing);
     const bool changed = Run(editor, command, in, before);
     const ListState after = StateOf(editor.editing);
-    const bool undoable = command != Command::Choose && command != Command::BeginStroke && command != Command::EndStroke &&
-                          command != Command::Undo && command != Command::Redo && command != Command::CheckRules &&
-                          command != Command::Open;
-    if (undoable) {
+    if (IsChange(command)) {
         Check(changed == !(after == before), "a command says it changed the list when it did not, or the other way");
         if (changed && !editor.strokeOpen)
             editor.history.Changed(before);

@@ -38,7 +38,8 @@ bool IsHistoryFile(const std::string& name)
 
 bool SamePages(const Bytes& a, std::span<const std::uint8_t> b)
 {
-    return a.size() == b.size() && (a.size() <= kHeaderSize || std::equal(a.begin() + kHeaderSize, a.end(), b.begin() + kHeaderSize));
+    return a.size() == b.size() &&
+           (a.size() <= kHeaderSize || std::equal(a.begin() + kHeaderSize, a.end(), b.begin() + kHeaderSize));
 }
 
 // What the first opening found: the notice must tell what happened to the file.

@@ -14,7 +14,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 namespace obrotki::fuzz {
@@ -83,26 +82,29 @@ void CheckInRange(const Choices& choices)
     }
 }
 
+const QString kPlayerName = QStringLiteral("Żółć=[x]");
+const QString kSetName = QStringLiteral("Mój zestaw; #1 \"a\\b\"");
+
+// One choice changed: `change` makes it in the choices, `store` tells the store the new choice.
 struct Change {
     const char* what;
-    std::function<void(SettingsStore&, const Choices&)> make;
-    std::function<void(Choices&, const Choices&)> expect;
+    void (*change)(Choices&);
+    void (*store)(SettingsStore&, const Choices&);
 };
 
 // Each change, made on whatever the file held, is read back and leaves every other choice as it was.
 const Change kChanges[] = {
-    {"colour marks", [](SettingsStore& s, const Choices& c) { s.SetColourMarks(!c.colourMarks); },
-     [](Choices& e, const Choices& c) { e.colourMarks = !c.colourMarks; }},
-    {"par", [](SettingsStore& s, const Choices& c) { s.SetShowPar(!c.showPar); },
-     [](Choices& e, const Choices& c) { e.showPar = !c.showPar; }},
-    {"last player", [](SettingsStore& s, const Choices&) { s.SetLastPlayer({kRosterSlots, QStringLiteral("Żółć=[x]")}); },
-     [](Choices& e, const Choices&) { e.lastPlayer = LastPlayer{kRosterSlots, QStringLiteral("Żółć=[x]")}; }},
-    {"language", [](SettingsStore& s, const Choices& c) { s.SetLanguage(c.language == QLatin1String("en") ? "pl" : "en"); },
-     [](Choices& e, const Choices& c) { e.language = c.language == QLatin1String("en") ? "pl" : "en"; }},
-    {"practice set", [](SettingsStore& s, const Choices&) { s.SetPracticeSet(QStringLiteral("Mój zestaw; #1 \"a\\b\"")); },
-     [](Choices& e, const Choices&) { e.practiceSet = QStringLiteral("Mój zestaw; #1 \"a\\b\""); }},
-    {"size", [](SettingsStore& s, const Choices& c) { s.SetSize(c.size == QLatin1String("150") ? "fit" : "150"); },
-     [](Choices& e, const Choices& c) { e.size = c.size == QLatin1String("150") ? "fit" : "150"; }},
+    {"colour marks", [](Choices& c) { c.colourMarks = !c.colourMarks; },
+     [](SettingsStore& s, const Choices& c) { s.SetColourMarks(c.colourMarks); }},
+    {"par", [](Choices& c) { c.showPar = !c.showPar; }, [](SettingsStore& s, const Choices& c) { s.SetShowPar(c.showPar); }},
+    {"last player", [](Choices& c) { c.lastPlayer = LastPlayer{kRosterSlots, kPlayerName}; },
+     [](SettingsStore& s, const Choices& c) { s.SetLastPlayer(*c.lastPlayer); }},
+    {"language", [](Choices& c) { c.language = c.language == QLatin1String("en") ? "pl" : "en"; },
+     [](SettingsStore& s, const Choices& c) { s.SetLanguage(c.language); }},
+    {"practice set", [](Choices& c) { c.practiceSet = kSetName; },
+     [](SettingsStore& s, const Choices& c) { s.SetPracticeSet(c.practiceSet); }},
+    {"size", [](Choices& c) { c.size = c.size == QLatin1String("150") ? "fit" : "150"; },
+     [](SettingsStore& s, const Choices& c) { s.SetSize(c.size); }},
 };
 
 } // namespace
@@ -115,9 +117,8 @@ void RunSettingsInput(std::span<const std::uint8_t> input)
     Choices expected = Read(store);
     CheckInRange(expected);
     for (const Change& change : kChanges) {
-        const Choices before = Read(store);
-        change.make(store, before);
-        change.expect(expected, before);
+        change.change(expected);
+        change.store(store, expected);
         const Choices after = Read(store);
         CheckInRange(after);
         Check(after == expected, std::string("changing the ") + change.what + " changed other choices or none");
