@@ -277,6 +277,7 @@ def main():
     write('history', 'version-1', history(1))
     write('history', 'version-2', history(2))
     write('history', 'newer', history(3, user_version=4))
+    write('history', 'newest', history(0, user_version=0x7FFFFFFF))
     write('history', 'other-database', history(0, statements=['CREATE TABLE notes (text TEXT)']))
     write('history', 'wrong-columns', history(3, user_version=2))
     write('history', 'damaged-page', with_garbage(current, 3 * 512 + 8, b'\xde\xad\xbe\xef' * 4))
