@@ -265,6 +265,7 @@ def main():
           'size=150\n\n[lastPlayer]\nslot=3\nname=Żółć\n'.encode())
     write('settings', 'out-of-range', b'[General]\ncolourMarks=1\nshowPar=yes\nlanguage=de\nsize=300\n'
           b'[lastPlayer]\nslot=31\nname=Bardzo dlugie imie\n')
+    write('settings', 'long-name', '[lastPlayer]\nslot=3\nname=Żółć Żółć\n'.encode())
     write('settings', 'damaged', b'[General\ncolourMarks=\\x\n=\n[lastPlayer]slot=-1\nname="\n\xff\xfe\x00ok=1\n')
     write('settings', 'variants', b'[General]\ncolourMarks=@Variant(\\0\\0\\0\\x1\\x1)\n'
           b'language=@ByteArray(pl)\npracticeSet="a, b"\nsize=fit, 100\n[lastPlayer]\nslot=0x7\nname=\n')
