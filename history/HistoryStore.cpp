@@ -397,11 +397,13 @@ void HistoryStore::OpenConnection()
 
 // Checks the file before anything is written to it: a file that is not a whole history of this
 // game is damaged, one of a newer version of the game is left as it is, even its journal mode,
-// and an empty or older one is brought to the current schema.
+// and an empty or older one is brought to the current schema. The whole check compares each
+// index with its table too: a damaged index passes the quick one, and the queries that read
+// through it would silently leave out the rows it lost.
 void HistoryStore::PrepareSchema()
 {
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    const QString check = RunForValue(db, QStringLiteral("PRAGMA quick_check")).toString();
+    const QString check = RunForValue(db, QStringLiteral("PRAGMA integrity_check")).toString();
     if (check != QLatin1String("ok"))
         throw HistoryFailure(HistoryFailure::Kind::Damaged, check);
     const int version = SchemaVersion(db);
