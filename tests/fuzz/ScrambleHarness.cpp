@@ -27,14 +27,17 @@ constexpr std::uint32_t kFingerprintMask = (std::uint32_t{1} << kFingerprintBits
 constexpr std::string_view kCodeSymbols = "34679ACDEFGHJKMNPQRTUVWXY";
 constexpr std::string_view kLeftOut = "01258BILOSZ";
 
-std::array<std::uint8_t, 11> Header(std::span<const std::uint8_t> input)
+// The bytes of the written code's fields (ScrambleHarness.h).
+using Fields = std::array<std::uint8_t, 11>;
+
+Fields FieldsOf(std::span<const std::uint8_t> input)
 {
-    std::array<std::uint8_t, 11> header{};
+    Fields header{};
     std::copy_n(input.begin(), std::min(input.size(), header.size()), header.begin());
     return header;
 }
 
-std::uint32_t Little(const std::array<std::uint8_t, 11>& bytes, std::size_t at, std::size_t count)
+std::uint32_t Little(const Fields& bytes, std::size_t at, std::size_t count)
 {
     std::uint32_t value = 0;
     for (std::size_t i = count; i-- > 0;)
@@ -79,7 +82,7 @@ void CheckReading(std::string_view text)
 // with one symbol mistyped or two different neighbours swapped it is refused.
 void CheckWriting(std::span<const std::uint8_t> input)
 {
-    const auto header = Header(input);
+    const Fields header = FieldsOf(input);
     // Each field as wide as the code holds it.
     const ScrambleCode code{header[0] % (1 << kVersionBits), Little(header, 1, 3) & kFingerprintMask,
                             header[4] % (1 << kBoardBits), Little(header, 5, 4)};
