@@ -189,7 +189,17 @@ void RefuseNewerSchema(int version)
                                  .arg(kSchemaVersion));
 }
 
-// A file at `version` has exactly the columns its steps made, or it is not a history of this game.
+// Whether the table's key is "id INTEGER PRIMARY KEY", the rowid, which numbers the rows in the
+// order they were written; a definition damaged into an ordinary column leaves every id NULL.
+bool KeyIsRowId(const QSqlDatabase& db, const QString& table)
+{
+    QSqlQuery key = Run(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0"), {table});
+    return key.next() && key.value(0).toString() == QLatin1String("id") &&
+           key.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0 && !key.next();
+}
+
+// A file at `version` has exactly the columns its steps made, each table keyed by its rowid, or
+// it is not a history of this game.
 void CheckTables(const QSqlDatabase& db, int version)
 {
     QStringList boardColumns;
@@ -198,7 +208,10 @@ void CheckTables(const QSqlDatabase& db, int version)
         boardColumns += kSchemaSteps[step].newBoardColumns;
         gameColumns += kSchemaSteps[step].newGameColumns;
     }
-    if (ColumnsOf(db, QStringLiteral("games")) != gameColumns || ColumnsOf(db, QStringLiteral("boards")) != boardColumns)
+    const QString games = QStringLiteral("games");
+    const QString boards = QStringLiteral("boards");
+    const bool keyed = version <= 0 || (KeyIsRowId(db, games) && KeyIsRowId(db, boards));
+    if (ColumnsOf(db, games) != gameColumns || ColumnsOf(db, boards) != boardColumns || !keyed)
         throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the tables are not those of the history"));
 }
 

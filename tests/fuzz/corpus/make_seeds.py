@@ -283,6 +283,8 @@ def main():
     write('history', 'wrong-columns', history(3, user_version=2))
     write('history', 'damaged-page', with_garbage(current, 3 * 512 + 8, b'\xde\xad\xbe\xef' * 4))
     write('history', 'damaged-index', with_garbage(history(2), 3029, b'\x01'))
+    write('history', 'key-not-rowid', current.replace(b'id INTEGER PRIMARY KEY, player TEXT NOT NULL, board',
+                                                      b'id INTEGER MRPAIRY KEY, player TEXT NOT NULL, board'))
     write('history', 'truncated', current[:len(current) // 2])
     write('history', 'not-a-database', b'SQLite format 3\x00' + b'\x00' * 84 + b'this is no history')
 
