@@ -215,6 +215,15 @@ void CheckTables(const QSqlDatabase& db, int version)
         throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the tables are not those of the history"));
 }
 
+// A file at `version` is a history: an empty database at version 0, the tables that version
+// made at any other. Only reads, so a file that is none is set aside as it was found.
+void CheckIsHistory(const QSqlDatabase& db, int version)
+{
+    if (version == 0 && RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() != 0)
+        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the file holds another database"));
+    CheckTables(db, version);
+}
+
 // Runs `statements` as one transaction, rolled back when one of them fails.
 template <typename Statements>
 void InTransaction(const QSqlDatabase& db, Statements statements)
@@ -235,9 +244,7 @@ void UpgradeSchema(const QSqlDatabase& db)
 {
     const int version = SchemaVersion(db);
     RefuseNewerSchema(version);
-    if (version == 0 && RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() != 0)
-        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the file holds another database"));
-    CheckTables(db, version);
+    CheckIsHistory(db, version);
     for (int step = version; step < kSchemaVersion; ++step)
         for (const char* statement : kSchemaSteps[step].statements)
             Run(db, QString::fromLatin1(statement));
@@ -421,13 +428,12 @@ void HistoryStore::PrepareSchema()
         throw HistoryFailure(HistoryFailure::Kind::Damaged, check);
     const int version = SchemaVersion(db);
     RefuseNewerSchema(version);
+    CheckIsHistory(db, version); // before the journal mode changes the file
     for (const char* pragma : kConnectionPragmas)
         Run(db, QString::fromLatin1(pragma));
     if (RunForValue(db, QStringLiteral("PRAGMA journal_mode")).toString() != QLatin1String("wal"))
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("the WAL journal cannot be used"));
-    if (version == kSchemaVersion)
-        CheckTables(db, version);
-    else
+    if (version != kSchemaVersion)
         InTransaction(db, [&] { UpgradeSchema(db); });
 }
 

@@ -285,6 +285,7 @@ def main():
     write('history', 'damaged-index', with_garbage(history(2), 3029, b'\x01'))
     write('history', 'key-not-rowid', current.replace(b'id INTEGER PRIMARY KEY, player TEXT NOT NULL, board',
                                                       b'id INTEGER MRPAIRY KEY, player TEXT NOT NULL, board'))
+    write('history', 'no-tables-cut', history(0, user_version=1)[:216])
     write('history', 'truncated', current[:len(current) // 2])
     write('history', 'not-a-database', b'SQLite format 3\x00' + b'\x00' * 84 + b'this is no history')
 
