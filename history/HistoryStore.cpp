@@ -189,7 +189,17 @@ void RefuseNewerSchema(int version)
                                  .arg(kSchemaVersion));
 }
 
-// A file at `version` has exactly the columns its steps made, or it is not a history of this game.
+// Whether the table's key is "id INTEGER PRIMARY KEY", the rowid, which numbers the rows in the
+// order they were written; a definition damaged into an ordinary column leaves every id NULL.
+bool KeyIsRowId(const QSqlDatabase& db, const QString& table)
+{
+    QSqlQuery key = Run(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0"), {table});
+    return key.next() && key.value(0).toString() == QLatin1String("id") &&
+           key.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0 && !key.next();
+}
+
+// A file at `version` has exactly the columns its steps made, each table keyed by its rowid, or
+// it is not a history of this game.
 void CheckTables(const QSqlDatabase& db, int version)
 {
     QStringList boardColumns;
@@ -198,8 +208,20 @@ void CheckTables(const QSqlDatabase& db, int version)
         boardColumns += kSchemaSteps[step].newBoardColumns;
         gameColumns += kSchemaSteps[step].newGameColumns;
     }
-    if (ColumnsOf(db, QStringLiteral("games")) != gameColumns || ColumnsOf(db, QStringLiteral("boards")) != boardColumns)
+    const QString games = QStringLiteral("games");
+    const QString boards = QStringLiteral("boards");
+    const bool keyed = version <= 0 || (KeyIsRowId(db, games) && KeyIsRowId(db, boards));
+    if (ColumnsOf(db, games) != gameColumns || ColumnsOf(db, boards) != boardColumns || !keyed)
         throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the tables are not those of the history"));
+}
+
+// A file at `version` is a history: an empty database at version 0, the tables that version
+// made at any other. Only reads, so a file that is none is set aside as it was found.
+void CheckIsHistory(const QSqlDatabase& db, int version)
+{
+    if (version == 0 && RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() != 0)
+        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the file holds another database"));
+    CheckTables(db, version);
 }
 
 // Runs `statements` as one transaction, rolled back when one of them fails.
@@ -222,9 +244,7 @@ void UpgradeSchema(const QSqlDatabase& db)
 {
     const int version = SchemaVersion(db);
     RefuseNewerSchema(version);
-    if (version == 0 && RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() != 0)
-        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the file holds another database"));
-    CheckTables(db, version);
+    CheckIsHistory(db, version);
     for (int step = version; step < kSchemaVersion; ++step)
         for (const char* statement : kSchemaSteps[step].statements)
             Run(db, QString::fromLatin1(statement));
@@ -397,22 +417,23 @@ void HistoryStore::OpenConnection()
 
 // Checks the file before anything is written to it: a file that is not a whole history of this
 // game is damaged, one of a newer version of the game is left as it is, even its journal mode,
-// and an empty or older one is brought to the current schema.
+// and an empty or older one is brought to the current schema. The whole check compares each
+// index with its table too: a damaged index passes the quick one, and the queries that read
+// through it would silently leave out the rows it lost.
 void HistoryStore::PrepareSchema()
 {
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    const QString check = RunForValue(db, QStringLiteral("PRAGMA quick_check")).toString();
+    const QString check = RunForValue(db, QStringLiteral("PRAGMA integrity_check")).toString();
     if (check != QLatin1String("ok"))
         throw HistoryFailure(HistoryFailure::Kind::Damaged, check);
     const int version = SchemaVersion(db);
     RefuseNewerSchema(version);
+    CheckIsHistory(db, version); // before the journal mode changes the file
     for (const char* pragma : kConnectionPragmas)
         Run(db, QString::fromLatin1(pragma));
     if (RunForValue(db, QStringLiteral("PRAGMA journal_mode")).toString() != QLatin1String("wal"))
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("the WAL journal cannot be used"));
-    if (version == kSchemaVersion)
-        CheckTables(db, version);
-    else
+    if (version != kSchemaVersion)
         InTransaction(db, [&] { UpgradeSchema(db); });
 }
 

@@ -5,6 +5,8 @@
 #include "ui/SettingsStore.h"
 
 #include "core/OutsideFiles.h"
+#include "records/RecordBytes.h"
+#include "records/Roster.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +109,9 @@ std::optional<LastPlayer> SettingsStore::LastPlayerChosen() const
     bool isNumber = false;
     const int slot = Value(kLastPlayerSlotKey).toInt(&isNumber);
     const QString name = Value(kLastPlayerNameKey).toString();
-    if (!isNumber || slot < 1 || name.isEmpty())
+    // A slot or a name no roster holds is damage, and there is no last player.
+    const bool named = !name.isEmpty() && name.toUcs4().size() <= kMaxNameLength;
+    if (!isNumber || slot < 1 || slot > kRosterSlots || !named)
         return std::nullopt;
     return LastPlayer{slot, name};
 }

@@ -6,9 +6,14 @@
 // fuzz harnesses in an ordinary build, so a regression shows in the normal test run.
 
 #include "tests/fuzz/BoardsHarness.h"
+#include "tests/fuzz/EditorHarness.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/HistoryHarness.h"
+#include "tests/fuzz/NamesHarness.h"
 #include "tests/fuzz/RecordsHarness.h"
+#include "tests/fuzz/ScrambleHarness.h"
 #include "tests/fuzz/SetsHarness.h"
+#include "tests/fuzz/SettingsHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +73,10 @@ TEST_P(CorpusReplay, EveryInputKeepsTheRules)
 
 INSTANTIATE_TEST_SUITE_P(Harnesses, CorpusReplay,
                          ::testing::Values(CorpusCase{"records", &RunRecordsInput}, CorpusCase{"boards", &RunBoardsInput},
-                                           CorpusCase{"sets", &RunSetsInput}),
+                                           CorpusCase{"sets", &RunSetsInput}, CorpusCase{"names", &RunNamesInput},
+                                           CorpusCase{"scramble", &RunScrambleInput},
+                                           CorpusCase{"settings", &RunSettingsInput},
+                                           CorpusCase{"history", &RunHistoryInput}, CorpusCase{"editor", &RunEditorInput}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -8,11 +8,15 @@
 
 records/: the input layout of RecordsHarness.h (a 14-byte header, then "Stat.dat", then
 "Statx.dat"). boards/: the bytes of "Plansze.dat" as they are. sets/: a player's board set in
-the text form.
+the text form. names/: a set's name. scramble/: a code's text, whose first bytes are also the
+fields of ScrambleHarness.h. settings/: the settings file. history/: "Historia.db", made with
+small pages so that damage reaches its tables. editor/: the commands of EditorHarness.h.
 Run from anywhere; the seeds are written beside this script.
 """
 import os
+import sqlite3
 import struct
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -110,6 +114,100 @@ def set_text(count, changes=None):
     return ('# A player\'s set\n\n' + '\n'.join(boards)).encode()
 
 
+# The history's schema, step by step: "PRAGMA user_version" is the last step a file has taken.
+HISTORY_STEPS = [
+    ["CREATE TABLE games (id INTEGER PRIMARY KEY, player TEXT NOT NULL, slot INTEGER NOT NULL,"
+     " started_at TEXT NOT NULL, last_board INTEGER NOT NULL DEFAULT 0,"
+     " total_seconds INTEGER NOT NULL DEFAULT 0, finished INTEGER NOT NULL DEFAULT 0 CHECK (finished IN (0, 1)))",
+     "CREATE TABLE boards (id INTEGER PRIMARY KEY, player TEXT NOT NULL,"
+     " board INTEGER NOT NULL CHECK (board BETWEEN 1 AND 100), seconds INTEGER NOT NULL CHECK (seconds >= 0),"
+     " turns INTEGER NOT NULL CHECK (turns >= 0), solved_at TEXT NOT NULL,"
+     " practice INTEGER NOT NULL CHECK (practice IN (0, 1)), game_id INTEGER REFERENCES games(id),"
+     " CHECK ((practice = 1) = (game_id IS NULL)))",
+     "CREATE INDEX boards_of_player ON boards(player, practice)",
+     "CREATE INDEX games_of_player ON games(player, slot, finished)"],
+    ["ALTER TABLE boards ADD COLUMN par INTEGER CHECK (par >= 0)",
+     "ALTER TABLE boards ADD COLUMN par_proven INTEGER NOT NULL DEFAULT 0"
+     " CHECK (par_proven IN (0, 1) AND (par_proven = 0 OR par IS NOT NULL))",
+     "ALTER TABLE boards ADD COLUMN helped INTEGER NOT NULL DEFAULT 0 CHECK (helped IN (0, 1))"],
+    ["ALTER TABLE boards ADD COLUMN daily TEXT CHECK (daily IS NULL OR practice = 1)",
+     "ALTER TABLE boards ADD COLUMN board_set INTEGER CHECK (board_set >= 0)",
+     "CREATE UNIQUE INDEX daily_of_player ON boards(player, daily) WHERE daily IS NOT NULL"],
+]
+
+
+def history(steps, user_version=None, rows=True, wal=False, statements=()):
+    """A history file after `steps` steps of the schema, with a finished game of Ola and a
+    game and practice boards of Żółć."""
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, 'Historia.db')
+        db = sqlite3.connect(path)
+        db.execute('PRAGMA page_size = 512')
+        for step in HISTORY_STEPS[:steps]:
+            for statement in step:
+                db.execute(statement)
+        if rows and steps >= 1:
+            db.execute("INSERT INTO games VALUES (1, 'Ola', 1, '2026-03-01 10:00:00', 100, 3725, 1)")
+            db.execute("INSERT INTO games VALUES (2, 'Żółć', 4, '2026-03-02 10:00:00', 2, 75, 0)")
+            for board in range(1, 8):
+                db.execute("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
+                           " VALUES ('Ola', ?, ?, 3, '2026-03-01 10:00:00', 0, 1)", (board, 20 + board))
+            db.execute("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
+                       " VALUES ('Żółć', 2, 45, 4, '2026-03-02 10:01:00', 0, 2)")
+            db.execute("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
+                       " VALUES ('Żółć', 9, 12, 5, '2026-03-02 10:02:00', 1, NULL)")
+            if steps >= 2:
+                db.execute("UPDATE boards SET par = 3, par_proven = 1 WHERE board = 2")
+            if steps >= 3:
+                db.execute("UPDATE boards SET daily = '2026-03-02', board_set = 777 WHERE practice = 1")
+        for statement in statements:
+            db.execute(statement)
+        db.execute('PRAGMA user_version = %d' % (steps if user_version is None else user_version))
+        db.commit()
+        if wal:
+            db.execute('PRAGMA journal_mode = WAL')
+        db.close()
+        with open(path, 'rb') as f:
+            return f.read()
+
+
+def with_garbage(data, at, garbage):
+    return data[:at] + garbage + data[at + len(garbage):]
+
+
+CODE_SYMBOLS = '34679ACDEFGHJKMNPQRTUVWXY'
+
+
+def scramble_code(board, fingerprint, seed, version=1):
+    """The text of a scramble code, as core/ScrambleCode.cpp writes it."""
+    mask64 = (1 << 64) - 1
+    value = version << 61 | fingerprint << 39 | board << 32 | seed
+    symbols = []
+    rest = value
+    for _ in range(14):
+        symbols.insert(0, rest % 25)
+        rest //= 25
+    weighted, weight = 0, 1
+    for digit in symbols:
+        weight = weight * 2 % 25
+        weighted = (weighted + weight * digit) % 25
+    h = value
+    h = ((h ^ (h >> 30)) * 0xBF58476D1CE4E5B9) & mask64
+    h = ((h ^ (h >> 27)) * 0x94D049BB133111EB) & mask64
+    h ^= h >> 31
+    symbols += [weighted, h % 25]
+    text = ''.join(CODE_SYMBOLS[d] for d in symbols)
+    return ('%d-%s' % (board, '-'.join(text[i:i + 4] for i in range(0, 16, 4)))).encode()
+
+
+# One of the editor's commands: its kind (EditorHarness.cpp, enum Command) and its argument bytes.
+CHOOSE, BEGIN_STROKE, END_STROKE, PAINT, FILL, JUNCTION, REPLACE, ADD, REMOVE, UNDO, REDO, CHECK, OPEN = range(13)
+
+
+def editor(*commands):
+    return bytes(b for command in commands for b in command)
+
+
 def write(folder, name, data):
     os.makedirs(os.path.join(HERE, folder), exist_ok=True)
     with open(os.path.join(HERE, folder, name), 'wb') as out:
@@ -147,6 +245,57 @@ def main():
     write('sets', 'short-row', set_text(2, {1: {'cells': {9: '0........0'}}}))
     write('sets', 'no-junction', set_text(2, {2: {'junction': 0}}))
     write('sets', 'leading-and-trailing', b'leading 01 02 03 04\n' + set_text(100) + b'\ntrailing 00 FF\n')
+
+    names = {'plain': 'Mój zestaw', 'extension': 'a.txt', 'parent': '..', 'self': '.', 'hidden': '.ukryty',
+             'backslash': 'a\\b', 'slash': 'a/b', 'longest': 'x' * 251, 'too-long': 'x' * 252, 'space': 'spacja ',
+             'lines': 'pierwsza\ndruga'}
+    for seed, name in names.items():
+        write('names', seed, name.encode())
+
+    code = scramble_code(37, 0x2A5F3C, 0xDEADBEEF)
+    write('scramble', 'code', code)
+    write('scramble', 'lower-no-dashes', scramble_code(100, 1, 7).replace(b'-', b'').lower())
+    write('scramble', 'spaces-and-zeros', b' 00' + code.replace(b'-', b' ', 2) + b' ')
+    write('scramble', 'board-mismatch', b'38' + code[2:])
+    write('scramble', 'other-version', scramble_code(5, 0, 1, version=2))
+    write('scramble', 'mistyped', code[:-1] + (b'3' if code[-1:] != b'3' else b'4'))
+    write('scramble', 'fields', bytes([1, 0x12, 0x34, 0x15, 37, 1, 2, 3, 4, 5, 6]) + b'-AAAA')
+
+    write('settings', 'all', '[General]\ncolourMarks=true\nshowPar=false\nlanguage=en\npracticeSet=Mój zestaw\n'
+          'size=150\n\n[lastPlayer]\nslot=3\nname=Żółć\n'.encode())
+    write('settings', 'out-of-range', b'[General]\ncolourMarks=1\nshowPar=yes\nlanguage=de\nsize=300\n'
+          b'[lastPlayer]\nslot=31\nname=Bardzo dlugie imie\n')
+    write('settings', 'long-name', '[lastPlayer]\nslot=3\nname=Żółć Żółć\n'.encode())
+    write('settings', 'damaged', b'[General\ncolourMarks=\\x\n=\n[lastPlayer]slot=-1\nname="\n\xff\xfe\x00ok=1\n')
+    write('settings', 'variants', b'[General]\ncolourMarks=@Variant(\\0\\0\\0\\x1\\x1)\n'
+          b'language=@ByteArray(pl)\npracticeSet="a, b"\nsize=fit, 100\n[lastPlayer]\nslot=0x7\nname=\n')
+
+    current = history(3)
+    write('history', 'empty', b'')
+    write('history', 'current', current)
+    write('history', 'current-wal', history(3, wal=True))
+    write('history', 'no-tables', history(0, statements=['PRAGMA application_id = 7']))
+    write('history', 'version-1', history(1))
+    write('history', 'version-2', history(2))
+    write('history', 'newer', history(3, user_version=4))
+    write('history', 'newest', history(0, user_version=0x7FFFFFFF))
+    write('history', 'other-database', history(0, statements=['CREATE TABLE notes (text TEXT)']))
+    write('history', 'wrong-columns', history(3, user_version=2))
+    write('history', 'damaged-page', with_garbage(current, 3 * 512 + 8, b'\xde\xad\xbe\xef' * 4))
+    write('history', 'damaged-index', with_garbage(history(2), 3029, b'\x01'))
+    write('history', 'key-not-rowid', current.replace(b'id INTEGER PRIMARY KEY, player TEXT NOT NULL, board',
+                                                      b'id INTEGER MRPAIRY KEY, player TEXT NOT NULL, board'))
+    write('history', 'no-tables-cut', history(0, user_version=1)[:216])
+    write('history', 'truncated', current[:len(current) // 2])
+    write('history', 'not-a-database', b'SQLite format 3\x00' + b'\x00' * 84 + b'this is no history')
+
+    write('editor', 'paint-undo-redo', editor([PAINT, 5, 5, 3], [PAINT, 6, 6, 240, 1, ord('a')], [UNDO], [UNDO],
+                                              [REDO], [PAINT, 0, 0, 11], [CHECK]))
+    write('editor', 'stroke-fill', editor([BEGIN_STROKE], [PAINT, 1, 1, 1], [FILL, 2, 2, 4], [UNDO], [END_STROKE],
+                                          [UNDO], [REDO], [JUNCTION, 28], [CHECK]))
+    write('editor', 'boards', editor([REPLACE, 3], [JUNCTION, 5], [ADD], [REPLACE, 9], [ADD], [CHOOSE, 1], [REMOVE],
+                                     [UNDO], [CHOOSE, 200], [REMOVE], [REDO], [CHECK]))
+    write('editor', 'open-playable', editor([OPEN, 3], [CHOOSE, 3], [PAINT, 4, 4, 0], [FILL, 5, 5, 10], [CHECK]))
 
 if __name__ == '__main__':
     main()
