@@ -180,26 +180,62 @@ QStringList ColumnsOf(const QSqlDatabase& db, const QString& table)
 
 int SchemaVersion(const QSqlDatabase& db) { return RunForValue(db, QStringLiteral("PRAGMA user_version")).toInt(); }
 
-void RefuseNewerSchema(int version)
+// The columns the first `steps` steps give "games" and "boards".
+struct TableColumns {
+    QStringList games;
+    QStringList boards;
+};
+
+TableColumns ColumnsAfter(int steps)
 {
-    if (version > kSchemaVersion)
-        throw HistoryFailure(HistoryFailure::Kind::Newer,
-                             QStringLiteral("the file has schema version %1; this game knows up to %2")
-                                 .arg(version)
-                                 .arg(kSchemaVersion));
+    TableColumns columns;
+    for (int step = 0; step < steps; ++step) {
+        columns.boards += kSchemaSteps[step].newBoardColumns;
+        columns.games += kSchemaSteps[step].newGameColumns;
+    }
+    return columns;
 }
+
+HistoryFailure NotAHistory() { return {HistoryFailure::Kind::Damaged, QStringLiteral("the tables are not those of the history")}; }
 
 // A file at `version` has exactly the columns its steps made, or it is not a history of this game.
 void CheckTables(const QSqlDatabase& db, int version)
 {
-    QStringList boardColumns;
-    QStringList gameColumns;
-    for (int step = 0; step < version; ++step) {
-        boardColumns += kSchemaSteps[step].newBoardColumns;
-        gameColumns += kSchemaSteps[step].newGameColumns;
-    }
-    if (ColumnsOf(db, QStringLiteral("games")) != gameColumns || ColumnsOf(db, QStringLiteral("boards")) != boardColumns)
-        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the tables are not those of the history"));
+    const TableColumns expected = ColumnsAfter(version);
+    if (ColumnsOf(db, QStringLiteral("games")) != expected.games || ColumnsOf(db, QStringLiteral("boards")) != expected.boards)
+        throw NotAHistory();
+}
+
+// A version this game never wrote is damage, like a torn page: below the first one, or above the
+// current one without the tables every step known here made (a newer game only adds steps, so
+// its tables begin with these columns). A newer history of this game is left as it is.
+void CheckVersion(const QSqlDatabase& db, int version)
+{
+    if (version < 0)
+        throw HistoryFailure(HistoryFailure::Kind::Damaged,
+                             QStringLiteral("the file has schema version %1, which no game wrote").arg(version));
+    if (version <= kSchemaVersion)
+        return;
+    const TableColumns known = ColumnsAfter(kSchemaVersion);
+    const auto beginsWith = [](const QStringList& columns, const QStringList& first) {
+        return columns.size() >= first.size() && columns.mid(0, first.size()) == first;
+    };
+    if (!beginsWith(ColumnsOf(db, QStringLiteral("games")), known.games) ||
+        !beginsWith(ColumnsOf(db, QStringLiteral("boards")), known.boards))
+        throw NotAHistory();
+    throw HistoryFailure(HistoryFailure::Kind::Newer, QStringLiteral("the file has schema version %1; this game knows up to %2")
+                                                          .arg(version)
+                                                          .arg(kSchemaVersion));
+}
+
+// A file that is neither empty nor a history of a version this game knows or a newer one is
+// damage; a newer history is left as it is.
+void CheckIsHistory(const QSqlDatabase& db, int version)
+{
+    CheckVersion(db, version);
+    if (version == 0 && RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() != 0)
+        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the file holds another database"));
+    CheckTables(db, version);
 }
 
 // Runs `statements` as one transaction, rolled back when one of them fails.
@@ -221,10 +257,7 @@ void InTransaction(const QSqlDatabase& db, Statements statements)
 void UpgradeSchema(const QSqlDatabase& db)
 {
     const int version = SchemaVersion(db);
-    RefuseNewerSchema(version);
-    if (version == 0 && RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() != 0)
-        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the file holds another database"));
-    CheckTables(db, version);
+    CheckIsHistory(db, version);
     for (int step = version; step < kSchemaVersion; ++step)
         for (const char* statement : kSchemaSteps[step].statements)
             Run(db, QString::fromLatin1(statement));
@@ -405,14 +438,12 @@ void HistoryStore::PrepareSchema()
     if (check != QLatin1String("ok"))
         throw HistoryFailure(HistoryFailure::Kind::Damaged, check);
     const int version = SchemaVersion(db);
-    RefuseNewerSchema(version);
+    CheckIsHistory(db, version);
     for (const char* pragma : kConnectionPragmas)
         Run(db, QString::fromLatin1(pragma));
     if (RunForValue(db, QStringLiteral("PRAGMA journal_mode")).toString() != QLatin1String("wal"))
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("the WAL journal cannot be used"));
-    if (version == kSchemaVersion)
-        CheckTables(db, version);
-    else
+    if (version != kSchemaVersion)
         InTransaction(db, [&] { UpgradeSchema(db); });
 }
 

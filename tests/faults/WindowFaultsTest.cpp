@@ -3,10 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Disk faults met by the real main window on the offscreen platform: the default error report
-// shows the error's text, the window goes on taking commands, and no other file changes.
+// shows the error's text, the window goes on taking commands, and no other file changes. A
+// history the game never wrote never stops the progress reaching "Stat.dat".
 
 #include "core/GameState.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/history/HistoryTestSupport.h"
+#include "tests/support/RecordFixtures.h"
 #include "tests/support/GameInternals.h"
 #include "ui/Glowne.h"
 #include "ui/StatU.h"
@@ -20,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 namespace obrotki::test {
 namespace {
@@ -67,6 +72,19 @@ struct Program {
         main.show();
         QApplication::processEvents();
     }
+    // Ewa's new game, its first board solved by the solving junction.
+    void SolveFirstBoardOfNewGame()
+    {
+        main.Nowagra2->trigger();
+        main.EImie->setText("Ewa");
+        main.Wczytaj->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Playing; }, 5000))
+            << "the pause before the first move ends";
+        auto* junction = main.findChild<TPanel*>(QStringLiteral("P%1").arg(kSolvingJunction));
+        for (int click = 0; click < kClicksToSolve; ++click)
+            QTest::mouseClick(junction, Qt::LeftButton);
+        ASSERT_NE(game.State().phase, Phase::Playing) << "the board is solved";
+    }
     // "Wylosuj planszę" starts a practice board: the window takes commands.
     void ExpectTakesCommands()
     {
@@ -113,14 +131,7 @@ TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
     Program program;
     program.Start();
     mounts.push_back(Mount::ReadOnly("Stat.dat"));
-    program.main.Nowagra2->trigger();
-    program.main.EImie->setText("Ewa");
-    program.main.Wczytaj->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.game.State().phase == Phase::Playing; }, 5000))
-        << "the pause before the first move ends";
-    auto* junction = program.main.findChild<TPanel*>(QStringLiteral("P%1").arg(kSolvingJunction));
-    for (int click = 0; click < kClicksToSolve; ++click)
-        QTest::mouseClick(junction, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(program.SolveFirstBoardOfNewGame());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty(); }, 5000)) << "the error is reported";
     ASSERT_EQ(closer.reports.size(), 1u);
     EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
@@ -129,6 +140,31 @@ TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
     // The history records the solved board before its save; it is the only file written.
     ExpectOnlyChanged({"Historia.db", "Historia.db-shm", "Historia.db-wal"});
 }
+
+class UnknownHistoryAtASolvedBoard : public WindowFaults, public ::testing::WithParamInterface<UnknownHistory> {};
+
+TEST_P(UnknownHistoryAtASolvedBoard, TheProgressIsSavedAndTheHistoryBeginsAgain)
+{
+    MakeUnknownHistory(kHistoryFileName, GetParam());
+    ModalCloser closer;
+    Program program;
+    program.Start();
+    ASSERT_NO_FATAL_FAILURE(program.SolveFirstBoardOfNewGame());
+    const Bytes roster = ReadBytes("Stat.dat");
+    ASSERT_EQ(roster.size(), SavedRosterBytes().size());
+    EXPECT_EQ(roster[RosterSlotOffset(2)], 3) << "Ewa's name";
+    EXPECT_EQ(GetI32(roster, RosterSlotOffset(2) + 12), 1) << "her first board saved";
+    EXPECT_EQ(program.game.History().LastGameBoards("Ewa").size(), 1u) << "the board is in a new history";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowFaults, UnknownHistoryAtASolvedBoard, ::testing::ValuesIn(UnknownHistories()),
+                         [](const auto& test) {
+                             std::string name = test.param.what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 TEST_F(WindowFaults, ADirectoryInPlaceOfTheRankingIsReportedByTheStatisticsWindow)
 {

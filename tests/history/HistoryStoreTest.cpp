@@ -558,6 +558,28 @@ TEST_P(DamagedHistory, IsSetAsideWholeAndANewOneBegins)
 INSTANTIATE_TEST_SUITE_P(History, DamagedHistory, ::testing::ValuesIn(kDamages),
                          [](const auto& test) { return TestName(test.param.what); });
 
+class HistoryOfNoKnownVersion : public History, public ::testing::WithParamInterface<UnknownHistory> {};
+
+TEST_P(HistoryOfNoKnownVersion, IsSetAsideWholeAndANewOneBegins)
+{
+    MakeUnknownHistory(File(), GetParam());
+    const std::vector<unsigned char> unknown = ReadBytes(File());
+
+    HistoryStore store;
+    HistoryRecorder recorder = Recorder(store);
+    recorder.GameEntered(GameStart::NewGame, "Ewa", 2);
+    recorder.BoardSolved(Scored("Ewa", 2, 1, 7, 7));
+    recorder.BoardSolved(Scored("Ewa", 2, 2, 8, 15));
+
+    ASSERT_EQ(notices.size(), 1u) << "told once";
+    EXPECT_EQ(notices[0].kind, HistoryNotice::Kind::SetAside);
+    EXPECT_EQ(ReadBytes(dir.Path() / notices[0].file.toStdString()), unknown);
+    EXPECT_EQ(store.LastGameBoards("Ewa"), (std::vector<BoardTime>{{1, 7}, {2, 8}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(History, HistoryOfNoKnownVersion, ::testing::ValuesIn(UnknownHistories()),
+                         [](const auto& test) { return TestName(test.param.what); });
+
 TEST_F(History, AHistoryThatCannotBeOpenedIsOffForTheRunAndToldOnce)
 {
     fs::create_directory(File());
@@ -697,20 +719,6 @@ INSTANTIATE_TEST_SUITE_P(Aids, CsvAidsTest,
                                          CsvAids{ScramblePar{15, false}, true, "15,nie,tak"}));
 
 // Runs `statements` on a connection of its own to `file`, as an older or newer game would.
-void RunOn(const fs::path& file, const std::vector<const char*>& statements)
-{
-    const QString name = QStringLiteral("another-version");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QString::fromStdString(file.string()));
-        ASSERT_TRUE(db.open());
-        for (const char* statement : statements)
-            ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(statement))) << statement;
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
 // The history as the first released schema wrote it: Ola's unfinished game of two boards, a
 // board solved again in it, and a practice board.
 const std::vector<const char*> kVersion1History = {
@@ -774,7 +782,7 @@ class OlderHistory : public History, public ::testing::WithParamInterface<OlderS
 
 TEST_P(OlderHistory, IsUpgradedInPlaceWithItsRows)
 {
-    RunOn(File(), *GetParam().make);
+    RunOn(File(), std::vector<std::string>(GetParam().make->begin(), GetParam().make->end()));
     const fs::path fresh = dir.Path() / "fresh.db";
     HistoryStore(QString::fromStdString(fresh.string())).IsAvailable();
 
@@ -830,10 +838,13 @@ class NewerHistory : public History, public ::testing::WithParamInterface<NewerS
 
 TEST_P(NewerHistory, IsLeftUntouchedAndTheHistoryIsOff)
 {
-    std::vector<const char*> newer = {GetParam().journalMode};
-    newer.insert(newer.end(), kVersion1History.begin() + 1, kVersion1History.end());
-    newer.insert(newer.end(), {"ALTER TABLE boards ADD COLUMN something_new TEXT", "PRAGMA user_version = 4"});
-    RunOn(File(), newer);
+    {
+        HistoryStore current;
+        current.RecordScored(Board("Ola", 1, 10, kMorning, 10), {GameStart::NewGame, {}});
+    }
+    const int newer = Query("PRAGMA user_version")[0][0].toInt() + 1;
+    RunOn(File(), {GetParam().journalMode, "ALTER TABLE boards ADD COLUMN something_new TEXT",
+                   "PRAGMA user_version = " + std::to_string(newer)});
     const std::vector<unsigned char> before = ReadBytes(File());
 
     {
