@@ -10,6 +10,7 @@
 #include "core/GameState.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -59,6 +60,8 @@ struct SchemaStep {
     std::vector<const char*> statements;
     QStringList newBoardColumns; // the columns the step adds to "boards", in order
     QStringList newGameColumns;  // and to "games"
+    // Run after the statements with the game folder of the store that opens the file bound.
+    std::vector<const char*> folderStatements = {};
 };
 
 const std::vector<SchemaStep> kSchemaSteps = {
@@ -99,6 +102,20 @@ const std::vector<SchemaStep> kSchemaSteps = {
       "CREATE UNIQUE INDEX daily_of_player ON boards(player, daily) WHERE daily IS NOT NULL"},
      {"daily", "board_set"},
      {}},
+    // 4: the game folder (its canonical path) of each game and board: one history serves every
+    // folder the player plays in, and two folders' players of one name never meet. The rows of
+    // an older file, which lay in its game's folder, belong to the folder of the game opening it.
+    {{"ALTER TABLE games ADD COLUMN folder TEXT NOT NULL DEFAULT ''",
+      "ALTER TABLE boards ADD COLUMN folder TEXT NOT NULL DEFAULT ''",
+      "DROP INDEX boards_of_player",
+      "CREATE INDEX boards_of_player ON boards(folder, player, practice)",
+      "DROP INDEX games_of_player",
+      "CREATE INDEX games_of_player ON games(folder, player, slot, finished)",
+      "DROP INDEX daily_of_player",
+      "CREATE UNIQUE INDEX daily_of_player ON boards(folder, player, daily) WHERE daily IS NOT NULL"},
+     {"folder"},
+     {"folder"},
+     {"UPDATE games SET folder = ?", "UPDATE boards SET folder = ?"}},
 };
 const int kSchemaVersion = static_cast<int>(kSchemaSteps.size());
 
@@ -254,24 +271,28 @@ void InTransaction(const QSqlDatabase& db, Statements statements)
 
 // Brings an empty file or an older history to the current schema, in the transaction that holds
 // the file: another copy of the game may have upgraded it since its version was first read.
-void UpgradeSchema(const QSqlDatabase& db)
+void UpgradeSchema(const QSqlDatabase& db, const QString& folder)
 {
     const int version = SchemaVersion(db);
     CheckIsHistory(db, version);
-    for (int step = version; step < kSchemaVersion; ++step)
+    for (int step = version; step < kSchemaVersion; ++step) {
         for (const char* statement : kSchemaSteps[step].statements)
             Run(db, QString::fromLatin1(statement));
+        for (const char* statement : kSchemaSteps[step].folderStatements)
+            Run(db, QString::fromLatin1(statement), {folder});
+    }
     Run(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
 }
 
-// The rows of one player that count. A scored board is reported just before its progress is
+// The rows of one player of one game folder that count. A scored board is reported just before its progress is
 // saved in "Stat.dat"; when that save fails (or the game is killed between the two), the player
 // solves the same board of the same game again and it is written a second time. Of the rows of
 // one board of one game only the last counts; every practice board counts.
 QString CountedBoards(const QString& columns, const QString& where, const QString& order)
 {
-    return QStringLiteral("SELECT %1 FROM boards WHERE player = ? AND (practice = 1 OR id IN"
-                          " (SELECT MAX(id) FROM boards WHERE player = ? AND practice = 0 GROUP BY game_id, board))"
+    return QStringLiteral("SELECT %1 FROM boards WHERE player = ? AND folder = ? AND (practice = 1 OR id IN"
+                          " (SELECT MAX(id) FROM boards WHERE player = ? AND folder = ? AND practice = 0"
+                          " GROUP BY game_id, board))"
                           "%2 %3")
         .arg(columns, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where, order);
 }
@@ -282,7 +303,7 @@ QString LatestGameBoards(const QString& columns)
 {
     return QStringLiteral("SELECT %1 FROM boards WHERE id IN"
                           " (SELECT MAX(id) FROM boards WHERE game_id ="
-                          " (SELECT game_id FROM boards WHERE player = ? AND practice = 0"
+                          " (SELECT game_id FROM boards WHERE player = ? AND folder = ? AND practice = 0"
                           " ORDER BY id DESC LIMIT 1) GROUP BY board) ORDER BY board")
         .arg(columns);
 }
@@ -314,23 +335,24 @@ QString TimeText(const QDateTime& time) { return time.toString(QLatin1String(kTi
 // The game a scored board belongs to, begun here when the link names none that exists.
 GameId ResolveGame(const QSqlDatabase& db, const HistoryBoard& board, const GameLink& link)
 {
-    const QVariantList owner = {board.player, board.slot};
-    if (link.known && RunForValue(db, QStringLiteral("SELECT id FROM games WHERE id = ? AND player = ? AND slot = ?"),
-                                  {QVariant::fromValue(*link.known), board.player, board.slot})
-                          .isValid())
+    const QVariantList owner = {board.player, board.slot, board.folder};
+    if (link.known &&
+        RunForValue(db, QStringLiteral("SELECT id FROM games WHERE id = ? AND player = ? AND slot = ? AND folder = ?"),
+                    QVariantList{QVariant::fromValue(*link.known)} + owner)
+            .isValid())
         return *link.known;
     if (link.start == GameStart::Continued || link.known) {
         // A finished game goes on only with its last board solved again: the game was killed
         // (or its save failed) after the board was written and before the roster held it.
         const QVariant latest = RunForValue(db,
                                             QStringLiteral("SELECT MAX(id) FROM games WHERE player = ? AND slot = ?"
-                                                           " AND (finished = 0 OR last_board = ?)"),
+                                                           " AND folder = ? AND (finished = 0 OR last_board = ?)"),
                                             owner + QVariantList{board.boardNo});
         if (!latest.isNull())
             return latest.toLongLong();
     }
-    return Run(db, QStringLiteral("INSERT INTO games (player, slot, started_at) VALUES (?, ?, ?)"),
-               {board.player, board.slot, TimeText(board.solvedAt)})
+    return Run(db, QStringLiteral("INSERT INTO games (player, slot, started_at, folder) VALUES (?, ?, ?, ?)"),
+               {board.player, board.slot, TimeText(board.solvedAt), board.folder})
         .lastInsertId()
         .toLongLong();
 }
@@ -339,14 +361,15 @@ QVariant NullInteger() { return QVariant(QMetaType::fromType<qlonglong>()); }
 
 // The day of a board of the day, when the player has no board of that day yet: the first
 // solution of the day is the player's result, a later one is a practice board like any other.
-QVariant FirstOfTheDay(const QSqlDatabase& db, const QString& player, const std::optional<QDate>& daily)
+QVariant FirstOfTheDay(const QSqlDatabase& db, const QString& player, const HistoryBoard& board)
 {
     const QVariant none{QMetaType::fromType<QString>()};
-    if (!daily)
+    if (!board.daily)
         return none;
-    const QString day = daily->toString(QLatin1String(kDateFormat));
-    const bool kept =
-        RunForValue(db, QStringLiteral("SELECT 1 FROM boards WHERE player = ? AND daily = ?"), {player, day}).isValid();
+    const QString day = board.daily->toString(QLatin1String(kDateFormat));
+    const bool kept = RunForValue(db, QStringLiteral("SELECT 1 FROM boards WHERE player = ? AND folder = ? AND daily = ?"),
+                                  {player, board.folder, day})
+                          .isValid();
     return kept ? none : QVariant(day);
 }
 
@@ -359,10 +382,11 @@ std::int64_t InsertBoard(const QSqlDatabase& db, const HistoryBoard& board)
     const QVariant boardSet = board.boardSet ? QVariant::fromValue(qlonglong{*board.boardSet}) : NullInteger();
     return Run(db,
                QStringLiteral("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id,"
-                              " par, par_proven, helped, daily, board_set) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              " par, par_proven, helped, daily, board_set, folder)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {player, board.boardNo, board.seconds, board.turns, TimeText(board.solvedAt), board.practice ? 1 : 0,
                 game, par, board.par && board.par->proven ? 1 : 0, board.helped ? 1 : 0,
-                FirstOfTheDay(db, player, board.daily), boardSet})
+                FirstOfTheDay(db, player, board), boardSet, board.folder})
         .lastInsertId()
         .toLongLong();
 }
@@ -381,7 +405,14 @@ void UpdateGame(const QSqlDatabase& db, const HistoryBoard& board)
 
 } // namespace
 
-HistoryStore::HistoryStore(QString path) : path_(std::move(path)), connection_(NewConnectionName()) {}
+QString CurrentGameFolder() { return QDir::current().canonicalPath(); }
+
+HistoryStore::HistoryStore(QString path, QString folder)
+    : path_(std::move(path)), folder_(std::move(folder)), connection_(NewConnectionName())
+{
+}
+
+QVariantList HistoryStore::Owner(const QString& player) const { return {player, folder_}; }
 
 HistoryStore::~HistoryStore()
 {
@@ -444,7 +475,7 @@ void HistoryStore::PrepareSchema()
     if (RunForValue(db, QStringLiteral("PRAGMA journal_mode")).toString() != QLatin1String("wal"))
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("the WAL journal cannot be used"));
     if (version != kSchemaVersion)
-        InTransaction(db, [&] { UpgradeSchema(db); });
+        InTransaction(db, [&] { UpgradeSchema(db, folder_); });
 }
 
 void HistoryStore::CloseConnection()
@@ -561,6 +592,8 @@ Result HistoryStore::Read(Query query, Result nothing)
 std::optional<GameId> HistoryStore::RecordScored(HistoryBoard board, const GameLink& link)
 {
     board.practice = false;
+    if (board.folder.isEmpty())
+        board.folder = folder_;
     waiting_.push_back({std::move(board), link});
     return WriteWaitingRows();
 }
@@ -570,6 +603,8 @@ void HistoryStore::RecordPractice(const HistoryBoard& board)
     HistoryBoard practice = board;
     practice.practice = true;
     practice.game.reset();
+    if (practice.folder.isEmpty())
+        practice.folder = folder_;
     waiting_.push_back({std::move(practice), std::nullopt});
     WriteWaitingRows();
 }
@@ -624,8 +659,9 @@ std::optional<GameId> HistoryStore::WriteWaitingRows()
 QStringList HistoryStore::Players()
 {
     QStringList players = Read(
-        [](const QSqlDatabase& db) {
-            QSqlQuery query = Run(db, QStringLiteral("SELECT DISTINCT player FROM boards WHERE player <> ''"));
+        [this](const QSqlDatabase& db) {
+            QSqlQuery query =
+                Run(db, QStringLiteral("SELECT DISTINCT player FROM boards WHERE player <> '' AND folder = ?"), {folder_});
             QStringList names;
             while (query.next())
                 names << query.value(0).toString();
@@ -641,7 +677,7 @@ std::vector<BoardTime> HistoryStore::LastGameBoards(const QString& player)
 {
     return Read(
         [&](const QSqlDatabase& db) {
-            return BoardTimes(Run(db, LatestGameBoards(QStringLiteral("board, seconds")), {player}));
+            return BoardTimes(Run(db, LatestGameBoards(QStringLiteral("board, seconds")), Owner(player)));
         },
         std::vector<BoardTime>());
 }
@@ -650,7 +686,7 @@ std::vector<BoardTurns> HistoryStore::LastGameTurns(const QString& player)
 {
     return Read(
         [&](const QSqlDatabase& db) {
-            QSqlQuery query = Run(db, LatestGameBoards(QStringLiteral("board, turns, par, par_proven")), {player});
+            QSqlQuery query = Run(db, LatestGameBoards(QStringLiteral("board, turns, par, par_proven")), Owner(player));
             std::vector<BoardTurns> boards;
             while (query.next())
                 boards.push_back({query.value(0).toInt(), query.value(1).toInt(), ParOf(query.value(2), query.value(3))});
@@ -666,7 +702,7 @@ std::vector<BoardTime> HistoryStore::BestPerBoard(const QString& player)
             return BoardTimes(Run(db,
                                   CountedBoards(QStringLiteral("board, MIN(seconds)"), QStringLiteral("practice = 0"),
                                                 QStringLiteral("GROUP BY board ORDER BY board")),
-                                  {player, player}));
+                                  Owner(player) + Owner(player)));
         },
         std::vector<BoardTime>());
 }
@@ -677,8 +713,9 @@ PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
         [&](const QSqlDatabase& db) {
             PlayerFigures figures;
             QSqlQuery games = Run(
-                db, QStringLiteral("SELECT COUNT(*), MIN(total_seconds) FROM games WHERE player = ? AND finished = 1"),
-                {player});
+                db,
+                QStringLiteral("SELECT COUNT(*), MIN(total_seconds) FROM games WHERE player = ? AND folder = ? AND finished = 1"),
+                Owner(player));
             if (games.next()) {
                 figures.gamesFinished = games.value(0).toInt();
                 if (!games.value(1).isNull())
@@ -688,14 +725,14 @@ PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
                 RunForValue(db,
                             CountedBoards(QStringLiteral("COUNT(*)"), QStringLiteral("substr(solved_at, 1, 10) = ?"),
                                           QString()),
-                            {player, player, today.toString(QLatin1String(kDateFormat))})
+                            Owner(player) + Owner(player) + QVariantList{today.toString(QLatin1String(kDateFormat))})
                     .toInt();
             const auto ranked = [&](const char* direction) {
                 return FirstBoardTime(Run(db,
                                           CountedBoards(QStringLiteral("board, seconds"), QStringLiteral("practice = 0"),
                                                         QStringLiteral("ORDER BY seconds %1, id LIMIT 1")
                                                             .arg(QLatin1String(direction))),
-                                          {player, player}));
+                                          Owner(player) + Owner(player)));
             };
             figures.fastest = ranked("ASC");
             figures.slowest = ranked("DESC");
@@ -712,7 +749,7 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
                                   CountedBoards(QStringLiteral("board, seconds, turns, solved_at, practice, game_id,"
                                                                " par, par_proven, helped, daily, board_set"),
                                                 QString(), QStringLiteral("ORDER BY id")),
-                                  {player, player});
+                                  Owner(player) + Owner(player));
             std::vector<HistoryBoard> boards;
             while (query.next()) {
                 HistoryBoard board;
@@ -743,8 +780,8 @@ std::vector<DailyResult> HistoryStore::DailyResults(const QString& player)
         [&](const QSqlDatabase& db) {
             QSqlQuery query = Run(db,
                                   QStringLiteral("SELECT daily, seconds, turns FROM boards"
-                                                 " WHERE player = ? AND daily IS NOT NULL ORDER BY daily"),
-                                  {player});
+                                                 " WHERE player = ? AND folder = ? AND daily IS NOT NULL ORDER BY daily"),
+                                  Owner(player));
             std::vector<DailyResult> results;
             while (query.next())
                 results.push_back({QDate::fromString(query.value(0).toString(), QLatin1String(kDateFormat)),

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,7 @@ struct HistoryBoard {
     // solution of that day only.
     std::optional<QDate> daily;
     std::optional<std::uint32_t> boardSet; // the fingerprint of another set; none for the directory's own
+    QString folder; // the game folder the board was played in; empty: the store's own
 };
 
 // The result of a player's board of the day: the first solution of that day.
@@ -104,11 +106,16 @@ struct HistoryNotice {
 
 class HistoryFailure; // what went wrong inside the store; it never leaves it
 
+// The game folder whose players and games a store keeps apart from other folders': the working
+// directory, by its canonical path.
+QString CurrentGameFolder();
+
 class HistoryStore {
 public:
     // The file is `path` (by default "Historia.db" in the working directory); nothing is
-    // opened until the first call that needs it.
-    explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName));
+    // opened until the first call that needs it. Rows are written under `folder`, and every
+    // query reads that folder's rows alone.
+    explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName), QString folder = CurrentGameFolder());
     ~HistoryStore();
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
@@ -186,8 +193,11 @@ private:
     // Runs a query; after any failure the result is `nothing`.
     template <typename Result, typename Query>
     Result Read(Query query, Result nothing);
+    // The values that pick a player of this store's folder.
+    QVariantList Owner(const QString& player) const;
 
     QString path_;
+    QString folder_;
     QString connection_;
     State state_ = State::Unopened;
     std::optional<HistoryNotice> notice_;

@@ -93,12 +93,12 @@ TEST_F(History, AFreshFileHasTheSchemaAndAWriteAheadJournal)
         return names.join(", ");
     };
     EXPECT_EQ(columns("games"), "id INTEGER, player TEXT, slot INTEGER, started_at TEXT, last_board INTEGER, "
-                                "total_seconds INTEGER, finished INTEGER");
+                                "total_seconds INTEGER, finished INTEGER, folder TEXT");
     EXPECT_EQ(columns("boards"), "id INTEGER, player TEXT, board INTEGER, seconds INTEGER, turns INTEGER, "
                                  "solved_at TEXT, practice INTEGER, game_id INTEGER, par INTEGER, par_proven INTEGER, "
-                                 "helped INTEGER, daily TEXT, board_set INTEGER");
+                                 "helped INTEGER, daily TEXT, board_set INTEGER, folder TEXT");
     EXPECT_EQ(Text(Query("PRAGMA journal_mode")[0][0]), "wal");
-    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 3);
+    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 4);
 }
 
 TEST_F(History, TheRecorderWritesEverySolvedBoardAsItsOwnRow)
@@ -190,6 +190,41 @@ TEST_F(History, ARowTheSchemaRefusesIsDroppedAndTheHistoryGoesOn)
 // Another copy of the game holds the history's write lock when a board is solved here. The
 // round goes on to save the roster right after the row, so the row may hold it back only for
 // the short wait; then it waits in memory and goes in, in its game, with the next board.
+TEST_F(History, PlayersOfOneNameInTwoGameFoldersNeverMeet)
+{
+    const QString file = QString::fromStdString(File().string());
+    HistoryStore attic(file, QStringLiteral("/home/ola/gry/obrotki"));
+    HistoryStore cellar(file, QStringLiteral("/media/pendrive/obrotki"));
+    HistoryRecorder atticRecorder = Recorder(attic);
+    HistoryRecorder cellarRecorder = Recorder(cellar);
+    atticRecorder.GameEntered(GameStart::NewGame, "Ola", 1);
+    atticRecorder.BoardSolved(Scored("Ola", 1, 1, 10, 10));
+    atticRecorder.BoardSolved(Scored("Ola", 1, 2, 20, 30));
+    SolvedBoard daily = Practice(12, 40, 11);
+    daily.windows1250Name = "Ola";
+    daily.daily = CalendarDay{2026, 3, 14};
+    atticRecorder.BoardSolved(daily);
+    cellarRecorder.GameEntered(GameStart::Continued, "Ola", 1);
+    cellarRecorder.BoardSolved(Scored("Ola", 1, 1, 7, 7));
+    daily.seconds = 50;
+    cellarRecorder.BoardSolved(daily);
+
+    EXPECT_EQ(attic.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 10}, {2, 20}}));
+    EXPECT_EQ(cellar.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 7}})) << "a continuation of its own folder's game";
+    EXPECT_EQ(attic.LastGameTurns("Ola").size(), 2u);
+    EXPECT_EQ(cellar.BestPerBoard("Ola"), (std::vector<BoardTime>{{1, 7}}));
+    EXPECT_EQ(cellar.Figures("Ola", kToday).solvedToday, 2);
+    EXPECT_EQ(attic.Figures("Ola", kToday).fastest, (BoardTime{1, 10}));
+    EXPECT_EQ(attic.Boards("Ola").size(), 3u);
+    EXPECT_EQ(cellar.Boards("Ola").size(), 2u);
+    EXPECT_EQ(attic.DailyResults("Ola"), (std::vector<DailyResult>{{kToday, 40, 11}}));
+    EXPECT_EQ(cellar.DailyResults("Ola"), (std::vector<DailyResult>{{kToday, 50, 11}})) << "each folder's board of the day";
+    HistoryStore elsewhere(file, QStringLiteral("/srv/obrotki"));
+    EXPECT_TRUE(elsewhere.Players().empty());
+    EXPECT_EQ(attic.Players(), QStringList{"Ola"});
+    EXPECT_EQ(Query("SELECT COUNT(DISTINCT folder) FROM games")[0][0].toInt(), 2);
+}
+
 TEST_F(History, ABusyHistoryHoldsTheGameBackBrieflyAndTakesTheRowWithTheNextBoard)
 {
     constexpr qint64 kWellBeyondTheShortWaitMs = 1000;
@@ -770,6 +805,18 @@ const std::vector<const char*> kVersion2History = [] {
     return statements;
 }();
 
+// And after the third, which the last game keeping its history in the game folder wrote.
+const std::vector<const char*> kVersion3History = [] {
+    std::vector<const char*> statements = kVersion2History;
+    statements.pop_back();
+    statements.insert(statements.end(),
+                      {"ALTER TABLE boards ADD COLUMN daily TEXT CHECK (daily IS NULL OR practice = 1)",
+                       "ALTER TABLE boards ADD COLUMN board_set INTEGER CHECK (board_set >= 0)",
+                       "CREATE UNIQUE INDEX daily_of_player ON boards(player, daily) WHERE daily IS NOT NULL",
+                       "PRAGMA user_version = 3"});
+    return statements;
+}();
+
 struct OlderSchema {
     const char* what;
     const std::vector<const char*>* make;
@@ -798,6 +845,9 @@ TEST_P(OlderHistory, IsUpgradedInPlaceWithItsRows)
         EXPECT_EQ(board.boardSet, std::nullopt);
     }
     EXPECT_EQ(kept, GetParam().kept);
+    EXPECT_EQ(Query("SELECT DISTINCT folder FROM boards UNION SELECT DISTINCT folder FROM games"),
+              (std::vector<Row>{{CurrentGameFolder()}}))
+        << "the rows belong to the folder the file lay in";
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(store.TakeNotice(), std::nullopt) << "neither set aside nor turned off";
 
@@ -822,7 +872,8 @@ TEST_P(OlderHistory, IsUpgradedInPlaceWithItsRows)
 
 INSTANTIATE_TEST_SUITE_P(History, OlderHistory,
                          ::testing::Values(OlderSchema{"version 1", &kVersion1History, {"1/10/7", "2/8/6", "30/4/3p"}},
-                                           OlderSchema{"version 2", &kVersion2History, {"1/10/7", "2/8/6", "30/4/3p"}}),
+                                           OlderSchema{"version 2", &kVersion2History, {"1/10/7", "2/8/6", "30/4/3p"}},
+                                           OlderSchema{"version 3", &kVersion3History, {"1/10/7", "2/8/6", "30/4/3p"}}),
                          [](const auto& test) { return TestName(test.param.what); });
 
 // A history a newer version of the game wrote: this game leaves it byte for byte, its journal
