@@ -12,6 +12,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -453,6 +454,7 @@ void HistoryStore::OpenConnection()
     QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connection_);
     if (!db.isValid())
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("Qt SQL has no SQLite driver"));
+    QDir().mkpath(QFileInfo(path_).absolutePath()); // the state folder is made with the first history in it
     db.setDatabaseName(path_);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
@@ -654,6 +656,62 @@ std::optional<GameId> HistoryStore::WriteWaitingRows()
     waiting_.clear();
     waitingPar_.reset();
     return result == WriteResult::Written ? game : std::nullopt;
+}
+
+namespace {
+
+// The statements that copy the attached history's rows in: its games under ids after this
+// file's (the offset bound), its boards under new ids, pointing at their games.
+QStringList AddingStatements()
+{
+    const TableColumns columns = ColumnsAfter(kSchemaVersion);
+    QStringList gameValues = columns.games;
+    gameValues.replace(gameValues.indexOf(QStringLiteral("id")), QStringLiteral("id + ?"));
+    QStringList boardColumns = columns.boards;
+    boardColumns.removeAll(QStringLiteral("id"));
+    QStringList boardValues = boardColumns;
+    boardValues.replace(boardValues.indexOf(QStringLiteral("game_id")), QStringLiteral("game_id + ?"));
+    boardValues.replace(boardValues.indexOf(QStringLiteral("daily")),
+                        QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM main.boards AS kept WHERE kept.folder = o.folder"
+                                       " AND kept.player = o.player AND kept.daily = o.daily) THEN NULL ELSE daily END"));
+    return {QStringLiteral("INSERT INTO main.games (%1) SELECT %2 FROM other.games ORDER BY id")
+                .arg(columns.games.join(QStringLiteral(", ")), gameValues.join(QStringLiteral(", "))),
+            QStringLiteral("INSERT INTO main.boards (%1) SELECT %2 FROM other.boards AS o ORDER BY id")
+                .arg(boardColumns.join(QStringLiteral(", ")), boardValues.join(QStringLiteral(", ")))};
+}
+
+} // namespace
+
+bool HistoryStore::AddRowsOf(const QString& otherFile)
+{
+    HistoryStore other(otherFile, folder_);
+    if (!other.IsAvailable() || !EnsureOpen())
+        return false;
+    other.CloseConnection();
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    std::optional<HistoryFailure> failure;
+    try {
+        Run(db, QStringLiteral("ATTACH DATABASE ? AS other"), {otherFile});
+        try {
+            InTransaction(db, [&] {
+                const QVariant offset = RunForValue(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM main.games"));
+                const QStringList statements = AddingStatements();
+                Run(db, statements[0], {offset});
+                Run(db, statements[1], {offset});
+            });
+        } catch (...) {
+            QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE other"));
+            throw;
+        }
+        Run(db, QStringLiteral("DETACH DATABASE other"));
+        return true;
+    } catch (const HistoryFailure& f) {
+        failure = f;
+    } catch (...) {
+        failure = HistoryFailure::Unexpected();
+    }
+    Handle(*failure);
+    return false;
 }
 
 QStringList HistoryStore::Players()

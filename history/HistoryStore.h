@@ -150,6 +150,11 @@ public:
     // The player's results of the boards of the day, one a day, in the order of the days.
     std::vector<DailyResult> DailyResults(const QString& player);
 
+    // Adds every game and board of the history in `otherFile`, of this schema, each under the
+    // folder it holds, in one transaction; a board of the day the player already has here is
+    // kept as a practice board. False when nothing could be added.
+    bool AddRowsOf(const QString& otherFile);
+
     // False once the history is off for the run. Opens the file if it is not open yet.
     bool IsAvailable();
     // The notice not yet taken, once.

@@ -48,6 +48,13 @@ int Game::ProgressToRoster::StoreProgress(int slot, const std::string& windows12
 
 Game::~Game() = default;
 
+QString Game::AdoptedHistoryPath()
+{
+    const QString path = HistoryFilePath();
+    AdoptHistoryOfGameFolder(CurrentGameFolder(), path);
+    return path;
+}
+
 void Game::SetSoundOn(bool on)
 {
     state_.settings.SoundOn = on;

@@ -163,6 +163,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", QDir(events_.path()).filePath("config"));
+        env.insert("XDG_STATE_HOME", QDir(events_.path()).filePath("state"));
         env.insert("OBROTKI_TEST_EVENTS", EventsFile());
         program_.setProcessEnvironment(env);
         program_.setWorkingDirectory(workingDirectory);

@@ -8,6 +8,7 @@
 
 #include "core/GameState.h"
 #include "tests/faults/FaultFixture.h"
+#include "history/HistoryHome.h"
 #include "tests/history/HistoryTestSupport.h"
 #include "tests/support/RecordFixtures.h"
 #include "tests/support/GameInternals.h"
@@ -137,15 +138,16 @@ TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
     EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
     EXPECT_EQ(GameInternals::PlayerRoster(program.game).LastBoard(2), 1) << "memory holds the progress the file could not take";
     program.ExpectTakesCommands();
-    // The history records the solved board before its save; it is the only file written.
-    ExpectOnlyChanged({"Historia.db", "Historia.db-shm", "Historia.db-wal"});
+    // The history records the solved board before its save, in the player's state folder.
+    ExpectOnlyChanged({});
 }
 
 class UnknownHistoryAtASolvedBoard : public WindowFaults, public ::testing::WithParamInterface<UnknownHistory> {};
 
 TEST_P(UnknownHistoryAtASolvedBoard, TheProgressIsSavedAndTheHistoryBeginsAgain)
 {
-    MakeUnknownHistory(kHistoryFileName, GetParam());
+    fs::create_directories(fs::path(HistoryFilePath().toStdString()).parent_path());
+    MakeUnknownHistory(HistoryFilePath().toStdString(), GetParam());
     ModalCloser closer;
     Program program;
     program.Start();
