@@ -142,6 +142,19 @@ TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
     ExpectOnlyChanged({});
 }
 
+TEST_F(WindowFaults, AHistoryInTheGameFolderIsMovedOutBeforeTheWindowShows)
+{
+    {
+        HistoryStore left(QString::fromLatin1(kHistoryFileName));
+        left.RecordScored(Board("Ola", 1, 12, QDateTime::currentDateTime(), 12), {GameStart::NewGame, {}});
+    }
+    Program program;
+    EXPECT_FALSE(fs::exists(kHistoryFileName)) << "moved as the game was made";
+    EXPECT_EQ(program.game.History().LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 12}}));
+    EXPECT_TRUE(fs::exists(HistoryFilePath().toStdString()));
+    ExpectOnlyChanged({});
+}
+
 class UnknownHistoryAtASolvedBoard : public WindowFaults, public ::testing::WithParamInterface<UnknownHistory> {};
 
 TEST_P(UnknownHistoryAtASolvedBoard, TheProgressIsSavedAndTheHistoryBeginsAgain)
