@@ -8,17 +8,22 @@
 #include "history/HistoryStore.h"
 
 #include "core/GameState.h"
+#include "history/WaitingRows.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
+#include <iterator>
+#include <signal.h>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -32,6 +37,11 @@ constexpr char kDriver[] = "QSQLITE";
 // this time. A history busy for longer keeps the row for the next write, as the save of the
 // roster waits for it.
 constexpr int kBusyTimeoutMs = 300;
+// At the game's quit rows still waiting get a longer wait; the window is gone by then.
+constexpr int kQuitBusyTimeoutMs = 2000;
+// Rows still waiting then are kept beside the history in "Historia.db.czekajace-<pid>"; a copy
+// that takes them in renames the file to "...-<its pid>.<n>" first, so no two copies write them.
+constexpr char kKeptRowsInfix[] = ".czekajace-";
 constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 constexpr char kDateFormat[] = "yyyy-MM-dd";
 constexpr std::array<const char*, 3> kJournalSuffixes = {"", "-wal", "-shm"};
@@ -409,7 +419,7 @@ void UpdateGame(const QSqlDatabase& db, const HistoryBoard& board)
 QString CurrentGameFolder() { return QDir::current().canonicalPath(); }
 
 HistoryStore::HistoryStore(QString path, QString folder)
-    : path_(std::move(path)), folder_(std::move(folder)), connection_(NewConnectionName())
+    : path_(std::move(path)), folder_(std::move(folder)), connection_(NewConnectionName()), busyTimeoutMs_(kBusyTimeoutMs)
 {
 }
 
@@ -417,9 +427,92 @@ QVariantList HistoryStore::Owner(const QString& player) const { return {player, 
 
 HistoryStore::~HistoryStore()
 {
-    if (HasWaitingWrites())
-        WriteWaitingRows(); // a last chance for rows that waited for a busy history
+    try {
+        if (HasWaitingWrites())
+            WriteBeforeQuit();
+    } catch (...) {
+    }
     CloseConnection();
+}
+
+// A last, longer chance for rows that waited for a busy history; what still waits is kept.
+void HistoryStore::WriteBeforeQuit()
+{
+    busyTimeoutMs_ = kQuitBusyTimeoutMs;
+    if (state_ == State::Open)
+        QSqlQuery(QSqlDatabase::database(connection_, false)).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs_));
+    WriteWaitingRows();
+    if (HasWaitingWrites())
+        KeepWaitingWrites();
+}
+
+namespace {
+
+QString KeptRowsPrefix(const QString& path) { return QFileInfo(path).fileName() + QLatin1String(kKeptRowsInfix); }
+
+// Whether a kept file is being taken in by another running copy of the game.
+bool ClaimedByAnotherCopy(const QString& name, const QString& prefix)
+{
+    const QString rest = name.mid(prefix.size());
+    if (!rest.contains(QLatin1Char('.')))
+        return false;
+    bool number = false;
+    const qint64 pid = rest.section(QLatin1Char('.'), 0, 0).toLongLong(&number);
+    return number && pid != QCoreApplication::applicationPid() && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
+
+} // namespace
+
+void HistoryStore::WriteRowsKeptAtLastQuit()
+{
+    ClaimKeptRows();
+    if (HasWaitingWrites())
+        WriteWaitingRows();
+}
+
+void HistoryStore::ClaimKeptRows()
+{
+    const QFileInfo history(path_);
+    const QString prefix = KeptRowsPrefix(path_);
+    const QDir folder = history.absoluteDir();
+    std::vector<WaitingRow> kept;
+    for (const QString& name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name)) {
+        if (ClaimedByAnotherCopy(name, prefix))
+            continue;
+        const QString claimed = folder.filePath(
+            prefix + QStringLiteral("%1.%2").arg(QCoreApplication::applicationPid()).arg(claimed_.size() + 1));
+        if (name != QFileInfo(claimed).fileName() && !QFile::rename(folder.filePath(name), claimed))
+            continue; // another copy took it first
+        claimed_.push_back(claimed);
+        QFile file(claimed);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        WaitingWrites writes = WaitingWritesFromJson(file.readAll());
+        std::move(writes.rows.begin(), writes.rows.end(), std::back_inserter(kept));
+        if (!waitingPar_)
+            waitingPar_ = writes.par;
+    }
+    waiting_.insert(waiting_.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+}
+
+void HistoryStore::KeepWaitingWrites()
+{
+    const QString own = path_ + QLatin1String(kKeptRowsInfix) + QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(QFileInfo(own).absolutePath());
+    QSaveFile file(own);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(WaitingWritesToJson({waiting_, waitingPar_}));
+    if (!file.commit())
+        return;
+    std::erase(claimed_, own);
+    RemoveClaimedFiles();
+}
+
+void HistoryStore::RemoveClaimedFiles()
+{
+    for (const QString& file : std::exchange(claimed_, {}))
+        QFile::remove(file);
 }
 
 std::optional<HistoryNotice> HistoryStore::TakeNotice() { return std::exchange(notice_, std::nullopt); }
@@ -456,7 +549,7 @@ void HistoryStore::OpenConnection()
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("Qt SQL has no SQLite driver"));
     QDir().mkpath(QFileInfo(path_).absolutePath()); // the state folder is made with the first history in it
     db.setDatabaseName(path_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_));
     if (!db.open())
         throw HistoryFailure::Of(db.lastError());
 }
@@ -651,6 +744,7 @@ std::optional<GameId> HistoryStore::WriteWaitingRows()
     });
     if (result == WriteResult::Busy)
         return std::nullopt;
+    RemoveClaimedFiles(); // their rows are written now, or they never will be
     if (!waiting_.empty()) // the board recorded last is written now, or it never will be
         lastWritten_ = result == WriteResult::Written ? written : std::nullopt;
     waiting_.clear();

@@ -67,6 +67,18 @@ struct GameLink {
     std::optional<GameId> known;
 };
 
+// A solved board not yet written, waiting for a busy history; scored boards carry their game's link.
+struct WaitingRow {
+    HistoryBoard board;
+    std::optional<GameLink> link;
+};
+
+// A par for a row already written, waiting for a busy history.
+struct WaitingPar {
+    std::int64_t rowId = 0;
+    ScramblePar par;
+};
+
 struct BoardTime {
     int boardNo = 0;
     int seconds = 0;
@@ -123,7 +135,9 @@ public:
     // Each board is one transaction. A scored board returns the game it was written to;
     // nothing is returned when the history is off or the row could not be written. Another
     // copy of the game may hold the file: the write waits a few hundred milliseconds at most,
-    // then the row waits in memory and goes in with the next write or query.
+    // then the row waits in memory and goes in with the next write or query. At the store's
+    // end (the game's quit) waiting rows are given a last, longer wait; rows still waiting
+    // then are kept in a small file beside the history, for the next start to write.
     std::optional<GameId> RecordScored(HistoryBoard board, const GameLink& link);
     void RecordPractice(const HistoryBoard& board);
     // The par of the board recorded last by this store, found after the board was solved; it
@@ -131,6 +145,9 @@ public:
     void RecordPar(int boardNo, const ScramblePar& par);
     // True while rows wait for a busy history.
     bool HasWaitingRows() const;
+    // Writes the rows that still waited for a busy history when an earlier run quit, kept in the
+    // history's folder since; the history is opened only when there are some.
+    void WriteRowsKeptAtLastQuit();
 
     // The queries below count one row per board of a game, the last one written: a board whose
     // progress did not reach "Stat.dat" is solved again in the same game and written again.
@@ -164,20 +181,10 @@ private:
     enum class State { Unopened, Open, Off };
     enum class WriteResult { Written, Busy, Dropped };
 
-    // A solved board not yet written; scored boards carry their game's link.
-    struct WaitingRow {
-        HistoryBoard board;
-        std::optional<GameLink> link;
-    };
     // The board recorded last, once its row is written.
     struct WrittenRow {
         int boardNo = 0;
         std::int64_t id = 0;
-    };
-    // A par for a row already written, waiting for a busy history.
-    struct WaitingPar {
-        std::int64_t rowId = 0;
-        ScramblePar par;
     };
 
     bool EnsureOpen();
@@ -195,6 +202,11 @@ private:
     WriteResult WriteInTransaction(Write write);
     bool HasWaitingWrites() const;
     std::optional<GameId> WriteWaitingRows();
+    void WriteBeforeQuit();
+    // The kept files of earlier runs, taken in before the rows of this one.
+    void ClaimKeptRows();
+    void KeepWaitingWrites();
+    void RemoveClaimedFiles();
     // Runs a query; after any failure the result is `nothing`.
     template <typename Result, typename Query>
     Result Read(Query query, Result nothing);
@@ -209,6 +221,8 @@ private:
     std::vector<WaitingRow> waiting_;
     std::optional<WaitingPar> waitingPar_;
     std::optional<WrittenRow> lastWritten_;
+    int busyTimeoutMs_;
+    std::vector<QString> claimed_; // kept files whose rows now wait in memory
 };
 
 } // namespace obrotki

@@ -25,6 +25,7 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
                        }),
       historySubscription_(events_, historyRecorder_)
 {
+    history_.WriteRowsKeptAtLastQuit();
     state_.settings.SoundOn = settingsStore_.SoundOn();
     state_.settings.ColourMarks = settingsStore_.ColourMarks();
     state_.settings.ShowPar = settingsStore_.ShowPar();

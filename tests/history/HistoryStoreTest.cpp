@@ -247,6 +247,47 @@ TEST_F(History, ABusyHistoryHoldsTheGameBackBrieflyAndTakesTheRowWithTheNextBoar
     EXPECT_EQ(Query("SELECT COUNT(*), MAX(last_board), MAX(total_seconds) FROM games"), (std::vector<Row>{{1, 2, 30}}));
 }
 
+TEST_F(History, RowsStillWaitingAtQuitAreKeptBesideTheHistoryAndWrittenAtTheNextStart)
+{
+    HistoryStore().IsAvailable();
+    WhileAnotherCopyWrites([&] {
+        HistoryStore store;
+        HistoryRecorder recorder = Recorder(store);
+        recorder.GameEntered(GameStart::NewGame, "Ewa", 2);
+        recorder.BoardSolved(Scored("Ewa", 2, 1, 7, 7));
+        recorder.BoardSolved(Scored("Ewa", 2, 2, 8, 15));
+        recorder.ParFound(2, {4, true});
+        ASSERT_TRUE(store.HasWaitingRows());
+    }); // the game quits while the other copy still holds the history
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM boards")[0][0].toInt(), 0);
+    const auto kept = [&] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().starts_with("Historia.db.czekajace-"))
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    ASSERT_EQ(kept().size(), 1u) << "the rows are kept beside the history";
+
+    HistoryStore next;
+    next.WriteRowsKeptAtLastQuit();
+    EXPECT_TRUE(kept().empty()) << "written, the kept rows go";
+    EXPECT_EQ(Query("SELECT board, seconds, IFNULL(par, -1), par_proven FROM boards ORDER BY id"),
+              (std::vector<Row>{{1, 7, -1, 0}, {2, 8, 4, 1}}));
+    HistoryRecorder recorder = Recorder(next);
+    recorder.GameEntered(GameStart::Continued, "Ewa", 2);
+    recorder.BoardSolved(Scored("Ewa", 2, 3, 9, 24));
+    EXPECT_EQ(next.LastGameBoards("Ewa"), (std::vector<BoardTime>{{1, 7}, {2, 8}, {3, 9}})) << "one game";
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(History, WithoutRowsKeptAtTheLastQuitTheStartOpensNothing)
+{
+    HistoryStore store;
+    store.WriteRowsKeptAtLastQuit();
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
 TEST_F(History, ABoardTriedFromTheEditorLeavesNoRowAndTheRowsWaitingForABusyHistoryStay)
 {
     HistoryStore store;
