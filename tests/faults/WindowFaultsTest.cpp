@@ -26,6 +26,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 namespace obrotki::test {
 namespace {
@@ -153,6 +158,76 @@ TEST_F(WindowFaults, AHistoryInTheGameFolderIsMovedOutBeforeTheWindowShows)
     EXPECT_EQ(program.game.History().LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 12}}));
     EXPECT_TRUE(fs::exists(HistoryFilePath().toStdString()));
     ExpectOnlyChanged({});
+}
+
+// Another process holding the history's write lock until it is told to let go.
+class HistoryHolder {
+public:
+    explicit HistoryHolder(const std::string& file)
+    {
+        if (::pipe(held_) != 0 || ::pipe(release_) != 0)
+            throw std::runtime_error("pipe failed");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            sqlite3* db = nullptr;
+            char byte = 0;
+            if (sqlite3_open(file.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK)
+                (void)!::write(held_[1], &byte, 1);
+            (void)!::read(release_[0], &byte, 1);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            ::_exit(0);
+        }
+        char byte = 0;
+        holding_ = ::read(held_[0], &byte, 1) == 1;
+    }
+    ~HistoryHolder() { Release(); }
+    bool Holding() const { return holding_; }
+    void Release()
+    {
+        if (pid_ <= 0)
+            return;
+        char byte = 0;
+        (void)!::write(release_[1], &byte, 1);
+        ::waitpid(std::exchange(pid_, 0), nullptr, 0);
+        for (int fd : {held_[0], held_[1], release_[0], release_[1]})
+            ::close(fd);
+    }
+
+private:
+    int held_[2] = {-1, -1};
+    int release_[2] = {-1, -1};
+    pid_t pid_ = 0;
+    bool holding_ = false;
+};
+
+TEST_F(WindowFaults, ARowWaitingForAHistoryAnotherProcessHoldsIsKeptAtQuitAndWrittenAtTheNextStart)
+{
+    const std::string history = HistoryFilePath().toStdString();
+    {
+        Program first; // makes the history
+        ASSERT_TRUE(first.game.History().IsAvailable());
+    }
+    {
+        HistoryHolder holder(history);
+        ASSERT_TRUE(holder.Holding());
+        ModalCloser closer;
+        Program program;
+        program.Start();
+        ASSERT_NO_FATAL_FAILURE(program.SolveFirstBoardOfNewGame());
+        EXPECT_EQ(GetI32(ReadBytes("Stat.dat"), RosterSlotOffset(2) + 12), 1) << "the progress is saved all the same";
+        EXPECT_TRUE(program.game.History().HasWaitingRows());
+        EXPECT_TRUE(closer.reports.empty()) << "a busy history is not a fault to report";
+    } // the game quits while the other process still holds the history
+    std::vector<std::string> kept;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(history).parent_path()))
+        if (entry.path().filename().string().starts_with("Historia.db.czekajace-"))
+            kept.push_back(entry.path().filename().string());
+    EXPECT_EQ(kept.size(), 1u) << "the row is kept in the history's folder";
+
+    Program next;
+    EXPECT_EQ(next.game.History().LastGameBoards("Ewa").size(), 1u) << "written at the next start";
+    ExpectOnlyChanged({"Stat.dat"});
 }
 
 class UnknownHistoryAtASolvedBoard : public WindowFaults, public ::testing::WithParamInterface<UnknownHistory> {};
