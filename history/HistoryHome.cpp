@@ -8,6 +8,8 @@
 
 #include "history/HistoryHome.h"
 
+#include "core/DataFile.h"
+#include "core/Errors.h"
 #include "history/HistoryStore.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 
 namespace obrotki {
 
@@ -30,6 +33,7 @@ constexpr int kSourceBusyTimeoutMs = 300;
 // The rows of a game folder's history wait under this name beside the history they go into.
 constexpr char kIncomingSuffix[] = ".dolaczana";
 constexpr int kSqlitePrimaryCodeMask = 0xFF;
+constexpr std::chrono::milliseconds kAdoptionLockWait{2000};
 
 enum class Copy { Whole, NotADatabase, NotNow };
 
@@ -96,6 +100,26 @@ void AddIncoming(const QString& incoming, const QString& historyPath, const QStr
         RemoveWithJournal(incoming);
 }
 
+// Copies the old history into the state folder, gives its rows their folder, and only then
+// removes it.
+void MoveHistory(const QString& old, const QString& historyPath, const QString& folder)
+{
+    const QString incoming = historyPath + QLatin1String(kIncomingSuffix);
+    const bool adding = QFileInfo::exists(historyPath);
+    const QString copy = adding ? incoming : historyPath;
+    if (!CopyHistory(old, copy))
+        return;
+    // The schema step gives the rows their folder before the old file goes. A newer game's file,
+    // or one that cannot be written here now, stays where it was.
+    if (!HistoryStore(copy, folder).IsAvailable()) {
+        RemoveWithJournal(copy);
+        return;
+    }
+    RemoveWithJournal(old);
+    if (adding)
+        AddIncoming(incoming, historyPath, folder);
+}
+
 } // namespace
 
 QString HistoryFilePath()
@@ -109,10 +133,10 @@ QString HistoryFilePath()
 void AdoptHistoryOfGameFolder(const QString& gameFolder, const QString& historyPath)
 {
     const QFileInfo old(QDir(gameFolder).filePath(QLatin1String(kHistoryFileName)));
-    const QString incoming = historyPath + QLatin1String(kIncomingSuffix);
     const QString folder = QDir(gameFolder).canonicalPath();
     if (!old.isFile()) {
-        if (QFileInfo::exists(incoming)) // the last start was ended after the old file was removed
+        // Rows left waiting by a start that ended after the old file was removed.
+        if (const QString incoming = historyPath + QLatin1String(kIncomingSuffix); QFileInfo::exists(incoming))
             AddIncoming(incoming, historyPath, folder);
         return;
     }
@@ -120,19 +144,14 @@ void AdoptHistoryOfGameFolder(const QString& gameFolder, const QString& historyP
         return;
     if (!QDir().mkpath(QFileInfo(historyPath).absolutePath()))
         return;
-    const bool adding = QFileInfo::exists(historyPath);
-    const QString copy = adding ? incoming : historyPath;
-    if (!CopyHistory(old.filePath(), copy))
-        return;
-    // The schema step gives the rows their folder before the old file goes. A newer game's file,
-    // or one that cannot be written here now, stays where it was.
-    if (!HistoryStore(copy, folder).IsAvailable()) {
-        RemoveWithJournal(copy);
-        return;
+    // Two copies of the game started at once in one folder move its history once: the second
+    // finds the old file gone. One stuck longer leaves the move to a later start.
+    try {
+        const RecordLock lock(QFile::encodeName(historyPath).toStdString(), kAdoptionLockWait);
+        if (QFileInfo::exists(old.filePath()))
+            MoveHistory(old.filePath(), historyPath, folder);
+    } catch (const IoError&) {
     }
-    RemoveWithJournal(old.filePath());
-    if (adding)
-        AddIncoming(incoming, historyPath, folder);
 }
 
 } // namespace obrotki

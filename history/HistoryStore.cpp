@@ -22,6 +22,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <signal.h>
 #include <array>
@@ -458,7 +459,8 @@ bool ClaimedByAnotherCopy(const QString& name, const QString& prefix)
         return false;
     bool number = false;
     const qint64 pid = rest.section(QLatin1Char('.'), 0, 0).toLongLong(&number);
-    return number && pid != QCoreApplication::applicationPid() && ::kill(static_cast<pid_t>(pid), 0) == 0;
+    return number && pid != QCoreApplication::applicationPid() &&
+           (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); // EPERM: running under another account
 }
 
 } // namespace
@@ -488,6 +490,9 @@ void HistoryStore::ClaimKeptRows()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         WaitingWrites writes = WaitingWritesFromJson(file.readAll());
+        for (WaitingRow& row : writes.rows)
+            if (row.board.folder.isEmpty())
+                row.board.folder = folder_;
         std::move(writes.rows.begin(), writes.rows.end(), std::back_inserter(kept));
         if (!waitingPar_)
             waitingPar_ = writes.par;

@@ -169,6 +169,16 @@ TEST_F(HistoryHome, AGameFoldersRowsAreAddedToTheStateFoldersHistoryBesideOtherF
     EXPECT_EQ(elsewhere.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 50}}));
 }
 
+TEST_F(HistoryHome, RowsLeftWaitingToBeAddedByAnEndedStartAreAddedAtTheNext)
+{
+    HistoryStore(History(), kElsewhere).RecordScored(Board("Ola", 1, 50, kMorning, 50), {GameStart::NewGame, {}});
+    HistoryStore(History() + ".dolaczana", Folder()).RecordScored(Board("Ola", 1, 10, kMorning, 10), {GameStart::NewGame, {}});
+    AdoptHistoryOfGameFolder(Folder(), History());
+    EXPECT_EQ(HistoryStore(History(), Folder()).LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 10}}));
+    EXPECT_EQ(HistoryStore(History(), kElsewhere).LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 50}}));
+    EXPECT_FALSE(fs::exists(History().toStdString() + ".dolaczana"));
+}
+
 TEST_F(HistoryHome, ADamagedFileInTheGameFolderIsSetAsideInTheStateFolder)
 {
     WriteBytes(kHistoryFileName, std::vector<unsigned char>(5000, 'x'));

@@ -39,6 +39,11 @@ std::string TestName(std::string what)
     return what;
 }
 
+void WriteText(const fs::path& path, const std::string& text)
+{
+    WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
 class History : public ::testing::Test {
 protected:
     fs::path File() const { return dir.Path() / kHistoryFileName; }
@@ -279,6 +284,22 @@ TEST_F(History, RowsStillWaitingAtQuitAreKeptBesideTheHistoryAndWrittenAtTheNext
     recorder.BoardSolved(Scored("Ewa", 2, 3, 9, 24));
     EXPECT_EQ(next.LastGameBoards("Ewa"), (std::vector<BoardTime>{{1, 7}, {2, 8}, {3, 9}})) << "one game";
     EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(History, RowsKeptByOneQuitAndTakenInByACopyStillRunningAreLeftToIt)
+{
+    // Process 1 always runs: its name on a kept file says that copy is writing those rows.
+    const fs::path takenIn = dir.Path() / "Historia.db.czekajace-1.1";
+    WriteText(takenIn, "{\"rows\":[{\"player\":\"Ola\",\"board\":3,\"seconds\":5,\"turns\":4,"
+                       "\"solvedAt\":\"2026-03-14 09:30:05\",\"practice\":true}]}");
+    HistoryStore store;
+    store.WriteRowsKeptAtLastQuit();
+    EXPECT_TRUE(fs::exists(takenIn));
+    EXPECT_TRUE(store.Boards("Ola").empty());
+    fs::rename(takenIn, dir.Path() / "Historia.db.czekajace-1"); // kept at a quit, taken in by no one
+    store.WriteRowsKeptAtLastQuit();
+    EXPECT_EQ(store.Boards("Ola").size(), 1u);
+    EXPECT_TRUE(store.Boards("Ola").front().practice);
 }
 
 TEST_F(History, WithoutRowsKeptAtTheLastQuitTheStartOpensNothing)
@@ -561,11 +582,6 @@ struct Damage {
     const char* what;
     void (*make)(const fs::path& file);
 };
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
-}
 
 // A history with a few rows, its journal written back into the file.
 void MakeHistory(const fs::path& file)
