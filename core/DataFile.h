@@ -46,7 +46,8 @@ inline constexpr std::chrono::milliseconds kRecordLockWait{250};
 // data file cannot carry the lock itself, as a save replaces it by a rename. The kernel drops
 // the lock when its holder ends, however it ends, so a killed copy never blocks the others.
 // The lock is the directory's, not one file's: a change of "Stat.dat" and one of "Statx.dat"
-// take turns too. A thread that holds it may take it again (a change within a change); other
+// take turns too. A thread that holds it may take it again (a change within a change: the
+// records of one game lie in one directory, and the lock first taken stands for both); other
 // threads of the process wait as other processes do.
 class RecordLock {
 public:
