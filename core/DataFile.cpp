@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 #include <dirent.h>
@@ -109,8 +110,6 @@ bool IsNoRoomForACopy(int error)
 // Something left under the temporary name that is not a file to overwrite.
 bool IsInTheWayOfTheCopy(int error) { return error == EISDIR || error == ELOOP; }
 
-int OpenForLock(const std::string& path, int flags) { return ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644); }
-
 // Whether a directory entry is a temporary copy of the data file, "<name>.<pid>.new".
 bool IsCopyOf(const std::string& entry, const std::string& dataFile)
 {
@@ -134,21 +133,87 @@ void RemoveCopiesLeftBehind(const std::string& dataFile)
         ::unlink(copy.c_str()); // best effort: it only takes room
 }
 
-// The file whose lock stands for the data file's, or -1 when there is none to lock.
-int OpenLockFile(const std::string& dataFile)
+std::string DirectoryOf(const std::string& path)
 {
-    const std::string lockFile = dataFile + kLockFileSuffix;
-    int fd = OpenForLock(lockFile, O_RDWR | O_CREAT);
-    if (fd >= 0)
-        return fd;
-    if (!IsNoRoomForACopy(errno) && !IsInTheWayOfTheCopy(errno))
-        throw IoError(errno, dataFile);
-    fd = OpenForLock(lockFile, O_RDONLY); // a lock file made before the directory became read-only
-    if (fd >= 0)
-        return fd;
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+// What the lock is taken on: the directory, or, where the directory cannot be read, the data
+// file itself (`path`), which a save may have replaced by a rename before the lock was taken.
+struct LockTarget {
+    int fd = -1;
+    std::optional<std::string> path;
+};
+
+LockTarget OpenLockTarget(const std::string& dataFile)
+{
+    if (const int fd = ::open(DirectoryOf(dataFile).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0)
+        return {fd, std::nullopt};
     if (const auto path = FindDataFile(dataFile))
-        return ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-    return -1;
+        return {::open(path->c_str(), O_RDONLY | O_CLOEXEC), path};
+    return {};
+}
+
+// Whether the name still leads to the file that was locked.
+bool StillNames(const std::string& path, int fd)
+{
+    struct stat named {};
+    struct stat locked {};
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &locked) == 0 && named.st_ino == locked.st_ino &&
+           named.st_dev == locked.st_dev;
+}
+
+// flock excludes open files, not threads or calls: the lock a thread holds is shared by its own
+// later takes, and other threads of the process wait for it on the mutex.
+struct HeldLock {
+    std::recursive_timed_mutex mutex;
+    int depth = 0; // takes not yet released, under the mutex
+    int fd = -1;
+};
+
+HeldLock& TheHeldLock()
+{
+    static HeldLock held;
+    return held;
+}
+
+// Takes the exclusive lock of `fd`, trying again while the deadline allows: the first tries come
+// quickly, as another copy holds the lock for a moment only; the later ones ever more rarely.
+void TakeFileLock(int fd, const std::string& dataFile, std::chrono::steady_clock::time_point deadline)
+{
+    using Duration = std::chrono::steady_clock::duration;
+    Duration pause = std::chrono::duration_cast<Duration>(kFirstLockRetry);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        const auto now = std::chrono::steady_clock::now();
+        if (error != EWOULDBLOCK || now >= deadline)
+            throw IoError(error, dataFile);
+        std::this_thread::sleep_for(std::min(pause, deadline - now));
+        pause = std::min(2 * pause, std::chrono::duration_cast<Duration>(kLongestLockRetry));
+    }
+}
+
+// The locked descriptor, or -1 when there is nothing to lock. A data file replaced while its
+// lock was awaited is locked again under its new contents.
+int LockFor(const std::string& dataFile, std::chrono::steady_clock::time_point deadline)
+{
+    for (;;) {
+        const LockTarget target = OpenLockTarget(dataFile);
+        if (target.fd < 0)
+            return -1;
+        try {
+            TakeFileLock(target.fd, dataFile, deadline);
+        } catch (...) {
+            ::close(target.fd);
+            throw;
+        }
+        if (!target.path || StillNames(*target.path, target.fd))
+            return target.fd;
+        ::close(target.fd);
+    }
 }
 
 // A file that is reached through a symbolic link or has other names keeps them only when it is
@@ -179,9 +244,7 @@ std::vector<char> ReadToEnd(const FileHandle& file, const std::string& path)
 
 void SyncDirectoryOf(const std::string& path)
 {
-    const auto slash = path.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);  // best effort: the rename itself has already happened
         ::close(fd);
@@ -311,45 +374,32 @@ void CreateRecordFile(const std::string& path, const void* record, std::size_t s
         throw IoError(errno, path);
 }
 
-namespace {
-
-// Takes the exclusive lock of `fd`, trying again a few times while `wait` lasts: the first tries
-// come quickly, as another copy holds the lock for a moment only; the later ones ever more
-// rarely. Returns 0, or the error of the last try.
-int LockWithin(int fd, std::chrono::milliseconds wait)
+RecordLock::RecordLock(const std::string& dataFile, std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    auto pause = std::chrono::duration_cast<std::chrono::steady_clock::duration>(kFirstLockRetry);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if (error == EINTR)
-            continue;
-        const auto now = std::chrono::steady_clock::now();
-        if (error != EWOULDBLOCK || now >= deadline)
-            return error;
-        std::this_thread::sleep_for(std::min(pause, deadline - now));
-        pause = std::min(2 * pause, std::chrono::duration_cast<std::chrono::steady_clock::duration>(kLongestLockRetry));
-    }
-    return 0;
-}
-
-} // namespace
-
-RecordLock::RecordLock(const std::string& dataFile, std::chrono::milliseconds wait) : fd_(OpenLockFile(dataFile))
-{
-    if (fd_ < 0)
-        return;
-    if (const int error = LockWithin(fd_, wait)) {
-        ::close(fd_);
-        throw IoError(error, dataFile);
+    HeldLock& held = TheHeldLock();
+    if (!held.mutex.try_lock_until(deadline))
+        throw IoError(EWOULDBLOCK, dataFile);
+    if (held.depth++ == 0) {
+        try {
+            held.fd = LockFor(dataFile, deadline);
+        } catch (...) {
+            --held.depth;
+            held.mutex.unlock();
+            throw;
+        }
     }
     RemoveCopiesLeftBehind(dataFile);
 }
 
 RecordLock::~RecordLock()
 {
-    if (fd_ >= 0)
-        ::close(fd_); // closing the last descriptor releases the lock
+    HeldLock& held = TheHeldLock();
+    if (--held.depth == 0 && held.fd >= 0) {
+        ::close(held.fd); // closing the last descriptor releases the lock
+        held.fd = -1;
+    }
+    held.mutex.unlock();
 }
 
 } // namespace obrotki

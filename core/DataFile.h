@@ -43,31 +43,29 @@ void CreateRecordFile(const std::string& path, const void* record, std::size_t s
 // is replaced ("<name>.<pid>.new", named after the process that writes it); empty for a name
 // that is no such copy. A copy outlives its change only when its writer ended in the middle.
 std::string FileOfTemporaryCopy(const std::string& entry);
-
-// The lock file of a data file lies beside it under the data file's name with this suffix.
-inline constexpr char kLockFileSuffix[] = ".lock";
 // Another copy of the game holds the lock for the few milliseconds of one change; one that holds
 // it for seconds is stuck, and the change fails as a save that cannot write.
 inline constexpr std::chrono::milliseconds kRecordLockWait{2000};
 
-// An exclusive advisory lock (flock) on the lock file beside a data file, held for one change of
-// the record: the read of the file as it is now, the temporary copy and the rename. Several
-// copies of the game started in one directory thus change the file one after the other. The
+// An exclusive advisory lock (flock) on the directory that holds a data file, held for one
+// change of a record: the read of the file as it is now, the temporary copy and the rename.
+// Several copies of the game started in one directory, under one account or several, thus
+// change the files one after the other, and no file of the lock's own is left beside them. The
 // data file cannot carry the lock itself, as a save replaces it by a rename. The kernel drops
 // the lock when its holder ends, however it ends, so a killed copy never blocks the others.
+// The lock is the directory's, not one file's: a change of "Stat.dat" and one of "Statx.dat"
+// take turns too. A thread that holds it may take it again (a change within a change: the
+// records of one game lie in one directory, and the lock first taken stands for both); other
+// threads of the process wait as other processes do.
 class RecordLock {
 public:
-    // Takes the lock of `dataFile` (its name as the game knows it, whatever the letter case on
-    // disk), waiting at most `wait`, else raises IoError(EWOULDBLOCK) naming the data file. A
-    // directory that takes no new file gets no lock file: the data file itself is locked then,
-    // as it cannot be replaced by a rename there either, and when it is missing too nothing is.
+    // Takes the lock of the directory of `dataFile`, waiting at most `wait`, else raises
+    // IoError(EWOULDBLOCK) naming the data file. A directory that cannot be opened for reading
+    // has the data file itself locked instead, and when that is missing too nothing is.
     explicit RecordLock(const std::string& dataFile, std::chrono::milliseconds wait = kRecordLockWait);
     ~RecordLock();
     RecordLock(const RecordLock&) = delete;
     RecordLock& operator=(const RecordLock&) = delete;
-
-private:
-    int fd_ = -1;
 };
 
 } // namespace obrotki

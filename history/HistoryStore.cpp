@@ -8,15 +8,23 @@
 #include "history/HistoryStore.h"
 
 #include "core/GameState.h"
+#include "history/WaitingRows.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
+#include <cerrno>
+#include <iterator>
+#include <signal.h>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -30,6 +38,11 @@ constexpr char kDriver[] = "QSQLITE";
 // this time. A history busy for longer keeps the row for the next write, as the save of the
 // roster waits for it.
 constexpr int kBusyTimeoutMs = 300;
+// At the game's quit rows still waiting get a longer wait; the window is gone by then.
+constexpr int kQuitBusyTimeoutMs = 2000;
+// Rows still waiting then are kept beside the history in "Historia.db.czekajace-<pid>"; a copy
+// that takes them in renames the file to "...-<its pid>.<n>" first, so no two copies write them.
+constexpr char kKeptRowsInfix[] = ".czekajace-";
 constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 constexpr char kDateFormat[] = "yyyy-MM-dd";
 constexpr std::array<const char*, 3> kJournalSuffixes = {"", "-wal", "-shm"};
@@ -59,6 +72,8 @@ struct SchemaStep {
     std::vector<const char*> statements;
     QStringList newBoardColumns; // the columns the step adds to "boards", in order
     QStringList newGameColumns;  // and to "games"
+    // Run after the statements with the game folder of the store that opens the file bound.
+    std::vector<const char*> folderStatements = {};
 };
 
 const std::vector<SchemaStep> kSchemaSteps = {
@@ -99,6 +114,20 @@ const std::vector<SchemaStep> kSchemaSteps = {
       "CREATE UNIQUE INDEX daily_of_player ON boards(player, daily) WHERE daily IS NOT NULL"},
      {"daily", "board_set"},
      {}},
+    // 4: the game folder (its canonical path) of each game and board: one history serves every
+    // folder the player plays in, and two folders' players of one name never meet. The rows of
+    // an older file, which lay in its game's folder, belong to the folder of the game opening it.
+    {{"ALTER TABLE games ADD COLUMN folder TEXT NOT NULL DEFAULT ''",
+      "ALTER TABLE boards ADD COLUMN folder TEXT NOT NULL DEFAULT ''",
+      "DROP INDEX boards_of_player",
+      "CREATE INDEX boards_of_player ON boards(folder, player, practice)",
+      "DROP INDEX games_of_player",
+      "CREATE INDEX games_of_player ON games(folder, player, slot, finished)",
+      "DROP INDEX daily_of_player",
+      "CREATE UNIQUE INDEX daily_of_player ON boards(folder, player, daily) WHERE daily IS NOT NULL"},
+     {"folder"},
+     {"folder"},
+     {"UPDATE games SET folder = ?", "UPDATE boards SET folder = ?"}},
 };
 const int kSchemaVersion = static_cast<int>(kSchemaSteps.size());
 
@@ -180,14 +209,23 @@ QStringList ColumnsOf(const QSqlDatabase& db, const QString& table)
 
 int SchemaVersion(const QSqlDatabase& db) { return RunForValue(db, QStringLiteral("PRAGMA user_version")).toInt(); }
 
-void RefuseNewerSchema(int version)
+// The columns the first `steps` steps give "games" and "boards".
+struct TableColumns {
+    QStringList games;
+    QStringList boards;
+};
+
+TableColumns ColumnsAfter(int steps)
 {
-    if (version > kSchemaVersion)
-        throw HistoryFailure(HistoryFailure::Kind::Newer,
-                             QStringLiteral("the file has schema version %1; this game knows up to %2")
-                                 .arg(version)
-                                 .arg(kSchemaVersion));
+    TableColumns columns;
+    for (int step = 0; step < steps; ++step) {
+        columns.boards += kSchemaSteps[step].newBoardColumns;
+        columns.games += kSchemaSteps[step].newGameColumns;
+    }
+    return columns;
 }
+
+HistoryFailure NotAHistory() { return {HistoryFailure::Kind::Damaged, QStringLiteral("the tables are not those of the history")}; }
 
 // Whether the table's key is "id INTEGER PRIMARY KEY", the rowid, which numbers the rows in the
 // order they were written; a definition damaged into an ordinary column leaves every id NULL.
@@ -202,23 +240,41 @@ bool KeyIsRowId(const QSqlDatabase& db, const QString& table)
 // it is not a history of this game.
 void CheckTables(const QSqlDatabase& db, int version)
 {
-    QStringList boardColumns;
-    QStringList gameColumns;
-    for (int step = 0; step < version; ++step) {
-        boardColumns += kSchemaSteps[step].newBoardColumns;
-        gameColumns += kSchemaSteps[step].newGameColumns;
-    }
     const QString games = QStringLiteral("games");
     const QString boards = QStringLiteral("boards");
+    const TableColumns expected = ColumnsAfter(version);
     const bool keyed = version <= 0 || (KeyIsRowId(db, games) && KeyIsRowId(db, boards));
-    if (ColumnsOf(db, games) != gameColumns || ColumnsOf(db, boards) != boardColumns || !keyed)
-        throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the tables are not those of the history"));
+    if (ColumnsOf(db, games) != expected.games || ColumnsOf(db, boards) != expected.boards || !keyed)
+        throw NotAHistory();
 }
 
-// A file at `version` is a history: an empty database at version 0, the tables that version
-// made at any other. Only reads, so a file that is none is set aside as it was found.
+// A version this game never wrote is damage, like a torn page: below the first one, or above the
+// current one without the tables every step known here made (a newer game only adds steps, so
+// its tables begin with these columns). A newer history of this game is left as it is.
+void CheckVersion(const QSqlDatabase& db, int version)
+{
+    if (version < 0)
+        throw HistoryFailure(HistoryFailure::Kind::Damaged,
+                             QStringLiteral("the file has schema version %1, which no game wrote").arg(version));
+    if (version <= kSchemaVersion)
+        return;
+    const TableColumns known = ColumnsAfter(kSchemaVersion);
+    const auto beginsWith = [](const QStringList& columns, const QStringList& first) {
+        return columns.size() >= first.size() && columns.mid(0, first.size()) == first;
+    };
+    if (!beginsWith(ColumnsOf(db, QStringLiteral("games")), known.games) ||
+        !beginsWith(ColumnsOf(db, QStringLiteral("boards")), known.boards))
+        throw NotAHistory();
+    throw HistoryFailure(HistoryFailure::Kind::Newer, QStringLiteral("the file has schema version %1; this game knows up to %2")
+                                                          .arg(version)
+                                                          .arg(kSchemaVersion));
+}
+
+// A file that is neither empty nor a history of a version this game knows or a newer one is
+// damage; a newer history is left as it is.
 void CheckIsHistory(const QSqlDatabase& db, int version)
 {
+    CheckVersion(db, version);
     if (version == 0 && RunForValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() != 0)
         throw HistoryFailure(HistoryFailure::Kind::Damaged, QStringLiteral("the file holds another database"));
     CheckTables(db, version);
@@ -240,25 +296,28 @@ void InTransaction(const QSqlDatabase& db, Statements statements)
 
 // Brings an empty file or an older history to the current schema, in the transaction that holds
 // the file: another copy of the game may have upgraded it since its version was first read.
-void UpgradeSchema(const QSqlDatabase& db)
+void UpgradeSchema(const QSqlDatabase& db, const QString& folder)
 {
     const int version = SchemaVersion(db);
-    RefuseNewerSchema(version);
     CheckIsHistory(db, version);
-    for (int step = version; step < kSchemaVersion; ++step)
+    for (int step = version; step < kSchemaVersion; ++step) {
         for (const char* statement : kSchemaSteps[step].statements)
             Run(db, QString::fromLatin1(statement));
+        for (const char* statement : kSchemaSteps[step].folderStatements)
+            Run(db, QString::fromLatin1(statement), {folder});
+    }
     Run(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
 }
 
-// The rows of one player that count. A scored board is reported just before its progress is
+// The rows of one player of one game folder that count. A scored board is reported just before its progress is
 // saved in "Stat.dat"; when that save fails (or the game is killed between the two), the player
 // solves the same board of the same game again and it is written a second time. Of the rows of
 // one board of one game only the last counts; every practice board counts.
 QString CountedBoards(const QString& columns, const QString& where, const QString& order)
 {
-    return QStringLiteral("SELECT %1 FROM boards WHERE player = ? AND (practice = 1 OR id IN"
-                          " (SELECT MAX(id) FROM boards WHERE player = ? AND practice = 0 GROUP BY game_id, board))"
+    return QStringLiteral("SELECT %1 FROM boards WHERE player = ? AND folder = ? AND (practice = 1 OR id IN"
+                          " (SELECT MAX(id) FROM boards WHERE player = ? AND folder = ? AND practice = 0"
+                          " GROUP BY game_id, board))"
                           "%2 %3")
         .arg(columns, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where, order);
 }
@@ -269,7 +328,7 @@ QString LatestGameBoards(const QString& columns)
 {
     return QStringLiteral("SELECT %1 FROM boards WHERE id IN"
                           " (SELECT MAX(id) FROM boards WHERE game_id ="
-                          " (SELECT game_id FROM boards WHERE player = ? AND practice = 0"
+                          " (SELECT game_id FROM boards WHERE player = ? AND folder = ? AND practice = 0"
                           " ORDER BY id DESC LIMIT 1) GROUP BY board) ORDER BY board")
         .arg(columns);
 }
@@ -301,23 +360,24 @@ QString TimeText(const QDateTime& time) { return time.toString(QLatin1String(kTi
 // The game a scored board belongs to, begun here when the link names none that exists.
 GameId ResolveGame(const QSqlDatabase& db, const HistoryBoard& board, const GameLink& link)
 {
-    const QVariantList owner = {board.player, board.slot};
-    if (link.known && RunForValue(db, QStringLiteral("SELECT id FROM games WHERE id = ? AND player = ? AND slot = ?"),
-                                  {QVariant::fromValue(*link.known), board.player, board.slot})
-                          .isValid())
+    const QVariantList owner = {board.player, board.slot, board.folder};
+    if (link.known &&
+        RunForValue(db, QStringLiteral("SELECT id FROM games WHERE id = ? AND player = ? AND slot = ? AND folder = ?"),
+                    QVariantList{QVariant::fromValue(*link.known)} + owner)
+            .isValid())
         return *link.known;
     if (link.start == GameStart::Continued || link.known) {
         // A finished game goes on only with its last board solved again: the game was killed
         // (or its save failed) after the board was written and before the roster held it.
         const QVariant latest = RunForValue(db,
                                             QStringLiteral("SELECT MAX(id) FROM games WHERE player = ? AND slot = ?"
-                                                           " AND (finished = 0 OR last_board = ?)"),
+                                                           " AND folder = ? AND (finished = 0 OR last_board = ?)"),
                                             owner + QVariantList{board.boardNo});
         if (!latest.isNull())
             return latest.toLongLong();
     }
-    return Run(db, QStringLiteral("INSERT INTO games (player, slot, started_at) VALUES (?, ?, ?)"),
-               {board.player, board.slot, TimeText(board.solvedAt)})
+    return Run(db, QStringLiteral("INSERT INTO games (player, slot, started_at, folder) VALUES (?, ?, ?, ?)"),
+               {board.player, board.slot, TimeText(board.solvedAt), board.folder})
         .lastInsertId()
         .toLongLong();
 }
@@ -326,14 +386,15 @@ QVariant NullInteger() { return QVariant(QMetaType::fromType<qlonglong>()); }
 
 // The day of a board of the day, when the player has no board of that day yet: the first
 // solution of the day is the player's result, a later one is a practice board like any other.
-QVariant FirstOfTheDay(const QSqlDatabase& db, const QString& player, const std::optional<QDate>& daily)
+QVariant FirstOfTheDay(const QSqlDatabase& db, const QString& player, const HistoryBoard& board)
 {
     const QVariant none{QMetaType::fromType<QString>()};
-    if (!daily)
+    if (!board.daily)
         return none;
-    const QString day = daily->toString(QLatin1String(kDateFormat));
-    const bool kept =
-        RunForValue(db, QStringLiteral("SELECT 1 FROM boards WHERE player = ? AND daily = ?"), {player, day}).isValid();
+    const QString day = board.daily->toString(QLatin1String(kDateFormat));
+    const bool kept = RunForValue(db, QStringLiteral("SELECT 1 FROM boards WHERE player = ? AND folder = ? AND daily = ?"),
+                                  {player, board.folder, day})
+                          .isValid();
     return kept ? none : QVariant(day);
 }
 
@@ -346,10 +407,11 @@ std::int64_t InsertBoard(const QSqlDatabase& db, const HistoryBoard& board)
     const QVariant boardSet = board.boardSet ? QVariant::fromValue(qlonglong{*board.boardSet}) : NullInteger();
     return Run(db,
                QStringLiteral("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id,"
-                              " par, par_proven, helped, daily, board_set) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              " par, par_proven, helped, daily, board_set, folder)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {player, board.boardNo, board.seconds, board.turns, TimeText(board.solvedAt), board.practice ? 1 : 0,
                 game, par, board.par && board.par->proven ? 1 : 0, board.helped ? 1 : 0,
-                FirstOfTheDay(db, player, board.daily), boardSet})
+                FirstOfTheDay(db, player, board), boardSet, board.folder})
         .lastInsertId()
         .toLongLong();
 }
@@ -368,13 +430,107 @@ void UpdateGame(const QSqlDatabase& db, const HistoryBoard& board)
 
 } // namespace
 
-HistoryStore::HistoryStore(QString path) : path_(std::move(path)), connection_(NewConnectionName()) {}
+QString CurrentGameFolder() { return QDir::current().canonicalPath(); }
+
+HistoryStore::HistoryStore(QString path, QString folder)
+    : path_(std::move(path)), folder_(std::move(folder)), connection_(NewConnectionName()), busyTimeoutMs_(kBusyTimeoutMs)
+{
+}
+
+QVariantList HistoryStore::Owner(const QString& player) const { return {player, folder_}; }
 
 HistoryStore::~HistoryStore()
 {
-    if (HasWaitingWrites())
-        WriteWaitingRows(); // a last chance for rows that waited for a busy history
+    try {
+        if (HasWaitingWrites())
+            WriteBeforeQuit();
+    } catch (...) {
+    }
     CloseConnection();
+}
+
+// A last, longer chance for rows that waited for a busy history; what still waits is kept.
+void HistoryStore::WriteBeforeQuit()
+{
+    busyTimeoutMs_ = kQuitBusyTimeoutMs;
+    if (state_ == State::Open)
+        QSqlQuery(QSqlDatabase::database(connection_, false)).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs_));
+    WriteWaitingRows();
+    if (HasWaitingWrites())
+        KeepWaitingWrites();
+}
+
+namespace {
+
+QString KeptRowsPrefix(const QString& path) { return QFileInfo(path).fileName() + QLatin1String(kKeptRowsInfix); }
+
+// Whether a kept file is being taken in by another running copy of the game.
+bool ClaimedByAnotherCopy(const QString& name, const QString& prefix)
+{
+    const QString rest = name.mid(prefix.size());
+    if (!rest.contains(QLatin1Char('.')))
+        return false;
+    bool number = false;
+    const qint64 pid = rest.section(QLatin1Char('.'), 0, 0).toLongLong(&number);
+    return number && pid != QCoreApplication::applicationPid() &&
+           (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); // EPERM: running under another account
+}
+
+} // namespace
+
+void HistoryStore::WriteRowsKeptAtLastQuit()
+{
+    ClaimKeptRows();
+    if (HasWaitingWrites())
+        WriteWaitingRows();
+}
+
+void HistoryStore::ClaimKeptRows()
+{
+    const QFileInfo history(path_);
+    const QString prefix = KeptRowsPrefix(path_);
+    const QDir folder = history.absoluteDir();
+    std::vector<WaitingRow> kept;
+    for (const QString& name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name)) {
+        if (ClaimedByAnotherCopy(name, prefix))
+            continue;
+        const QString claimed = folder.filePath(
+            prefix + QStringLiteral("%1.%2").arg(QCoreApplication::applicationPid()).arg(claimed_.size() + 1));
+        if (name != QFileInfo(claimed).fileName() && !QFile::rename(folder.filePath(name), claimed))
+            continue; // another copy took it first
+        claimed_.push_back(claimed);
+        QFile file(claimed);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        WaitingWrites writes = WaitingWritesFromJson(file.readAll());
+        for (WaitingRow& row : writes.rows)
+            if (row.board.folder.isEmpty())
+                row.board.folder = folder_;
+        std::move(writes.rows.begin(), writes.rows.end(), std::back_inserter(kept));
+        if (!waitingPar_)
+            waitingPar_ = writes.par;
+    }
+    waiting_.insert(waiting_.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+}
+
+void HistoryStore::KeepWaitingWrites()
+{
+    const QString own = path_ + QLatin1String(kKeptRowsInfix) + QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(QFileInfo(own).absolutePath());
+    QSaveFile file(own);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(WaitingWritesToJson({waiting_, waitingPar_}));
+    if (!file.commit())
+        return;
+    std::erase(claimed_, own);
+    RemoveClaimedFiles();
+}
+
+void HistoryStore::RemoveClaimedFiles()
+{
+    for (const QString& file : std::exchange(claimed_, {}))
+        QFile::remove(file);
 }
 
 std::optional<HistoryNotice> HistoryStore::TakeNotice() { return std::exchange(notice_, std::nullopt); }
@@ -409,8 +565,9 @@ void HistoryStore::OpenConnection()
     QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connection_);
     if (!db.isValid())
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("Qt SQL has no SQLite driver"));
+    QDir().mkpath(QFileInfo(path_).absolutePath()); // the state folder is made with the first history in it
     db.setDatabaseName(path_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_));
     if (!db.open())
         throw HistoryFailure::Of(db.lastError());
 }
@@ -427,14 +584,13 @@ void HistoryStore::PrepareSchema()
     if (check != QLatin1String("ok"))
         throw HistoryFailure(HistoryFailure::Kind::Damaged, check);
     const int version = SchemaVersion(db);
-    RefuseNewerSchema(version);
-    CheckIsHistory(db, version); // before the journal mode changes the file
+    CheckIsHistory(db, version);
     for (const char* pragma : kConnectionPragmas)
         Run(db, QString::fromLatin1(pragma));
     if (RunForValue(db, QStringLiteral("PRAGMA journal_mode")).toString() != QLatin1String("wal"))
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("the WAL journal cannot be used"));
     if (version != kSchemaVersion)
-        InTransaction(db, [&] { UpgradeSchema(db); });
+        InTransaction(db, [&] { UpgradeSchema(db, folder_); });
 }
 
 void HistoryStore::CloseConnection()
@@ -551,6 +707,8 @@ Result HistoryStore::Read(Query query, Result nothing)
 std::optional<GameId> HistoryStore::RecordScored(HistoryBoard board, const GameLink& link)
 {
     board.practice = false;
+    if (board.folder.isEmpty())
+        board.folder = folder_;
     waiting_.push_back({std::move(board), link});
     return WriteWaitingRows();
 }
@@ -560,6 +718,8 @@ void HistoryStore::RecordPractice(const HistoryBoard& board)
     HistoryBoard practice = board;
     practice.practice = true;
     practice.game.reset();
+    if (practice.folder.isEmpty())
+        practice.folder = folder_;
     waiting_.push_back({std::move(practice), std::nullopt});
     WriteWaitingRows();
 }
@@ -604,6 +764,7 @@ std::optional<GameId> HistoryStore::WriteWaitingRows()
     });
     if (result == WriteResult::Busy)
         return std::nullopt;
+    RemoveClaimedFiles(); // their rows are written now, or they never will be
     if (!waiting_.empty()) // the board recorded last is written now, or it never will be
         lastWritten_ = result == WriteResult::Written ? written : std::nullopt;
     waiting_.clear();
@@ -611,11 +772,68 @@ std::optional<GameId> HistoryStore::WriteWaitingRows()
     return result == WriteResult::Written ? game : std::nullopt;
 }
 
+namespace {
+
+// The statements that copy the attached history's rows in: its games under ids after this
+// file's (the offset bound), its boards under new ids, pointing at their games.
+QStringList AddingStatements()
+{
+    const TableColumns columns = ColumnsAfter(kSchemaVersion);
+    QStringList gameValues = columns.games;
+    gameValues.replace(gameValues.indexOf(QStringLiteral("id")), QStringLiteral("id + ?"));
+    QStringList boardColumns = columns.boards;
+    boardColumns.removeAll(QStringLiteral("id"));
+    QStringList boardValues = boardColumns;
+    boardValues.replace(boardValues.indexOf(QStringLiteral("game_id")), QStringLiteral("game_id + ?"));
+    boardValues.replace(boardValues.indexOf(QStringLiteral("daily")),
+                        QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM main.boards AS kept WHERE kept.folder = o.folder"
+                                       " AND kept.player = o.player AND kept.daily = o.daily) THEN NULL ELSE daily END"));
+    return {QStringLiteral("INSERT INTO main.games (%1) SELECT %2 FROM other.games ORDER BY id")
+                .arg(columns.games.join(QStringLiteral(", ")), gameValues.join(QStringLiteral(", "))),
+            QStringLiteral("INSERT INTO main.boards (%1) SELECT %2 FROM other.boards AS o ORDER BY id")
+                .arg(boardColumns.join(QStringLiteral(", ")), boardValues.join(QStringLiteral(", ")))};
+}
+
+} // namespace
+
+bool HistoryStore::AddRowsOf(const QString& otherFile)
+{
+    HistoryStore other(otherFile, folder_);
+    if (!other.IsAvailable() || !EnsureOpen())
+        return false;
+    other.CloseConnection();
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    std::optional<HistoryFailure> failure;
+    try {
+        Run(db, QStringLiteral("ATTACH DATABASE ? AS other"), {otherFile});
+        try {
+            InTransaction(db, [&] {
+                const QVariant offset = RunForValue(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM main.games"));
+                const QStringList statements = AddingStatements();
+                Run(db, statements[0], {offset});
+                Run(db, statements[1], {offset});
+            });
+        } catch (...) {
+            QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE other"));
+            throw;
+        }
+        Run(db, QStringLiteral("DETACH DATABASE other"));
+        return true;
+    } catch (const HistoryFailure& f) {
+        failure = f;
+    } catch (...) {
+        failure = HistoryFailure::Unexpected();
+    }
+    Handle(*failure);
+    return false;
+}
+
 QStringList HistoryStore::Players()
 {
     QStringList players = Read(
-        [](const QSqlDatabase& db) {
-            QSqlQuery query = Run(db, QStringLiteral("SELECT DISTINCT player FROM boards WHERE player <> ''"));
+        [this](const QSqlDatabase& db) {
+            QSqlQuery query =
+                Run(db, QStringLiteral("SELECT DISTINCT player FROM boards WHERE player <> '' AND folder = ?"), {folder_});
             QStringList names;
             while (query.next())
                 names << query.value(0).toString();
@@ -631,7 +849,7 @@ std::vector<BoardTime> HistoryStore::LastGameBoards(const QString& player)
 {
     return Read(
         [&](const QSqlDatabase& db) {
-            return BoardTimes(Run(db, LatestGameBoards(QStringLiteral("board, seconds")), {player}));
+            return BoardTimes(Run(db, LatestGameBoards(QStringLiteral("board, seconds")), Owner(player)));
         },
         std::vector<BoardTime>());
 }
@@ -640,7 +858,7 @@ std::vector<BoardTurns> HistoryStore::LastGameTurns(const QString& player)
 {
     return Read(
         [&](const QSqlDatabase& db) {
-            QSqlQuery query = Run(db, LatestGameBoards(QStringLiteral("board, turns, par, par_proven")), {player});
+            QSqlQuery query = Run(db, LatestGameBoards(QStringLiteral("board, turns, par, par_proven")), Owner(player));
             std::vector<BoardTurns> boards;
             while (query.next())
                 boards.push_back({query.value(0).toInt(), query.value(1).toInt(), ParOf(query.value(2), query.value(3))});
@@ -656,7 +874,7 @@ std::vector<BoardTime> HistoryStore::BestPerBoard(const QString& player)
             return BoardTimes(Run(db,
                                   CountedBoards(QStringLiteral("board, MIN(seconds)"), QStringLiteral("practice = 0"),
                                                 QStringLiteral("GROUP BY board ORDER BY board")),
-                                  {player, player}));
+                                  Owner(player) + Owner(player)));
         },
         std::vector<BoardTime>());
 }
@@ -667,8 +885,9 @@ PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
         [&](const QSqlDatabase& db) {
             PlayerFigures figures;
             QSqlQuery games = Run(
-                db, QStringLiteral("SELECT COUNT(*), MIN(total_seconds) FROM games WHERE player = ? AND finished = 1"),
-                {player});
+                db,
+                QStringLiteral("SELECT COUNT(*), MIN(total_seconds) FROM games WHERE player = ? AND folder = ? AND finished = 1"),
+                Owner(player));
             if (games.next()) {
                 figures.gamesFinished = games.value(0).toInt();
                 if (!games.value(1).isNull())
@@ -678,14 +897,14 @@ PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
                 RunForValue(db,
                             CountedBoards(QStringLiteral("COUNT(*)"), QStringLiteral("substr(solved_at, 1, 10) = ?"),
                                           QString()),
-                            {player, player, today.toString(QLatin1String(kDateFormat))})
+                            Owner(player) + Owner(player) + QVariantList{today.toString(QLatin1String(kDateFormat))})
                     .toInt();
             const auto ranked = [&](const char* direction) {
                 return FirstBoardTime(Run(db,
                                           CountedBoards(QStringLiteral("board, seconds"), QStringLiteral("practice = 0"),
                                                         QStringLiteral("ORDER BY seconds %1, id LIMIT 1")
                                                             .arg(QLatin1String(direction))),
-                                          {player, player}));
+                                          Owner(player) + Owner(player)));
             };
             figures.fastest = ranked("ASC");
             figures.slowest = ranked("DESC");
@@ -702,7 +921,7 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
                                   CountedBoards(QStringLiteral("board, seconds, turns, solved_at, practice, game_id,"
                                                                " par, par_proven, helped, daily, board_set"),
                                                 QString(), QStringLiteral("ORDER BY id")),
-                                  {player, player});
+                                  Owner(player) + Owner(player));
             std::vector<HistoryBoard> boards;
             while (query.next()) {
                 HistoryBoard board;
@@ -733,8 +952,8 @@ std::vector<DailyResult> HistoryStore::DailyResults(const QString& player)
         [&](const QSqlDatabase& db) {
             QSqlQuery query = Run(db,
                                   QStringLiteral("SELECT daily, seconds, turns FROM boards"
-                                                 " WHERE player = ? AND daily IS NOT NULL ORDER BY daily"),
-                                  {player});
+                                                 " WHERE player = ? AND folder = ? AND daily IS NOT NULL ORDER BY daily"),
+                                  Owner(player));
             std::vector<DailyResult> results;
             while (query.next())
                 results.push_back({QDate::fromString(query.value(0).toString(), QLatin1String(kDateFormat)),

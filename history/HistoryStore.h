@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The player's history: every solved board in the SQLite file "Historia.db" beside the game's
-// other files, grouped into the scored games it belongs to, and the figures the history window
-// shows. The game never depends on it: the store opens its file on first use, never throws,
+// The player's history: every solved board in the SQLite file "Historia.db" (the game's lies in
+// the player's state folder, see HistoryHome), under the game folder it was played in, grouped
+// into the scored games it belongs to, and the figures the history window shows. The game never depends on it: the store opens its file on first use, never throws,
 // and when it cannot write it turns itself off for the run. What went wrong is kept as a
 // notice that the caller takes once and words for the player.
 
@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,7 @@ struct HistoryBoard {
     // solution of that day only.
     std::optional<QDate> daily;
     std::optional<std::uint32_t> boardSet; // the fingerprint of another set; none for the directory's own
+    QString folder; // the game folder the board was played in; empty: the store's own
 };
 
 // The result of a player's board of the day: the first solution of that day.
@@ -63,6 +65,18 @@ struct DailyResult {
 struct GameLink {
     GameStart start = GameStart::Continued;
     std::optional<GameId> known;
+};
+
+// A solved board not yet written, waiting for a busy history; scored boards carry their game's link.
+struct WaitingRow {
+    HistoryBoard board;
+    std::optional<GameLink> link;
+};
+
+// A par for a row already written, waiting for a busy history.
+struct WaitingPar {
+    std::int64_t rowId = 0;
+    ScramblePar par;
 };
 
 struct BoardTime {
@@ -104,11 +118,16 @@ struct HistoryNotice {
 
 class HistoryFailure; // what went wrong inside the store; it never leaves it
 
+// The game folder whose players and games a store keeps apart from other folders': the working
+// directory, by its canonical path.
+QString CurrentGameFolder();
+
 class HistoryStore {
 public:
     // The file is `path` (by default "Historia.db" in the working directory); nothing is
-    // opened until the first call that needs it.
-    explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName));
+    // opened until the first call that needs it. Rows are written under `folder`, and every
+    // query reads that folder's rows alone.
+    explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName), QString folder = CurrentGameFolder());
     ~HistoryStore();
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
@@ -116,7 +135,9 @@ public:
     // Each board is one transaction. A scored board returns the game it was written to;
     // nothing is returned when the history is off or the row could not be written. Another
     // copy of the game may hold the file: the write waits a few hundred milliseconds at most,
-    // then the row waits in memory and goes in with the next write or query.
+    // then the row waits in memory and goes in with the next write or query. At the store's
+    // end (the game's quit) waiting rows are given a last, longer wait; rows still waiting
+    // then are kept in a small file beside the history, for the next start to write.
     std::optional<GameId> RecordScored(HistoryBoard board, const GameLink& link);
     void RecordPractice(const HistoryBoard& board);
     // The par of the board recorded last by this store, found after the board was solved; it
@@ -124,6 +145,9 @@ public:
     void RecordPar(int boardNo, const ScramblePar& par);
     // True while rows wait for a busy history.
     bool HasWaitingRows() const;
+    // Writes the rows that still waited for a busy history when an earlier run quit, kept in the
+    // history's folder since; the history is opened only when there are some.
+    void WriteRowsKeptAtLastQuit();
 
     // The queries below count one row per board of a game, the last one written: a board whose
     // progress did not reach "Stat.dat" is solved again in the same game and written again.
@@ -143,6 +167,11 @@ public:
     // The player's results of the boards of the day, one a day, in the order of the days.
     std::vector<DailyResult> DailyResults(const QString& player);
 
+    // Adds every game and board of the history in `otherFile`, of this schema, each under the
+    // folder it holds, in one transaction; a board of the day the player already has here is
+    // kept as a practice board. False when nothing could be added.
+    bool AddRowsOf(const QString& otherFile);
+
     // False once the history is off for the run. Opens the file if it is not open yet.
     bool IsAvailable();
     // The notice not yet taken, once.
@@ -152,20 +181,10 @@ private:
     enum class State { Unopened, Open, Off };
     enum class WriteResult { Written, Busy, Dropped };
 
-    // A solved board not yet written; scored boards carry their game's link.
-    struct WaitingRow {
-        HistoryBoard board;
-        std::optional<GameLink> link;
-    };
     // The board recorded last, once its row is written.
     struct WrittenRow {
         int boardNo = 0;
         std::int64_t id = 0;
-    };
-    // A par for a row already written, waiting for a busy history.
-    struct WaitingPar {
-        std::int64_t rowId = 0;
-        ScramblePar par;
     };
 
     bool EnsureOpen();
@@ -183,17 +202,27 @@ private:
     WriteResult WriteInTransaction(Write write);
     bool HasWaitingWrites() const;
     std::optional<GameId> WriteWaitingRows();
+    void WriteBeforeQuit();
+    // The kept files of earlier runs, taken in before the rows of this one.
+    void ClaimKeptRows();
+    void KeepWaitingWrites();
+    void RemoveClaimedFiles();
     // Runs a query; after any failure the result is `nothing`.
     template <typename Result, typename Query>
     Result Read(Query query, Result nothing);
+    // The values that pick a player of this store's folder.
+    QVariantList Owner(const QString& player) const;
 
     QString path_;
+    QString folder_;
     QString connection_;
     State state_ = State::Unopened;
     std::optional<HistoryNotice> notice_;
     std::vector<WaitingRow> waiting_;
     std::optional<WaitingPar> waitingPar_;
     std::optional<WrittenRow> lastWritten_;
+    int busyTimeoutMs_;
+    std::vector<QString> claimed_; // kept files whose rows now wait in memory
 };
 
 } // namespace obrotki

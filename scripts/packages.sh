@@ -4,9 +4,9 @@
 # Debian packages the game needs, sourced by the other scripts.
 # To build and play (Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not
 # bring along; Qt's Linguist tools make the English catalogue, and Qt's own catalogues give its
-# dialogs and menus in the player's language):
+# dialogs and menus in the player's language; SQLite's own headers for the history's move):
 OBROTKI_PLAY_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libqt6multimedia6 libqt6sql6-sqlite fonts-wine fonts-freefont-ttf libgtest-dev googletest
+  libqt6multimedia6 libqt6sql6-sqlite libsqlite3-dev fonts-wine fonts-freefont-ttf libgtest-dev googletest
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n"
 # To run every test as well: a virtual X server and its tools, a window manager with the fonts it
 # needs, screenshots, a sound server for the real audio path, sound measuring, a screen reader's

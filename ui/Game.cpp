@@ -25,6 +25,7 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
                        }),
       historySubscription_(events_, historyRecorder_)
 {
+    history_.WriteRowsKeptAtLastQuit();
     state_.settings.ColourMarks = settingsStore_.ColourMarks();
     state_.settings.ShowPar = settingsStore_.ShowPar();
     state_.settings.PauseWhenAway = settingsStore_.PauseWhenAway();
@@ -47,6 +48,13 @@ int Game::ProgressToRoster::StoreProgress(int slot, const std::string& windows12
 }
 
 Game::~Game() = default;
+
+QString Game::AdoptedHistoryPath()
+{
+    const QString path = HistoryFilePath();
+    AdoptHistoryOfGameFolder(CurrentGameFolder(), path);
+    return path;
+}
 
 void Game::SetSoundOn(bool on) { state_.settings.SoundOn = on; }
 

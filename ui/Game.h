@@ -17,6 +17,7 @@
 #include "core/RoundEvents.h"
 #include "core/RoundServices.h"
 #include "core/ScrambleCode.h"
+#include "history/HistoryHome.h"
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
 #include "records/Ranking.h"
@@ -42,8 +43,8 @@ public:
     const GameState& State() const { return state_; }
     RoundController& Controller() { return controller_; }
     RoundEventRelay& Events() { return events_; }
-    // Every solved board, kept in "Historia.db" (opened with the first board recorded), for the
-    // history window to show.
+    // Every solved board, kept in "Historia.db" in the player's state folder (opened with the
+    // first board recorded), for the history window to show.
     HistoryStore& History() { return history_; }
 
     // The main window's round clock, which ticks for the controller while the window lives;
@@ -146,6 +147,9 @@ private:
 
     // The remembered set of practice boards, or the board file's set when it is gone or broken.
     void RestorePracticeSet();
+    // The history's file, into which a history an older version left in the game folder is
+    // moved first, before the window takes any input.
+    static QString AdoptedHistoryPath();
 
     SettingsStore settingsStore_;
     boards::SetFolder ownSets_;
@@ -164,7 +168,7 @@ private:
     GridOfWindow grid_;
     RankingListing rankingListing_{ranking_, grid_, random_};
     RoundController controller_;
-    HistoryStore history_;
+    HistoryStore history_{AdoptedHistoryPath()};
     HistoryRecorder historyRecorder_;
     RoundEventRelay::Subscription historySubscription_;
     LastPlayerMemory lastPlayerMemory_{settingsStore_};

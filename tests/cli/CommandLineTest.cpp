@@ -242,6 +242,7 @@ public:
         if (platformFromEnvironment)
             env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", ConfigHome());
+        env.insert("XDG_STATE_HOME", QDir(events_.path()).filePath("state"));
         env.insert("OBROTKI_TEST_EVENTS", EventsFile());
         program_.setProcessEnvironment(env);
         program_.setWorkingDirectory(workingDirectory);

@@ -3,13 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saving a record over an existing file: the bytes after the record, the file's permissions and
-// the names it is reached by all stay as they were.
+// the names it is reached by all stay as they were. The lock of a change: another process and
+// another thread wait for it, the holder's own thread takes it again, and it adds no file.
 
 #include "core/DataFile.h"
+#include "core/Errors.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <future>
+#include <set>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace obrotki::test {
@@ -74,6 +80,67 @@ TEST(WriteRecord, ALinkLeftUnderTheTemporaryNameIsNotFollowed)
     WriteRecord("Stat.dat", kRecord.data(), kRecord.size());
     EXPECT_EQ(ReadBytes("Stat.dat"), kSaved) << "the record is written in place instead";
     EXPECT_EQ(ReadBytes("elsewhere"), std::vector<unsigned char>{42});
+}
+
+std::set<std::string> Entries(const fs::path& dir)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The error a lock taken with a short wait raises, or 0 when it was taken.
+int LockError(const std::string& dataFile)
+{
+    try {
+        const RecordLock lock(dataFile, std::chrono::milliseconds(20));
+        return 0;
+    } catch (const IoError& error) {
+        return error.Code();
+    }
+}
+
+TEST(RecordLock, AnotherProcessWaitsForItAndNoFileIsAddedBesideTheRecords)
+{
+    ScopedWorkDir dir;
+    WriteBytes("Stat.dat", kOld);
+    WriteBytes("Statx.dat", kOld);
+    const std::set<std::string> before = Entries(dir.Path());
+    int taken[2];
+    int release[2];
+    ASSERT_EQ(::pipe(taken), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const RecordLock lock("Stat.dat");
+        char byte = 1;
+        (void)!::write(taken[1], &byte, 1);
+        (void)!::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(taken[0], &byte, 1), 1) << "the other process took the lock";
+    EXPECT_EQ(Entries(dir.Path()), before) << "the lock is held without a file of its own";
+    EXPECT_EQ(LockError("Stat.dat"), EWOULDBLOCK);
+    EXPECT_EQ(LockError("Statx.dat"), EWOULDBLOCK) << "one lock for both records";
+    (void)!::write(release[1], &byte, 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    EXPECT_EQ(LockError("Stat.dat"), 0) << "the lock went with the process";
+    EXPECT_EQ(Entries(dir.Path()), before);
+    for (int fd : {taken[0], taken[1], release[0], release[1]})
+        ::close(fd);
+}
+
+TEST(RecordLock, ItsThreadTakesItAgainAndOtherThreadsWait)
+{
+    ScopedWorkDir dir;
+    WriteBytes("Stat.dat", kOld);
+    const RecordLock outer("Stat.dat");
+    EXPECT_EQ(LockError("Statx.dat"), 0) << "a change within a change";
+    EXPECT_EQ(std::async(std::launch::async, [] { return LockError("Stat.dat"); }).get(), EWOULDBLOCK);
 }
 
 } // namespace

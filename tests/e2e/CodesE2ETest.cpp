@@ -117,7 +117,7 @@ TEST_F(Codes, TheBoardOfTheDayOfAFixedDateEndsWithTheResultToCopy)
     const QRegularExpression result(QStringLiteral("^Obrotki 2026-12-16, plansza %1: \\d+ s, 3 ruchy$").arg(boardNo));
     EXPECT_TRUE(WaitUntil([&] { return result.match(Clipboard()).hasMatch(); })) << Clipboard().toStdString();
     const std::vector<test::Row> rows =
-        test::QueryFile(dir.Path() / "Historia.db", "SELECT player, board, turns, practice, daily FROM boards");
+        test::QueryFile(HistoryFile(dir.Path()), "SELECT player, board, turns, practice, daily FROM boards");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (test::Row{"Ola", boardNo, 3, 1, "2026-12-16"}));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Statx.dat")) << "the ranking is never touched";

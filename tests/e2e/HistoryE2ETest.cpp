@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The player's history in the real program: two boards of a scored game and a practice board
-// are played, their rows are read from "Historia.db", and the history window opened with F5
-// shows the game's bars in proportion to the seconds the rows hold.
+// are played, their rows are read from "Historia.db" in the player's state folder, and the
+// history window opened with F5 shows the game's bars in proportion to the seconds the rows hold.
+// The game folder holds only its own files.
 
 #include "tests/e2e/EndToEnd.h"
 #include "tests/history/HistoryTestSupport.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <queue>
+#include <set>
 
 namespace obrotki::e2e {
 namespace {
@@ -91,7 +93,7 @@ TEST_F(HistoryEndToEnd, TwoScoredBoardsAndAPracticeBoardAreRecordedAndCharted)
     WaitForTheEndOfFinal(practiceBoard);
 
     const std::vector<test::Row> rows = test::QueryFile(
-        dir.Path() / "Historia.db", "SELECT player, board, seconds, turns, practice, game_id FROM boards ORDER BY id");
+        HistoryFile(dir.Path()), "SELECT player, board, seconds, turns, practice, game_id FROM boards ORDER BY id");
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i][0].toString(), QString::fromUtf8("Żółć")) << "row " << i;
@@ -106,6 +108,11 @@ TEST_F(HistoryEndToEnd, TwoScoredBoardsAndAPracticeBoardAreRecordedAndCharted)
     EXPECT_EQ(rows[0][5], rows[1][5]) << "one game";
     EXPECT_EQ(rows[2][4].toInt(), 1) << "the practice board";
     EXPECT_TRUE(rows[2][5].isNull());
+    std::set<std::string> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dir.Path()))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"Plansze.dat", "Stat.dat", "config", "state"}))
+        << "the game folder holds the game's files and the test's own folders alone";
 
     game->Key("F5");
     ASSERT_TRUE(Reported(*game, "painted HistoryWindow")) << "the history window did not open";

@@ -181,7 +181,7 @@ class Session:
         shutil.copy(arguments.boards, os.path.join(self.work, "Plansze.dat"))
         env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
         env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   XDG_CONFIG_HOME=os.path.join(self.work, "config"))
+                   XDG_CONFIG_HOME=os.path.join(self.work, "config"), XDG_STATE_HOME=os.path.join(self.work, "state"))
         self.game = self.start([arguments.game], cwd=self.work, env=env)
 
     def start(self, command, **options):

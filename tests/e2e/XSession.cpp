@@ -128,9 +128,10 @@ Game::Game(const XServer& x, const std::filesystem::path& workDir, double scale,
     : x_(x), scale_(scale), ratio_(scale)
 {
     auto env = QProcessEnvironment::systemEnvironment();
-    // Remembered settings live beside the game's files, so a restart in the same directory
-    // finds them and no test sees another's.
+    // Remembered settings and the history live beside the game's files, so a restart in the
+    // same directory finds them and no test sees another's.
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((workDir / "config").string()));
+    env.insert("XDG_STATE_HOME", QString::fromStdString(StateHome(workDir).string()));
     // The locale is that of LANG alone, C.UTF-8 unless a test says otherwise, whatever the
     // environment the tests run in: the language tests show that none makes the game leave Polish.
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})

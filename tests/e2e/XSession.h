@@ -25,6 +25,13 @@ QString Run(const QString& program, const QStringList& arguments, int timeoutMs 
 // The player's own time (thinking, being away), or one step of a poll inside a deadline.
 void Pause(int ms);
 
+// The state folder (XDG_STATE_HOME) of a game run in `workDir`, and the history in it.
+inline std::filesystem::path StateHome(const std::filesystem::path& workDir) { return workDir / "state"; }
+inline std::filesystem::path HistoryFile(const std::filesystem::path& workDir)
+{
+    return StateHome(workDir) / "obrotki" / "Historia.db";
+}
+
 class XServer {
 public:
     explicit XServer(QSize screen = QSize(1024, 768));

@@ -25,12 +25,6 @@ void PutU16(std::vector<unsigned char>& bytes, std::size_t at, unsigned value)
     bytes[at + 1] = static_cast<unsigned char>(value >> 8);
 }
 
-// The empty file whose lock a change of a data file holds; it stays once made.
-bool IsLockFile(const std::string& name, const std::vector<unsigned char>& bytes)
-{
-    return bytes.empty() && name.ends_with(kLockFileSuffix);
-}
-
 } // namespace
 
 TreeSnapshot Snapshot(const std::filesystem::path& root)
@@ -51,9 +45,9 @@ std::set<std::string> Changed(const TreeSnapshot& before, const TreeSnapshot& af
         if (found == after.end() || found->second != bytes)
             changed.insert(name);
     }
-    for (const auto& [name, bytes] : after)
-        if (!before.count(name) && !IsLockFile(name, bytes))
-            changed.insert(name);
+    for (const auto& entry : after)
+        if (!before.count(entry.first))
+            changed.insert(entry.first);
     return changed;
 }
 

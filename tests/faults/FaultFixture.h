@@ -45,6 +45,7 @@ protected:
     void SetUp() override;
 
     ScopedWorkDir dir;
+    ScopedStateHome stateHome;
     TreeSnapshot before;
     std::vector<Mount> mounts;
 };

@@ -15,8 +15,10 @@ int main(int argc, char** argv)
     obrotki::test::EnterPrivateMountNamespace();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config; // remembered settings stay out of the user's directory
+    QTemporaryDir config; // remembered settings and the history stay out of the user's directory
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     obrotki::ObrotkiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // SIGKILL at random moments of a scored game, and the player's history: after every kill
-// "Historia.db" opens whole and holds every board whose save in "Stat.dat" completed, each board
+// "Historia.db" in the player's state folder opens whole and holds every board whose save in "Stat.dat" completed, each board
 // of the game counted once, and the next start goes on with the same game. A board is written
 // to the history just before its progress is saved, so a kill between the two leaves the
 // history one board ahead of the roster; the game then plays that board again.
@@ -47,9 +47,9 @@ struct JournalState {
     friend bool operator==(const JournalState&, const JournalState&) = default;
 };
 
-JournalState Journal()
+JournalState Journal(const fs::path& history)
 {
-    const fs::path journal = std::string(kHistoryFileName) + "-wal";
+    const fs::path journal = history.string() + "-wal";
     std::error_code error;
     JournalState state;
     state.size = fs::file_size(journal, error);
@@ -61,20 +61,22 @@ JournalState Journal()
 
 // The history as the killed game left it, with its journal, copied to `into`: reading it
 // replays the journal, which must be left for the game's next start to do.
-fs::path CopyOfHistory(const fs::path& into)
+fs::path CopyOfHistory(const fs::path& history, const fs::path& into)
 {
     fs::remove_all(into);
     fs::create_directory(into);
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        const fs::path file = std::string(kHistoryFileName) + suffix;
+        const fs::path file = history.string() + suffix;
         if (fs::exists(file))
-            fs::copy_file(file, into / file);
+            fs::copy_file(file, into / (std::string(kHistoryFileName) + suffix));
     }
     return into / kHistoryFileName;
 }
 
 bool AnythingSetAside(const fs::path& dir)
 {
+    if (!fs::exists(dir))
+        return false;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir))
         if (entry.path().filename().string().find(kDamagedHistorySuffix) != std::string::npos)
             return true;
@@ -89,10 +91,10 @@ protected:
         ASSERT_TRUE(game.WaitForWindow()) << "the window did not appear";
         Resume(game, saved, rosterEmpty);
         WaitForTheFirstMove(game);
-        const JournalState beforeTheSolve = Journal();
+        const JournalState beforeTheSolve = Journal(e2e::HistoryFile(dir.Path()));
         Solve(game);
         const auto deadline = std::chrono::steady_clock::now() + kRowTimeout;
-        while (Journal() == beforeTheSolve && std::chrono::steady_clock::now() < deadline) {
+        while (Journal(e2e::HistoryFile(dir.Path())) == beforeTheSolve && std::chrono::steady_clock::now() < deadline) {
         }
         const auto kill = std::chrono::steady_clock::now() +
                           std::chrono::microseconds(std::uniform_int_distribution<int>(0, kAfterTheRowMaxUs)(random));
@@ -106,6 +108,7 @@ TEST_F(HistoryKills, TheHistoryHoldsEveryBoardTheRosterSavedOnceAndGoesOnWithThe
 {
     std::mt19937 random(Seed());
     e2e::XServer x;
+    const fs::path history = e2e::HistoryFile(dir.Path());
     Progress saved;
     bool rosterEmpty = true;
     int killsAhead = 0; // kills that left a board in the history whose save did not complete
@@ -122,13 +125,14 @@ TEST_F(HistoryKills, TheHistoryHoldsEveryBoardTheRosterSavedOnceAndGoesOnWithThe
             saved = ProgressOf(roster);
         }
         SCOPED_TRACE("the roster at board " + std::to_string(saved.lastBoard));
-        ASSERT_FALSE(AnythingSetAside(dir.Path())) << "the game found its history damaged";
-        if (!fs::exists(kHistoryFileName)) {
+        ASSERT_FALSE(AnythingSetAside(history.parent_path())) << "the game found its history damaged";
+        ASSERT_FALSE(fs::exists(kHistoryFileName)) << "a history in the game folder";
+        if (!fs::exists(history)) {
             ASSERT_EQ(saved.lastBoard, 0) << "boards were saved, but the history has no file";
             continue;
         }
 
-        const fs::path copy = CopyOfHistory(dir.Path() / "kopia");
+        const fs::path copy = CopyOfHistory(history, dir.Path() / "kopia");
         const std::vector<Row> check = QueryFile(copy, QStringLiteral("PRAGMA quick_check"));
         ASSERT_EQ(check.size(), 1u);
         ASSERT_EQ(check[0][0].toString(), "ok");
@@ -155,7 +159,7 @@ TEST_F(HistoryKills, TheHistoryHoldsEveryBoardTheRosterSavedOnceAndGoesOnWithThe
         ASSERT_EQ(seconds, saved.seconds) << "the rows that count are not the boards the roster's total holds";
     }
     const std::vector<Row> repeated = QueryFile(
-        CopyOfHistory(dir.Path() / "kopia"),
+        CopyOfHistory(history, dir.Path() / "kopia"),
         QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT game_id || '/' || board) FROM boards WHERE practice = 0"));
     std::cout << kKills << " kills; the game reached board " << saved.lastBoard << "; " << killsAhead
               << " kills left the history a board ahead of the roster, " << repeated.at(0).at(0).toInt()

@@ -5,7 +5,8 @@
 // Two copies of the game saving into one roster, each a process of its own that loaded the
 // roster when it started: saves taking turns and saves at the same moment keep every player's
 // last progress, and a copy killed while it holds the roster's lock neither tears the file nor
-// stops the other copy for longer than one bounded wait.
+// stops the other copy for longer than one bounded wait. Two accounts sharing one folder take
+// turns as well, and the folder holds nothing but its files.
 
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/LockHolder.h"
@@ -16,7 +17,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <unistd.h>
 
 namespace obrotki::test {
 namespace {
@@ -49,10 +52,14 @@ SavedProgress SlotInFile(int slot)
 // saves one player's progress whenever the test asks.
 class Saver {
 public:
-    Saver(int slot, const std::string& name, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    // `runAs` is a command line the probe is started under (another account's).
+    Saver(int slot, const std::string& name, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+          QStringList runAs = {})
     {
         process_.setProcessEnvironment(environment);
-        process_.start(OBROTKI_FAULT_PROBE, {"save-on-request", QString::number(slot), QString::fromStdString(name)});
+        runAs << OBROTKI_FAULT_PROBE << "save-on-request" << QString::number(slot) << QString::fromStdString(name);
+        const QString program = runAs.takeFirst();
+        process_.start(program, runAs);
         EXPECT_TRUE(process_.waitForStarted());
     }
     ~Saver()
@@ -101,10 +108,17 @@ protected:
     }
 };
 
-TEST_F(SharedRoster, TwoCopiesSavingInTurnsAndAtOnceKeepEveryPlayersLastProgress)
+std::set<std::string> FolderEntries()
 {
-    Saver ala(1, "Ala");
-    Saver ola(2, "Ola");
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Ala's and Ola's copies save in turns, then at the same moment, again and again.
+void SaveInTurnsAndAtOnce(Saver& ala, Saver& ola)
+{
     for (int board = 1; board <= kTurns; ++board) {
         ASSERT_EQ(ala.Save(board, 3 * board), "saved 1");
         ASSERT_EQ(ola.Save(board, 5 * board), "saved 2");
@@ -123,6 +137,32 @@ TEST_F(SharedRoster, TwoCopiesSavingInTurnsAndAtOnceKeepEveryPlayersLastProgress
     EXPECT_EQ(SlotInFile(2), (SavedProgress{"Ola", last, 5 * last}));
     EXPECT_EQ(GetI32(ReadBytes("Stat.dat"), 0), 2) << "Count";
     EXPECT_FALSE(AnyCopyOf("Stat.dat"));
+}
+
+TEST_F(SharedRoster, TwoCopiesSavingInTurnsAndAtOnceKeepEveryPlayersLastProgress)
+{
+    const std::set<std::string> files = FolderEntries();
+    Saver ala(1, "Ala");
+    Saver ola(2, "Ola");
+    ASSERT_NO_FATAL_FAILURE(SaveInTurnsAndAtOnce(ala, ola));
+    EXPECT_EQ(FolderEntries(), files) << "the lock leaves no file of its own in the folder";
+}
+
+TEST_F(SharedRoster, TwoAccountsSharingTheFolderTakeTurnsToo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a second account needs root to start a process under it";
+    constexpr char kOtherAccount[] = "65534"; // nobody
+    fs::permissions(dir.Path(), fs::perms::all);
+    fs::permissions("Stat.dat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    const std::set<std::string> files = FolderEntries();
+    Saver ala(1, "Ala");
+    Saver ola(2, "Ola", QProcessEnvironment::systemEnvironment(),
+              {"setpriv", QStringLiteral("--reuid=%1").arg(kOtherAccount), QStringLiteral("--regid=%1").arg(kOtherAccount),
+               "--clear-groups"});
+    ASSERT_NO_FATAL_FAILURE(SaveInTurnsAndAtOnce(ala, ola));
+    EXPECT_EQ(FolderEntries(), files) << "the lock leaves no file of its own in the folder";
 }
 
 TEST_F(SharedRoster, ACopyKilledInTheMiddleOfASaveLeavesAWholeFileAndReleasesTheLock)

@@ -3,11 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Disk faults met by the real main window on the offscreen platform: the default error report
-// shows the error's text, the window goes on taking commands, and no other file changes.
+// shows the error's text, the window goes on taking commands, and no other file changes. A
+// history the game never wrote never stops the progress reaching "Stat.dat".
 
 #include "core/GameState.h"
+#include "history/HistoryHome.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/LockHolder.h"
+#include "tests/history/HistoryTestSupport.h"
 #include "tests/support/GameInternals.h"
 #include "tests/support/RecordFixtures.h"
 #include "ui/Glowne.h"
@@ -23,6 +26,13 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 namespace obrotki::test {
 namespace {
@@ -69,6 +79,19 @@ struct Program {
     {
         main.show();
         QApplication::processEvents();
+    }
+    // Ewa's new game, its first board solved by the solving junction.
+    void SolveFirstBoardOfNewGame()
+    {
+        main.Nowagra2->trigger();
+        main.EImie->setText("Ewa");
+        main.Wczytaj->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Playing; }, 5000))
+            << "the pause before the first move ends";
+        auto* junction = main.findChild<TPanel*>(QStringLiteral("P%1").arg(kSolvingJunction));
+        for (int click = 0; click < kClicksToSolve; ++click)
+            QTest::mouseClick(junction, Qt::LeftButton);
+        ASSERT_NE(game.State().phase, Phase::Playing) << "the board is solved";
     }
     // "Wylosuj planszę" starts a practice board: the window takes commands.
     void ExpectTakesCommands()
@@ -146,22 +169,124 @@ TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
     Program program;
     program.Start();
     mounts.push_back(Mount::ReadOnly("Stat.dat"));
-    program.main.Nowagra2->trigger();
-    program.main.EImie->setText("Ewa");
-    program.main.Wczytaj->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.game.State().phase == Phase::Playing; }, 5000))
-        << "the pause before the first move ends";
-    auto* junction = program.main.findChild<TPanel*>(QStringLiteral("P%1").arg(kSolvingJunction));
-    for (int click = 0; click < kClicksToSolve; ++click)
-        QTest::mouseClick(junction, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(program.SolveFirstBoardOfNewGame());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty(); }, 5000)) << "the error is reported";
     ASSERT_EQ(closer.reports.size(), 1u);
     EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
     EXPECT_EQ(GameInternals::PlayerRoster(program.game).LastBoard(2), 1) << "memory holds the progress the file could not take";
     program.ExpectTakesCommands();
-    // The history records the solved board before its save; it is the only file written.
-    ExpectOnlyChanged({"Historia.db", "Historia.db-shm", "Historia.db-wal"});
+    // The history records the solved board before its save, in the player's state folder.
+    ExpectOnlyChanged({});
 }
+
+TEST_F(WindowFaults, AHistoryInTheGameFolderIsMovedOutBeforeTheWindowShows)
+{
+    {
+        HistoryStore left(QString::fromLatin1(kHistoryFileName));
+        left.RecordScored(Board("Ola", 1, 12, QDateTime::currentDateTime(), 12), {GameStart::NewGame, {}});
+    }
+    Program program;
+    EXPECT_FALSE(fs::exists(kHistoryFileName)) << "moved as the game was made";
+    EXPECT_EQ(program.game.History().LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 12}}));
+    EXPECT_TRUE(fs::exists(HistoryFilePath().toStdString()));
+    ExpectOnlyChanged({});
+}
+
+// Another process holding the history's write lock until it is told to let go.
+class HistoryHolder {
+public:
+    explicit HistoryHolder(const std::string& file)
+    {
+        if (::pipe(held_) != 0 || ::pipe(release_) != 0)
+            throw std::runtime_error("pipe failed");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            sqlite3* db = nullptr;
+            char byte = 0;
+            if (sqlite3_open(file.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK)
+                (void)!::write(held_[1], &byte, 1);
+            (void)!::read(release_[0], &byte, 1);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            ::_exit(0);
+        }
+        char byte = 0;
+        holding_ = ::read(held_[0], &byte, 1) == 1;
+    }
+    ~HistoryHolder() { Release(); }
+    bool Holding() const { return holding_; }
+    void Release()
+    {
+        if (pid_ <= 0)
+            return;
+        char byte = 0;
+        (void)!::write(release_[1], &byte, 1);
+        ::waitpid(std::exchange(pid_, 0), nullptr, 0);
+        for (int fd : {held_[0], held_[1], release_[0], release_[1]})
+            ::close(fd);
+    }
+
+private:
+    int held_[2] = {-1, -1};
+    int release_[2] = {-1, -1};
+    pid_t pid_ = 0;
+    bool holding_ = false;
+};
+
+TEST_F(WindowFaults, ARowWaitingForAHistoryAnotherProcessHoldsIsKeptAtQuitAndWrittenAtTheNextStart)
+{
+    const std::string history = HistoryFilePath().toStdString();
+    {
+        Program first; // makes the history
+        ASSERT_TRUE(first.game.History().IsAvailable());
+    }
+    {
+        HistoryHolder holder(history);
+        ASSERT_TRUE(holder.Holding());
+        ModalCloser closer;
+        Program program;
+        program.Start();
+        ASSERT_NO_FATAL_FAILURE(program.SolveFirstBoardOfNewGame());
+        EXPECT_EQ(GetI32(ReadBytes("Stat.dat"), RosterSlotOffset(2) + 12), 1) << "the progress is saved all the same";
+        EXPECT_TRUE(program.game.History().HasWaitingRows());
+        EXPECT_TRUE(closer.reports.empty()) << "a busy history is not a fault to report";
+    } // the game quits while the other process still holds the history
+    std::vector<std::string> kept;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(history).parent_path()))
+        if (entry.path().filename().string().starts_with("Historia.db.czekajace-"))
+            kept.push_back(entry.path().filename().string());
+    EXPECT_EQ(kept.size(), 1u) << "the row is kept in the history's folder";
+
+    Program next;
+    EXPECT_EQ(next.game.History().LastGameBoards("Ewa").size(), 1u) << "written at the next start";
+    ExpectOnlyChanged({"Stat.dat"});
+}
+
+class UnknownHistoryAtASolvedBoard : public WindowFaults, public ::testing::WithParamInterface<UnknownHistory> {};
+
+TEST_P(UnknownHistoryAtASolvedBoard, TheProgressIsSavedAndTheHistoryBeginsAgain)
+{
+    fs::create_directories(fs::path(HistoryFilePath().toStdString()).parent_path());
+    MakeUnknownHistory(HistoryFilePath().toStdString(), GetParam());
+    ModalCloser closer;
+    Program program;
+    program.Start();
+    ASSERT_NO_FATAL_FAILURE(program.SolveFirstBoardOfNewGame());
+    const Bytes roster = ReadBytes("Stat.dat");
+    ASSERT_EQ(roster.size(), SavedRosterBytes().size());
+    EXPECT_EQ(roster[RosterSlotOffset(2)], 3) << "Ewa's name";
+    EXPECT_EQ(GetI32(roster, RosterSlotOffset(2) + 12), 1) << "her first board saved";
+    EXPECT_EQ(program.game.History().LastGameBoards("Ewa").size(), 1u) << "the board is in a new history";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowFaults, UnknownHistoryAtASolvedBoard, ::testing::ValuesIn(UnknownHistories()),
+                         [](const auto& test) {
+                             std::string name = test.param.what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 TEST_F(WindowFaults, ADirectoryInPlaceOfTheRankingIsReportedByTheStatisticsWindow)
 {

@@ -278,11 +278,7 @@ void RunRecordsInput(std::span<const std::uint8_t> input)
     CheckRecordFile(rankingBefore, kRankingFileName, ranking.Bytes(), 0, rank_layout::kEntrySize,
                     rank_layout::kReservedOffset);
     const std::set<std::string> expected = {rosterBefore.name, rankingBefore.name};
-    // The changes of the two files leave their empty lock files beside them.
-    std::vector<std::string> entries = WorkDirEntries();
-    std::erase_if(entries, [](const std::string& name) {
-        return name == std::string(kRosterFileName) + kLockFileSuffix || name == std::string(kRankingFileName) + kLockFileSuffix;
-    });
+    const std::vector<std::string> entries = WorkDirEntries();
     Check(std::set<std::string>(entries.begin(), entries.end()) == expected && entries.size() == 2,
           "files other than the roster and the ranking in the working directory");
 }

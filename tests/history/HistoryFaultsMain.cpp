@@ -7,11 +7,14 @@
 #include "tests/faults/PrivateMounts.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     obrotki::test::EnterPrivateMountNamespace();
+    QTemporaryDir state; // the history's own folder stays out of the user's directory
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

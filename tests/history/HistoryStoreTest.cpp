@@ -39,6 +39,11 @@ std::string TestName(std::string what)
     return what;
 }
 
+void WriteText(const fs::path& path, const std::string& text)
+{
+    WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
 class History : public ::testing::Test {
 protected:
     fs::path File() const { return dir.Path() / kHistoryFileName; }
@@ -93,12 +98,12 @@ TEST_F(History, AFreshFileHasTheSchemaAndAWriteAheadJournal)
         return names.join(", ");
     };
     EXPECT_EQ(columns("games"), "id INTEGER, player TEXT, slot INTEGER, started_at TEXT, last_board INTEGER, "
-                                "total_seconds INTEGER, finished INTEGER");
+                                "total_seconds INTEGER, finished INTEGER, folder TEXT");
     EXPECT_EQ(columns("boards"), "id INTEGER, player TEXT, board INTEGER, seconds INTEGER, turns INTEGER, "
                                  "solved_at TEXT, practice INTEGER, game_id INTEGER, par INTEGER, par_proven INTEGER, "
-                                 "helped INTEGER, daily TEXT, board_set INTEGER");
+                                 "helped INTEGER, daily TEXT, board_set INTEGER, folder TEXT");
     EXPECT_EQ(Text(Query("PRAGMA journal_mode")[0][0]), "wal");
-    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 3);
+    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 4);
 }
 
 TEST_F(History, TheRecorderWritesEverySolvedBoardAsItsOwnRow)
@@ -190,6 +195,41 @@ TEST_F(History, ARowTheSchemaRefusesIsDroppedAndTheHistoryGoesOn)
 // Another copy of the game holds the history's write lock when a board is solved here. The
 // round goes on to save the roster right after the row, so the row may hold it back only for
 // the short wait; then it waits in memory and goes in, in its game, with the next board.
+TEST_F(History, PlayersOfOneNameInTwoGameFoldersNeverMeet)
+{
+    const QString file = QString::fromStdString(File().string());
+    HistoryStore attic(file, QStringLiteral("/home/ola/gry/obrotki"));
+    HistoryStore cellar(file, QStringLiteral("/media/pendrive/obrotki"));
+    HistoryRecorder atticRecorder = Recorder(attic);
+    HistoryRecorder cellarRecorder = Recorder(cellar);
+    atticRecorder.GameEntered(GameStart::NewGame, "Ola", 1);
+    atticRecorder.BoardSolved(Scored("Ola", 1, 1, 10, 10));
+    atticRecorder.BoardSolved(Scored("Ola", 1, 2, 20, 30));
+    SolvedBoard daily = Practice(12, 40, 11);
+    daily.windows1250Name = "Ola";
+    daily.daily = CalendarDay{2026, 3, 14};
+    atticRecorder.BoardSolved(daily);
+    cellarRecorder.GameEntered(GameStart::Continued, "Ola", 1);
+    cellarRecorder.BoardSolved(Scored("Ola", 1, 1, 7, 7));
+    daily.seconds = 50;
+    cellarRecorder.BoardSolved(daily);
+
+    EXPECT_EQ(attic.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 10}, {2, 20}}));
+    EXPECT_EQ(cellar.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 7}})) << "a continuation of its own folder's game";
+    EXPECT_EQ(attic.LastGameTurns("Ola").size(), 2u);
+    EXPECT_EQ(cellar.BestPerBoard("Ola"), (std::vector<BoardTime>{{1, 7}}));
+    EXPECT_EQ(cellar.Figures("Ola", kToday).solvedToday, 2);
+    EXPECT_EQ(attic.Figures("Ola", kToday).fastest, (BoardTime{1, 10}));
+    EXPECT_EQ(attic.Boards("Ola").size(), 3u);
+    EXPECT_EQ(cellar.Boards("Ola").size(), 2u);
+    EXPECT_EQ(attic.DailyResults("Ola"), (std::vector<DailyResult>{{kToday, 40, 11}}));
+    EXPECT_EQ(cellar.DailyResults("Ola"), (std::vector<DailyResult>{{kToday, 50, 11}})) << "each folder's board of the day";
+    HistoryStore elsewhere(file, QStringLiteral("/srv/obrotki"));
+    EXPECT_TRUE(elsewhere.Players().empty());
+    EXPECT_EQ(attic.Players(), QStringList{"Ola"});
+    EXPECT_EQ(Query("SELECT COUNT(DISTINCT folder) FROM games")[0][0].toInt(), 2);
+}
+
 TEST_F(History, ABusyHistoryHoldsTheGameBackBrieflyAndTakesTheRowWithTheNextBoard)
 {
     constexpr qint64 kWellBeyondTheShortWaitMs = 1000;
@@ -210,6 +250,63 @@ TEST_F(History, ABusyHistoryHoldsTheGameBackBrieflyAndTakesTheRowWithTheNextBoar
     EXPECT_TRUE(notices.empty()) << "a busy history is not turned off";
     EXPECT_EQ(store.LastGameBoards("Ola"), (std::vector<BoardTime>{{1, 10}, {2, 20}}));
     EXPECT_EQ(Query("SELECT COUNT(*), MAX(last_board), MAX(total_seconds) FROM games"), (std::vector<Row>{{1, 2, 30}}));
+}
+
+TEST_F(History, RowsStillWaitingAtQuitAreKeptBesideTheHistoryAndWrittenAtTheNextStart)
+{
+    HistoryStore().IsAvailable();
+    WhileAnotherCopyWrites([&] {
+        HistoryStore store;
+        HistoryRecorder recorder = Recorder(store);
+        recorder.GameEntered(GameStart::NewGame, "Ewa", 2);
+        recorder.BoardSolved(Scored("Ewa", 2, 1, 7, 7));
+        recorder.BoardSolved(Scored("Ewa", 2, 2, 8, 15));
+        recorder.ParFound(2, {4, true});
+        ASSERT_TRUE(store.HasWaitingRows());
+    }); // the game quits while the other copy still holds the history
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM boards")[0][0].toInt(), 0);
+    const auto kept = [&] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().starts_with("Historia.db.czekajace-"))
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    ASSERT_EQ(kept().size(), 1u) << "the rows are kept beside the history";
+
+    HistoryStore next;
+    next.WriteRowsKeptAtLastQuit();
+    EXPECT_TRUE(kept().empty()) << "written, the kept rows go";
+    EXPECT_EQ(Query("SELECT board, seconds, IFNULL(par, -1), par_proven FROM boards ORDER BY id"),
+              (std::vector<Row>{{1, 7, -1, 0}, {2, 8, 4, 1}}));
+    HistoryRecorder recorder = Recorder(next);
+    recorder.GameEntered(GameStart::Continued, "Ewa", 2);
+    recorder.BoardSolved(Scored("Ewa", 2, 3, 9, 24));
+    EXPECT_EQ(next.LastGameBoards("Ewa"), (std::vector<BoardTime>{{1, 7}, {2, 8}, {3, 9}})) << "one game";
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(History, RowsKeptByOneQuitAndTakenInByACopyStillRunningAreLeftToIt)
+{
+    // Process 1 always runs: its name on a kept file says that copy is writing those rows.
+    const fs::path takenIn = dir.Path() / "Historia.db.czekajace-1.1";
+    WriteText(takenIn, "{\"rows\":[{\"player\":\"Ola\",\"board\":3,\"seconds\":5,\"turns\":4,"
+                       "\"solvedAt\":\"2026-03-14 09:30:05\",\"practice\":true}]}");
+    HistoryStore store;
+    store.WriteRowsKeptAtLastQuit();
+    EXPECT_TRUE(fs::exists(takenIn));
+    EXPECT_TRUE(store.Boards("Ola").empty());
+    fs::rename(takenIn, dir.Path() / "Historia.db.czekajace-1"); // kept at a quit, taken in by no one
+    store.WriteRowsKeptAtLastQuit();
+    EXPECT_EQ(store.Boards("Ola").size(), 1u);
+    EXPECT_TRUE(store.Boards("Ola").front().practice);
+}
+
+TEST_F(History, WithoutRowsKeptAtTheLastQuitTheStartOpensNothing)
+{
+    HistoryStore store;
+    store.WriteRowsKeptAtLastQuit();
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
 TEST_F(History, ABoardTriedFromTheEditorLeavesNoRowAndTheRowsWaitingForABusyHistoryStay)
@@ -486,11 +583,6 @@ struct Damage {
     void (*make)(const fs::path& file);
 };
 
-void WriteText(const fs::path& path, const std::string& text)
-{
-    WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
-}
-
 // A history with a few rows, its journal written back into the file.
 void MakeHistory(const fs::path& file)
 {
@@ -556,6 +648,28 @@ TEST_P(DamagedHistory, IsSetAsideWholeAndANewOneBegins)
 }
 
 INSTANTIATE_TEST_SUITE_P(History, DamagedHistory, ::testing::ValuesIn(kDamages),
+                         [](const auto& test) { return TestName(test.param.what); });
+
+class HistoryOfNoKnownVersion : public History, public ::testing::WithParamInterface<UnknownHistory> {};
+
+TEST_P(HistoryOfNoKnownVersion, IsSetAsideWholeAndANewOneBegins)
+{
+    MakeUnknownHistory(File(), GetParam());
+    const std::vector<unsigned char> unknown = ReadBytes(File());
+
+    HistoryStore store;
+    HistoryRecorder recorder = Recorder(store);
+    recorder.GameEntered(GameStart::NewGame, "Ewa", 2);
+    recorder.BoardSolved(Scored("Ewa", 2, 1, 7, 7));
+    recorder.BoardSolved(Scored("Ewa", 2, 2, 8, 15));
+
+    ASSERT_EQ(notices.size(), 1u) << "told once";
+    EXPECT_EQ(notices[0].kind, HistoryNotice::Kind::SetAside);
+    EXPECT_EQ(ReadBytes(dir.Path() / notices[0].file.toStdString()), unknown);
+    EXPECT_EQ(store.LastGameBoards("Ewa"), (std::vector<BoardTime>{{1, 7}, {2, 8}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(History, HistoryOfNoKnownVersion, ::testing::ValuesIn(UnknownHistories()),
                          [](const auto& test) { return TestName(test.param.what); });
 
 TEST_F(History, AHistoryThatCannotBeOpenedIsOffForTheRunAndToldOnce)
@@ -697,20 +811,6 @@ INSTANTIATE_TEST_SUITE_P(Aids, CsvAidsTest,
                                          CsvAids{ScramblePar{15, false}, true, "15,nie,tak"}));
 
 // Runs `statements` on a connection of its own to `file`, as an older or newer game would.
-void RunOn(const fs::path& file, const std::vector<const char*>& statements)
-{
-    const QString name = QStringLiteral("another-version");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QString::fromStdString(file.string()));
-        ASSERT_TRUE(db.open());
-        for (const char* statement : statements)
-            ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(statement))) << statement;
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
 // The history as the first released schema wrote it: Ola's unfinished game of two boards, a
 // board solved again in it, and a practice board.
 const std::vector<const char*> kVersion1History = {
@@ -762,6 +862,18 @@ const std::vector<const char*> kVersion2History = [] {
     return statements;
 }();
 
+// And after the third, which the last game keeping its history in the game folder wrote.
+const std::vector<const char*> kVersion3History = [] {
+    std::vector<const char*> statements = kVersion2History;
+    statements.pop_back();
+    statements.insert(statements.end(),
+                      {"ALTER TABLE boards ADD COLUMN daily TEXT CHECK (daily IS NULL OR practice = 1)",
+                       "ALTER TABLE boards ADD COLUMN board_set INTEGER CHECK (board_set >= 0)",
+                       "CREATE UNIQUE INDEX daily_of_player ON boards(player, daily) WHERE daily IS NOT NULL",
+                       "PRAGMA user_version = 3"});
+    return statements;
+}();
+
 struct OlderSchema {
     const char* what;
     const std::vector<const char*>* make;
@@ -774,7 +886,7 @@ class OlderHistory : public History, public ::testing::WithParamInterface<OlderS
 
 TEST_P(OlderHistory, IsUpgradedInPlaceWithItsRows)
 {
-    RunOn(File(), *GetParam().make);
+    RunOn(File(), std::vector<std::string>(GetParam().make->begin(), GetParam().make->end()));
     const fs::path fresh = dir.Path() / "fresh.db";
     HistoryStore(QString::fromStdString(fresh.string())).IsAvailable();
 
@@ -790,6 +902,9 @@ TEST_P(OlderHistory, IsUpgradedInPlaceWithItsRows)
         EXPECT_EQ(board.boardSet, std::nullopt);
     }
     EXPECT_EQ(kept, GetParam().kept);
+    EXPECT_EQ(Query("SELECT DISTINCT folder FROM boards UNION SELECT DISTINCT folder FROM games"),
+              (std::vector<Row>{{CurrentGameFolder()}}))
+        << "the rows belong to the folder the file lay in";
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(store.TakeNotice(), std::nullopt) << "neither set aside nor turned off";
 
@@ -814,7 +929,8 @@ TEST_P(OlderHistory, IsUpgradedInPlaceWithItsRows)
 
 INSTANTIATE_TEST_SUITE_P(History, OlderHistory,
                          ::testing::Values(OlderSchema{"version 1", &kVersion1History, {"1/10/7", "2/8/6", "30/4/3p"}},
-                                           OlderSchema{"version 2", &kVersion2History, {"1/10/7", "2/8/6", "30/4/3p"}}),
+                                           OlderSchema{"version 2", &kVersion2History, {"1/10/7", "2/8/6", "30/4/3p"}},
+                                           OlderSchema{"version 3", &kVersion3History, {"1/10/7", "2/8/6", "30/4/3p"}}),
                          [](const auto& test) { return TestName(test.param.what); });
 
 // A history a newer version of the game wrote: this game leaves it byte for byte, its journal
@@ -830,10 +946,13 @@ class NewerHistory : public History, public ::testing::WithParamInterface<NewerS
 
 TEST_P(NewerHistory, IsLeftUntouchedAndTheHistoryIsOff)
 {
-    std::vector<const char*> newer = {GetParam().journalMode};
-    newer.insert(newer.end(), kVersion1History.begin() + 1, kVersion1History.end());
-    newer.insert(newer.end(), {"ALTER TABLE boards ADD COLUMN something_new TEXT", "PRAGMA user_version = 4"});
-    RunOn(File(), newer);
+    {
+        HistoryStore current;
+        current.RecordScored(Board("Ola", 1, 10, kMorning, 10), {GameStart::NewGame, {}});
+    }
+    const int newer = Query("PRAGMA user_version")[0][0].toInt() + 1;
+    RunOn(File(), {GetParam().journalMode, "ALTER TABLE boards ADD COLUMN something_new TEXT",
+                   "PRAGMA user_version = " + std::to_string(newer)});
     const std::vector<unsigned char> before = ReadBytes(File());
 
     {

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,19 @@ SolvedBoard Practice(int boardNo, int seconds, int turns = 3);
 
 // A scored board of `player` at `when`, for writing straight into a store.
 HistoryBoard Board(const QString& player, int boardNo, int seconds, const QDateTime& when, int totalSeconds = 0);
+
+// Runs `statements` on a connection of its own to `file`, creating it if need be.
+void RunOn(const std::filesystem::path& file, const std::vector<std::string>& statements);
+
+// A file under the history's name that this game never wrote: a schema version it never used,
+// tables missing or of another program. Each is set aside like a damaged file.
+struct UnknownHistory {
+    const char* what;
+    bool freshTables; // made on a new history of the current schema first
+    std::vector<std::string> statements;
+};
+inline void PrintTo(const UnknownHistory& history, std::ostream* out) { *out << history.what; }
+const std::vector<UnknownHistory>& UnknownHistories();
+void MakeUnknownHistory(const std::filesystem::path& file, const UnknownHistory& history);
 
 } // namespace obrotki::test

@@ -10,12 +10,20 @@
 
 namespace obrotki::test {
 
-ScopedWorkDir::ScopedWorkDir() : previous_(std::filesystem::current_path())
+namespace {
+
+std::filesystem::path MakeTemporaryDirectory()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "obrotki-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
+    return pattern;
+}
+
+} // namespace
+
+ScopedWorkDir::ScopedWorkDir() : previous_(std::filesystem::current_path()), dir_(MakeTemporaryDirectory())
+{
     std::filesystem::current_path(dir_);
 }
 
@@ -24,6 +32,23 @@ ScopedWorkDir::~ScopedWorkDir()
     std::filesystem::current_path(previous_);
     std::error_code ignored;
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+ScopedStateHome::ScopedStateHome() : dir_(MakeTemporaryDirectory())
+{
+    if (const char* previous = std::getenv("XDG_STATE_HOME"))
+        previous_ = previous;
+    ::setenv("XDG_STATE_HOME", dir_.c_str(), 1);
+}
+
+ScopedStateHome::~ScopedStateHome()
+{
+    if (previous_)
+        ::setenv("XDG_STATE_HOME", previous_->c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
+    std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
 }
 

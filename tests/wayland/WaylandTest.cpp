@@ -165,6 +165,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "wayland");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     qInstallMessageHandler(CollectWarnings);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
