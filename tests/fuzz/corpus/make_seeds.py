@@ -248,7 +248,7 @@ def main():
 
     names = {'plain': 'Mój zestaw', 'extension': 'a.txt', 'parent': '..', 'self': '.', 'hidden': '.ukryty',
              'backslash': 'a\\b', 'slash': 'a/b', 'longest': 'x' * 251, 'too-long': 'x' * 252, 'space': 'spacja ',
-             'lines': 'pierwsza\ndruga'}
+             'lines': 'pierwsza\ndruga', 'nul': '..\0a', 'control': 'a\x1bb'}
     for seed, name in names.items():
         write('names', seed, name.encode())
 
@@ -279,6 +279,7 @@ def main():
     write('history', 'version-2', history(2))
     write('history', 'newer', history(3, user_version=4))
     write('history', 'newest', history(0, user_version=0x7FFFFFFF))
+    write('history', 'negative-version', history(3, user_version=-3))
     write('history', 'other-database', history(0, statements=['CREATE TABLE notes (text TEXT)']))
     write('history', 'wrong-columns', history(3, user_version=2))
     write('history', 'damaged-page', with_garbage(current, 3 * 512 + 8, b'\xde\xad\xbe\xef' * 4))
