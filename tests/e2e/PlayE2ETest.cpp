@@ -108,6 +108,23 @@ protected:
     }
     // Whether the game has paused by itself in this run.
     bool PausedUnasked() const { return game->Events().filter(QRegularExpression("^phase Paused ")).size() > 0; }
+
+    // Another program, run by `other`, shows its window and takes the keyboard focus.
+    bool FocusAnotherProgram(QProcess& other)
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", x.Display());
+        other.setProcessEnvironment(env);
+        other.start("xmessage", {"-geometry", "+700+600", "elsewhere"});
+        QString otherWindow;
+        const bool shown = WaitUntil([&] {
+            otherWindow = x.Xdotool({"search", "--onlyvisible", "--name", "^xmessage$"}).split('\n').front();
+            return !otherWindow.isEmpty();
+        });
+        if (shown)
+            x.Xdotool({"windowfocus", "--sync", otherWindow});
+        return shown;
+    }
     std::unique_ptr<BoardSet> boards;
     int boardNo = 0;
 };
@@ -276,16 +293,7 @@ TEST_F(Play, LosingTheFocusToAnotherProgramPauses)
     StartScoredGame(true);
     game->ClickClient(JunctionCentre(kSolvingJunction));
     QProcess other;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.Display());
-    other.setProcessEnvironment(env);
-    other.start("xmessage", {"-geometry", "+700+600", "elsewhere"});
-    QString otherWindow;
-    ASSERT_TRUE(WaitUntil([&] {
-        otherWindow = x.Xdotool({"search", "--onlyvisible", "--name", "^xmessage$"}).split('\n').front();
-        return !otherWindow.isEmpty();
-    })) << "the other program's window";
-    x.Xdotool({"windowfocus", "--sync", otherWindow});
+    ASSERT_TRUE(FocusAnotherProgram(other)) << "the other program's window";
     ASSERT_TRUE(Reported(*game, "phase Paused board=1 scored")) << "the game paused itself";
     EXPECT_EQ(game->SettledClient().pixel(JunctionCentre(kSolvingJunction)), kWindowColour);
     other.kill();
@@ -343,16 +351,7 @@ TEST_F(Play, LosingTheFocusOrMinimisingDoesNotPauseUnasked)
     ASSERT_TRUE(Reported(*game, "clock on"));
 
     QProcess other;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.Display());
-    other.setProcessEnvironment(env);
-    other.start("xmessage", {"-geometry", "+700+600", "elsewhere"});
-    QString otherWindow;
-    ASSERT_TRUE(WaitUntil([&] {
-        otherWindow = x.Xdotool({"search", "--onlyvisible", "--name", "^xmessage$"}).split('\n').front();
-        return !otherWindow.isEmpty();
-    })) << "the other program's window";
-    x.Xdotool({"windowfocus", "--sync", otherWindow});
+    ASSERT_TRUE(FocusAnotherProgram(other)) << "the other program's window";
     ASSERT_TRUE(Reported(*game, "inactive Form1")) << "the game saw the focus go";
     Pause(1200); // the player is away
     other.kill();
