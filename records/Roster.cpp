@@ -149,7 +149,8 @@ int Roster::StoreProgress(int slot, const std::string& windows1250Name, int last
     bool wentOn = false;
     ChangeFile([&] {
         stored = SlotToSaveInto(slot, windows1250Name);
-        wentOn = !stored;
+        // A slot already at or past the board just solved was played on by another copy.
+        wentOn = !stored || LastBoard(*stored) >= lastBoard;
         if (wentOn)
             return false;
         record::WriteI32(Entry(*stored), kLastBoardOffset, lastBoard);

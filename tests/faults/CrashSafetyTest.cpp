@@ -73,8 +73,8 @@ TEST_F(CrashSafety, ASaverKilledAtRandomMomentsLeavesAWholeRecord)
         ASSERT_EQ(roster.size(), original.size()) << "kill " << kill;
         ASSERT_EQ(WithoutProgress(roster), WithoutProgress(original)) << "kill " << kill << ": torn record";
         const Progress progress = ProgressOf(roster);
-        const bool saved = progress.lastBoard >= 1 && progress.lastBoard < kBoardCount &&
-                           progress.seconds == kSecondsPerBoard * progress.lastBoard;
+        const bool saved = progress.lastBoard >= 0 && progress.lastBoard < kBoardCount &&
+                           progress.seconds == kSecondsPerBoard * progress.lastBoard; // 0: reset
         ASSERT_TRUE(saved || progress == ProgressOf(original))
             << "kill " << kill << ": board " << progress.lastBoard << " with " << progress.seconds << " s";
         ExpectContinuesFrom(progress);

@@ -7,9 +7,10 @@
 //   create-roster   load the roster where there is none, which creates it
 //   save-ranking    load the ranking, merge "Ola" with 100 seconds and save it
 //   progress-loop   load the roster, then store progress for slot 1 over and over (board b
-//                   with 3 b seconds, b = 1 ... 99 round and round) until killed
+//                   with 3 b seconds, from the board after the file's up to 99, then reset and
+//                   from 1 again) until killed
 //   save-on-request SLOT NAME
-//                   load the roster and continue the game of NAME in SLOT, then store the
+//                   load the roster, continue the game of NAME in SLOT and answer "playing", then store the
 //                   progress "BOARD SECONDS" of each line of the standard input, as a running
 //                   game does, and answer each line with "saved" and the slot, "went-on" and the
 //                   name when the slot shows the game gone on elsewhere, or "failed" and the I/O
@@ -31,6 +32,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,12 +66,21 @@ void SaveRanking()
     ranking.SaveRanking();
 }
 
+// Goes on from the board the file shows, as a continued game does; a game past its last board
+// but one is reset, as a finished game is, and begins again.
 [[noreturn]] void ProgressLoop()
 {
     Roster roster;
     roster.LoadRoster();
-    for (int i = 0;; i = (i + 1) % kBoardsBeforeTheLast) {
-        const int board = i + 1;
+    const std::optional<SavedGame> game = roster.SavedGameIn(1);
+    if (!game)
+        throw std::runtime_error("no game in slot 1");
+    roster.PlayFrom(1, *game);
+    for (int board = game->lastBoard + 1;; ++board) {
+        if (board > kBoardsBeforeTheLast) {
+            roster.ResetPlayerEntry(1, "Ola");
+            board = 1;
+        }
         roster.StoreProgress(1, "Ola", board, static_cast<std::uint16_t>(kSecondsPerBoard * board));
     }
 }
@@ -80,6 +91,7 @@ void SaveOnRequest(int slot, const std::string& name)
     roster.LoadRoster();
     if (const std::optional<SavedGame> game = roster.SavedGameIn(slot); game && game->windows1250Name == name)
         roster.PlayFrom(slot, *game);
+    std::cout << "playing" << std::endl;
     int board = 0;
     int seconds = 0;
     while (std::cin >> board >> seconds) {

@@ -48,8 +48,8 @@ SavedProgress SlotInFile(int slot)
             GetI32(roster, at + 12), GetU16(roster, at + 10)};
 }
 
-// A copy of the game's records in a process of its own: it loads the roster as it starts and
-// saves one player's progress whenever the test asks.
+// A copy of the game's records in a process of its own: it loads the roster as it starts (the
+// constructor returns once it has) and saves one player's progress whenever the test asks.
 class Saver {
 public:
     // `runAs` is a command line the probe is started under (another account's).
@@ -61,6 +61,7 @@ public:
         const QString program = runAs.takeFirst();
         process_.start(program, runAs);
         EXPECT_TRUE(process_.waitForStarted());
+        EXPECT_EQ(Answer(), "playing") << "the copy has read the roster it plays from";
     }
     ~Saver()
     {

@@ -295,6 +295,22 @@ TEST_P(SameGameTest, TwoCopiesNeverMoveHerBack)
 INSTANTIATE_TEST_SUITE_P(Cases, SameGameTest, testing::ValuesIn(kSameGameCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// A save of a board the file already shows her at or past never reaches it, whatever this copy
+// read before.
+TEST(SameGame, ASlotAtOrPastTheBoardSolvedIsNeverWrittenOver)
+{
+    for (const int fileBoard : {15, 16}) {
+        test::ScopedWorkDir dir;
+        WriteBytes(kRosterFileName, RosterFile(2, {{"Ala", 570, 57}, {"Ola", 131, fileBoard}}));
+        Roster here;
+        here.LoadRoster();
+        ContinueOla(here);
+        const Bytes before = ReadBytes(kRosterFileName);
+        EXPECT_THROW(here.StoreProgress(2, "Ola", 15, 129), GameWentOn) << "file at board " << fileBoard;
+        EXPECT_EQ(ReadBytes(kRosterFileName), before) << "file at board " << fileBoard;
+    }
+}
+
 TEST(SameGame, AResetAfterTheLastBoardLeavesANewGameBegunMeanwhileAlone)
 {
     test::ScopedWorkDir dir;
