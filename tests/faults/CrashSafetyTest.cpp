@@ -126,10 +126,12 @@ TEST_P(WriterKills, LeaveOneWholeVersionAndTheNextWriteTidiesUp)
         const std::vector<unsigned char> now = ReadBytes(write.target);
         ASSERT_TRUE(now == versionA || now == versionB) << "kill " << kill << ": " << now.size() << " bytes, neither version";
         ++seen[now == versionA ? 'a' : 'b'];
-        copiesLeft = std::max(copiesLeft, CopiesOf(write).size());
+        const std::size_t copies = CopiesOf(write).size();
+        ASSERT_LE(copies, 1u) << "kill " << kill << ": each writer takes away the copy of the one killed before it";
+        copiesLeft += copies;
     }
-    std::cout << kWriterKills << " kills left version a " << seen['a'] << " times, b " << seen['b']
-              << " times; up to " << copiesLeft << " copies at once\n";
+    std::cout << kWriterKills << " kills left version a " << seen['a'] << " times, b " << seen['b'] << " times, and "
+              << copiesLeft << " copies\n";
     EXPECT_EQ(seen.size(), 2u) << "the kills did not fall among the writes";
     EXPECT_GT(copiesLeft, 0u) << "no kill fell inside a write";
 
