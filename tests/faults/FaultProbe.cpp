@@ -31,10 +31,10 @@
 #include "core/DataFile.h"
 #include "core/Errors.h"
 #include "core/Random.h"
-#include "records/Ranking.h"
-#include "records/Roster.h"
 #include "history/HistoryCsv.h"
 #include "history/HistoryStore.h"
+#include "records/Ranking.h"
+#include "records/Roster.h"
 #include "tests/support/BoardFiles.h"
 
 #include <QDateTime>
@@ -43,10 +43,10 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <memory>
-#include <stdexcept>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
