@@ -164,7 +164,7 @@ void ExportOwnSet(const BoardList& set, const fs::path& file, const std::vector<
     if (!MayReplace(file.string()))
         throw ExportRefused(ExportRefused::Reason::NotAFile, file);
     const std::vector<std::uint8_t> bytes = ExportBytes(set);
-    CreateRecordFile(file.string(), bytes.data(), bytes.size());
+    ReplaceOutsideFile(file.string(), bytes.data(), bytes.size());
 }
 
 std::uint32_t SetFingerprint(const BoardList& set) { return BoardSetFingerprint(ExportedBoards(set)); }

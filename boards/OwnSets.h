@@ -72,8 +72,9 @@ private:
 // other name, or the same name in the same folder in any letter case (the game finds its files so).
 bool IsOneOf(const std::filesystem::path& target, const std::vector<std::filesystem::path>& gameFiles);
 // Writes the exported board file at `file` under a temporary name and renames it over the file,
-// so a failure leaves the file that was there whole. A target that IsOneOf `gameFiles` or is no
-// regular file is refused (ExportRefused) and nothing is written.
+// so a failure leaves the file that was there whole (ReplaceOutsideFile, which also takes away the
+// copies of exports killed in the middle). A target that IsOneOf `gameFiles` or is no regular
+// file is refused (ExportRefused) and nothing is written.
 void ExportOwnSet(const BoardList& set, const std::filesystem::path& file,
                   const std::vector<std::filesystem::path>& gameFiles = {});
 // The fingerprint that names a set in the history and in its boards' codes: that of its exported

@@ -4,10 +4,15 @@
 
 #include "core/OutsideFiles.h"
 
+#include "core/DataFile.h"
 #include "core/Errors.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <thread>
+#include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -90,6 +95,48 @@ bool MayReplace(const std::string& path)
         return errno == ENOENT;
     struct stat target {};
     return ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+}
+
+namespace {
+
+// The process that a temporary copy of `file` is named after ("<file>.<pid>.new"), or 0 for an
+// entry that is no such copy.
+pid_t WriterOfCopy(const std::string& entry, const std::string& file)
+{
+    if (FileOfTemporaryCopy(entry) != file)
+        return 0;
+    const char* first = entry.data() + file.size() + 1;
+    const char* last = entry.data() + entry.rfind('.');
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(first, last, pid);
+    return error == std::errc() && end == last && pid > 0 ? pid : 0;
+}
+
+bool HasEnded(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+void RemoveCopiesOfEndedWriters(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string file = path.substr(folder.size());
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> left;
+    while (const dirent* entry = ::readdir(dir))
+        if (const pid_t writer = WriterOfCopy(entry->d_name, file); writer != 0 && HasEnded(writer))
+            left.push_back(folder + entry->d_name);
+    ::closedir(dir);
+    for (const std::string& copy : left)
+        ::unlink(copy.c_str()); // best effort: it only takes room
+}
+
+} // namespace
+
+void ReplaceOutsideFile(const std::string& path, const void* contents, std::size_t size)
+{
+    RemoveCopiesOfEndedWriters(path);
+    CreateRecordFile(path, contents, size);
 }
 
 FolderLock::FolderLock(const std::string& folder, std::chrono::milliseconds wait)

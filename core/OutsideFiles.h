@@ -40,6 +40,13 @@ std::string ReadBoundedFile(const std::string& path, std::size_t limit, Links li
 // link to a device, a FIFO, a directory or nowhere is never written through.
 bool MayReplace(const std::string& path);
 
+// Creates or replaces the file at `path` as CreateRecordFile does, through a synced temporary
+// copy and a rename, so that the file holds its old bytes or its new ones, never a mix. First it
+// takes away the copies of the same file ("<name>.<pid>.new") that writers killed in the middle
+// of a replace left beside it: those whose process has ended. No lock guards a file outside the
+// game's folder, so the copy of a writer still running stays.
+void ReplaceOutsideFile(const std::string& path, const void* contents, std::size_t size);
+
 // An exclusive advisory lock (flock) on a folder itself, held for one change of a file in it and
 // the tidying of copies left by a copy of the game that ended in the middle of one. Waiting is
 // bounded by `wait`, then IoError(EWOULDBLOCK) names the folder. A folder that cannot be opened

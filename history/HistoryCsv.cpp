@@ -6,7 +6,6 @@
 
 #include "history/HistoryCsv.h"
 
-#include "core/DataFile.h"
 #include "core/Errors.h"
 #include "core/OutsideFiles.h"
 
@@ -85,7 +84,8 @@ QByteArray HistoryCsv(const std::vector<HistoryBoard>& boards)
 }
 
 // Every write, the sync and the rename are checked, and a failure removes the copy: a full disk
-// leaves the earlier export whole, never an empty or a cut one.
+// leaves the earlier export whole, never an empty or a cut one. Copies left by an export that was
+// killed in the middle go with the next export to the same file.
 std::optional<QString> ExportHistoryCsv(HistoryStore& store, const QString& player, const QString& path)
 {
     const std::string file = QFile::encodeName(path).toStdString();
@@ -93,7 +93,7 @@ std::optional<QString> ExportHistoryCsv(HistoryStore& store, const QString& play
         return QString::fromLocal8Bit(std::strerror(EINVAL));
     const QByteArray csv = HistoryCsv(store.Boards(player));
     try {
-        CreateRecordFile(file, csv.constData(), static_cast<std::size_t>(csv.size()));
+        ReplaceOutsideFile(file, csv.constData(), static_cast<std::size_t>(csv.size()));
     } catch (const IoError& error) {
         return QString::fromLocal8Bit(std::strerror(error.Code()));
     }

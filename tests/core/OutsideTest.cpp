@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Text and files from outside the game: the short, escaped excerpt messages quote, the bounded
-// read that takes only regular files without waiting, and the rule of what may be replaced.
+// read that takes only regular files without waiting, the rule of what may be replaced, and the
+// replace that tidies up after writers killed in the middle.
 
 #include "core/Errors.h"
 #include "core/OutsideFiles.h"
@@ -13,8 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace obrotki {
 namespace {
@@ -99,6 +103,40 @@ TEST(MayReplace, OnlyNothingOrARegularFileReachedDirectlyOrThroughLinks)
         EXPECT_TRUE(MayReplace(path)) << path;
     for (const char* path : {"fifo", "folder", "to-fifo", "to-device", "to-nothing", "/dev/null", "folder/../fifo"})
         EXPECT_FALSE(MayReplace(path)) << path;
+}
+
+// A process id that names no running process: that of a child that has ended.
+pid_t EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Only the copies of the file being replaced whose writers have ended are taken away: a running
+// writer's copy, another file's copy and names that only look like copies stay.
+TEST(ReplaceOutsideFile, TakesAwayOnlyTheCopiesOfItsFileLeftByEndedWriters)
+{
+    ScopedWorkDir dir;
+    fs::create_directory("out");
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid()); // a process that runs on
+    const std::set<std::string> staying = {"ola.csv." + running + ".new", "ewa.csv." + ended + ".new",
+                                           "ola.csv.x" + ended + ".new", "ola.csv." + ended + ".old", "ola.csv.new"};
+    for (const std::string& name : staying)
+        test::WriteBytes("out/" + name, {1});
+    test::WriteBytes("out/ola.csv." + ended + ".new", {2});
+
+    ReplaceOutsideFile("out/ola.csv", "new", 3);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator("out"))
+        left.insert(entry.path().filename().string());
+    std::set<std::string> expected = staying;
+    expected.insert("ola.csv");
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(test::ReadBytes("out/ola.csv"), (std::vector<unsigned char>{'n', 'e', 'w'}));
 }
 
 } // namespace

@@ -5,16 +5,23 @@
 // SIGKILL at random moments: the roster file always holds one valid state, the progress after
 // some solved board, never a torn or zeroed record, and the next start continues from it.
 // First a small saver that does nothing but save progress (so most kills land inside a save),
-// then the real game on a virtual X server, played and killed again and again.
+// then the exports and the set save killed in the middle of writing (the file is always one
+// whole version, and the next write takes away the copies the kills left), then the real game
+// on a virtual X server, played and killed again and again.
 
 #include "core/RoundController.h"
 #include "records/Roster.h"
 #include "tests/faults/GameKillSupport.h"
+#include "tests/faults/ProbeWrites.h"
 #include "tests/support/FakeRound.h"
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <csignal>
 #include <random>
 #include <spawn.h>
@@ -32,6 +39,9 @@ constexpr int kSaverKills = 150;
 // The saver starts in about 35 ms and then saves every few milliseconds (each save is synced).
 constexpr int kSaverMaxDelayUs = 150000;
 constexpr int kGameKills = 54;
+constexpr int kWriterKills = 100;
+// A whole-file write takes a few milliseconds (each is synced).
+constexpr int kWriterMaxDelayUs = 30000;
 constexpr int kSecondsPerBoard = 3; // what the saver stores with each board
 
 // The next start loads the roster and continues slot 1 at the board after its last one.
@@ -83,6 +93,55 @@ TEST_F(CrashSafety, ASaverKilledAtRandomMomentsLeavesAWholeRecord)
     std::cout << kSaverKills << " kills left " << boardsSeen.size() << " different saved states\n";
     EXPECT_GT(boardsSeen.size(), 10u) << "the kills did not fall among the saves";
 }
+
+// The probe writing one file over and over, version a, b, a, ..., killed at a random moment
+// once it has said that it writes.
+void KillWriterAtRandom(const ProbeWrite& write, std::mt19937& random)
+{
+    QProcess writer;
+    writer.start(OBROTKI_FAULT_PROBE, {QString(write.command) + "-loop"});
+    ASSERT_TRUE(writer.waitForStarted());
+    while (!writer.canReadLine())
+        ASSERT_TRUE(writer.waitForReadyRead(30000)) << "the writer never started writing";
+    ASSERT_EQ(writer.readLine().trimmed().toStdString(), "writing");
+    Pause(std::chrono::microseconds(std::uniform_int_distribution<int>(0, kWriterMaxDelayUs)(random)));
+    writer.kill(); // SIGKILL
+    ASSERT_TRUE(writer.waitForFinished());
+}
+
+class WriterKills : public FaultFixture, public ::testing::WithParamInterface<ProbeWrite> {};
+
+TEST_P(WriterKills, LeaveOneWholeVersionAndTheNextWriteTidiesUp)
+{
+    const ProbeWrite& write = GetParam();
+    std::mt19937 random(Seed());
+    ASSERT_EQ(RunFaultProbe({write.command, "b"}).output, "ok");
+    const std::vector<unsigned char> versionB = ReadBytes(write.target);
+    ASSERT_EQ(RunFaultProbe({write.command, "a"}).output, "ok");
+    const std::vector<unsigned char> versionA = ReadBytes(write.target);
+    std::map<char, int> seen;
+    std::size_t copiesLeft = 0;
+    for (int kill = 0; kill < kWriterKills; ++kill) {
+        ASSERT_NO_FATAL_FAILURE(KillWriterAtRandom(write, random));
+        const std::vector<unsigned char> now = ReadBytes(write.target);
+        ASSERT_TRUE(now == versionA || now == versionB) << "kill " << kill << ": " << now.size() << " bytes, neither version";
+        ++seen[now == versionA ? 'a' : 'b'];
+        const std::size_t copies = CopiesOf(write).size();
+        ASSERT_LE(copies, 1u) << "kill " << kill << ": each writer takes away the copy of the one killed before it";
+        copiesLeft += copies;
+    }
+    std::cout << kWriterKills << " kills left version a " << seen['a'] << " times, b " << seen['b'] << " times, and "
+              << copiesLeft << " copies\n";
+    EXPECT_EQ(seen.size(), 2u) << "the kills did not fall among the writes";
+    EXPECT_GT(copiesLeft, 0u) << "no kill fell inside a write";
+
+    ASSERT_EQ(RunFaultProbe({write.command, "b"}).output, "ok");
+    EXPECT_EQ(ReadBytes(write.target), versionB);
+    EXPECT_EQ(CopiesOf(write), std::vector<std::string>{}) << "the copies of killed writers are taken away";
+}
+
+INSTANTIATE_TEST_SUITE_P(Probe, WriterKills, ::testing::ValuesIn(kProbeWrites),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The real game, started, continued, played and killed at a random moment, over and over.
 class GameKills : public GameKillFixture {};

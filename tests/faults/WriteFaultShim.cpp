@@ -9,10 +9,14 @@
 //                       short              every write stores at most kShortWrite bytes
 //                       short-then-enospc  the first write stores kShortWrite bytes, the rest fail
 //                       fsync-eio          the writes succeed, fsync fails with EIO
+//                       close-eio          the writes succeed, close closes the file and fails
+//                                          with EIO (as a network file system reports a write
+//                                          it could not store)
+//                       rename-eio         renaming the file away from its name fails with EIO
 //                       short-then-hang    the first write stores kShortWrite bytes, the next
 //                                          never returns: the process stops in the middle of
 //                                          writing the file until it is killed
-// Writes to every other file, and everything else, pass through unchanged.
+// Every other file, and everything else, passes through unchanged.
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +38,7 @@ constexpr size_t kShortWrite = 16;
 using WriteAt = ssize_t (*)(int, const void*, size_t, off_t);
 using Write = ssize_t (*)(int, const void*, size_t);
 using Sync = int (*)(int);
+using Rename = int (*)(const char*, const char*);
 
 template <typename Function>
 Function Next(const char* name)
@@ -49,18 +54,12 @@ const char* Mode()
 
 bool IsMode(const char* mode) { return std::strcmp(Mode(), mode) == 0; }
 
-bool IsTarget(int fd)
+// Whether the last part of a path matches one of the names in OBROTKI_FAULT_FILE.
+bool IsTargetName(const char* path)
 {
     const char* target = std::getenv("OBROTKI_FAULT_FILE");
     if (!target)
         return false;
-    char link[64];
-    char path[PATH_MAX];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = ::readlink(link, path, sizeof path - 1);
-    if (length < 0)
-        return false;
-    path[length] = '\0';
     const char* slash = std::strrchr(path, '/');
     const char* name = slash ? slash + 1 : path;
     const std::string targets = target;
@@ -71,6 +70,18 @@ bool IsTarget(int fd)
         start = end + 1;
     }
     return false;
+}
+
+bool IsTarget(int fd)
+{
+    char link[64];
+    char path[PATH_MAX];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = ::readlink(link, path, sizeof path - 1);
+    if (length < 0)
+        return false;
+    path[length] = '\0';
+    return IsTargetName(path);
 }
 
 // How many bytes of a write of n bytes go through, or -1 for a write that fails with ENOSPC.
@@ -126,4 +137,24 @@ extern "C" int fsync(int fd)
         return -1;
     }
     return next(fd);
+}
+
+extern "C" int close(int fd)
+{
+    static const Sync next = Next<Sync>("close");
+    if (!IsMode("close-eio") || !IsTarget(fd))
+        return next(fd);
+    next(fd);
+    errno = EIO;
+    return -1;
+}
+
+extern "C" int rename(const char* from, const char* to)
+{
+    static const Rename next = Next<Rename>("rename");
+    if (IsMode("rename-eio") && IsTargetName(from)) {
+        errno = EIO;
+        return -1;
+    }
+    return next(from, to);
 }

@@ -3,35 +3,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Failing and short writes, injected into a process of its own by an LD_PRELOAD shim: a full
-// disk at each write, writes that store only part of what they were given, and a failing fsync.
+// disk at each write, writes that store only part of what they were given, a failing fsync,
+// close or rename; for the records' saves and for the exports and the set save.
 
 #include "tests/faults/FaultFixture.h"
+#include "tests/faults/ProbeWrites.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace obrotki::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
-
-Outcome RunProbe(const fs::path& dir, const std::string& command, const std::string& file, const std::string& mode)
+ProbeOutcome RunProbe(const std::string& command, const std::string& file, const std::string& mode)
 {
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LD_PRELOAD", OBROTKI_FAULT_SHIM);
-    env.insert("OBROTKI_FAULT_FILE", QString::fromStdString(file));
-    env.insert("OBROTKI_FAULT_MODE", QString::fromStdString(mode));
-    probe.setProcessEnvironment(env);
-    probe.setWorkingDirectory(QString::fromStdString(dir.string()));
-    probe.start(OBROTKI_FAULT_PROBE, {QString::fromStdString(command)});
-    probe.waitForFinished(30000);
-    return {probe.exitCode(), probe.readAllStandardOutput().trimmed().toStdString()};
+    return RunFaultProbe({QString::fromStdString(command)}, FaultEnvironment(file, mode));
 }
 
 // The roster after the probe's save-roster: slot 1 at board 6 with 90 seconds.
@@ -105,7 +94,7 @@ TEST_P(WriteFaults, ReportTheErrorAndKeepEveryOtherByte)
         fs::remove(c.removeFirst);
         before = Snapshot(dir.Path());
     }
-    const Outcome outcome = RunProbe(dir.Path(), c.command, c.file, c.mode);
+    const ProbeOutcome outcome = RunProbe(c.command, c.file, c.mode);
     EXPECT_EQ(outcome.output, c.output);
     EXPECT_EQ(outcome.exitCode, std::string(c.output) == "ok" ? 0 : 2);
     c.after();
@@ -117,6 +106,63 @@ TEST_P(WriteFaults, ReportTheErrorAndKeepEveryOtherByte)
 
 INSTANTIATE_TEST_SUITE_P(Shim, WriteFaults, ::testing::ValuesIn(kCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A fault of the shim and how a write of a whole file ends under it: with the error, or with
+// success where the write only has to be tried again.
+struct WholeFileFault {
+    const char* mode;
+    int error; // 0: the write succeeds
+};
+
+void PrintTo(const WholeFileFault& fault, std::ostream* out) { *out << fault.mode; }
+
+const WholeFileFault kWholeFileFaults[] = {
+    {"enospc", ENOSPC},       {"short-then-enospc", ENOSPC}, {"fsync-eio", EIO},
+    {"close-eio", EIO},       {"rename-eio", EIO},           {"short", 0},
+};
+
+// The exports and the set save write a whole file through a temporary copy and a rename. Under
+// each fault the write says it failed, the earlier file stays byte for byte, and no copy is left.
+class WholeFileWrites : public FaultFixture, public ::testing::WithParamInterface<std::tuple<ProbeWrite, WholeFileFault>> {
+protected:
+    // The target's bytes after a write of `version` with no fault.
+    std::vector<unsigned char> WrittenBy(const ProbeWrite& write, const char* version)
+    {
+        const ProbeOutcome outcome = RunFaultProbe({write.command, version});
+        EXPECT_EQ(outcome.output, "ok");
+        return ReadBytes(write.target);
+    }
+};
+
+TEST_P(WholeFileWrites, FailLoudlyAndKeepTheEarlierFile)
+{
+    const auto& [write, fault] = GetParam();
+    const std::vector<unsigned char> versionA = WrittenBy(write, "a");
+    const std::vector<unsigned char> earlier = WrittenBy(write, "b");
+    ASSERT_NE(versionA, earlier);
+    before = Snapshot(dir.Path());
+
+    const ProbeOutcome outcome = RunFaultProbe({write.command, "a"}, FaultEnvironment(write.FaultFiles(), fault.mode));
+    if (fault.error == 0) {
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_EQ(ReadBytes(write.target), versionA) << "the whole new file";
+    } else {
+        EXPECT_EQ(outcome.exitCode, 2) << "a failure is no success: " << outcome.output;
+        EXPECT_NE(outcome.output.find(std::strerror(fault.error)), std::string::npos) << outcome.output;
+        EXPECT_EQ(ReadBytes(write.target), earlier) << "the earlier file stays whole";
+    }
+    EXPECT_EQ(CopiesOf(write), std::vector<std::string>{});
+    std::set<std::string> changed = Changed(before, Snapshot(dir.Path()));
+    changed.erase(write.target);
+    EXPECT_EQ(changed, std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shim, WholeFileWrites, ::testing::Combine(::testing::ValuesIn(kProbeWrites), ::testing::ValuesIn(kWholeFileFaults)),
+                         [](const auto& testCase) {
+                             std::string mode = std::get<1>(testCase.param).mode;
+                             std::replace(mode.begin(), mode.end(), '-', '_');
+                             return std::string(std::get<0>(testCase.param).name) + "_" + mode;
+                         });
 
 } // namespace
 } // namespace obrotki::test
