@@ -5,13 +5,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The launcher, run from a layout of its own with a stand-in program that reports where and
-# how it was started: the data directory it picks, the board set it copies, the player files
-# it leaves alone, and that it becomes the program (exec) in that directory.
-# Usage: launcher_test.sh CONFIGURED_LAUNCHER
+# how it was started: the data directory it picks, the board set it copies or replaces, the
+# player files it leaves alone, that it becomes the program (exec) in that directory, and that
+# --help and --version touch nothing. The real program, put in the layout, shows the name the
+# launcher gives it.
+# Usage: launcher_test.sh CONFIGURED_LAUNCHER PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-launcher_source=$1
+launcher_source=$1 real_program=$2
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 
@@ -22,6 +24,10 @@ launcher=$prefix/games/obrotki
 cp "$launcher_source" "$launcher"
 shipped=$prefix/share/games/obrotki/Plansze.dat
 printf 'shipped board set\0\1\2' >"$shipped"
+# The checksums of the sets shipped so far: the installed one and one of an earlier release.
+earlier_set=$work/earlier-set
+printf 'board set of an earlier release\0\3' >"$earlier_set"
+sha256sum "$shipped" "$earlier_set" | cut -d' ' -f1 >"$prefix/share/games/obrotki/shipped-board-sets.sha256"
 report=$work/report
 cat >"$prefix/lib/games/obrotki/obrotki" <<'PROGRAM'
 #!/bin/sh
@@ -118,6 +124,81 @@ for name in plansze.dat PLANSZE.DAT; do
     launch unset
     expect_equal "board set named $name" "$name" "$(ls "$data_dir")"
 done
+
+# After an upgrade, a board set the player's folder holds is replaced by the installed one only
+# when its bytes are a set some release shipped; a set of the player's own stays, whatever its
+# name. The roster and the ranking stay as they are.
+#   case          name in the folder   its bytes   after the start
+upgrade_cases=(
+    "earlier      Plansze.dat          earlier     installed"
+    "earlier-case PLANSZE.DAT          earlier     installed"
+    "current      Plansze.dat          installed   installed"
+    "own          Plansze.dat          own         own"
+    "own-case     plansze.dat          own         own"
+)
+printf 'own boards' >"$work/own-set"
+for row in "${upgrade_cases[@]}"; do
+    read -r name file bytes expected <<<"$row"
+    new_home "upgrade-$name"
+    data_dir=$home/.local/share/obrotki
+    mkdir -p "$data_dir"
+    case $bytes in
+        earlier) cp "$earlier_set" "$data_dir/$file" ;;
+        installed) cp "$shipped" "$data_dir/$file" ;;
+        own) cp "$work/own-set" "$data_dir/$file" ;;
+    esac
+    printf 'roster' >"$data_dir/Stat.dat"
+    printf 'ranking' >"$data_dir/Statx.dat"
+    launch unset
+    case $expected in
+        installed) expect_same_bytes "$shipped" "$data_dir/$file" ;;
+        own) expect_same_bytes "$work/own-set" "$data_dir/$file" ;;
+    esac
+    expect_equal "$name: files" "$(printf '%s\n' "$file" Stat.dat Statx.dat | sort)" "$(ls "$data_dir" | sort)"
+    expect_equal "$name: roster" roster "$(cat "$data_dir/Stat.dat")"
+    expect_equal "$name: ranking" ranking "$(cat "$data_dir/Statx.dat")"
+done
+
+# --help and --version only print: the program starts where the launcher was started, with the
+# arguments as given, and no data directory is made nor any file copied. The value of an option
+# is not taken for a request to print.
+#   arguments                     only printed?
+print_cases=(
+    "--help                        yes"
+    "-h                            yes"
+    "--help-all                    yes"
+    "--version                     yes"
+    "-v                            yes"
+    "'--language' 'en' '--help'    yes"
+    "'--code' '--help'             no"
+)
+for row in "${print_cases[@]}"; do
+    eval "words=($row)"
+    printed=${words[-1]}
+    unset 'words[-1]'
+    new_home "print-${#words[@]}-${words[0]}-${words[-1]}"
+    rm -f "$report"
+    (exec_clean "$launcher" "${words[@]}")
+    expect_file "$report"
+    expect_equal "arguments of ${words[*]}" "$(printf '%s\n' "${words[@]}")" "$(reported arg)"
+    if [ "$printed" = yes ]; then
+        expect_equal "${words[*]}: working directory" "$start_dir" "$(reported cwd)"
+        [ ! -e "$home/.local" ] || fail "${words[*]}: the launcher made $(find "$home/.local")"
+    else
+        expect_equal "${words[*]}: working directory" "$home/.local/share/obrotki" "$(reported cwd)"
+    fi
+done
+[ -z "$(ls -A "$start_dir")" ] || fail "files were left where the launcher was started: $(ls -A "$start_dir")"
+
+# The help names the command the player typed, not where the program lies.
+real_prefix=$work/real
+mkdir -p "$real_prefix/games" "$real_prefix/lib/games/obrotki" "$real_prefix/share/games/obrotki"
+cp "$launcher_source" "$real_prefix/games/obrotki"
+ln -s "$real_program" "$real_prefix/lib/games/obrotki/obrotki"
+new_home help-name
+help=$(exec_clean "$real_prefix/games/obrotki" --help)
+expect_equal "first line of the help" "Usage: obrotki [options]" "$(head -n 1 <<<"$help")"
+[ ! -e "$home/.local" ] || fail "--help made $(find "$home/.local")"
 
 # The launcher finds its files from where it lies, also when started through PATH or a link.
 new_home through-path
