@@ -15,7 +15,8 @@ source "$(dirname "$0")/lib.sh"
 
 launcher_source=$1 real_program=$2
 work=$(mktemp -d)
-trap 'rm -rf -- "$work"' EXIT
+game=
+trap 'stop_process "$game"; rm -rf -- "$work"' EXIT
 
 # The installed layout: launcher, program and board set, as under /usr.
 prefix=$work/prefix
@@ -31,7 +32,10 @@ sha256sum "$shipped" "$earlier_set" | cut -d' ' -f1 >"$prefix/share/games/obrotk
 report=$work/report
 cat >"$prefix/lib/games/obrotki/obrotki" <<'PROGRAM'
 #!/bin/sh
-{ echo "pid=$$"; echo "args=$#"; echo "cwd=$(pwd -P)"; for arg do echo "arg=$arg"; done; } >"$OBROTKI_TEST_REPORT"
+{
+    echo "pid=$$"; echo "args=$#"; echo "cwd=$(pwd -P)"; echo "folder_error=${OBROTKI_DATA_FOLDER_ERROR-}"
+    for arg do echo "arg=$arg"; done
+} >"$OBROTKI_TEST_REPORT"
 exit "${OBROTKI_TEST_STATUS:-0}"
 PROGRAM
 chmod +x "$launcher" "$prefix/lib/games/obrotki/obrotki"
@@ -65,6 +69,7 @@ launch() {
     expect_file "$report"
     expect_equal "program process (exec)" "$pid" "$(reported pid)"
     expect_equal "program arguments" 0 "$(reported args)"
+    expect_equal "data folder error" "" "$(reported folder_error)"
 }
 
 new_home() {
@@ -243,13 +248,54 @@ status=0
 (exec_clean OBROTKI_TEST_STATUS=3 "$launcher") || status=$?
 expect_equal "exit status" 3 "$status"
 
-# A board set that cannot be copied stops the launcher before the program starts.
-new_home no-shipped-boards
-mv "$shipped" "$work/shipped"
-rm -f "$report"
-status=0
-(exec_clean "$launcher") 2>/dev/null || status=$?
-mv "$work/shipped" "$shipped"
-[ "$status" -ne 0 ] || fail "the launcher went on without a board set"
-[ ! -e "$report" ] || fail "the program started without a board set"
+# A data folder that cannot be made or written, or a board set that cannot be put in it, is
+# passed on to the program, which says so; it starts where the launcher was started.
+#   case           what stands in the way
+folder_error_cases=(
+    "no-shipped-set  the installed board set is missing"
+    "file-in-the-way XDG_DATA_HOME is a file"
+    "read-only       the data folder is read-only"
+)
+for row in "${folder_error_cases[@]}"; do
+    read -r name _ <<<"$row"
+    new_home "folder-error-$name"
+    data_home=$home/.local/share
+    mkdir -p "$data_home"
+    case $name in
+        no-shipped-set) mv "$shipped" "$work/shipped" ;;
+        file-in-the-way) data_home=$home/data-file; printf 'a file' >"$data_home" ;;
+        read-only)
+            [ "$(id -u)" -ne 0 ] || { echo "read-only: root writes anywhere, case left out"; continue; }
+            mkdir -p "$data_home/obrotki"
+            chmod 555 "$data_home/obrotki"
+            ;;
+    esac
+    rm -f "$report"
+    (exec_clean XDG_DATA_HOME="$data_home" "$launcher") 2>"$work/stderr"
+    [ ! -e "$work/shipped" ] || mv "$work/shipped" "$shipped"
+    [ ! -d "$data_home/obrotki" ] || chmod 755 "$data_home/obrotki"
+    expect_file "$report"
+    expect_equal "$name: data folder error" "$data_home/obrotki" "$(reported folder_error)"
+    expect_equal "$name: working directory" "$start_dir" "$(reported cwd)"
+    grep -qF "obrotki: cannot make or write the data folder $data_home/obrotki" "$work/stderr" ||
+        fail "$name: no message on the terminal: $(cat "$work/stderr")"
+done
+
+# The real program shows that error in a message box, the only window it opens.
+new_home folder-error-box
+printf 'a file' >"$home/data-file"
+printf 'shipped board set' >"$real_prefix/share/games/obrotki/Plansze.dat"
+mkdir -p "$work/runtime"
+chmod 700 "$work/runtime"
+events=$work/events
+: >"$events"
+(exec_clean XDG_DATA_HOME="$home/data-file" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 \
+    OBROTKI_TEST_EVENTS="$events" "$real_prefix/games/obrotki") 2>/dev/null &
+game=$!
+box_shown() {
+    grep -qx "shown DataFolderError" "$events"
+}
+wait_for "$game" box_shown || fail "no message box about the data folder: $(cat "$events")"
+grep -q "Form1" "$events" && fail "the main window opened beside the message box"
+stop_process "$game"
 echo "launcher ok"
