@@ -202,13 +202,23 @@ wait_for "$game" file_has_size "$data_dir/Stat.dat" "$ROSTER_SIZE" || fail "the 
 stop_process "$game"
 game=
 
-# --- the package's own test, as Debian's CI runs it on the installed package
-autopkgtest_tmp=$work/autopkgtest
-mkdir -p "$autopkgtest_tmp"
+# --- the package's own test, as Debian's CI runs it: autopkgtest on this machine (its "null"
+# testbed) takes the test from the source package and the binary package from the .changes.
+# Without the tool the test's script runs against the package installed above.
 grep -qx "Tests: practice-board" "$src/debian/tests/control" || fail "debian/tests/control does not run practice-board"
-AUTOPKGTEST_TMP=$autopkgtest_tmp "$src/debian/tests/practice-board" >"$work/autopkgtest.log" 2>&1 ||
-    { cat "$work/autopkgtest.log"; fail "the autopkgtest failed"; }
-cat "$work/autopkgtest.log"
+if command -v autopkgtest >/dev/null; then
+    autopkgtest --output-dir "$work/autopkgtest" "$changes" -- null >"$work/autopkgtest.log" 2>&1 ||
+        { cat "$work/autopkgtest.log"; fail "autopkgtest failed"; }
+    grep -qE '^practice-board +PASS$' "$work/autopkgtest.log" || { cat "$work/autopkgtest.log"; fail "practice-board did not pass"; }
+    expect_equal "package state after autopkgtest" ii "$(package_state)"
+    grep -E '^practice-board ' "$work/autopkgtest.log" | tail -n 1
+else
+    echo "autopkgtest is not installed: running debian/tests/practice-board directly"
+    mkdir -p "$work/autopkgtest"
+    AUTOPKGTEST_TMP=$work/autopkgtest "$src/debian/tests/practice-board" >"$work/autopkgtest.log" 2>&1 ||
+        { cat "$work/autopkgtest.log"; fail "the autopkgtest script failed"; }
+    cat "$work/autopkgtest.log"
+fi
 
 # --- remove, and check that the machine is as before
 cp "$STATE/packages-before" "$work/packages-before"
