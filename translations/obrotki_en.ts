@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pl_PL">
 <context>
+    <name>DataFolderError</name>
+    <message>
+        <source>Nie można utworzyć folderu danych gry ani w nim pisać:
+%1
+
+Gra trzyma w nim plansze, listę graczy i ranking. Sprawdź, czy ten folder (lub plik o tej nazwie) nie przeszkadza i czy możesz w nim pisać, i uruchom grę ponownie.</source>
+        <translation>The game&apos;s data folder cannot be made or written:
+%1
+
+The game keeps its boards, the roster of players and the ranking there. Check that nothing (such as a file of that name) is in the way and that you may write in the folder, then start the game again.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Read beyond end of file</source>

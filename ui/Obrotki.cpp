@@ -6,10 +6,12 @@
 // command line names, or the remembered one), the game, its main window (which makes the
 // statistics and help windows when they are first shown), and the event loop; a code given on
 // the command line starts its scramble (of the board file's set or of a player's set) as soon as
-// the window is up, and a board set given to practise on a board drawn from it. The program ends without the libraries' global destructors (see ExitAfterSounds).
+// the window is up, and a board set given to practise on a board drawn from it. A data folder the
+// launcher could not make or write is only reported. The program ends without the libraries' global destructors (see ExitAfterSounds).
 
 #include "sound/SoundPlayer.h"
 #include "ui/CommandLine.h"
+#include "ui/DataFolderError.h"
 #include "ui/Game.h"
 #include "ui/Glowne.h"
 #include "ui/ObrotkiApplication.h"
@@ -19,6 +21,11 @@ namespace {
 int RunGame(int argc, char** argv, const obrotki::CommandLineChoice& choice)
 {
     obrotki::ObrotkiApplication app(argc, argv, choice.language);
+    // Without its data folder the game could keep nothing: it says so and ends.
+    if (const QString folder = obrotki::UnusableDataFolder(); !folder.isEmpty()) {
+        obrotki::OpenDataFolderError(folder);
+        return app.exec();
+    }
     obrotki::Game game;
     obrotki::TForm1 Form1(game);
     Form1.show();

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Obrotki developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package from debian/ with dpkg-buildpackage in an export of the source tree,
-# checks it with lintian, installs it on this machine with apt-get, starts the installed game
-# from its desktop entry on a virtual X server, checks its window and the player's data
-# directory, and removes the package and whatever apt-get brought with it.
+# Builds the Debian source and binary packages from debian/ with dpkg-buildpackage in an export
+# of the source tree, checks them with lintian, installs the binary package on this machine with
+# apt-get, starts the installed game from its desktop entry on a virtual X server, checks its
+# window and the player's data directory, runs the package's autopkgtest (debian/tests) against
+# the installed game, and removes the package and whatever apt-get brought with it.
 # Usage: deb_test.sh SOURCE_DIR VERSION BOARD_SET
 #
 # The package build compiles the game once more. It takes the build lock that every build on
@@ -100,12 +101,13 @@ git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
     tar -C "$source_dir" --null -T - -cf - | tar -C "$src" -xf -
 expect_file "$src/debian/changelog"
 
-# --- the binary package, as a Debian maintainer builds it
+# --- the source and binary packages, as a Debian maintainer builds them. The package is
+# native: its version is the project's, with no Debian revision.
 debian_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
-expect_equal "upstream version in debian/changelog" "$version" "${debian_version%-*}"
+expect_equal "version in debian/changelog" "$version" "$debian_version"
 lock=()
 [ -z "$BUILD_LOCK" ] || lock=(flock "$BUILD_LOCK")
-if ! (cd "$src" && DEB_BUILD_OPTIONS="parallel=2 nocheck" "${lock[@]}" dpkg-buildpackage -b -us -uc) >"$work/build.log" 2>&1; then
+if ! (cd "$src" && DEB_BUILD_OPTIONS="parallel=2 nocheck" "${lock[@]}" dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1; then
     tail -n 60 "$work/build.log"
     fail "dpkg-buildpackage failed"
 fi
@@ -114,9 +116,13 @@ deb=$work/${PACKAGE}_${debian_version}_${arch}.deb
 changes=$work/${PACKAGE}_${debian_version}_${arch}.changes
 expect_file "$deb"
 expect_file "$changes"
+expect_file "$work/${PACKAGE}_${debian_version}.dsc"
+expect_file "$work/${PACKAGE}_${debian_version}.tar.xz"
+grep -q "^Architecture: source $arch\$" "$changes" || fail "the upload holds not both the source and the binary: $(grep '^Architecture:' "$changes")"
 
-# Every error and warning fails; overrides live in debian/obrotki.lintian-overrides, each with its reason.
-lintian --fail-on error,warning --display-info --display-experimental "$changes" >"$work/lintian.log" 2>&1 ||
+# Every error and warning fails, on the source package too (the .changes names both). Any
+# override goes in debian/obrotki.lintian-overrides, each with its reason.
+lintian --fail-on error,warning --pedantic --display-info --display-experimental "$changes" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
 cat "$work/lintian.log"
 
@@ -195,6 +201,24 @@ expect_same_bytes /usr/share/games/obrotki/Plansze.dat "$data_dir/Plansze.dat"
 wait_for "$game" file_has_size "$data_dir/Stat.dat" "$ROSTER_SIZE" || fail "the game wrote no roster in $data_dir"
 stop_process "$game"
 game=
+
+# --- the package's own test, as Debian's CI runs it: autopkgtest on this machine (its "null"
+# testbed) takes the test from the source package and the binary package from the .changes.
+# Without the tool the test's script runs against the package installed above.
+grep -qx "Tests: practice-board" "$src/debian/tests/control" || fail "debian/tests/control does not run practice-board"
+if command -v autopkgtest >/dev/null; then
+    autopkgtest --output-dir "$work/autopkgtest" "$changes" -- null >"$work/autopkgtest.log" 2>&1 ||
+        { cat "$work/autopkgtest.log"; fail "autopkgtest failed"; }
+    grep -qE '^practice-board +PASS$' "$work/autopkgtest.log" || { cat "$work/autopkgtest.log"; fail "practice-board did not pass"; }
+    expect_equal "package state after autopkgtest" ii "$(package_state)"
+    grep -E '^practice-board ' "$work/autopkgtest.log" | tail -n 1
+else
+    echo "autopkgtest is not installed: running debian/tests/practice-board directly"
+    mkdir -p "$work/autopkgtest"
+    AUTOPKGTEST_TMP=$work/autopkgtest "$src/debian/tests/practice-board" >"$work/autopkgtest.log" 2>&1 ||
+        { cat "$work/autopkgtest.log"; fail "the autopkgtest script failed"; }
+    cat "$work/autopkgtest.log"
+fi
 
 # --- remove, and check that the machine is as before
 cp "$STATE/packages-before" "$work/packages-before"

@@ -5,15 +5,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The launcher, run from a layout of its own with a stand-in program that reports where and
-# how it was started: the data directory it picks, the board set it copies, the player files
-# it leaves alone, and that it becomes the program (exec) in that directory.
-# Usage: launcher_test.sh CONFIGURED_LAUNCHER
+# how it was started: the data directory it picks, the board set it copies or replaces, the
+# player files it leaves alone, that it becomes the program (exec) in that directory, and that
+# --help and --version touch nothing. The real program, put in the layout, shows the name the
+# launcher gives it.
+# Usage: launcher_test.sh CONFIGURED_LAUNCHER PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-launcher_source=$1
+launcher_source=$1 real_program=$2
 work=$(mktemp -d)
-trap 'rm -rf -- "$work"' EXIT
+game=
+trap 'stop_process "$game"; rm -rf -- "$work"' EXIT
 
 # The installed layout: launcher, program and board set, as under /usr.
 prefix=$work/prefix
@@ -22,10 +25,17 @@ launcher=$prefix/games/obrotki
 cp "$launcher_source" "$launcher"
 shipped=$prefix/share/games/obrotki/Plansze.dat
 printf 'shipped board set\0\1\2' >"$shipped"
+# The checksums of the sets shipped so far: the installed one and one of an earlier release.
+earlier_set=$work/earlier-set
+printf 'board set of an earlier release\0\3' >"$earlier_set"
+sha256sum "$shipped" "$earlier_set" | cut -d' ' -f1 >"$prefix/share/games/obrotki/shipped-board-sets.sha256"
 report=$work/report
 cat >"$prefix/lib/games/obrotki/obrotki" <<'PROGRAM'
 #!/bin/sh
-{ echo "pid=$$"; echo "args=$#"; echo "cwd=$(pwd -P)"; for arg do echo "arg=$arg"; done; } >"$OBROTKI_TEST_REPORT"
+{
+    echo "pid=$$"; echo "args=$#"; echo "cwd=$(pwd -P)"; echo "folder_error=${OBROTKI_DATA_FOLDER_ERROR-}"
+    for arg do echo "arg=$arg"; done
+} >"$OBROTKI_TEST_REPORT"
 exit "${OBROTKI_TEST_STATUS:-0}"
 PROGRAM
 chmod +x "$launcher" "$prefix/lib/games/obrotki/obrotki"
@@ -59,6 +69,7 @@ launch() {
     expect_file "$report"
     expect_equal "program process (exec)" "$pid" "$(reported pid)"
     expect_equal "program arguments" 0 "$(reported args)"
+    expect_equal "data folder error" "" "$(reported folder_error)"
 }
 
 new_home() {
@@ -119,6 +130,81 @@ for name in plansze.dat PLANSZE.DAT; do
     expect_equal "board set named $name" "$name" "$(ls "$data_dir")"
 done
 
+# After an upgrade, a board set the player's folder holds is replaced by the installed one only
+# when its bytes are a set some release shipped; a set of the player's own stays, whatever its
+# name. The roster and the ranking stay as they are.
+#   case          name in the folder   its bytes   after the start
+upgrade_cases=(
+    "earlier      Plansze.dat          earlier     installed"
+    "earlier-case PLANSZE.DAT          earlier     installed"
+    "current      Plansze.dat          installed   installed"
+    "own          Plansze.dat          own         own"
+    "own-case     plansze.dat          own         own"
+)
+printf 'own boards' >"$work/own-set"
+for row in "${upgrade_cases[@]}"; do
+    read -r name file bytes expected <<<"$row"
+    new_home "upgrade-$name"
+    data_dir=$home/.local/share/obrotki
+    mkdir -p "$data_dir"
+    case $bytes in
+        earlier) cp "$earlier_set" "$data_dir/$file" ;;
+        installed) cp "$shipped" "$data_dir/$file" ;;
+        own) cp "$work/own-set" "$data_dir/$file" ;;
+    esac
+    printf 'roster' >"$data_dir/Stat.dat"
+    printf 'ranking' >"$data_dir/Statx.dat"
+    launch unset
+    case $expected in
+        installed) expect_same_bytes "$shipped" "$data_dir/$file" ;;
+        own) expect_same_bytes "$work/own-set" "$data_dir/$file" ;;
+    esac
+    expect_equal "$name: files" "$(printf '%s\n' "$file" Stat.dat Statx.dat | sort)" "$(ls "$data_dir" | sort)"
+    expect_equal "$name: roster" roster "$(cat "$data_dir/Stat.dat")"
+    expect_equal "$name: ranking" ranking "$(cat "$data_dir/Statx.dat")"
+done
+
+# --help and --version only print: the program starts where the launcher was started, with the
+# arguments as given, and no data directory is made nor any file copied. The value of an option
+# is not taken for a request to print.
+#   arguments                     only printed?
+print_cases=(
+    "--help                        yes"
+    "-h                            yes"
+    "--help-all                    yes"
+    "--version                     yes"
+    "-v                            yes"
+    "'--language' 'en' '--help'    yes"
+    "'--code' '--help'             no"
+)
+for row in "${print_cases[@]}"; do
+    eval "words=($row)"
+    printed=${words[-1]}
+    unset 'words[-1]'
+    new_home "print-${#words[@]}-${words[0]}-${words[-1]}"
+    rm -f "$report"
+    (exec_clean "$launcher" "${words[@]}")
+    expect_file "$report"
+    expect_equal "arguments of ${words[*]}" "$(printf '%s\n' "${words[@]}")" "$(reported arg)"
+    if [ "$printed" = yes ]; then
+        expect_equal "${words[*]}: working directory" "$start_dir" "$(reported cwd)"
+        [ ! -e "$home/.local" ] || fail "${words[*]}: the launcher made $(find "$home/.local")"
+    else
+        expect_equal "${words[*]}: working directory" "$home/.local/share/obrotki" "$(reported cwd)"
+    fi
+done
+[ -z "$(ls -A "$start_dir")" ] || fail "files were left where the launcher was started: $(ls -A "$start_dir")"
+
+# The help names the command the player typed, not where the program lies.
+real_prefix=$work/real
+mkdir -p "$real_prefix/games" "$real_prefix/lib/games/obrotki" "$real_prefix/share/games/obrotki"
+cp "$launcher_source" "$real_prefix/games/obrotki"
+ln -s "$real_program" "$real_prefix/lib/games/obrotki/obrotki"
+new_home help-name
+help=$(exec_clean "$real_prefix/games/obrotki" --help)
+expect_equal "first line of the help" "Usage: obrotki [options]" "$(head -n 1 <<<"$help")"
+[ ! -e "$home/.local" ] || fail "--help made $(find "$home/.local")"
+
 # The launcher finds its files from where it lies, also when started through PATH or a link.
 new_home through-path
 launch unset PATH="$prefix/games:/usr/bin:/bin" obrotki
@@ -162,13 +248,54 @@ status=0
 (exec_clean OBROTKI_TEST_STATUS=3 "$launcher") || status=$?
 expect_equal "exit status" 3 "$status"
 
-# A board set that cannot be copied stops the launcher before the program starts.
-new_home no-shipped-boards
-mv "$shipped" "$work/shipped"
-rm -f "$report"
-status=0
-(exec_clean "$launcher") 2>/dev/null || status=$?
-mv "$work/shipped" "$shipped"
-[ "$status" -ne 0 ] || fail "the launcher went on without a board set"
-[ ! -e "$report" ] || fail "the program started without a board set"
+# A data folder that cannot be made or written, or a board set that cannot be put in it, is
+# passed on to the program, which says so; it starts where the launcher was started.
+#   case           what stands in the way
+folder_error_cases=(
+    "no-shipped-set  the installed board set is missing"
+    "file-in-the-way XDG_DATA_HOME is a file"
+    "read-only       the data folder is read-only"
+)
+for row in "${folder_error_cases[@]}"; do
+    read -r name _ <<<"$row"
+    new_home "folder-error-$name"
+    data_home=$home/.local/share
+    mkdir -p "$data_home"
+    case $name in
+        no-shipped-set) mv "$shipped" "$work/shipped" ;;
+        file-in-the-way) data_home=$home/data-file; printf 'a file' >"$data_home" ;;
+        read-only)
+            [ "$(id -u)" -ne 0 ] || { echo "read-only: root writes anywhere, case left out"; continue; }
+            mkdir -p "$data_home/obrotki"
+            chmod 555 "$data_home/obrotki"
+            ;;
+    esac
+    rm -f "$report"
+    (exec_clean XDG_DATA_HOME="$data_home" "$launcher") 2>"$work/stderr"
+    [ ! -e "$work/shipped" ] || mv "$work/shipped" "$shipped"
+    [ ! -d "$data_home/obrotki" ] || chmod 755 "$data_home/obrotki"
+    expect_file "$report"
+    expect_equal "$name: data folder error" "$data_home/obrotki" "$(reported folder_error)"
+    expect_equal "$name: working directory" "$start_dir" "$(reported cwd)"
+    grep -qF "obrotki: cannot make or write the data folder $data_home/obrotki" "$work/stderr" ||
+        fail "$name: no message on the terminal: $(cat "$work/stderr")"
+done
+
+# The real program shows that error in a message box, the only window it opens.
+new_home folder-error-box
+printf 'a file' >"$home/data-file"
+printf 'shipped board set' >"$real_prefix/share/games/obrotki/Plansze.dat"
+mkdir -p "$work/runtime"
+chmod 700 "$work/runtime"
+events=$work/events
+: >"$events"
+(exec_clean XDG_DATA_HOME="$home/data-file" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 \
+    OBROTKI_TEST_EVENTS="$events" "$real_prefix/games/obrotki") 2>/dev/null &
+game=$!
+box_shown() {
+    grep -qx "shown DataFolderError" "$events"
+}
+wait_for "$game" box_shown || fail "no message box about the data folder: $(cat "$events")"
+grep -q "Form1" "$events" && fail "the main window opened beside the message box"
+stop_process "$game"
 echo "launcher ok"

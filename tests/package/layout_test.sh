@@ -22,11 +22,15 @@ expect_executable() {
 expect_executable "$usr/games/obrotki"
 expect_executable "$usr/lib/games/obrotki/obrotki"
 file -b "$usr/lib/games/obrotki/obrotki" | grep -q '^ELF' || fail "the program is not an ELF binary"
-head -n 1 "$usr/games/obrotki" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX sh script"
-sh -n "$usr/games/obrotki" || fail "the launcher does not parse"
+head -n 1 "$usr/games/obrotki" | grep -qx '#!/bin/bash' || fail "the launcher is not a bash script"
+bash -n "$usr/games/obrotki" || fail "the launcher does not parse"
 grep -q '@OBROTKI_' "$usr/games/obrotki" && fail "the launcher holds unsubstituted paths"
 
 expect_same_bytes "$board_set" "$usr/share/games/obrotki/Plansze.dat"
+# The launcher knows the installed set as one we shipped.
+sum=$(sha256sum <"$board_set")
+grep -qx "${sum%% *}" "$usr/share/games/obrotki/shipped-board-sets.sha256" ||
+    fail "shipped-board-sets.sha256 lacks the checksum of the installed board set"
 expect_file "$usr/share/applications/$app_id.desktop"
 expect_file "$usr/share/metainfo/$app_id.metainfo.xml"
 for page in man/man6 man/pl/man6; do
