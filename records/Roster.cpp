@@ -141,6 +141,14 @@ void Roster::ResetPlayerEntry(int slot, const std::string& windows1250Name)
         played_->stored = Progress{};
 }
 
+// A slot whose board is already the one just solved, or a later one, was played on by another
+// copy. A number that is no board is damage, which the continued game mends from board 1.
+bool Roster::PlayedOnPast(int slot, int solvedBoard) const
+{
+    const int stored = LastBoard(slot);
+    return stored >= solvedBoard && stored <= kBoardCount;
+}
+
 int Roster::StoreProgress(int slot, const std::string& windows1250Name, int lastBoard, std::uint16_t seconds)
 {
     if (!IsSlot(slot))
@@ -149,8 +157,7 @@ int Roster::StoreProgress(int slot, const std::string& windows1250Name, int last
     bool wentOn = false;
     ChangeFile([&] {
         stored = SlotToSaveInto(slot, windows1250Name);
-        // A slot already at or past the board just solved was played on by another copy.
-        wentOn = !stored || LastBoard(*stored) >= lastBoard;
+        wentOn = !stored || PlayedOnPast(*stored, lastBoard);
         if (wentOn)
             return false;
         record::WriteI32(Entry(*stored), kLastBoardOffset, lastBoard);

@@ -119,6 +119,7 @@ private:
     void StartPlayer(int slot, const std::string& windows1250Name);
     bool HoldsPlayer(int slot, const std::string& windows1250Name) const;
     const PlayedGame* GamePlayedIn(int slot, const std::string& windows1250Name) const;
+    bool PlayedOnPast(int slot, int solvedBoard) const;
     bool HoldsPlayedGame(int slot, const std::string& windows1250Name) const;
     std::optional<int> SlotToSaveInto(int slot, const std::string& windows1250Name);
     bool PlaceUnsavedPlayers();

@@ -311,6 +311,19 @@ TEST(SameGame, ASlotAtOrPastTheBoardSolvedIsNeverWrittenOver)
     }
 }
 
+// A board number that is no board is damage: the game continued from it starts at board 1, and
+// that board's save mends the slot.
+TEST(SameGame, ADamagedBoardNumberIsMendedByTheNextSave)
+{
+    test::ScopedWorkDir dir;
+    WriteBytes(kRosterFileName, RosterFile(2, {{"Ala", 570, 57}, {"Ola", 131, 150}}));
+    Roster here;
+    here.LoadRoster();
+    ContinueOla(here);
+    EXPECT_EQ(here.StoreProgress(2, "Ola", 1, 9), 2);
+    EXPECT_EQ(here.LastBoard(2), 1);
+}
+
 TEST(SameGame, AResetAfterTheLastBoardLeavesANewGameBegunMeanwhileAlone)
 {
     test::ScopedWorkDir dir;
