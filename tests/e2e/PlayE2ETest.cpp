@@ -88,8 +88,9 @@ protected:
         game->Key("Return");
         ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
     }
-    // Starts twm and waits until it has put the game's window in a frame of its own; false
-    // when twm is not installed.
+    // Starts twm and waits until it has put the game's window in a frame of its own and the
+    // game has painted it there (put in the frame, the window is unmapped and mapped again, and
+    // its client area is where it is found once painted); false when twm is not installed.
     bool FramedByTwm(QProcess& manager)
     {
         auto env = QProcessEnvironment::systemEnvironment();
@@ -104,6 +105,7 @@ protected:
             return tree.contains("Parent window id:") &&
                    !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
         })) << "twm framed the window";
+        EXPECT_TRUE(Reported(*game, "painted Form1")) << "the framed window is shown again";
         return true;
     }
     // Whether the game has paused by itself in this run.
@@ -308,21 +310,9 @@ TEST_F(Play, MinimisingTheWindowPauses)
 {
     StartScoredGame(true);
     QProcess manager;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.Display());
-    manager.setProcessEnvironment(env);
-    manager.setStandardErrorFile(QProcess::nullDevice()); // its complaints about fonts it lacks
-    manager.start("twm", {});
-    if (!manager.waitForStarted(5000))
+    if (!FramedByTwm(manager))
         GTEST_SKIP() << "twm is not installed";
-    // The window manager has taken the window once it has put it in a frame of its own. Put in
-    // the frame, the window is unmapped and mapped again: its client area is where it is found
-    // once the game has painted it there.
-    ASSERT_TRUE(WaitUntil([&] {
-        const QString tree = e2e::Run("xwininfo", {"-display", x.Display(), "-tree", "-id", game->WindowId()});
-        return tree.contains("Parent window id:") && !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
-    })) << "twm framed the window";
-    ASSERT_TRUE(Reported(*game, "painted Form1")) << "the framed window is shown again";
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(game->FindClientAgain());
     game->ClickClient(JunctionCentre(kSolvingJunction));
     ASSERT_TRUE(Reported(*game, "clock on"));
@@ -362,6 +352,7 @@ TEST_F(Play, LosingTheFocusOrMinimisingDoesNotPauseUnasked)
     QProcess manager;
     if (!FramedByTwm(manager))
         GTEST_SKIP() << "twm is not installed";
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(game->FindClientAgain());
     x.Xdotool({"windowminimize", "--sync", game->WindowId()});
     Pause(1200); // away again
