@@ -10,7 +10,7 @@
 
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
-#include "ui/HistoryWindow.h"
+#include "ui/history/HistoryWindow.h"
 
 #include <QApplication>
 #include <QDir>

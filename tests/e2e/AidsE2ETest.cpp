@@ -7,8 +7,8 @@
 
 #include "core/Junctions.h"
 #include "tests/e2e/EndToEnd.h"
-#include "ui/Fonts.h"
-#include "ui/SolverAids.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/main/SolverAids.h"
 
 #include <QPainter>
 

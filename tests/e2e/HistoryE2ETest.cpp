@@ -9,7 +9,7 @@
 
 #include "tests/e2e/EndToEnd.h"
 #include "tests/history/HistoryTestSupport.h"
-#include "ui/HistoryWindow.h"
+#include "ui/history/HistoryWindow.h"
 
 #include <algorithm>
 #include <queue>

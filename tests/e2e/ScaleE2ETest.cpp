@@ -9,8 +9,8 @@
 #include "draw/ArtCache.h"
 #include "draw/ScaledBoardView.h"
 #include "tests/e2e/EndToEnd.h"
-#include "ui/PomocU.h"
-#include "ui/StatU.h"
+#include "ui/windows/PomocU.h"
+#include "ui/windows/StatU.h"
 
 #include <cmath>
 

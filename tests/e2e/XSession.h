@@ -91,7 +91,7 @@ public:
     // before it; returns the lines reported since the last wait (the probe's own line left out).
     QStringList Probe(int timeoutMs = 15000);
 
-    // The lines the program reported (see ui/TestEvents.h), one event each.
+    // The lines the program reported (see app/TestEvents.h), one event each.
     QStringList Events() const;
     // Waits for a line equal to `line` among those after the last one waited for; the lines in
     // between are passed over. Returns the lines passed over and the line, or nothing when the

@@ -13,9 +13,9 @@
 #include "tests/history/HistoryTestSupport.h"
 #include "tests/support/GameInternals.h"
 #include "tests/support/RecordFixtures.h"
-#include "ui/Glowne.h"
-#include "ui/StatU.h"
-#include "ui/Widgets.h"
+#include "ui/main/Glowne.h"
+#include "ui/windows/StatU.h"
+#include "ui/widgets/Widgets.h"
 
 #include <QAction>
 #include <QApplication>

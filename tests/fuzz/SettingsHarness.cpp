@@ -7,7 +7,7 @@
 #include "records/RecordBytes.h"
 #include "records/Roster.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "ui/SettingsStore.h"
+#include "session/SettingsStore.h"
 
 #include <QSettings>
 #include <QString>

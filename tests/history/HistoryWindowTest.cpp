@@ -9,7 +9,7 @@
 #include "history/HistoryStore.h"
 #include "tests/history/HistoryTestSupport.h"
 #include "tests/support/TempDir.h"
-#include "ui/HistoryWindow.h"
+#include "ui/history/HistoryWindow.h"
 
 #include <QAccessible>
 #include <QBarCategoryAxis>

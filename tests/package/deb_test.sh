@@ -24,7 +24,7 @@ readonly ICON_COUNT=7 # the sphere from 16 to 256 px
 readonly SESSION_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 readonly BUILD_LOCK=${OBROTKI_BUILD_LOCK-/tmp/obrotki-build.lock}
 # What the program loads at run time besides its libraries: the X11 platform plug-in, and the
-# face the window layout was measured with (the path ui/Fonts.cpp loads).
+# face the window layout was measured with (the path ui/widgets/Fonts.cpp loads).
 readonly RUNTIME_FILES="/usr/lib/*/qt6/plugins/platforms/libqxcb.so /usr/share/wine/fonts/ms_sans_serif.ttf"
 
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root"

@@ -7,7 +7,7 @@
 // fixed random source, a board no turn can solve, the progress of a game about to be offered, the
 // timer of the timed phases.
 
-#include "ui/Game.h"
+#include "session/Game.h"
 
 namespace obrotki {
 

@@ -5,6 +5,8 @@
 # the .ts file, must leave the copy exactly as it is (no new text, none vanished).
 # INCLUDE is the include root, where lupdate finds the headers that declare the classes.
 #   cmake -DLUPDATE=... -DSOURCES=<dir> -DINCLUDE=<dir> -DTS=<file> -DWORK=<dir> -P TranslationsCurrent.cmake
+# SOURCES names the folders to read, separated by "|".
+string(REPLACE "|" ";" SOURCES "${SOURCES}")
 get_filename_component(name ${TS} NAME)
 file(MAKE_DIRECTORY ${WORK})
 file(COPY_FILE ${TS} ${WORK}/${name})

@@ -9,9 +9,9 @@
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/TempDir.h"
-#include "ui/Glowne.h"
-#include "ui/PomocU.h"
-#include "ui/StatU.h"
+#include "ui/main/Glowne.h"
+#include "ui/windows/PomocU.h"
+#include "ui/windows/StatU.h"
 
 #include <QApplication>
 #include <QDir>

@@ -16,13 +16,13 @@
 #include "tests/support/FreshSettings.h"
 #include "tests/support/GameInternals.h"
 #include "tests/support/TempDir.h"
-#include "ui/EdytorPlansz.h"
-#include "ui/Glowne.h"
-#include "ui/LayoutScale.h"
-#include "ui/PomocU.h"
-#include "ui/StatU.h"
-#include "ui/StringGrid.h"
-#include "ui/Widgets.h"
+#include "ui/editor/EdytorPlansz.h"
+#include "ui/main/Glowne.h"
+#include "ui/scale/LayoutScale.h"
+#include "ui/windows/PomocU.h"
+#include "ui/windows/StatU.h"
+#include "ui/widgets/StringGrid.h"
+#include "ui/widgets/Widgets.h"
 
 #include <QAction>
 #include <QFontMetrics>

@@ -1,0 +1,222 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/CommandLine.h"
+
+#include "boards/OwnSets.h"
+#include "core/DataFile.h"
+#include "ui/widgets/ErrorReport.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace obrotki {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+constexpr char kDescription[] =
+    "Obrotki: turn 2 by 2 blocks of coloured buttons until the board matches its pattern.\n"
+    "The game works in the current directory, which holds the board set Plansze.dat.\n"
+    "It speaks Polish; English is chosen in Ustawienia → Język (remembered) or with --language en\n"
+    "(for one run).";
+
+// The options QGuiApplication and QApplication take for themselves, which the parser accepts so
+// that they reach the application object untouched. Qt takes each with one dash or two.
+struct QtOption {
+    const char* name;
+    const char* valueName; // null for an option without a value
+    const char* description;
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", "NAME[:OPTIONS]", "The platform plug-in, such as xcb, wayland or offscreen (QGuiApplication)."},
+    {"platformpluginpath", "PATH", "A folder to look for platform plug-ins in (QGuiApplication)."},
+    {"platformtheme", "THEME", "The platform theme (QGuiApplication)."},
+    {"plugin", "PLUGIN", "An input plug-in to load (QGuiApplication)."},
+    {"qwindowgeometry", "GEOMETRY", "The main window's geometry, as WIDTHxHEIGHT+X+Y (QGuiApplication)."},
+    {"geometry", "GEOMETRY", "The same as -qwindowgeometry, on X11 (QGuiApplication)."},
+    {"qwindowicon", "ICON", "The windows' default icon (QGuiApplication)."},
+    {"qwindowtitle", "TITLE", "The title of the first window (QGuiApplication)."},
+    {"display", "HOST:SCREEN", "The X display, on X11 (QGuiApplication)."},
+    {"session", "SESSION", "Restores the session of that name (QGuiApplication)."},
+    {"reverse", nullptr, "Lays the windows out from right to left (QGuiApplication)."},
+    {"style", "STYLE", "The widget style, such as Fusion (QApplication)."},
+    {"stylesheet", "FILE", "A style sheet for every widget (QApplication)."},
+    {"widgetcount", nullptr, "Says at the end how many widgets were left (QApplication)."},
+    {"qmljsdebugger", "PORT", "Opens the QML debugger on PORT (QCoreApplication)."},
+};
+
+void AddQtOptions(QCommandLineParser& parser, bool shown)
+{
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description),
+                                  qt.valueName ? QString::fromLatin1(qt.valueName) : QString());
+        if (!shown)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+const char* FaultText(CodeFault fault)
+{
+    switch (fault) {
+    case CodeFault::None: break;
+    case CodeFault::BadCharacter: return "it holds a character no code has";
+    case CodeFault::WrongLength: return "it needs a board number and 16 letters and digits";
+    case CodeFault::CheckFailed: return "a character is mistyped, missing or swapped";
+    case CodeFault::UnknownVersion: return "it was made by another version of the game";
+    case CodeFault::BoardOutOfRange: return "there is no board of that number";
+    case CodeFault::BoardMismatch: return "the board number does not match the code";
+    case CodeFault::OtherBoardSet: return "it was made for another board set";
+    }
+    return "";
+}
+
+// The code's form, and that it was made for a set here: one of the player's sets in the folder
+// "Zestawy" (kept in `found`, so that the game does not read the folder again), or the board set
+// of the working directory when it holds one that can be read. A missing or broken board set is
+// the window's to report.
+CodeReading ReadCodeForThisDirectory(const std::string& text, std::optional<boards::NamedSet>& found)
+{
+    const CodeReading form = ReadScrambleCode(text);
+    if (!form.code)
+        return form;
+    found = boards::SetFolder().FindByFingerprint(form.code->fingerprint);
+    if (found)
+        return form;
+    if (!FindDataFile(kBoardFileName))
+        return form;
+    auto boards = std::make_unique<BoardSet>();
+    try {
+        LoadBoards(*boards);
+    } catch (...) {
+        return form;
+    }
+    return ReadScrambleCode(text, *boards);
+}
+
+// The choice to end the program here with `status`.
+CommandLineChoice Ending(int status)
+{
+    CommandLineChoice choice;
+    choice.exitCode = status;
+    return choice;
+}
+
+// The parser of the program's options; Qt's own are listed in the help only when asked for.
+class Options {
+public:
+    explicit Options(bool listQtOptions)
+    {
+        parser.setApplicationDescription(QString::fromUtf8(kDescription));
+        // Qt's own options are words after one dash, as -style; so are the game's with one dash.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const QCommandLineOption& option : {code, boardSet, language})
+            parser.addOption(option);
+        AddQtOptions(parser, listQtOptions);
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption code{
+        QStringLiteral("code"), QStringLiteral("Starts the scramble of CODE (as 37-K7QF-2MDX-9XWA-CTEP) as a practice board."),
+        QStringLiteral("CODE")};
+    const QCommandLineOption boardSet{
+        QStringLiteral("boards"),
+        QStringLiteral("Practises on the board set FILE (1 to 100 boards in the text form of the folder Zestawy): "
+                       "F4 draws its boards, and one of them starts at once."),
+        QStringLiteral("FILE")};
+    const QCommandLineOption language{
+        QStringLiteral("language"),
+        QString::fromUtf8("Speaks LANGUAGE, pl (Polish) or en (English), for this run only; the choice of "
+                          "Ustawienia → Język is kept for the next."),
+        QStringLiteral("LANGUAGE")};
+};
+
+} // namespace
+
+CommandLineChoice HandleCommandLine(int argc, char** argv)
+{
+    if (argc <= 1)
+        return {};
+    // A plain application for the parser, which needs no display; it is gone before the game's
+    // own application starts. It takes a copy of the arguments: Qt removes its own options from
+    // the list it is given, and the game's application must find them all.
+    std::vector<char*> copy(argv, argv + argc + 1);
+    int copyCount = argc;
+    QCoreApplication application(copyCount, copy.data());
+    const QStringList arguments = QCoreApplication::arguments();
+    QCoreApplication::setApplicationName(QStringLiteral("Obrotki"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OBROTKI_VERSION));
+    Options options(false);
+    QCommandLineParser& parser = options.parser;
+    if (!parser.parse(arguments)) {
+        Print(stderr, QStringLiteral("obrotki: %1\n").arg(ShortExcerpt(parser.errorText())));
+        return Ending(kUsageError);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        Print(stderr, QStringLiteral("obrotki: unexpected argument '%1'\n").arg(ShortExcerpt(parser.positionalArguments().front())));
+        return Ending(kUsageError);
+    }
+    if (parser.isSet(options.help)) {
+        Print(stdout, parser.helpText());
+        return Ending(0);
+    }
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        Options all(true);
+        Print(stdout, all.parser.helpText());
+        return Ending(0);
+    }
+    if (parser.isSet(options.version)) {
+        Print(stdout, QStringLiteral("Obrotki %1\n").arg(QStringLiteral(OBROTKI_VERSION)));
+        return Ending(0);
+    }
+    CommandLineChoice choice;
+    if (parser.isSet(options.language)) {
+        choice.language = LanguageFromCode(parser.value(options.language));
+        if (!choice.language) {
+            Print(stderr, QStringLiteral("obrotki: the game speaks pl (Polish) or en (English), not '%1'\n")
+                              .arg(parser.value(options.language)));
+            return Ending(kUsageError);
+        }
+    }
+    if (parser.isSet(options.boardSet)) {
+        const QString file = parser.value(options.boardSet);
+        try {
+            choice.practiceSet = PracticeSetFile{boards::LoadOwnSet(file.toStdString()),
+                                                 std::filesystem::path(file.toStdString()).stem().string()};
+        } catch (const std::exception& error) {
+            Print(stderr, QStringLiteral("obrotki: cannot play the board set '%1': %2\n")
+                              .arg(ShortExcerpt(file), QString::fromUtf8(error.what())));
+            return Ending(kUsageError);
+        }
+    }
+    if (!parser.isSet(options.code))
+        return choice;
+    const CodeReading reading = ReadCodeForThisDirectory(parser.value(options.code).toStdString(), choice.codeSet);
+    if (!reading.code) {
+        Print(stderr, QStringLiteral("obrotki: cannot play the code '%1': %2\n")
+                          .arg(ShortExcerpt(parser.value(options.code)), QString::fromLatin1(FaultText(reading.fault))));
+        return Ending(kUsageError);
+    }
+    choice.code = reading.code;
+    return choice;
+}
+
+} // namespace obrotki

@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The composition root: one Game, built by the program entry, owns the board set, the roster,
+// the ranking, the state, the random generator, the sounds, the phase timer and the round
+// controller. The windows take it by reference, give the round controller their commands and
+// subscribe to what it reports; they decide how it looks. The game's state is theirs to read,
+// never to change.
+
+#include "boards/OwnSets.h"
+#include "core/Board.h"
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "core/RoundController.h"
+#include "core/RoundEvents.h"
+#include "core/RoundServices.h"
+#include "core/ScrambleCode.h"
+#include "history/HistoryHome.h"
+#include "history/HistoryRecorder.h"
+#include "history/HistoryStore.h"
+#include "records/Ranking.h"
+#include "records/Roster.h"
+#include "records/Statistics.h"
+#include "sound/GameSounds.h"
+#include "session/SettingsStore.h"
+#include "app/TestEvents.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace obrotki {
+
+class Game : public QObject, private PhaseTimer {
+public:
+    // `sounds` stands in for the real player in tests; by default the embedded WAVs are played.
+    explicit Game(std::unique_ptr<SoundOutput> sounds = nullptr, QObject* parent = nullptr);
+    ~Game() override;
+
+    const GameState& State() const { return state_; }
+    RoundController& Controller() { return controller_; }
+    RoundEventRelay& Events() { return events_; }
+    // Every solved board, kept in "Historia.db" in the player's state folder (opened with the
+    // first board recorded), for the history window to show.
+    HistoryStore& History() { return history_; }
+
+    // The main window's round clock, which ticks for the controller while the window lives;
+    // nullptr when it goes.
+    void AttachRoundClock(RoundClock* clock) { clock_.window = clock; }
+    // The statistics window's grid, into which the ranking is listed while the window lives;
+    // nullptr when it goes.
+    void AttachRankingGrid(RankingGrid* grid) { grid_.window = grid; }
+    void DetachRankingGrid(const RankingGrid* grid)
+    {
+        if (grid_.window == grid)
+            grid_.window = nullptr;
+    }
+
+    // The sound switch, for this run only: every run starts with sound on.
+    void SetSoundOn(bool on);
+    // The player's choices, remembered for the next run.
+    void SetColourMarks(bool on);
+    void SetShowPar(bool on);
+    void SetPauseWhenAway(bool on);
+    void SetLanguage(const QString& code);
+    // The size of the windows, as SettingsStore keeps it.
+    QString SizeChosen() const { return settingsStore_.SizeChosen(); }
+    void SetSize(const QString& code) { settingsStore_.SetSize(code); }
+    // The set practice boards are drawn from: a player's set in the folder "Zestawy" by its name,
+    // or the board file's set for an empty name; remembered for the next run. A set that cannot
+    // be played is refused (boards::SetRefused), and the choice stays as it was.
+    void ChoosePracticeSet(const QString& name);
+    // A set for this run alone (the command line's --boards), named after its file.
+    void PracticeOnSet(const boards::BoardList& set, const QString& name);
+    // The name of the set practice boards are drawn from; empty for the board file's set.
+    const QString& PracticeSetName() const { return practiceSetName_; }
+    // The player's own sets.
+    const boards::SetFolder& OwnSets() const { return ownSets_; }
+    // Keeps `boards` as the player's set `name` (see SetFolder::Save); when it is the set chosen
+    // for practice, practice boards are drawn from the new boards at once.
+    void SaveOwnSet(const QString& name, const std::vector<TBoard>& boards);
+    // Plays the scramble of `code` as a practice board: a board of the board file's set, or of the
+    // player's set in "Zestawy" whose fingerprint the code carries (`found`, when the caller has
+    // looked it up already, so that the folder's sets are not read again). False, and nothing
+    // changes, when no set here is the code's.
+    bool PlayCode(const ScrambleCode& code, const std::optional<boards::NamedSet>& found = std::nullopt);
+    // The player who entered a scored game last, in this run or an earlier one.
+    std::optional<LastPlayer> LastPlayerChosen() const { return settingsStore_.LastPlayerChosen(); }
+
+private:
+    // Tests reach the parts behind the commands through it (tests/support/GameInternals.h).
+    friend struct GameInternals;
+
+    // Remembers the player of every scored game entered, whom the board of the day offers first.
+    class LastPlayerMemory final : public RoundEvents {
+    public:
+        explicit LastPlayerMemory(SettingsStore& store) : store_(store) {}
+        void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
+
+    private:
+        SettingsStore& store_;
+    };
+
+    // The roster as the round controller stores progress in it; says so in the test events.
+    class ProgressToRoster final : public ProgressStore {
+    public:
+        explicit ProgressToRoster(Roster& roster) : roster_(roster) {}
+        int StoreProgress(int slot, const std::string& windows1250Name, int lastBoard, std::uint16_t seconds) override;
+
+    private:
+        Roster& roster_;
+    };
+
+    // Passes the controller's clock commands on to the window's timer, while there is a window.
+    class ClockOfWindow final : public RoundClock {
+    public:
+        RoundClock* window = nullptr;
+        void Start() override { Tell(&RoundClock::Start); }
+        void Stop() override { Tell(&RoundClock::Stop); }
+        void Hold() override { Tell(&RoundClock::Hold); }
+        void Resume() override { Tell(&RoundClock::Resume); }
+
+    private:
+        void Tell(void (RoundClock::*command)())
+        {
+            if (window)
+                (window->*command)();
+        }
+    };
+
+    // Passes the ranking's listing on to the statistics window's grid, while there is one.
+    class GridOfWindow final : public RankingGrid {
+    public:
+        RankingGrid* window = nullptr;
+        void ShowPlace(int place, const std::string& utf8Name, std::uint16_t seconds) override
+        {
+            if (window)
+                window->ShowPlace(place, utf8Name, seconds);
+        }
+    };
+
+    void Start(int milliseconds) override { phaseTimer_.start(ScaledPhaseLength(milliseconds, phaseTimeScale_)); }
+    void Stop() override { phaseTimer_.stop(); }
+
+    // The remembered set of practice boards, or the board file's set when it is gone or broken.
+    void RestorePracticeSet();
+    // The history's file, into which a history an older version left in the game folder is
+    // moved first, before the window takes any input.
+    static QString AdoptedHistoryPath();
+
+    SettingsStore settingsStore_;
+    boards::SetFolder ownSets_;
+    QString practiceSetName_;
+    GameState state_;
+    std::unique_ptr<BoardSet> boards_;
+    Roster roster_;
+    ProgressToRoster progress_{roster_};
+    Ranking ranking_;
+    Random random_;
+    std::unique_ptr<SoundOutput> sounds_;
+    RoundEventRelay events_;
+    QTimer phaseTimer_;
+    const double phaseTimeScale_ = PhaseTimeScale(); // 1 but in tests that wait through the phases
+    ClockOfWindow clock_;
+    GridOfWindow grid_;
+    RankingListing rankingListing_{ranking_, grid_, random_};
+    RoundController controller_;
+    HistoryStore history_{AdoptedHistoryPath()};
+    HistoryRecorder historyRecorder_;
+    RoundEventRelay::Subscription historySubscription_;
+    LastPlayerMemory lastPlayerMemory_{settingsStore_};
+    RoundEventRelay::Subscription lastPlayerSubscription_{events_, lastPlayerMemory_};
+    // Lines for end-to-end tests, after the history so that a solved board's line follows its row.
+    std::unique_ptr<TestEventLog> testEvents_;
+    std::unique_ptr<RoundEventRelay::Subscription> testEventsSubscription_;
+};
+
+} // namespace obrotki

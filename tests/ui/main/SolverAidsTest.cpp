@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/Board.h"
+#include "tests/support/BoardFiles.h"
+#include "tests/support/FakeRound.h"
+#include "tests/support/FreshSettings.h"
+#include "tests/support/GameInternals.h"
+#include "tests/support/TempDir.h"
+#include "ui/main/Glowne.h"
+#include "ui/main/SolverAids.h"
+#include "ui/widgets/Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace obrotki {
+namespace {
+
+using test::ColourfulBoards;
+using test::FreshSettings;
+using test::ScopedWorkDir;
+using test::SettingsFile;
+using test::WriteBoardFile;
+
+// The window on a practice board of two junctions whose blocks do not meet, so every answer the
+// solver gives is a shortest one.
+class Aids : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBoardFile("Plansze.dat", *ColourfulBoards({20, 44}));
+        window = std::make_unique<TForm1>(game);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->Wylosujplansz1->trigger();
+        ASSERT_EQ(game.State().phase, Phase::Playing);
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                        static_cast<Qt::Key>(key), modifiers);
+    }
+    bool Solved() { return SameCells(game.State().round.PlayBoard, game.State().round.Target); }
+    long FinalPlayed() const { return std::count(sounds.calls.begin(), sounds.calls.end(), "sound Final"); }
+
+    FreshSettings settings;
+    ScopedWorkDir dir;
+    std::unique_ptr<test::FakeRound> soundOutput = std::make_unique<test::FakeRound>();
+    const test::FakeRound& sounds = *soundOutput;
+    Game game{std::move(soundOutput)};
+    std::unique_ptr<TForm1> window;
+};
+
+// Following the hints turn by turn solves the board; the mark sits on the junction to turn and
+// goes once the player turns; the round panel then says the board was solved with help.
+TEST_F(Aids, FollowingEachHintSolvesTheBoardWithHelp)
+{
+    HintMark& mark = *window->Aids().Mark();
+    EXPECT_EQ(window->CzasRundy->text(), "0");
+    const int fallback = static_cast<int>(ProblemOfRound(game.State().round).Fallback.size());
+    int hints = 0;
+    while (game.State().phase == Phase::Playing) {
+        ASSERT_LE(++hints, fallback) << "a hint leads away from the target";
+        Key(Qt::Key_H);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mark.isVisible(); })) << "hint " << hints;
+        const auto junction = std::find_if(window->JunctionButtons.begin() + 1, window->JunctionButtons.end(),
+                                           [&](TPanel* button) { return mark.geometry().contains(button->geometry()); });
+        ASSERT_NE(junction, window->JunctionButtons.end());
+        EXPECT_TRUE((*junction)->isVisible()) << "an active junction";
+        EXPECT_EQ(window->CzasRundy->text(), "pomoc");
+        QTest::mouseClick(*junction, mark.Way() == Direction::Clockwise ? Qt::LeftButton : Qt::RightButton);
+        EXPECT_FALSE(mark.isVisible()) << "a turn takes the mark away";
+    }
+    EXPECT_TRUE(Solved());
+    EXPECT_EQ(FinalPlayed(), 1);
+    EXPECT_EQ(window->CzasRundy->text(), "pomoc");
+}
+
+TEST_F(Aids, TheSolutionPlaysToTheSolvedBoardAndAnyInputStopsIt)
+{
+    Key(Qt::Key_H, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !game.State().round.Turns.empty(); }));
+    Key(Qt::Key_Down);
+    EXPECT_FALSE(window->Aids().PlayingSolution()) << "a key stops the solution";
+    const std::size_t turnsPlayed = game.State().round.Turns.size();
+    EXPECT_EQ(window->CzasRundy->text(), "pomoc");
+
+    window->Pokazrozwiazanie1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase != Phase::Playing; }, 10000));
+    EXPECT_TRUE(Solved());
+    EXPECT_GT(game.State().round.Turns.size(), turnsPlayed);
+    EXPECT_EQ(FinalPlayed(), 1);
+    EXPECT_EQ(window->CzasRundy->text(), "pomoc");
+    EXPECT_FALSE(window->Aids().PlayingSolution());
+}
+
+// Help is for practice: a scored board offers neither item, nor undo or a start over, all of
+// them greyed; and the help keys do nothing there.
+TEST_F(Aids, AScoredBoardOffersNoHelp)
+{
+    QAction* const practiceOnly[] = {window->Podpowiedz1, window->Pokazrozwiazanie1, window->Cofnij1, window->Odnowa1};
+    for (QAction* item : practiceOnly)
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+    game.Controller().StartNewGame("Ola");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Playing; }, 4000));
+    for (QAction* item : practiceOnly)
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier})
+        Key(Qt::Key_H, modifiers);
+    EXPECT_FALSE(window->Aids().HelpedOnThisBoard());
+    EXPECT_FALSE(window->Aids().PlayingSolution());
+    EXPECT_FALSE(window->Aids().Mark()->isVisible());
+    EXPECT_TRUE(game.State().round.Turns.empty());
+}
+
+// "Pokaż par" shows the turns against the par of the scramble, proven here, and is remembered.
+TEST_F(Aids, TheParShowsBesideTheRoundPanelOnlyWhenAskedFor)
+{
+    EXPECT_EQ(window->PanelPar, nullptr) << "off by default";
+    window->Pokazpar1->trigger();
+    ASSERT_NE(window->PanelPar, nullptr);
+    EXPECT_TRUE(window->PanelPar->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Aids().Par().has_value(); }));
+    const ScramblePar par = *window->Aids().Par();
+    EXPECT_TRUE(par.proven);
+    EXPECT_EQ(window->WartoscPar->text(), QStringLiteral("0 / %1").arg(par.moves));
+    QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    EXPECT_EQ(window->WartoscPar->text(), QStringLiteral("1 / %1").arg(par.moves));
+    EXPECT_TRUE(GameInternals::RememberedSettings(game).ShowPar());
+    window->Pokazpar1->trigger();
+    EXPECT_FALSE(window->PanelPar->isVisible());
+}
+
+} // namespace
+} // namespace obrotki

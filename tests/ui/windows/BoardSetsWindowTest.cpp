@@ -1,0 +1,363 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Zestawy plansz": the set practice boards are drawn from, remembered for the next run; a text
+// file imported into the folder Zestawy, refused without changing anything when it cannot be
+// played, replacing a set of its name only when the player agrees; the export of a set as a
+// board file, never over the game's own files; and what the folder lists and reads.
+#include "boards/OwnSets.h"
+#include "core/ScrambleCode.h"
+#include "tests/support/BoardFiles.h"
+#include "tests/support/FakeRound.h"
+#include "tests/support/FreshSettings.h"
+#include "tests/support/TempDir.h"
+#include "ui/windows/BoardSetsWindow.h"
+#include "ui/main/Glowne.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sys/stat.h>
+
+namespace obrotki {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+
+// The first `count` boards of the one-junction test set, in the text form.
+std::string SetText(int count)
+{
+    const auto source = boards::ParseBoardText(boards::ReadTextFile(OBROTKI_ONE_JUNCTION_SOURCE));
+    return boards::FormatBoardList(source, count, "");
+}
+
+fs::path InFolder(const std::string& name) { return fs::path(boards::kSetFolderName) / name; }
+
+QStringList Rows(const QListWidget& list)
+{
+    QStringList rows;
+    for (int row = 0; row < list.count(); ++row)
+        rows << list.item(row)->text();
+    return rows;
+}
+
+class BoardSetsWindow : public ::testing::Test {
+protected:
+    BoardSetsWindow()
+    {
+        test::WriteBoardFile("Plansze.dat", *test::ColourfulBoards({12, 30}));
+        fs::create_directories(boards::kSetFolderName);
+        boards::WriteTextFile(fs::path(boards::kSetFolderName) / "mine.txt", SetText(2));
+        mine = boards::SetFolder().Load("mine");
+        window->show();
+        window->Zestawyplansz1->trigger();
+        sets = window->findChild<TBoardSetsWindow*>("BoardSetsWindow");
+    }
+    ~BoardSetsWindow() override { window.reset(); }
+
+    void Choose(int row)
+    {
+        sets->ListaZestawow->setCurrentRow(row);
+        QTest::mouseClick(sets->Wybierz, Qt::LeftButton);
+    }
+    // Draws a practice board with F4's command and tells whether it is one of `mine`.
+    bool DrawsFromMine()
+    {
+        window->Wylosujplansz1->trigger();
+        const Round& round = game.State().round;
+        return round.BoardNo >= 1 && round.BoardNo <= mine.Count
+               && round.Target == mine.Source.Set.Board(round.BoardNo);
+    }
+
+    test::FreshSettings settings;
+    test::ScopedWorkDir dir;
+    Game game{std::make_unique<test::FakeRound>()};
+    std::unique_ptr<TForm1> window = std::make_unique<TForm1>(game);
+    boards::BoardList mine;
+    TBoardSetsWindow* sets = nullptr;
+};
+
+TEST_F(BoardSetsWindow, TheChosenSetIsWhatF4DrawsFromAndTheNextRunRemembersIt)
+{
+    ASSERT_NE(sets, nullptr);
+    EXPECT_TRUE(sets->isVisible());
+    EXPECT_EQ(sets->windowTitle(), "Zestawy plansz");
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "mine"}));
+    EXPECT_EQ(sets->ListaZestawow->currentRow(), 0);
+    EXPECT_FALSE(sets->Eksportuj->isEnabled()) << "the game's own set is its board file already";
+
+    Choose(1);
+    EXPECT_EQ(game.PracticeSetName(), "mine");
+    EXPECT_TRUE(sets->Wybrany->text().contains("mine"));
+    for (int draw = 0; draw < 5; ++draw)
+        EXPECT_TRUE(DrawsFromMine());
+    EXPECT_EQ(Game(std::make_unique<test::FakeRound>()).PracticeSetName(), "mine");
+
+    // The code of a board of the set names the set: the fingerprint of its exported board file.
+    window->KopiujKod1->trigger();
+    const CodeReading reading = ReadScrambleCode(QGuiApplication::clipboard()->text().toStdString());
+    ASSERT_TRUE(reading.code);
+    EXPECT_EQ(reading.code->fingerprint, BoardSetFingerprint(boards::ExportedBoards(mine)));
+    EXPECT_EQ(reading.code->boardNo, game.State().round.BoardNo);
+    EXPECT_EQ(reading.code->seed, game.State().round.Seed);
+
+    Choose(0);
+    EXPECT_EQ(game.PracticeSetName(), "");
+    EXPECT_FALSE(DrawsFromMine()) << "the board file's boards are unlike the set's";
+    EXPECT_EQ(Game(std::make_unique<test::FakeRound>()).PracticeSetName(), "");
+}
+
+TEST_F(BoardSetsWindow, ARememberedSetThatIsGoneLeavesTheGamesOwn)
+{
+    Choose(1);
+    fs::remove(fs::path(boards::kSetFolderName) / "mine.txt");
+    EXPECT_EQ(Game(std::make_unique<test::FakeRound>()).PracticeSetName(), "");
+}
+
+TEST_F(BoardSetsWindow, ARefusedImportNamesBoardAndCellAndChangesNothing)
+{
+    Choose(1);
+    const auto kept = ReadBytes(fs::path(boards::kSetFolderName) / "mine.txt");
+    fs::create_directories("elsewhere");
+    std::string broken = SetText(3);
+    const auto row = broken.find("0...222...0  ........");
+    broken.replace(row, 11, "0...2?2...0");
+    boards::WriteTextFile("elsewhere/mine.txt", broken);
+
+    sets->ImportFile("elsewhere/mine.txt");
+    auto* box = sets->findChild<QMessageBox*>("BoardSetRefused");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains("Plansza 2, pole: wiersz 3, kolumna 5")) << box->text().toStdString();
+    box->close();
+    EXPECT_EQ(ReadBytes(fs::path(boards::kSetFolderName) / "mine.txt"), kept);
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "mine"}));
+    EXPECT_EQ(game.PracticeSetName(), "mine");
+    EXPECT_TRUE(DrawsFromMine());
+
+    boards::WriteTextFile("elsewhere/Spiral.txt", SetText(7));
+    sets->ImportFile("elsewhere/Spiral.txt");
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "Spiral", "mine"}));
+    EXPECT_EQ(sets->ListaZestawow->currentItem()->text(), "Spiral");
+    EXPECT_EQ(ReadBytes(fs::path(boards::kSetFolderName) / "Spiral.txt"), ReadBytes("elsewhere/Spiral.txt"));
+}
+
+// "Graj kod…" finds the set a code names among the player's sets, whichever set practice draws
+// from; a code of a set that is gone is refused.
+TEST_F(BoardSetsWindow, ACodeOfAPlayersSetPlaysItsBoardWhicheverSetIsChosen)
+{
+    Choose(1);
+    ASSERT_TRUE(DrawsFromMine());
+    const Round drawn = game.State().round;
+    window->KopiujKod1->trigger();
+    const QString code = QGuiApplication::clipboard()->text();
+    Choose(0);
+    window->Wylosujplansz1->trigger();
+
+    const auto playCode = [&] {
+        window->GrajKod1->trigger();
+        auto* dialog = window->findChild<QDialog*>("PlayCodeDialog");
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return;
+        dialog->findChild<QLineEdit*>("CodeField")->setText(code);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
+    };
+    playCode();
+    const Round& played = game.State().round;
+    EXPECT_EQ(game.State().phase, Phase::Playing);
+    EXPECT_TRUE(played.PracticeMode);
+    EXPECT_EQ(played.BoardNo, drawn.BoardNo);
+    EXPECT_EQ(played.Seed, drawn.Seed);
+    EXPECT_EQ(played.Target, drawn.Target);
+    EXPECT_EQ(played.Scramble, drawn.Scramble);
+    QGuiApplication::clipboard()->clear();
+    window->KopiujKod1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), code) << "the board played names its set again";
+
+    fs::remove(fs::path(boards::kSetFolderName) / "mine.txt");
+    playCode();
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = window->findChild<QMessageBox*>("CodeError")); }));
+    EXPECT_EQ(box->text(), "Tego kodu nie można zagrać: kod jest z innego zestawu plansz.");
+}
+
+// The exported file is a board file the game loads, the set's boards over and over.
+TEST_F(BoardSetsWindow, ExportWritesTheSelectedSetAsABoardFile)
+{
+    sets->ListaZestawow->setCurrentRow(1);
+    ASSERT_TRUE(sets->Eksportuj->isEnabled());
+    fs::create_directories("export");
+    sets->ExportSelected("export/Plansze.dat");
+    ASSERT_EQ(fs::file_size("export/Plansze.dat"), sizeof(BoardSet));
+    fs::current_path("export");
+    auto exported = std::make_unique<BoardSet>();
+    LoadBoards(*exported);
+    fs::current_path("..");
+    for (const int number : {1, 2, 3, 100})
+        EXPECT_TRUE(exported->Board(number) == mine.Source.Set.Board((number - 1) % 2 + 1)) << number;
+}
+
+// The game's own files are never an export's target, whatever name or link leads to them; the
+// refusal says why and nothing is written.
+TEST_F(BoardSetsWindow, AnExportNeverReplacesTheGamesOwnFiles)
+{
+    test::WriteBytes("Stat.dat", std::vector<unsigned char>(484, 1));
+    test::WriteBytes("Statx.dat", std::vector<unsigned char>(120, 2));
+    const auto boardFile = ReadBytes("Plansze.dat");
+    fs::create_directories("export");
+    fs::create_symlink("../Plansze.dat", "export/link.dat");
+    fs::create_hard_link("Stat.dat", "export/hard.dat");
+    sets->ListaZestawow->setCurrentRow(1);
+    for (const char* target : {"Plansze.dat", "plansze.DAT", "export/../Plansze.dat", "export/link.dat",
+                               "export/hard.dat", "Statx.dat"}) {
+        sets->ExportSelected(QString::fromLatin1(target));
+        auto* box = sets->findChild<QMessageBox*>("BoardSetRefused");
+        ASSERT_NE(box, nullptr) << target;
+        EXPECT_TRUE(box->text().contains("plik samej gry")) << target << ": " << box->text().toStdString();
+        delete box;
+    }
+    EXPECT_EQ(ReadBytes("Plansze.dat"), boardFile);
+    EXPECT_EQ(ReadBytes("Stat.dat"), std::vector<unsigned char>(484, 1));
+    EXPECT_EQ(ReadBytes("Statx.dat"), std::vector<unsigned char>(120, 2));
+    EXPECT_TRUE(fs::is_symlink("export/link.dat"));
+    EXPECT_FALSE(fs::exists("plansze.DAT"));
+
+    // The dialog offers the player's documents, under the set's name.
+    const QString documents = QString::fromStdString((dir.Path() / "Dokumenty").string());
+    QDir().mkpath(documents);
+    const fs::path userDirs = test::SettingsFile().parent_path().parent_path() / "user-dirs.dirs";
+    boards::WriteTextFile(userDirs, "XDG_DOCUMENTS_DIR=\"" + documents.toStdString() + "\"\n");
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+    QTest::mouseClick(sets->Eksportuj, Qt::LeftButton);
+    fs::remove(userDirs);
+    auto* dialog = sets->findChild<QFileDialog*>("ExportDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->directory().absolutePath(), documents);
+    EXPECT_EQ(dialog->selectedFiles().value(0), QDir(documents).filePath("mine.dat"));
+    dialog->reject();
+}
+
+// An import of a set the folder holds asks first, as the editor's save does; "No" keeps the set.
+TEST_F(BoardSetsWindow, AnImportOverASetOfTheSameNameAsksFirst)
+{
+    const auto kept = ReadBytes(InFolder("mine.txt"));
+    fs::create_directories("elsewhere");
+    boards::WriteTextFile("elsewhere/mine.txt", SetText(5));
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        sets->ImportFile("elsewhere/mine.txt");
+        auto* question = sets->findChild<QMessageBox*>("OverwriteSet");
+        ASSERT_NE(question, nullptr) << "no question before the set was replaced";
+        EXPECT_EQ(question->text(), "Zestaw „mine” już jest w folderze Zestawy. Zastąpić go?");
+        EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
+        EXPECT_EQ(ReadBytes(InFolder("mine.txt")), kept) << "nothing is replaced before the answer";
+        QTest::mouseClick(question->button(answer), Qt::LeftButton);
+        QTest::qWait(0); // the box deletes itself later
+    }
+    EXPECT_EQ(ReadBytes(InFolder("mine.txt")), ReadBytes("elsewhere/mine.txt"));
+    EXPECT_EQ(game.OwnSets().Load("mine").Count, 5);
+}
+
+// A refusal quotes a short excerpt of the offending line, control characters escaped, and shows
+// names as plain text; a FIFO or an oversized file is refused at once, saying why.
+TEST_F(BoardSetsWindow, ARefusalIsShortPlainAndNeverWaitsForTheFile)
+{
+    fs::create_directories("elsewhere");
+    const std::string hostile = "\x1b[31m<b>" + std::string(200000, 'x') + "\n";
+    test::WriteBytes("elsewhere/<b>bold.txt", std::vector<unsigned char>(hostile.begin(), hostile.end()));
+    ASSERT_EQ(::mkfifo("elsewhere/fifo.txt", 0644), 0);
+    const std::string padding = "# " + std::string(2 * 1024 * 1024, 'c') + "\n";
+    const std::string large = SetText(2) + padding;
+    test::WriteBytes("elsewhere/large.txt", std::vector<unsigned char>(large.begin(), large.end()));
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    for (const Case& c : {Case{"elsewhere/<b>bold.txt", "expected 'board N: title'"},
+                          Case{"elsewhere/fifo.txt", "no regular file"}, Case{"elsewhere/large.txt", "1024 KiB"}}) {
+        sets->ImportFile(QString::fromLatin1(c.file));
+        auto* box = sets->findChild<QMessageBox*>("BoardSetRefused");
+        ASSERT_NE(box, nullptr) << c.file;
+        const QString text = box->text();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << c.file << ": " << text.left(300).toStdString();
+        EXPECT_LT(text.size(), 400) << c.file;
+        EXPECT_FALSE(text.contains(QChar(0x1b))) << c.file;
+        EXPECT_EQ(box->textFormat(), Qt::PlainText) << c.file;
+        delete box;
+    }
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "mine"}));
+}
+
+// The folder lists and reads only the regular files in it, with names that can be shown; a name
+// in the settings file holding a control character names no set.
+TEST_F(BoardSetsWindow, TheFolderListsAndReadsOnlyItsOwnRegularFilesWithNamesThatShow)
+{
+    boards::WriteTextFile("outside.txt", SetText(3));
+    fs::create_symlink("../outside.txt", InFolder("link.txt"));
+    ASSERT_EQ(::mkfifo(InFolder("fifo.txt").c_str(), 0644), 0);
+    boards::WriteTextFile(InFolder("a.txt"), SetText(3));
+    boards::WriteTextFile(InFolder("\xff\xfe.txt"), SetText(3));
+    sets->Refresh();
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "a", "mine"}));
+    auto* leftOut = sets->findChild<QLabel*>("Pominiete");
+    ASSERT_NE(leftOut, nullptr);
+    EXPECT_FALSE(leftOut->isHidden());
+    EXPECT_TRUE(leftOut->text().contains("1")) << leftOut->text().toStdString();
+
+    for (const QString& remembered : {QStringLiteral("link"), QStringLiteral("fifo"), QString::fromUtf8("a\0b", 3)}) {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "obrotki", "obrotki").setValue("practiceSet", remembered);
+        EXPECT_EQ(Game(std::make_unique<test::FakeRound>()).PracticeSetName(), "") << remembered.toStdString();
+    }
+}
+
+// The settings file as a link to something that is not a regular file is never read nor
+// replaced: the choice lasts for the run.
+TEST_F(BoardSetsWindow, ASettingsFileThatLinksToAFifoIsLeftAlone)
+{
+    const fs::path settingsFile = test::SettingsFile();
+    fs::create_directories(settingsFile.parent_path());
+    const fs::path fifo = dir.Path() / "settings-fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink(fifo, settingsFile);
+    Choose(1);
+    EXPECT_EQ(game.PracticeSetName(), "mine");
+    EXPECT_TRUE(fs::is_symlink(settingsFile));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(Game(std::make_unique<test::FakeRound>()).PracticeSetName(), "") << "the next run reads no FIFO";
+    fs::remove(settingsFile);
+}
+
+// Copies of a set left by a copy of the game killed while it kept the set are removed at the
+// next change of the folder.
+TEST_F(BoardSetsWindow, CopiesLeftByAKilledSaveAreRemovedAtTheNextChange)
+{
+    boards::WriteTextFile(InFolder("mine.txt.99999.new"), SetText(1).substr(0, 20));
+    boards::WriteTextFile(InFolder("new.txt.12345.new"), SetText(1).substr(0, 20));
+    boards::WriteTextFile(InFolder("notes.new"), "not a copy");
+    fs::create_directories("elsewhere");
+    boards::WriteTextFile("elsewhere/Spiral.txt", SetText(7));
+    sets->ImportFile("elsewhere/Spiral.txt");
+    std::set<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(boards::kSetFolderName))
+        entries.insert(entry.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"Spiral.txt", "mine.txt", "notes.new"}));
+}
+
+} // namespace
+} // namespace obrotki

@@ -1,0 +1,872 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/editor/EdytorPlansz.h"
+
+#include "boards/OwnSets.h"
+#include "core/Errors.h"
+#include "draw/Preview.h"
+#include "draw/ScaledBoardView.h"
+#include "ui/windows/BoardSetsWindow.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Questions.h"
+#include "session/Game.h"
+#include "app/TestEvents.h"
+#include "ui/widgets/Widgets.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QShowEvent>
+#include <QGridLayout>
+#include <QIcon>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace obrotki {
+
+namespace {
+
+constexpr QRgb kJunctionSpot = 0xFFD7D700;   // the yellow of the game's junction buttons
+constexpr QRgb kJunctionOutline = 0xFF505050;
+constexpr QRgb kBadCellMark = 0xFFE00000;
+constexpr int kJunctionSpotSize = 16;
+constexpr int kFirstJunctionSpot = 83; // junction 1's spot, where four frames meet
+constexpr int kCursorInset = 2;        // the keyboard's ring lies this far outside a cell's frame
+constexpr QRgb kErrorText = 0xFFB00000;
+constexpr int kPaletteColumns = 6;
+
+QRect CellFrameRect(CellPos cell)
+{
+    return {kCellPitch * cell.Col + kFrameOffset, kCellPitch * cell.Row + kFrameOffset, kFrameSize, kFrameSize};
+}
+
+// The palette's picture of an entry: its sprite, or the view's background for a blank.
+QImage PaletteIcon(PaletteEntry entry, BoardPainter& painter)
+{
+    const TCell cell = CellOf(entry);
+    if (cell.IsEmptyLooking()) {
+        // Both blanks look like the view's background; the "*" one says which it is.
+        QImage blank(kSpriteSize, kSpriteSize, QImage::Format_RGB32);
+        blank.fill(kBackground);
+        if (entry == PaletteEntry::Star) {
+            QPainter text(&blank);
+            text.drawText(blank.rect(), Qt::AlignCenter, QStringLiteral("*"));
+        }
+        return blank;
+    }
+    painter.PickSprite(cell.Char - '0');
+    return painter.CellBitmap();
+}
+
+// The set a typed name names: a name typed with the folder's own extension, as the file shows
+// it, names the same set as the name without it.
+QString SetNameTyped(const QString& typed)
+{
+    QString name = typed.trimmed();
+    const QLatin1String extension(boards::kSetFileExtension);
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        name.chop(extension.size());
+    return name;
+}
+
+} // namespace
+
+TCell CellOf(PaletteEntry entry)
+{
+    switch (entry) {
+    case PaletteEntry::Star:
+        return {1, '*'};
+    case PaletteEntry::Empty:
+        return {0, 0};
+    default:
+        return {1, static_cast<char>('0' + static_cast<int>(entry))};
+    }
+}
+
+// -- EditorBoardView ---------------------------------------------------------------------------
+
+EditorBoardView::EditorBoardView(QWidget* parent, ArtCache& art) : QWidget(parent), art_(art)
+{
+    setObjectName(QStringLiteral("PlanszaEdytora"));
+    setFixedSize(kViewSize, kViewSize);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void EditorBoardView::Show(const QImage& picture, const TBoard& board, CellPos cursor,
+                           const std::vector<CellPos>& badCells)
+{
+    picture_ = picture;
+    board_ = board;
+    cursor_ = cursor;
+    badCells_ = badCells;
+    update();
+}
+
+QRect EditorBoardView::JunctionRect(int n)
+{
+    const CellPos corner = JunctionCorner(n);
+    return {kFirstJunctionSpot + kCellPitch * (corner.Col - 1), kFirstJunctionSpot + kCellPitch * (corner.Row - 1),
+            kJunctionSpotSize, kJunctionSpotSize};
+}
+
+int EditorBoardView::JunctionAt(QPoint at)
+{
+    for (int n = 1; n <= kJunctionCount; ++n)
+        if (JunctionRect(n).contains(at))
+            return n;
+    return 0;
+}
+
+std::optional<CellPos> EditorBoardView::CellAt(QPoint at)
+{
+    const int x = at.x() - kFrameOffset;
+    const int y = at.y() - kFrameOffset;
+    if (x < 0 || y < 0)
+        return std::nullopt;
+    const CellPos cell{y / kCellPitch, x / kCellPitch};
+    if (cell.Row >= kBoardSize || cell.Col >= kBoardSize)
+        return std::nullopt;
+    return cell;
+}
+
+const QImage& EditorBoardView::PictureForScreen()
+{
+    const double ratio = devicePixelRatioF();
+    if (qFuzzyCompare(ratio, 1.0))
+        return picture_;
+    if (sharpRatio_ != ratio || sharpBoard_ != board_) {
+        sharpBoard_.reset();
+        try {
+            RenderBoardView(sharp_, board_, art_.SpriteSheet(BoardGeometry::At(ratio).spriteSize, false), ratio);
+        } catch (const ConvertError&) {
+            return picture_; // a cell the file cannot hold: the 100 % picture shows what it could draw
+        }
+        sharpBoard_ = board_;
+        sharpRatio_ = ratio;
+    }
+    return sharp_;
+}
+
+void EditorBoardView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QRect(0, 0, kViewSize, kViewSize), PictureForScreen());
+    for (const CellPos cell : badCells_) {
+        painter.setPen(QPen(QColor::fromRgb(kBadCellMark), 3));
+        const QRect frame = CellFrameRect(cell);
+        painter.drawLine(frame.topLeft(), frame.bottomRight());
+        painter.drawLine(frame.topRight(), frame.bottomLeft());
+    }
+    for (int n = 1; n <= kJunctionCount; ++n) {
+        const QRect spot = JunctionRect(n);
+        painter.setPen(QColor::fromRgb(kJunctionOutline));
+        if (board_.JunctionActive(n))
+            painter.fillRect(spot, QColor::fromRgb(kJunctionSpot));
+        painter.drawRect(spot.adjusted(0, 0, -1, -1));
+    }
+    // The keyboard's cell: a black ring between two white lines, seen on every tile.
+    const QRect ring = CellFrameRect(cursor_).adjusted(-kCursorInset, -kCursorInset, kCursorInset, kCursorInset);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(ring.adjusted(-1, -1, 0, 0));
+    painter.drawRect(ring.adjusted(1, 1, -2, -2));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(ring.adjusted(0, 0, -1, -1));
+}
+
+void EditorBoardView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    const QPoint at = event->position().toPoint();
+    if (const int n = JunctionAt(at)) {
+        emit JunctionPressed(n);
+        return;
+    }
+    if (const std::optional<CellPos> cell = CellAt(at)) {
+        dragging_ = true;
+        emit CellPressed(*cell);
+    }
+}
+
+void EditorBoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (const std::optional<CellPos> cell = CellAt(event->position().toPoint()))
+        emit CellDragged(*cell);
+}
+
+void EditorBoardView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !dragging_)
+        return;
+    dragging_ = false;
+    emit Released();
+}
+
+// -- TEdytorPlansz -----------------------------------------------------------------------------
+
+TEdytorPlansz::TEdytorPlansz(Game& game, QImage spriteSheet, QWidget* parent)
+    : QWidget(parent, Qt::Window), game_(game), gameBoards_(game.Controller().Boards()), painter_(std::move(spriteSheet)),
+      picture_(MakeBoardPicture()), miniature_(MakePreviewPicture())
+{
+    setObjectName(QStringLiteral("EdytorPlansz"));
+    keptBoards_ = Boards();
+    CreateControls();
+    RetranslateUi();
+    Choose(PaletteEntry::Code1);
+    ChooseTool(EditorTool::Brush);
+    PlanszaEdytora->setFocus();
+}
+
+TEdytorPlansz::~TEdytorPlansz() = default;
+
+void TEdytorPlansz::CreateControls()
+{
+    PlanszaEdytora = new EditorBoardView(this, art_);
+    PlanszaEdytora->installEventFilter(this);
+    connect(PlanszaEdytora, &EditorBoardView::CellPressed, this, [this](CellPos cell) {
+        cursor_ = cell;
+        editing_.BeginStroke();
+        Apply(cell);
+    });
+    connect(PlanszaEdytora, &EditorBoardView::CellDragged, this, [this](CellPos cell) {
+        cursor_ = cell;
+        Apply(cell);
+    });
+    connect(PlanszaEdytora, &EditorBoardView::Released, this, [this] {
+        editing_.EndStroke();
+        Refresh();
+    });
+    connect(PlanszaEdytora, &EditorBoardView::JunctionPressed, this, &TEdytorPlansz::JunctionPressed);
+
+    Miniatura = new TImage(this, QStringLiteral("Miniatura"));
+    Miniatura->setFixedSize(kPreviewSize, kPreviewSize);
+
+    NapisUwagi = new QLabel(this);
+    ListaUwag = new QListWidget(this);
+    ListaUwag->setObjectName(QStringLiteral("ListaUwag"));
+    ListaUwag->setWordWrap(true);
+    connect(ListaUwag, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ChooseBoard(item->data(Qt::UserRole).toInt()); });
+
+    Zagraj = new QPushButton(this);
+    Zagraj->setObjectName(QStringLiteral("Zagraj"));
+    connect(Zagraj, &QPushButton::clicked, this, [this] { emit PlayRequested(editing_.CurrentBoard()); });
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(Miniatura);
+    side->addWidget(CreatePalette());
+    side->addWidget(CreateListControls());
+    side->addWidget(Zagraj);
+    side->addWidget(CreateSetControls());
+    side->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(PlanszaEdytora, 0, Qt::AlignTop);
+    top->addLayout(side);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(NapisUwagi);
+    layout->addWidget(ListaUwag);
+
+    auto* undo = new QAction(this);
+    undo->setShortcut(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, &TEdytorPlansz::Undo);
+    auto* redo = new QAction(this);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(redo, &QAction::triggered, this, &TEdytorPlansz::Redo);
+    auto* save = new QAction(this);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &TEdytorPlansz::AskForSetName);
+    auto* open = new QAction(this);
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, &TEdytorPlansz::AskForSetToOpen);
+    addActions({undo, redo, save, open});
+}
+
+QWidget* TEdytorPlansz::CreateSetControls()
+{
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    ZapiszZestaw = new QPushButton(box);
+    ZapiszZestaw->setObjectName(QStringLiteral("ZapiszZestaw"));
+    connect(ZapiszZestaw, &QPushButton::clicked, this, &TEdytorPlansz::AskForSetName);
+    OtworzZestaw = new QPushButton(box);
+    OtworzZestaw->setObjectName(QStringLiteral("OtworzZestaw"));
+    connect(OtworzZestaw, &QPushButton::clicked, this, &TEdytorPlansz::AskForSetToOpen);
+    row->addWidget(ZapiszZestaw);
+    row->addWidget(OtworzZestaw);
+    return box;
+}
+
+QWidget* TEdytorPlansz::CreatePalette()
+{
+    auto* palette = new QWidget(this);
+    auto* grid = new QGridLayout(palette);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QButtonGroup(this);
+    // The colours 1 ... 9 first, then the stone and the two blanks.
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        const auto entry = static_cast<PaletteEntry>(i < 9 ? i + 1 : (i == 9 ? 0 : i));
+        auto* button = new QToolButton(palette);
+        const TCell cell = CellOf(entry);
+        button->setObjectName(entry == PaletteEntry::Star    ? QStringLiteral("PaletaGwiazdka")
+                              : entry == PaletteEntry::Empty ? QStringLiteral("PaletaPuste")
+                                                             : QStringLiteral("Paleta%1").arg(QChar(cell.Char)));
+        button->setCheckable(true);
+        button->setIcon(QIcon(QPixmap::fromImage(PaletteIcon(entry, painter_))));
+        button->setIconSize(QSize(kSpriteSize, kSpriteSize));
+        group->addButton(button);
+        connect(button, &QToolButton::clicked, this, [this, entry] { Choose(entry); });
+        grid->addWidget(button, i / kPaletteColumns, i % kPaletteColumns);
+        Paleta[static_cast<std::size_t>(entry)] = button;
+    }
+
+    auto* tools = new QButtonGroup(this);
+    Pedzel = new QToolButton(palette);
+    Pedzel->setObjectName(QStringLiteral("Pedzel"));
+    Wypelnianie = new QToolButton(palette);
+    Wypelnianie->setObjectName(QStringLiteral("Wypelnianie"));
+    for (QToolButton* button : {Pedzel, Wypelnianie}) {
+        button->setCheckable(true);
+        tools->addButton(button);
+    }
+    connect(Pedzel, &QToolButton::clicked, this, [this] { ChooseTool(EditorTool::Brush); });
+    connect(Wypelnianie, &QToolButton::clicked, this, [this] { ChooseTool(EditorTool::Fill); });
+    grid->addWidget(Pedzel, 2, 0, 1, kPaletteColumns / 2);
+    grid->addWidget(Wypelnianie, 2, kPaletteColumns / 2, 1, kPaletteColumns / 2);
+    return palette;
+}
+
+QWidget* TEdytorPlansz::CreateListControls()
+{
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    NapisPlansza = new QLabel(box);
+    NumerPlanszy = new QSpinBox(box);
+    NumerPlanszy->setObjectName(QStringLiteral("NumerPlanszy"));
+    NapisPlansza->setBuddy(NumerPlanszy);
+    connect(NumerPlanszy, &QSpinBox::valueChanged, this, &TEdytorPlansz::ChooseBoard);
+    LiczbaPlansz = new QLabel(box);
+    LiczbaPlansz->setObjectName(QStringLiteral("LiczbaPlansz"));
+    DodajPlansze = new QPushButton(box);
+    DodajPlansze->setObjectName(QStringLiteral("DodajPlansze"));
+    connect(DodajPlansze, &QPushButton::clicked, this, &TEdytorPlansz::AddBoard);
+    UsunPlansze = new QPushButton(box);
+    UsunPlansze->setObjectName(QStringLiteral("UsunPlansze"));
+    connect(UsunPlansze, &QPushButton::clicked, this, &TEdytorPlansz::RemoveBoard);
+
+    PlanszaZestawu = new QSpinBox(box);
+    PlanszaZestawu->setObjectName(QStringLiteral("PlanszaZestawu"));
+    PlanszaZestawu->setRange(1, kBoardCount);
+    KopiujPlansze = new QPushButton(box);
+    KopiujPlansze->setObjectName(QStringLiteral("KopiujPlansze"));
+    connect(KopiujPlansze, &QPushButton::clicked, this, &TEdytorPlansz::CopyFromSet);
+
+    Cofnij = new QPushButton(box);
+    Cofnij->setObjectName(QStringLiteral("Cofnij"));
+    connect(Cofnij, &QPushButton::clicked, this, &TEdytorPlansz::Undo);
+    Ponow = new QPushButton(box);
+    Ponow->setObjectName(QStringLiteral("Ponow"));
+    connect(Ponow, &QPushButton::clicked, this, &TEdytorPlansz::Redo);
+
+    grid->addWidget(NapisPlansza, 0, 0);
+    grid->addWidget(NumerPlanszy, 0, 1);
+    grid->addWidget(LiczbaPlansz, 0, 2);
+    grid->addWidget(DodajPlansze, 1, 0, 1, 2);
+    grid->addWidget(UsunPlansze, 1, 2);
+    grid->addWidget(PlanszaZestawu, 2, 0);
+    grid->addWidget(KopiujPlansze, 2, 1, 1, 2);
+    grid->addWidget(Cofnij, 3, 0, 1, 2);
+    grid->addWidget(Ponow, 3, 2);
+    return box;
+}
+
+void TEdytorPlansz::RetranslateUi()
+{
+    setWindowTitle(tr("Edytor plansz"));
+    PlanszaEdytora->setAccessibleName(tr("Rysowana plansza"));
+    PlanszaEdytora->setAccessibleDescription(
+        tr("Strzałki przesuwają pole, spacja maluje je, Enter włącza obrót w jego prawym dolnym rogu"));
+    Miniatura->setAccessibleName(tr("Miniatura"));
+    const QString colourNames[] = {tr("kamień"),  tr("zielony"),      tr("czerwony"),
+                                   tr("niebieski"), tr("różowy"),    tr("żółty"),
+                                   tr("granatowy"), tr("jasnozielony"), tr("brązowy"),
+                                   tr("ciemnoszary")};
+    for (int code = 0; code <= 9; ++code)
+        Paleta[static_cast<std::size_t>(code)]->setToolTip(QStringLiteral("%1 (%2)").arg(colourNames[code]).arg(code));
+    Paleta[static_cast<std::size_t>(PaletteEntry::Star)]->setToolTip(tr("puste pole „*” (*)"));
+    Paleta[static_cast<std::size_t>(PaletteEntry::Empty)]->setToolTip(tr("puste pole (.)"));
+    for (QToolButton* button : Paleta)
+        button->setAccessibleName(button->toolTip());
+    Pedzel->setText(tr("&Pędzel"));
+    Wypelnianie->setText(tr("&Wypełnianie"));
+    NapisPlansza->setText(tr("Plansza:"));
+    DodajPlansze->setText(tr("&Dodaj planszę"));
+    UsunPlansze->setText(tr("&Usuń"));
+    KopiujPlansze->setText(tr("&Kopiuj z zestawu"));
+    Cofnij->setText(tr("&Cofnij"));
+    Ponow->setText(tr("P&onów"));
+    Zagraj->setText(tr("&Zagraj"));
+    ZapiszZestaw->setText(tr("Zapisz zestaw…"));
+    ZapiszZestaw->setToolTip(tr("Zapisuje plansze jako zestaw w folderze Zestawy (Ctrl+S)"));
+    OtworzZestaw->setText(tr("Otwórz zestaw…"));
+    OtworzZestaw->setToolTip(tr("Otwiera zestaw z folderu Zestawy (Ctrl+O)"));
+    NapisUwagi->setText(tr("Uwagi:"));
+    Refresh();
+}
+
+void TEdytorPlansz::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+}
+
+void TEdytorPlansz::SetBoards(std::vector<TBoard> boards)
+{
+    editing_.SetBoards(std::move(boards));
+    keptBoards_ = Boards();
+    Refresh();
+}
+
+void TEdytorPlansz::Choose(PaletteEntry entry)
+{
+    entry_ = entry;
+    Paleta[static_cast<std::size_t>(entry)]->setChecked(true);
+}
+
+void TEdytorPlansz::ChooseTool(EditorTool tool)
+{
+    tool_ = tool;
+    (tool == EditorTool::Brush ? Pedzel : Wypelnianie)->setChecked(true);
+}
+
+void TEdytorPlansz::Apply(CellPos cell)
+{
+    const bool changed = tool_ == EditorTool::Fill ? editing_.Fill(cell.Row, cell.Col, CellOf(entry_))
+                                                   : editing_.Paint(cell.Row, cell.Col, CellOf(entry_));
+    if (changed)
+        Refresh();
+    else
+        ShowBoard();
+}
+
+void TEdytorPlansz::JunctionPressed(int n)
+{
+    editing_.ToggleJunction(n);
+    Refresh();
+}
+
+void TEdytorPlansz::Undo()
+{
+    editing_.Undo();
+    Refresh();
+}
+
+void TEdytorPlansz::Redo()
+{
+    editing_.Redo();
+    Refresh();
+}
+
+void TEdytorPlansz::CopyFromSet()
+{
+    editing_.Replace(gameBoards_.Board(PlanszaZestawu->value()));
+    Refresh();
+}
+
+void TEdytorPlansz::AddBoard()
+{
+    editing_.AddBoard();
+    Refresh();
+}
+
+void TEdytorPlansz::RemoveBoard()
+{
+    editing_.RemoveBoard();
+    Refresh();
+}
+
+void TEdytorPlansz::ChooseBoard(int number)
+{
+    if (number == editing_.Current())
+        return;
+    editing_.Choose(number);
+    Refresh();
+}
+
+void TEdytorPlansz::Refresh()
+{
+    const std::vector<boards::Violation> violations = editing_.Check();
+    ShowChecks(violations);
+    badCells_.clear();
+    for (const boards::Violation& v : violations)
+        if (v.Kind == boards::Rule::BadCell && v.Board == editing_.Current())
+            badCells_.push_back({v.Row, v.Col});
+    ShowBoard();
+
+    const QSignalBlocker blocker(NumerPlanszy);
+    NumerPlanszy->setRange(1, editing_.Count());
+    NumerPlanszy->setValue(editing_.Current());
+    LiczbaPlansz->setText(tr("z %1").arg(editing_.Count()));
+    DodajPlansze->setEnabled(editing_.Count() < boards::kMaxListBoards);
+    UsunPlansze->setEnabled(editing_.Count() > 1);
+    Cofnij->setEnabled(editing_.CanUndo());
+    Ponow->setEnabled(editing_.CanRedo());
+    Zagraj->setEnabled(currentErrors_ == 0);
+}
+
+void TEdytorPlansz::ShowBoard()
+{
+    const TBoard& board = editing_.CurrentBoard();
+    // A cell the game cannot show stops the painting at that cell; the list says where it is.
+    try {
+        painter_.DrawBoard(picture_, board);
+    } catch (const ConvertError&) {
+    }
+    try {
+        DrawPreview(miniature_, board);
+    } catch (const ConvertError&) {
+    }
+    PlanszaEdytora->Show(picture_, board, cursor_, badCells_);
+    Miniatura->SetPicture(miniature_);
+    DrawMiniatureForScreen(board);
+    if (devicePixelRatioF() != paletteRatio_)
+        DrawPaletteForScreen();
+}
+
+void TEdytorPlansz::DrawMiniatureForScreen(const TBoard& board)
+{
+    const double ratio = devicePixelRatioF();
+    QImage sharp;
+    if (!qFuzzyCompare(ratio, 1.0)) {
+        try {
+            sharp = RenderPreview(board, ratio);
+        } catch (const ConvertError&) {
+            sharp = QImage(); // the 100 % miniature, enlarged, shows what could be drawn
+        }
+    }
+    Miniatura->SetSharpPicture(sharp);
+}
+
+// Each colour's icon holds its 100 % sprite and, on a screen with more device pixels, the
+// sprite drawn for that ratio, which the button then shows.
+void TEdytorPlansz::DrawPaletteForScreen()
+{
+    paletteRatio_ = devicePixelRatioF();
+    const int tileSize = BoardGeometry::At(paletteRatio_).spriteSize;
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        QToolButton* button = Paleta[static_cast<std::size_t>(i)];
+        const auto entry = static_cast<PaletteEntry>(i);
+        const TCell cell = CellOf(entry);
+        QIcon icon(QPixmap::fromImage(PaletteIcon(entry, painter_)));
+        if (!cell.IsEmptyLooking() && !qFuzzyCompare(paletteRatio_, 1.0)) {
+            const int tile = SpriteTile(CellCode(cell.Text()));
+            QPixmap sharp = QPixmap::fromImage(art_.SpriteSheet(tileSize, false).copy(tile * tileSize, 0, tileSize, tileSize));
+            sharp.setDevicePixelRatio(paletteRatio_);
+            icon.addPixmap(sharp);
+        }
+        button->setIcon(icon);
+    }
+}
+
+void TEdytorPlansz::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ShowBoard(); // the screen, and with it the ratio, may differ from the last showing
+}
+
+void TEdytorPlansz::ShowChecks(const std::vector<boards::Violation>& violations)
+{
+    ListaUwag->clear();
+    errors_ = 0;
+    currentErrors_ = 0;
+    // Errors first: they keep the list from being played.
+    for (const bool errors : {true, false})
+        for (const boards::Violation& v : violations) {
+            if (boards::BoardEditing::IsError(v.Kind) != errors)
+                continue;
+            auto* item = new QListWidgetItem(CheckText(v), ListaUwag);
+            item->setData(Qt::UserRole, v.Board);
+            if (errors) {
+                item->setForeground(QColor::fromRgb(kErrorText));
+                ++errors_;
+                currentErrors_ += v.Board == editing_.Current() ? 1 : 0;
+            }
+        }
+}
+
+QString TEdytorPlansz::CheckText(const boards::Violation& v) const
+{
+    using boards::Rule;
+    const QString board = tr("plansza %1").arg(v.Board);
+    QString what;
+    switch (v.Kind) {
+    case Rule::BadCell:
+        what = tr("pole w wierszu %1, kolumnie %2 nie jest ani kolorem, ani kamieniem, ani pustym polem")
+                   .arg(v.Row)
+                   .arg(v.Col);
+        break;
+    case Rule::NoJunction:
+        what = tr("żaden obrót nie jest włączony");
+        break;
+    case Rule::BlankTurn:
+        what = tr("obrót %1 obraca same puste pola").arg(v.Junction);
+        break;
+    case Rule::InvisibleTurn:
+        what = tr("obrót %1 nic nie zmienia: jego pola wyglądają po obrocie tak samo").arg(v.Junction);
+        break;
+    case Rule::MixedHoles:
+        what = tr("ruchome pola mieszają „*” i puste pola, które wyglądają tak samo");
+        break;
+    case Rule::ScrambleSolves:
+        what = tr("pomieszanie często zostawia ją ułożoną");
+        break;
+    case Rule::FirstBoardTooHard:
+        what = tr("za dużo obrotów na początek: pierwsza plansza ma najwyżej %1")
+                   .arg(boards::kFirstBoardMaxJunctions);
+        break;
+    case Rule::LastBoardsTooEasy:
+        what = tr("za mało obrotów: każda z ostatnich dziesięciu plansz ma co najmniej %1")
+                   .arg(boards::kLastBoardsMinJunctions);
+        break;
+    case Rule::DifficultyFalls:
+        what = tr("jest dużo łatwiejsza niż plansza %1 przed nią").arg(v.OtherBoard);
+        break;
+    case Rule::DuplicateBoard:
+        what = tr("ma te same pola co plansza %1").arg(v.OtherBoard);
+        break;
+    case Rule::TileUnused:
+        what = QString::fromStdString(v.Text);
+        break;
+    }
+    const QString kind = boards::BoardEditing::IsError(v.Kind) ? tr("Błąd") : tr("Ostrzeżenie");
+    return tr("%1 — %2: %3").arg(kind, board, what);
+}
+
+void TEdytorPlansz::AskForSetName()
+{
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("SetNameDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Zapisz zestaw"));
+    dialog->setLabelText(tr("Nazwa zestawu:"));
+    dialog->setTextValue(setName_);
+    connect(dialog, &QInputDialog::textValueSelected, this,
+            [this](const QString& name) { Guarded([this, name] { SaveSet(SetNameTyped(name)); }); });
+    dialog->open();
+}
+
+void TEdytorPlansz::AskForSetToOpen()
+{
+    QStringList names;
+    for (const std::string& name : game_.OwnSets().Names())
+        names << QString::fromStdString(name);
+    if (names.isEmpty()) {
+        OpenMessageBox(this, tr("Otwórz zestaw"), tr("W folderze Zestawy nie ma jeszcze żadnego zestawu."),
+                       QStringLiteral("NoSets"));
+        return;
+    }
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("OpenSetDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Otwórz zestaw"));
+    dialog->setLabelText(tr("Zestaw:"));
+    dialog->setComboBoxItems(names);
+    dialog->setComboBoxEditable(false);
+    if (names.contains(setName_))
+        dialog->setTextValue(setName_);
+    connect(dialog, &QInputDialog::textValueSelected, this,
+            [this](const QString& name) { Guarded([this, name] { OpenSet(name); }); });
+    dialog->open();
+}
+
+void TEdytorPlansz::SaveSet(const QString& name)
+{
+    if (!Playable()) {
+        QStringList errors;
+        for (int row = 0; row < ListaUwag->count() && row < errors_; ++row) // the errors come first
+            errors << ListaUwag->item(row)->text();
+        ShowSetRefusal(SetAction::Save, errors.join(QLatin1Char('\n')));
+        return;
+    }
+    bool exists = false;
+    try {
+        exists = game_.OwnSets().Has(name.toStdString());
+    } catch (const std::invalid_argument&) {
+        ShowSetRefusal(SetAction::Save, SetNameRefusal(name));
+        return;
+    }
+    if (exists)
+        AskToReplace(name);
+    else
+        WriteSet(name);
+}
+
+void TEdytorPlansz::AskToReplace(const QString& name)
+{
+    AskToReplaceSet(this, tr("Zapisz zestaw"), name, [this, name] { WriteSet(name); });
+}
+
+void TEdytorPlansz::WriteSet(const QString& name)
+{
+    try {
+        game_.SaveOwnSet(name, Boards());
+    } catch (const std::exception& error) {
+        ShowSetRefusal(SetAction::Save, QString::fromUtf8(error.what()));
+        return;
+    }
+    setName_ = name;
+    keptBoards_ = Boards();
+    WriteTestEvent(QStringLiteral("saved set %1").arg(name));
+    emit SetSaved(name);
+}
+
+bool TEdytorPlansz::HasUnsavedChanges() const { return Boards() != keptBoards_; }
+
+void TEdytorPlansz::QuitWhenAllowed(std::function<void()> quit)
+{
+    if (!HasUnsavedChanges()) {
+        quit();
+        return;
+    }
+    show();
+    raise();
+    // Quitting closes every window first, and the main window stays open while boards are unsaved.
+    AskBeforeLosing(this, tr("Zamknij grę"), tr("Zmian w liście plansz nie zapisano. Zamknąć grę i porzucić je?"),
+                    QStringLiteral("QuitOverUnsaved"), [this, quit = std::move(quit)] {
+                        keptBoards_ = Boards();
+                        quit();
+                    });
+}
+
+void TEdytorPlansz::OpenSet(const QString& name)
+{
+    if (HasUnsavedChanges())
+        AskToDiscard(name);
+    else
+        LoadSet(name);
+}
+
+// Opening a set replaces the list, and its undo history with it: boards drawn since the list was
+// last saved or opened are lost unless the player agrees.
+void TEdytorPlansz::AskToDiscard(const QString& name)
+{
+    AskBeforeLosing(this, tr("Otwórz zestaw"),
+                    tr("Zmian w liście plansz nie zapisano. Otworzyć zestaw „%1” i porzucić je?").arg(name),
+                    QStringLiteral("DiscardChanges"), [this, name] { LoadSet(name); });
+}
+
+void TEdytorPlansz::LoadSet(const QString& name)
+{
+    boards::BoardList set;
+    try {
+        set = game_.OwnSets().Load(name.toStdString());
+    } catch (const std::exception& error) {
+        ShowSetRefusal(SetAction::Open, QString::fromUtf8(error.what()));
+        return;
+    }
+    SetBoards({set.Source.Set.Boards, set.Source.Set.Boards + set.Count});
+    setName_ = name;
+}
+
+void TEdytorPlansz::ShowSetRefusal(SetAction action, const QString& why)
+{
+    const bool saving = action == SetAction::Save;
+    const QString refused = saving ? tr("Tego zestawu nie można zapisać.") : tr("Tego zestawu nie można otworzyć.");
+    OpenMessageBox(this, saving ? tr("Zapisz zestaw") : tr("Otwórz zestaw"), refused + QLatin1Char('\n') + why,
+                   QStringLiteral("SetRefused"));
+}
+
+// Escape closes the editor, as it closes every other window of the game; the list stays as it is.
+void TEdytorPlansz::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TEdytorPlansz::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PlanszaEdytora && event->type() == QEvent::KeyPress)
+        return KeyPressed(static_cast<const QKeyEvent&>(*event));
+    return QWidget::eventFilter(watched, event);
+}
+
+// The keys of the board: the arrows move the keyboard's cell, Space paints it (or fills from it),
+// Return switches the junction at its lower right corner; a digit, "*" or "." chooses the tile.
+bool TEdytorPlansz::KeyPressed(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        MoveCursor(0, -1);
+        return true;
+    case Qt::Key_Right:
+        MoveCursor(0, 1);
+        return true;
+    case Qt::Key_Up:
+        MoveCursor(-1, 0);
+        return true;
+    case Qt::Key_Down:
+        MoveCursor(1, 0);
+        return true;
+    case Qt::Key_Space:
+        Apply(cursor_);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (cursor_.Row >= 1 && cursor_.Row <= 8 && cursor_.Col >= 1 && cursor_.Col <= 8)
+            JunctionPressed((cursor_.Row - 1) * 8 + cursor_.Col);
+        return true;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    if (text.size() != 1)
+        return false;
+    const QChar ch = text.front();
+    if (ch.isDigit())
+        Choose(static_cast<PaletteEntry>(ch.digitValue()));
+    else if (ch == QLatin1Char('*'))
+        Choose(PaletteEntry::Star);
+    else if (ch == QLatin1Char('.'))
+        Choose(PaletteEntry::Empty);
+    else
+        return false;
+    return true;
+}
+
+void TEdytorPlansz::MoveCursor(int rows, int cols)
+{
+    cursor_.Row = std::clamp(cursor_.Row + rows, 0, kBoardSize - 1);
+    cursor_.Col = std::clamp(cursor_.Col + cols, 0, kBoardSize - 1);
+    ShowBoard();
+}
+
+} // namespace obrotki

@@ -1,0 +1,331 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The history window: the player list, the chart, the turns table, the figures and the export.
+
+#include "ui/history/HistoryWindow.h"
+
+#include "core/OutsideFiles.h"
+#include "history/HistoryCsv.h"
+#include "records/Names.h"
+#include "records/RecordBytes.h"
+#include "records/Roster.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace obrotki {
+
+namespace {
+
+constexpr QSize kWindowSize(780, 560);
+constexpr int kMinimumAxisSeconds = 10;
+constexpr int kMostAxisIntervals = 6;
+
+QString Missing() { return QStringLiteral("–"); }
+
+// The seconds axis is read at round numbers: its ticks step by 1, 2 or 5 times a power of ten,
+// the smallest such step that covers the longest bar in at most six intervals.
+struct SecondsAxis {
+    int step;
+    int ceiling;
+};
+
+SecondsAxis SecondsAxisFor(const std::vector<int>& seconds)
+{
+    const int most = std::max(kMinimumAxisSeconds, seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end()));
+    for (int power = 1;; power *= 10)
+        for (int factor : {1, 2, 5})
+            if (const int step = factor * power; step * kMostAxisIntervals >= most)
+                return {step, (most + step - 1) / step * step};
+}
+
+} // namespace
+
+THistoryWindow::THistoryWindow(HistoryStore& store, QWidget* parent) : QDialog(parent), store_(store)
+{
+    setObjectName(QStringLiteral("HistoryWindow"));
+    resize(kWindowSize);
+
+    Players = new QComboBox(this);
+    Players->setObjectName(QStringLiteral("Players"));
+    playerLabel_ = new QLabel(this);
+    playerLabel_->setBuddy(Players);
+    auto* playerRow = new QHBoxLayout;
+    playerRow->addWidget(playerLabel_);
+    playerRow->addWidget(Players, 1);
+
+    CreateChart();
+    CreateTurnsTable();
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName(QStringLiteral("Tabs"));
+    Tabs->addTab(ChartView, QString());
+    Tabs->addTab(TurnsTable, QString());
+
+    Status = new QLabel(this);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setTextFormat(Qt::PlainText); // it shows file names
+    Status->setWordWrap(true);
+    ExportButton = new QPushButton(this);
+    ExportButton->setObjectName(QStringLiteral("ExportButton"));
+    closeButton_ = new QPushButton(this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Status, 1);
+    buttons->addWidget(ExportButton);
+    buttons->addWidget(closeButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(playerRow);
+    layout->addWidget(Tabs, 1);
+    layout->addLayout(CreateFigures());
+    layout->addLayout(buttons);
+
+    connect(Players, &QComboBox::currentTextChanged, this, &THistoryWindow::ShowPlayer);
+    connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ChooseExportFile);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
+    RetranslateUi();
+}
+
+void THistoryWindow::RetranslateUi()
+{
+    setWindowTitle(tr("Historia"));
+    playerLabel_->setText(tr("&Gracz:"));
+    ExportButton->setText(tr("&Eksportuj do CSV…"));
+    closeButton_->setText(tr("&Zamknij"));
+    GameSet->setLabel(tr("Ta gra"));
+    BestSet->setLabel(tr("Najlepszy czas"));
+    Chart->axes(Qt::Horizontal).value(0)->setTitleText(tr("Plansza"));
+    Chart->axes(Qt::Vertical).value(0)->setTitleText(tr("Sekundy"));
+    Tabs->setTabText(Tabs->indexOf(ChartView), tr("&Czasy"));
+    Tabs->setTabText(Tabs->indexOf(TurnsTable), tr("&Ruchy i par"));
+    TurnsTable->setHorizontalHeaderLabels({tr("Plansza"), tr("Ruchy"), tr("Par")});
+    const std::pair<QLabel*, const char*> figureLabels[] = {
+        {GamesFinished, QT_TR_NOOP("Ukończone gry:")},
+        {BestTotal, QT_TR_NOOP("Najlepszy wynik gry:")},
+        {SolvedToday, QT_TR_NOOP("Plansze rozwiązane dziś:")},
+        {Fastest, QT_TR_NOOP("Najszybciej rozwiązana plansza:")},
+        {Slowest, QT_TR_NOOP("Najwolniej rozwiązana plansza:")},
+    };
+    for (const auto& [value, text] : figureLabels)
+        if (auto* label = qobject_cast<QLabel*>(figures_->labelForField(value)))
+            label->setText(tr(text));
+    // The chart's title and the figures follow the player shown, once the window has one.
+    if (Players->count() > 0) {
+        ShowChart(Players->currentText());
+        ShowFigures(Players->currentText());
+        Status->clear();
+        ShowAvailability();
+    }
+}
+
+void THistoryWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+}
+
+void THistoryWindow::CreateChart()
+{
+    GameSet = new QBarSet(QString(), this);
+    BestSet = new QBarSet(QString(), this);
+    for (auto [set, colour] : {std::pair{GameSet, kGameColour}, std::pair{BestSet, kBestColour}}) {
+        set->setColor(QColor::fromRgb(colour));
+        set->setBorderColor(QColor::fromRgb(colour));
+    }
+    auto* series = new QBarSeries(this);
+    series->append(GameSet);
+    series->append(BestSet);
+
+    Chart = new QChart;
+    Chart->setAnimationOptions(QChart::NoAnimation);
+    Chart->addSeries(series);
+    auto* boards = new QBarCategoryAxis(Chart);
+    auto* seconds = new QValueAxis(Chart);
+    seconds->setLabelFormat(QStringLiteral("%d"));
+    seconds->setTickType(QValueAxis::TicksDynamic);
+    seconds->setTickAnchor(0);
+    Chart->addAxis(boards, Qt::AlignBottom);
+    Chart->addAxis(seconds, Qt::AlignLeft);
+    series->attachAxis(boards);
+    series->attachAxis(seconds);
+    Chart->legend()->setAlignment(Qt::AlignBottom);
+
+    ChartView = new QChartView(Chart, this);
+    ChartView->setObjectName(QStringLiteral("ChartView"));
+    ChartView->setRenderHint(QPainter::Antialiasing, false); // bars on whole pixels
+}
+
+void THistoryWindow::CreateTurnsTable()
+{
+    TurnsTable = new QTableWidget(0, kTurnsColumnCount, this);
+    TurnsTable->setObjectName(QStringLiteral("TurnsTable"));
+    TurnsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TurnsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TurnsTable->verticalHeader()->hide();
+    TurnsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+QLayout* THistoryWindow::CreateFigures()
+{
+    figures_ = new QFormLayout;
+    // Each value gets a caption of its own, worded by RetranslateUi; the caption names its value
+    // for a screen reader too.
+    const auto add = [&](QLabel*& value, const char* name) {
+        value = new QLabel(Missing(), this);
+        value->setObjectName(QLatin1String(name));
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QLatin1String(name) + QLatin1String("Caption"));
+        caption->setBuddy(value);
+        figures_->addRow(caption, value);
+    };
+    add(GamesFinished, "GamesFinished");
+    add(BestTotal, "BestTotal");
+    add(SolvedToday, "SolvedToday");
+    add(Fastest, "Fastest");
+    add(Slowest, "Slowest");
+    return figures_;
+}
+
+void THistoryWindow::Present(const QStringList& rosterNames, const QString& current)
+{
+    QStringList names;
+    // A name in the history is a roster's name: one longer than that came from another program.
+    for (const QString& name : rosterNames + store_.Players())
+        if (const QString cut = name.left(kMaxNameLength); !cut.isEmpty() && !names.contains(cut))
+            names << cut;
+    const QSignalBlocker quiet(Players);
+    Players->clear();
+    Players->addItems(names);
+    Players->setCurrentIndex(std::max(0, static_cast<int>(names.indexOf(current))));
+    ShowPlayer(Players->currentText());
+    ShowAvailability();
+    show();
+    raise();
+    activateWindow();
+}
+
+void THistoryWindow::ShowPlayer(const QString& player)
+{
+    ShowChart(player);
+    ShowTurns(player);
+    ShowFigures(player);
+    ExportButton->setEnabled(!player.isEmpty() && store_.IsAvailable());
+}
+
+void THistoryWindow::ShowChart(const QString& player)
+{
+    const std::vector<BoardTime> game = store_.LastGameBoards(player);
+    const std::vector<BoardTime> bests = store_.BestPerBoard(player);
+    QStringList boards;
+    QStringList spokenBars; // the bars in words, for a screen reader
+    std::vector<int> shown;
+    GameSet->remove(0, GameSet->count());
+    BestSet->remove(0, BestSet->count());
+    for (const BoardTime& board : game) {
+        const auto best = std::find_if(bests.begin(), bests.end(),
+                                       [&](const BoardTime& b) { return b.boardNo == board.boardNo; });
+        const int bestSeconds = best == bests.end() ? board.seconds : best->seconds;
+        boards << QString::number(board.boardNo);
+        GameSet->append(board.seconds);
+        BestSet->append(bestSeconds);
+        shown.insert(shown.end(), {board.seconds, bestSeconds});
+        spokenBars << tr("plansza %1: %2 s, najlepszy czas %3 s")
+                          .arg(board.boardNo).arg(board.seconds).arg(bestSeconds);
+    }
+    auto* boardAxis = qobject_cast<QBarCategoryAxis*>(Chart->axes(Qt::Horizontal).value(0));
+    boardAxis->setCategories(boards);
+    const SecondsAxis axis = SecondsAxisFor(shown);
+    auto* secondsAxis = qobject_cast<QValueAxis*>(Chart->axes(Qt::Vertical).value(0));
+    secondsAxis->setTickInterval(axis.step);
+    secondsAxis->setRange(0, axis.ceiling);
+    // The chart's title is rich text: the name is escaped so that it shows as typed.
+    const QString title = tr("Ostatnia gra: %1").arg(player);
+    Chart->setTitle(player.isEmpty() ? QString() : title.toHtmlEscaped());
+    ChartView->setAccessibleName(player.isEmpty() ? tr("Ostatnia gra") : title);
+    ChartView->setAccessibleDescription(spokenBars.isEmpty() ? tr("Brak rozwiązanych plansz")
+                                                             : spokenBars.join(QStringLiteral("; ")));
+}
+
+// A par not known (not searched yet, or its search found nothing within its budget) is an empty cell.
+void THistoryWindow::ShowTurns(const QString& player)
+{
+    const std::vector<BoardTurns> boards = store_.LastGameTurns(player);
+    TurnsTable->setRowCount(static_cast<int>(boards.size()));
+    for (int row = 0; row < TurnsTable->rowCount(); ++row) {
+        const BoardTurns& board = boards[static_cast<std::size_t>(row)];
+        const std::pair<int, QString> cells[] = {{kBoardColumn, QString::number(board.boardNo)},
+                                                 {kTurnsColumn, QString::number(board.turns)},
+                                                 {kParColumn, board.par ? ParText(*board.par) : QString()}};
+        for (const auto& [column, text] : cells) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignCenter);
+            TurnsTable->setItem(row, column, item);
+        }
+    }
+}
+
+void THistoryWindow::ShowFigures(const QString& player)
+{
+    const PlayerFigures figures = store_.Figures(player, QDate::currentDate());
+    const auto board = [](const std::optional<BoardTime>& time) {
+        return time ? tr("nr %1, %2 s").arg(time->boardNo).arg(time->seconds) : Missing();
+    };
+    GamesFinished->setText(QString::number(figures.gamesFinished));
+    BestTotal->setText(figures.bestTotal ? tr("%1 s").arg(*figures.bestTotal) : Missing());
+    SolvedToday->setText(QString::number(figures.solvedToday));
+    Fastest->setText(board(figures.fastest));
+    Slowest->setText(board(figures.slowest));
+}
+
+void THistoryWindow::ShowAvailability()
+{
+    if (!store_.IsAvailable())
+        Status->setText(tr("Historia jest wyłączona do końca tej gry."));
+}
+
+// The file dialog does not wait: the export runs when the player has chosen a file.
+void THistoryWindow::ChooseExportFile()
+{
+    const QString suggested = tr("Historia %1.csv").arg(Players->currentText());
+    auto* dialog = new QFileDialog(this, tr("Eksport historii"), suggested, tr("Pliki CSV (*.csv)"));
+    dialog->setObjectName(QStringLiteral("ExportDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, &THistoryWindow::ExportTo);
+    dialog->open();
+}
+
+void THistoryWindow::ExportTo(const QString& path)
+{
+    if (!MayReplace(QFile::encodeName(path).toStdString())) {
+        Status->setText(tr("„%1” nie jest zwykłym plikiem: eksport go nie zastępuje.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (const std::optional<QString> failure = ExportHistoryCsv(store_, Players->currentText(), path))
+        Status->setText(tr("Nie udało się zapisać „%1”: %2").arg(QDir::toNativeSeparators(path), *failure));
+    else
+        Status->setText(tr("Zapisano „%1”.").arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace obrotki

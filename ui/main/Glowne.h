@@ -1,0 +1,292 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The main window: the board view with its junction buttons, the miniature, the round and
+// player panels, the name panel, the menu and the round timer; the start-up of the game. It
+// turns the player's clicks and commands into calls on the Game and shows what the Game reports.
+
+#include "core/Board.h"
+#include "draw/BoardView.h"
+#include "session/Game.h"
+#include "session/Language.h"
+#include "ui/scale/LayoutScale.h"
+#include "ui/main/RoundClockTimer.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace obrotki {
+
+class BoardOfTheDayWindows;
+class CoverPanel;
+class TEdytorPlansz;
+class HistoryWindowPlugin;
+class JunctionCursor;
+class ScrambleCodes;
+class SharpPictures;
+class SolverAids;
+class TClrBevel;
+class TBoardSetsWindow;
+class TFStat;
+class TForm2;
+class TImage;
+class TPanel;
+
+class TForm1 : public QMainWindow, public LayoutScaled, private RoundEvents {
+    Q_OBJECT
+public:
+    explicit TForm1(Game& game, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Game& GameObject() { return game_; }
+    // The two secondary windows, made when they are first shown.
+    TFStat& StatisticsWindow();
+    // "Zestawy plansz", made when first shown.
+    TBoardSetsWindow& BoardSetsWindow();
+    TForm2& HelpWindow();
+    // The history window, as the QDialog it is: its class lives in a plug-in of its own. Null
+    // when the plug-in cannot be loaded.
+    QDialog* HistoryWindow();
+    // The board editor, made when it is first opened; "Zagraj" there plays its board here.
+    TEdytorPlansz& BoardEditor();
+    // The panel where a new game's name is typed or a game to go on with is chosen, made
+    // hidden when it is first needed: it is not on screen when the program starts.
+    TPanel& NamePanel();
+    bool NamePanelOpen() const;
+    // Makes the round and player panels, hidden, unless they are made already: they show only
+    // once a round has begun.
+    void EnsureRoundPanels();
+
+    // Controls, named as in the layout.
+    TClrBevel* ClrBevel3;
+    TClrBevel* ClrBevel2;
+    TClrBevel* ClrBevel1;
+    TImage* Im2;
+    TImage* Image2;
+    std::array<TPanel*, kJunctionCount + 1> JunctionButtons{}; // entries 1 ... 64
+    TPanel* Panel1;
+    TImage* Image1;
+    // The round and player panels and their labels: null until a round first needs them (see
+    // EnsureRoundPanels()).
+    TPanel* PanelRunda = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* LNrPlanszy = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* CzasRundy = nullptr;
+    TPanel* GraczPanel = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* ImGracza = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* CzasGry = nullptr;
+    // The player's turns and the par, shown only while "Pokaż par" is checked: null until then.
+    TPanel* PanelPar = nullptr;
+    QLabel* LabelPar = nullptr;
+    QLabel* WartoscPar = nullptr;
+    // The name panel and its controls: null until the panel is first opened (see NamePanel()).
+    TPanel* PanelDane = nullptr;
+    QLabel* NapisPanel = nullptr;
+    TClrBevel* ClrBevel4 = nullptr;
+    QListWidget* ListaGraczy = nullptr;
+    QLineEdit* EImie = nullptr;
+    QPushButton* Wczytaj = nullptr;
+    QMenuBar* MainMenu1;
+    QMenu* Nowagra1;
+    QAction* Nowagra2;
+    QAction* Kontynuacja1;
+    QAction* Wylosujplansz1;
+    QAction* Zestawyplansz1;
+    QAction* Historia1;
+    QAction* Edytorplansz1;
+    QAction* PlanszaDnia1;
+    QAction* GrajKod1;
+    QAction* KodPlanszy1;
+    QAction* KopiujKod1;
+    QAction* Pauza1;
+    QAction* Cofnij1;
+    QAction* Odnowa1;
+    QAction* Podpowiedz1;
+    QAction* Pokazrozwiazanie1;
+    QAction* N1;
+    QAction* Zamknij1;
+    QMenu* Ustawienia1;
+    QAction* Zdwikiem1;
+    QAction* Znakikolorow1;
+    QAction* Pokazpar1;
+    QMenu* Jezyk1;
+    QAction* Polski1;
+    QAction* English1;
+    QMenu* Rozmiar1;
+    QAction* Rozmiar100;
+    QAction* Rozmiar150;
+    QAction* Rozmiar200;
+    QAction* Dopasuj1;
+    QAction* Pauzapoprzejsciu1;
+    QAction* Statystyka1;
+    QAction* Oprogramie1;
+    RoundClockTimer* TCzas;
+    JunctionCursor* Cursor;     // the keyboard's cursor, shown once a key has turned or moved
+    CoverPanel* PauseCover;     // hides the board view while the game is paused
+    CoverPanel* PreviewCover;   // hides the miniature while the game is paused
+
+    // Handlers.
+    void formShow();
+    void FindJunctionButtons();
+    // The board view's sprites; false when they cannot be loaded.
+    bool LoadPainter();
+    void ReportMissingData();
+    void Nowagra2Click();
+    void Kontynuacja1Click();
+    void WczytajClick();
+    void ListaGraczyClick();
+    void Wylosujplansz1Click();
+    void Zestawyplansz1Click();
+    void Historia1Click();
+    void Edytorplansz1Click();
+    void PlanszaDnia1Click();
+    void GrajKod1Click();
+    void KodPlanszy1Click();
+    void KopiujKod1Click();
+    void Statystyka1Click();
+    void Oprogramie1Click();
+    void Zamknij1Click();
+    void Zdwikiem1Click();
+    void Znakikolorow1Click();
+    // Speaks `language` at once in every open window and remembers it for the next run.
+    void ChooseLanguage(Language language);
+    // Shows every window at the size `setting` at once and remembers it for the next run.
+    void ChooseSize(SizeSetting setting);
+    // The labels fitted to their texts, the window's size, the pictures and the open secondary
+    // windows' places, after the controls have been placed at a new scale.
+    void LayoutScaleChanged() override;
+    void Pauza1Click();
+    void Cofnij1Click();
+    void Odnowa1Click();
+    void Podpowiedz1Click();
+    void Pokazrozwiazanie1Click();
+    void Pokazpar1Click();
+    void Pauzapoprzejsciu1Click();
+    // The hint, the solution and the par.
+    SolverAids& Aids() { return *aids_; }
+    // Sees every key of the window before its controls: Escape, the key that confirms a typed
+    // name, and the keys of play while no panel takes the keyboard, each as the command it
+    // asks for. Returns true when the key was swallowed.
+    bool FormKeyPress(const QKeyEvent& key);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Hands the command to the round controller, which runs it, holds it or drops it as the
+    // phase's rule says.
+    void Submit(Command command, std::function<void()> action);
+    void SubmitFromNamePanel(void (TForm1::*handler)());
+    // The menu commands the phase would drop are disabled.
+    void EnableCommands(Phase phase);
+    bool RepeatsAKeyFromBefore(const QKeyEvent& key);
+    void CloseSecondaryWindows();
+    void CreateControls(QWidget* client);
+    void CreateRoundPanels(QWidget* client);
+    void CreateNamePanel(QWidget* client);
+    void RetranslateRoundPanels();
+    void CreateParPanel(QWidget* client);
+    // Shows the player's turns and the par beside the round panel while the setting asks for it.
+    void ShowPar();
+    // The round's seconds, or that help was shown on the board.
+    void ShowRoundSeconds(std::optional<int> seconds);
+    void ShowHelped();
+    void RetranslateNamePanel();
+    void CloseNamePanel();
+    void CreateJunctionButtons(QWidget* client);
+    void CreateMenu();
+    void CreateGameMenu();
+    void CreatePauseCovers(QWidget* client);
+    void CreateLanguageMenu();
+    void CreateSizeMenu();
+    void ShowAtSize(SizeSetting setting);
+    // The history window's size follows the layout's scale; the player may resize it besides.
+    void SizeHistoryWindow();
+    // The largest scale at which the window fits its screen's available area.
+    double ScaleFittingTheScreen() const;
+    // The window's fixed size: its client area and the menu bar above it.
+    void FitToClientArea();
+    // The name panel at its place, `height` pixels high at 100 %.
+    void PlaceNamePanel(int height);
+    // A label as wide as its text and as high as a line of the layout.
+    void FitToText(QLabel* label);
+    // The captions of the round panels grow from their laid-out widths to a longer text.
+    void FitCaptions();
+    // Puts every text of the window in the current language; the labels grow to their text.
+    void RetranslateUi();
+    bool NameFieldKeyPress(const QKeyEvent& key);
+    bool PlayKeyPress(const QKeyEvent& key);
+    void ShowCursor(bool shown);
+    void CentreOnScreen();
+    void SetAutoSizedText(QLabel* label, const QString& text);
+    void SetNumber(QLabel* label, long value);
+
+    // How the window shows what the round controller reports.
+    void BoardAreaCleared() override;
+    void PlayBoardChanged(const TBoard& board) override;
+    void TargetChanged(const TBoard& target) override;
+    void ActiveJunctionsChanged(const TActiveJunctions& active) override;
+    void CursorMoved(int junction) override;
+    void BoardNumberChanged(int boardNo) override;
+    void RoundSecondsChanged(std::optional<int> seconds) override;
+    void TotalSecondsChanged(std::uint16_t totalSeconds) override;
+    void PracticeStarted(int boardNo) override;
+    void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
+    void BoardSolved(const SolvedBoard&) override {}
+    void PhaseChanged(Phase phase) override;
+    void GameFinished() override;
+    void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
+
+    void ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds);
+    // Puts "GRATULACJE" into the statistics window's status line and shows it.
+    void ShowFinishedGame(bool clearRoundTimeOnClose);
+
+    Game& game_;
+    RoundEventRelay::Subscription subscription_;
+    std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
+    std::unique_ptr<TFStat> statistics_;
+    std::unique_ptr<TBoardSetsWindow> boardSets_;
+    std::unique_ptr<TForm2> help_;
+    std::unique_ptr<SolverAids> aids_;
+    ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
+    BoardOfTheDayWindows* daily_ = nullptr; // the board of the day's dialogs, a child of the window
+    SharpPictures* sharp_ = nullptr; // the pictures drawn for the screen's pixel ratio
+    HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
+    std::unique_ptr<QDialog> history_;
+    std::unique_ptr<TEdytorPlansz> editor_;
+    TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
+    std::vector<std::pair<QAction*, Command>> menuCommands_; // each menu action and its command
+    std::set<int> keysPressedInPhase_; // keys first pressed since the phase began
+    std::vector<ListedPlayer> listedPlayers_; // the player of each row of ListaGraczy
+    const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
+    bool shown_ = false;
+    bool cursorShown_ = false;             // a key has moved or turned since the mouse last turned
+    SizeSetting size_ = SizeSetting::Percent100;
+    double historyScale_ = 1; // the layout's scale the history window was last sized for
+};
+
+} // namespace obrotki

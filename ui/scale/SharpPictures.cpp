@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/scale/SharpPictures.h"
+
+#include "core/Errors.h"
+#include "draw/BoardView.h"
+#include "draw/Preview.h"
+#include "draw/Scale.h"
+#include "draw/ScaledBoardView.h"
+#include "ui/scale/LayoutScale.h"
+#include "ui/widgets/Widgets.h"
+
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace obrotki {
+
+namespace {
+
+bool IsHundredPercent(double scale) { return qFuzzyCompare(scale, 1.0); }
+
+} // namespace
+
+SharpPictures::SharpPictures(QWidget& window, TImage& board, TImage& miniature, TImage& ornament)
+    : QObject(&window), window_(window), board_(board), miniature_(miniature), ornament_(ornament)
+{
+    DrawOrnament();
+}
+
+double SharpPictures::Scale() const { return PhysicalScale(window_); }
+
+void SharpPictures::ShowBoard(const TBoard& board, bool colourMarks)
+{
+    shownBoard_ = board;
+    colourMarks_ = colourMarks;
+    boardShown_ = true;
+    boardCleared_ = false;
+    DrawBoard();
+}
+
+void SharpPictures::ClearBoardArea()
+{
+    boardCleared_ = true;
+    DrawBoard();
+}
+
+void SharpPictures::ShowTarget(const TBoard& target)
+{
+    shownTarget_ = target;
+    targetShown_ = true;
+    DrawTarget();
+}
+
+void SharpPictures::WatchScreen()
+{
+    QWindow* window = window_.windowHandle();
+    if (!window || window == watched_)
+        return;
+    watched_ = window;
+    // Qt 6.4 reports no change of the ratio itself; a new screen is where it changes.
+    connect(window, &QWindow::screenChanged, this, &SharpPictures::Redraw);
+    Redraw();
+}
+
+void SharpPictures::Prepare(double scale)
+{
+    if (IsHundredPercent(scale))
+        return;
+    const BoardGeometry at = BoardGeometry::At(scale);
+    art_.PrepareBoardView(at.spriteSize, at.viewSize);
+}
+
+void SharpPictures::Redraw()
+{
+    DrawBoard();
+    DrawTarget();
+    DrawOrnament();
+}
+
+// A board with a bad cell shows what the 100 % painter painted before it, enlarged.
+void SharpPictures::DrawBoard()
+{
+    const double scale = Scale();
+    if (!boardShown_ || IsHundredPercent(scale)) {
+        drawn_.reset();
+        board_.SetSharpPicture(QImage());
+        return;
+    }
+    const BoardGeometry at = BoardGeometry::At(scale);
+    const QImage& sheet = art_.SpriteSheet(at.spriteSize, colourMarks_);
+    QImage& view = board_.SharpPicture();
+    if (view.isNull())
+        view = art_.TakeEmptyBoardView(at.viewSize);
+    const bool sameView = drawn_ && drawn_->scale == scale && drawn_->colourMarks == colourMarks_ && !view.isNull();
+    try {
+        if (sameView)
+            RepaintChangedCells(view, drawn_->board, shownBoard_, sheet, scale);
+        else
+            RenderBoardView(view, shownBoard_, sheet, scale);
+        drawn_ = Drawn{shownBoard_, scale, colourMarks_};
+    } catch (const ConvertError&) {
+        drawn_.reset();
+        board_.SetSharpPicture(QImage());
+        return;
+    }
+    if (boardCleared_) {
+        drawn_.reset(); // the cells' frames are partly painted over
+        const int frameStart = ScaledLength(kBoardFrameStart, scale);
+        QPainter(&view).fillRect(QRectF(frameStart / scale, frameStart / scale, view.width(), view.height()),
+                                 QColor::fromRgb(kBackground));
+    }
+    board_.update();
+}
+
+void SharpPictures::DrawTarget()
+{
+    const double scale = Scale();
+    if (!targetShown_ || IsHundredPercent(scale)) {
+        miniature_.SetSharpPicture(QImage());
+        return;
+    }
+    try {
+        miniature_.SetSharpPicture(RenderPreview(shownTarget_, scale));
+    } catch (const ConvertError&) {
+        miniature_.SetSharpPicture(QImage());
+    }
+}
+
+void SharpPictures::DrawOrnament()
+{
+    const double scale = Scale();
+    if (IsHundredPercent(scale)) {
+        ornament_.SetSharpPicture(QImage());
+        return;
+    }
+    QImage ornament = art_.Ornament(scale);
+    ornament.setDevicePixelRatio(scale);
+    ornament_.SetSharpPicture(ornament);
+}
+
+} // namespace obrotki

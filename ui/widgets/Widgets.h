@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Small stand-ins for the classic controls the main window is laid out with: a coloured panel
+// with a raised bevel that reports clicks, and an image control showing an off-screen picture.
+
+#include "ui/scale/LayoutScale.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+namespace obrotki {
+
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    // `bevelWidth` is the width of the raised outer bevel in pixels.
+    TPanel(QWidget* parent, const QString& name, QColor colour, int bevelWidth);
+
+    QColor Colour() const { return colour_; }
+
+signals:
+    void clicked();
+    void rightClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor colour_;
+    int bevelWidth_;
+    Qt::MouseButton pressed_ = Qt::NoButton;
+};
+
+// A junction's button: a panel that assistive technology sees as a push button, whose press
+// action is a left click.
+class JunctionButton : public TPanel {
+    Q_OBJECT
+public:
+    JunctionButton(QWidget* parent, const QString& name, QColor colour);
+
+    // What the press action does: the same as a left click.
+    void Press() { emit clicked(); }
+};
+
+// Shows `Picture()` from its top-left corner, enlarged pixel for pixel to the layout's scale.
+// With `whiteIsTransparent` the white pixels let the parent's colour through.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(QWidget* parent, const QString& name, bool whiteIsTransparent = false);
+
+    QImage& Picture() { return picture_; }
+    void SetPicture(const QImage& picture);
+    // A rendering of the same picture with a device pixel ratio of the layout's scale times the
+    // screen's (PhysicalScale), shown instead of the picture while the two match; otherwise the
+    // picture is scaled pixel for pixel.
+    void SetSharpPicture(const QImage& picture);
+    // The rendering itself, to paint into in place; call update() after.
+    QImage& SharpPicture() { return sharpPicture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+    QImage sharpPicture_;
+    bool whiteIsTransparent_;
+};
+
+// The keyboard's cursor: a ring around a junction button, black between two white lines so that
+// it shows on every colour of the board. It lets every click through to what lies beneath.
+class JunctionCursor : public QWidget, public LayoutScaled {
+    Q_OBJECT
+public:
+    static constexpr int kMargin = 4; // how far the ring reaches beyond the button at 100 %
+
+    explicit JunctionCursor(QWidget* parent);
+    // Places the ring around `button`, and again when the layout's scale changes.
+    void Surround(const QWidget& button);
+    void LayoutScaleChanged() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointer<const QWidget> button_;
+};
+
+// A plain panel in the window's colour that hides what lies beneath it, with a line of text in
+// its middle (or none).
+class CoverPanel : public QWidget {
+    Q_OBJECT
+public:
+    CoverPanel(QWidget* parent, const QString& name, QColor colour);
+    void SetText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+    QString text_;
+};
+
+} // namespace obrotki
