@@ -4,38 +4,32 @@
 
 #include "session/Game.h"
 
+#include "core/OutsideText.h"
 #include "records/Names.h"
-#include "ui/widgets/ErrorReport.h"
-#include "ui/history/HistoryTexts.h"
-#include "app/Plugins.h"
-
-#include <QApplication>
 
 namespace obrotki {
 
 Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
     : QObject(parent), boards_(std::make_unique<BoardSet>()),
-      sounds_(WithSoundEvents(sounds ? std::move(sounds) : std::make_unique<GameSounds>(&LoadSoundPlayer))),
+      sounds_(std::move(sounds)),
       controller_(state_, RoundServices{*boards_, events_, progress_, *sounds_, *this, clock_, random_, roster_, rankingListing_}),
-      historyRecorder_(history_,
-                       [](const HistoryNotice& notice) {
-                           OpenMessageBox(QApplication::activeWindow(),
-                                          QCoreApplication::translate("obrotki::THistoryWindow", "Historia"),
-                                          HistoryNoticeText(notice), QStringLiteral("HistoryNotice"));
-                       }),
+      historyRecorder_(history_, [this](const HistoryNotice& notice) { emit HistoryNoticeRaised(notice); }),
       historySubscription_(events_, historyRecorder_)
 {
     history_.WriteRowsKeptAtLastQuit();
-    state_.settings.ColourMarks = settingsStore_.ColourMarks();
-    state_.settings.ShowPar = settingsStore_.ShowPar();
-    state_.settings.PauseWhenAway = settingsStore_.PauseWhenAway();
     RestorePracticeSet();
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&phaseTimer_, &QTimer::timeout, this, [this] { Guarded([this] { controller_.PhaseTimeUp(); }); });
-    if (TestEventsOn()) {
-        testEvents_ = std::make_unique<TestEventLog>(state_);
-        testEventsSubscription_ = std::make_unique<RoundEventRelay::Subscription>(events_, *testEvents_);
+    connect(&phaseTimer_, &QTimer::timeout, this, &Game::EndPhase);
+}
+
+void Game::EndPhase()
+{
+    // The timer's own frames are Qt's: no error may unwind through them.
+    try {
+        controller_.PhaseTimeUp();
+    } catch (...) {
+        emit ErrorRaised(std::current_exception());
     }
 }
 
@@ -43,7 +37,7 @@ int Game::ProgressToRoster::StoreProgress(int slot, const std::string& windows12
                                           std::uint16_t seconds)
 {
     const int stored = roster_.StoreProgress(slot, windows1250Name, lastBoard, seconds);
-    WriteTestEvent(QStringLiteral("saved Stat.dat slot=%1 board=%2 seconds=%3").arg(stored).arg(lastBoard).arg(seconds));
+    emit game_.ProgressStored(stored, lastBoard, seconds);
     return stored;
 }
 
@@ -57,24 +51,6 @@ QString Game::AdoptedHistoryPath()
 }
 
 void Game::SetSoundOn(bool on) { state_.settings.SoundOn = on; }
-
-void Game::SetColourMarks(bool on)
-{
-    state_.settings.ColourMarks = on;
-    settingsStore_.SetColourMarks(on);
-}
-
-void Game::SetShowPar(bool on)
-{
-    state_.settings.ShowPar = on;
-    settingsStore_.SetShowPar(on);
-}
-
-void Game::SetPauseWhenAway(bool on)
-{
-    state_.settings.PauseWhenAway = on;
-    settingsStore_.SetPauseWhenAway(on);
-}
 
 void Game::SetLanguage(const QString& code) { settingsStore_.SetLanguage(code); }
 
@@ -129,7 +105,7 @@ void Game::RestorePracticeSet()
         PracticeOnSet(ownSets_.Load(name.toStdString()), name);
     } catch (const std::exception& error) {
         qWarning("obrotki: the board set '%s' chosen for practice cannot be played (%s); the game's own set is used",
-                 qUtf8Printable(ShortExcerpt(name)), error.what());
+                 ShortExcerpt(name.toStdString()).c_str(), error.what());
     }
 }
 
