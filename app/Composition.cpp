@@ -47,6 +47,8 @@ std::unique_ptr<Composition::TestEventListener> Composition::ListenToGame(Game& 
     QObject::connect(&game, &Game::ProgressStored, [](int slot, int lastBoard, std::uint16_t seconds) {
         WriteTestEvent(QStringLiteral("saved Stat.dat slot=%1 board=%2 seconds=%3").arg(slot).arg(lastBoard).arg(seconds));
     });
+    QObject::connect(&game, &Game::OwnSetSaved,
+                     [](const QString& name) { WriteTestEvent(QStringLiteral("saved set %1").arg(name)); });
     return listener;
 }
 

@@ -76,6 +76,7 @@ void Game::SaveOwnSet(const QString& name, const std::vector<TBoard>& boards)
     // A set given on the command line for this run alone may share the name; it stays.
     if (name == practiceSetName_ && name == settingsStore_.PracticeSetChosen())
         PracticeOnSet(ownSets_.Load(name.toStdString()), name);
+    emit OwnSetSaved(name);
 }
 
 bool Game::PlayCode(const ScrambleCode& code, const std::optional<boards::NamedSet>& found)

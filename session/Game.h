@@ -57,15 +57,6 @@ public:
     // The main window's round clock, which ticks for the controller while the window lives;
     // nullptr when it goes.
     void AttachRoundClock(RoundClock* clock) { clock_.window = clock; }
-    // The statistics window's grid, into which the ranking is listed while the window lives;
-    // nullptr when it goes.
-    void AttachRankingGrid(RankingGrid* grid) { grid_.window = grid; }
-    void DetachRankingGrid(const RankingGrid* grid)
-    {
-        if (grid_.window == grid)
-            grid_.window = nullptr;
-    }
-
     // The sound switch, for this run only: every run starts with sound on.
     void SetSoundOn(bool on);
     // The player's choices, remembered for the next run.
@@ -103,6 +94,8 @@ signals:
     // A scored board's progress is in the roster's file: `slot`, the last board solved and the
     // game's seconds. Emitted after the board's row is in the history.
     void ProgressStored(int slot, int lastBoard, std::uint16_t seconds);
+    // The player's set `name` is on disk (SaveOwnSet), and practice draws from it if chosen.
+    void OwnSetSaved(const QString& name);
     // An error left the end of a timed phase (a record that could not be written); the game
     // goes on.
     void ErrorRaised(std::exception_ptr error);
@@ -149,17 +142,6 @@ private:
         }
     };
 
-    // Passes the ranking's listing on to the statistics window's grid, while there is one.
-    class GridOfWindow final : public RankingGrid {
-    public:
-        RankingGrid* window = nullptr;
-        void ShowPlace(int place, const std::string& utf8Name, std::uint16_t seconds) override
-        {
-            if (window)
-                window->ShowPlace(place, utf8Name, seconds);
-        }
-    };
-
     // The end of a timed phase, when its timer runs out.
     void EndPhase();
     void Start(int milliseconds) override { phaseTimer_.start(ScaledPhaseLength(milliseconds, phaseTimeScale_)); }
@@ -186,8 +168,8 @@ private:
     QTimer phaseTimer_;
     const double phaseTimeScale_ = PhaseTimeScale(); // 1 but in tests that wait through the phases
     ClockOfWindow clock_;
-    GridOfWindow grid_;
-    RankingListing rankingListing_{ranking_, grid_, random_};
+    RankingReports rankingReports_{events_};
+    RankingListing rankingListing_{ranking_, rankingReports_, random_};
     RoundController controller_;
     HistoryStore history_{AdoptedHistoryPath()};
     HistoryRecorder historyRecorder_;

@@ -51,7 +51,6 @@ set(tools_qt QtCore QtGui)
 # Includes that break the rules above while the window layer is being taken apart: each names
 # the including file and the header, "file|header". The list only shrinks.
 set(pending_exceptions
-  "ui/editor/EdytorPlansz.cpp|app/TestEvents.h"
   "ui/editor/EdytorPlansz.cpp|ui/windows/BoardSetsWindow.h"
   "ui/main/Glowne.cpp|app/Plugins.h"
   "ui/main/Glowne.cpp|app/TestEvents.h"

@@ -129,7 +129,7 @@ TForm1::TForm1(Game& game, QWidget* parent)
         ShowHelped();
         ShowPar();
     });
-    codes_ = new ScrambleCodes(game_, *this);
+    codes_ = new ScrambleCodes(game_, *this, [this]() -> QWidget* { return PanelRunda; });
     daily_ = new BoardOfTheDayWindows(game_, *this);
     CreateMenu();
     // The menus open as windows of their own, which take no font from the main window: each is
