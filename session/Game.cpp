@@ -52,7 +52,11 @@ QString Game::AdoptedHistoryPath()
 
 void Game::SetSoundOn(bool on) { state_.settings.SoundOn = on; }
 
-void Game::SetLanguage(const QString& code) { settingsStore_.SetLanguage(code); }
+void Game::ChooseLanguage(Language language)
+{
+    settingsStore_.SetLanguage(LanguageCode(language));
+    ApplyLanguage(language);
+}
 
 void Game::ChoosePracticeSet(const QString& name)
 {

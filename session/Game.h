@@ -25,6 +25,7 @@
 #include "records/Ranking.h"
 #include "records/Roster.h"
 #include "records/Statistics.h"
+#include "session/Language.h"
 #include "session/PhaseTimeScale.h"
 #include "session/RememberedChoices.h"
 #include "session/SettingsStore.h"
@@ -63,7 +64,9 @@ public:
     void SetColourMarks(bool on) { choices_.Remember(kColourMarksSwitch, on); }
     void SetShowPar(bool on) { choices_.Remember(kShowParSwitch, on); }
     void SetPauseWhenAway(bool on) { choices_.Remember(kPauseWhenAwaySwitch, on); }
-    void SetLanguage(const QString& code);
+    // The player's language: the windows speak it at once (ApplyLanguage), and the next run
+    // starts in it.
+    void ChooseLanguage(Language language);
     // The size of the windows, as SettingsStore keeps it.
     QString SizeChosen() const { return settingsStore_.SizeChosen(); }
     void SetSize(const QString& code) { settingsStore_.SetSize(code); }

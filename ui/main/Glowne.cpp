@@ -626,8 +626,7 @@ void TForm1::RetranslateNamePanel()
 
 void TForm1::ChooseLanguage(Language language)
 {
-    game_.SetLanguage(LanguageCode(language));
-    ApplyLanguage(language);
+    game_.ChooseLanguage(language);
 }
 
 void TForm1::ChooseSize(SizeSetting setting)
