@@ -30,7 +30,8 @@ private:
     // listeners, the history first, so that a solved board's line follows its row); none when
     // test events are off.
     static std::unique_ptr<TestEventListener> ListenToGame(Game& game);
-    // The window's signals that make test-event lines, while test events are on.
+    // The window's signals that make test-event lines, while test events are on. The main
+    // window still writes the lines of its size and of the solver's aids itself.
     void ListenToWindow();
     // What the windows show for the game's signals.
     void ShowGameSignals();

@@ -92,10 +92,11 @@ public:
     std::optional<LastPlayer> LastPlayerChosen() const { return settingsStore_.LastPlayerChosen(); }
 
 signals:
-    // The history has something to tell the player: it was turned off, or is back.
+    // The history has something to tell the player, once: its damaged file was set aside, or it
+    // is off for the run (see HistoryNotice).
     void HistoryNoticeRaised(const HistoryNotice& notice);
     // A scored board's progress is in the roster's file: `slot`, the last board solved and the
-    // game's seconds. Emitted after the board's row is in the history.
+    // game's seconds.
     void ProgressStored(int slot, int lastBoard, std::uint16_t seconds);
     // The player's set `name` is on disk (SaveOwnSet), and practice draws from it if chosen.
     void OwnSetSaved(const QString& name);
