@@ -7,6 +7,8 @@
 #include "core/OutsideText.h"
 #include "records/Names.h"
 
+#include <QMetaMethod>
+
 namespace obrotki {
 
 Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
@@ -29,7 +31,10 @@ void Game::EndPhase()
     try {
         controller_.PhaseTimeUp();
     } catch (...) {
-        emit ErrorRaised(std::current_exception());
+        if (isSignalConnected(QMetaMethod::fromSignal(&Game::ErrorRaised)))
+            emit ErrorRaised(std::current_exception());
+        else
+            qWarning("obrotki: an error ended a timed phase, and nothing reports it");
     }
 }
 
