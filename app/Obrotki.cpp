@@ -3,18 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Program entry: the command line, then the application titled "Obrotki" (in the language the
-// command line names, or the remembered one), the game, its main window (which makes the
-// statistics and help windows when they are first shown), and the event loop; a code given on
-// the command line starts its scramble (of the board file's set or of a player's set) as soon as
-// the window is up, and a board set given to practise on a board drawn from it. A data folder the
-// launcher could not make or write is only reported. The program ends without the libraries' global destructors (see ExitAfterSounds).
+// command line names, or the remembered one), the game and its main window put together
+// (app/Composition.h; the window makes the statistics and help windows when they are first
+// shown), and the event loop; a code given on the command line starts its scramble (of the board
+// file's set or of a player's set) as soon as the window is up, and a board set given to
+// practise on a board drawn from it. A data folder the launcher could not make or write is only
+// reported. The program ends without the libraries' global destructors (see ExitAfterSounds).
 
-#include "sound/SoundPlayer.h"
 #include "app/CommandLine.h"
+#include "app/Composition.h"
 #include "app/DataFolderError.h"
-#include "session/Game.h"
-#include "ui/main/Glowne.h"
 #include "app/ObrotkiApplication.h"
+#include "sound/SoundPlayer.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ int RunGame(int argc, char** argv, const obrotki::CommandLineChoice& choice)
         obrotki::OpenDataFolderError(folder);
         return app.exec();
     }
-    obrotki::Game game;
-    obrotki::TForm1 Form1(game);
-    Form1.show();
+    obrotki::Composition program;
+    obrotki::Game& game = program.TheGame();
+    program.MainWindow().show();
     const auto& code = choice.code;
     if (choice.practiceSet)
         game.PracticeOnSet(choice.practiceSet->set, QString::fromStdString(choice.practiceSet->name));

@@ -14,10 +14,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -91,19 +87,6 @@ bool IsPlayersWindow(const QObject* receiver)
 } // namespace
 
 bool TestEventsOn() { return LogDescriptor() >= 0; }
-
-double PhaseTimeScale()
-{
-    bool isNumber = false;
-    const double scale = qgetenv("OBROTKI_TIME_SCALE").toDouble(&isNumber);
-    return isNumber && std::isfinite(scale) && scale > 0 ? scale : 1.0;
-}
-
-int ScaledPhaseLength(int milliseconds, double scale)
-{
-    const double scaled = std::round(milliseconds * scale);
-    return static_cast<int>(std::clamp(scaled, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
-}
 
 void WriteTestEvent(const QString& line)
 {

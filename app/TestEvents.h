@@ -28,12 +28,7 @@
 //
 // F24, which no keyboard has, is the tests' probe: a test presses it and waits for its line to
 // know that the input it sent before has all been handled, without waiting by the clock.
-//
-// OBROTKI_TIME_SCALE, a positive factor such as 0.05, shortens (or lengthens) every timed phase
-// (the pause after a new game, the interlude, the practice "Final" and the finale) for tests
-// that only wait through them. It is read once, when the game is made, is never set in normal
-// use and is independent of OBROTKI_TEST_EVENTS: tests that measure the real pause leave it
-// unset. A value that is not a positive number is ignored.
+// The timed phases' own scale for tests is in session/PhaseTimeScale.h.
 
 #include "core/RoundEvents.h"
 #include "core/RoundServices.h"
@@ -53,12 +48,6 @@ struct GameState;
 // Whether OBROTKI_TEST_EVENTS is set; read once.
 bool TestEventsOn();
 void WriteTestEvent(const QString& line);
-
-// The factor OBROTKI_TIME_SCALE gives the timed phases' lengths; 1 when it is unset or not a
-// positive number. Reads the environment each time it is called.
-double PhaseTimeScale();
-// `milliseconds` of a timed phase at `scale`, rounded, at least 0 and at most the longest timer.
-int ScaledPhaseLength(int milliseconds, double scale);
 
 // What the solver's aids show, as lines.
 void WriteHintEvent(const Turn& next);

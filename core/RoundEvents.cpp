@@ -57,6 +57,11 @@ void RoundEventRelay::FinishedGameResumed(const std::string& windows1250Name, st
     Tell([&](RoundEvents& l) { l.FinishedGameResumed(windows1250Name, totalSeconds); });
 }
 
+void RoundEventRelay::RankingPlaceListed(int place, const std::string& utf8Name, std::uint16_t seconds)
+{
+    Tell([&](RoundEvents& l) { l.RankingPlaceListed(place, utf8Name, seconds); });
+}
+
 void RoundEventRelay::RankingListed(const RankingOutcome& outcome)
 {
     Tell([&](RoundEvents& l) { l.RankingListed(outcome); });

@@ -88,6 +88,9 @@ public:
     virtual void GameFinished() {}
     // A continued game was already finished and waits to be offered to the ranking.
     virtual void FinishedGameResumed(const std::string& /*windows1250Name*/, std::uint16_t /*totalSeconds*/) {}
+    // A place of the ranking as it is listed, best first (empty places are not listed): every
+    // place when the ranking is read, and again when a finished game enters it.
+    virtual void RankingPlaceListed(int /*place*/, const std::string& /*utf8Name*/, std::uint16_t /*seconds*/) {}
     // The ranking was listed, and the finished game waiting for it offered: how that went.
     virtual void RankingListed(const RankingOutcome& /*outcome*/) {}
 };
@@ -128,6 +131,7 @@ public:
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;
     void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
+    void RankingPlaceListed(int place, const std::string& utf8Name, std::uint16_t seconds) override;
     void RankingListed(const RankingOutcome& outcome) override;
 
 private:

@@ -3,16 +3,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The ranking file as the round controller enters finished games into it, listed into the
-// statistics window's grid; and a whole showing of the statistics over the files.
+// The ranking file as the round controller enters finished games into it, its listing reported
+// to the round's listeners; and a whole showing of the statistics over the files.
 
 #include "core/GameState.h"
 #include "core/Random.h"
 #include "core/Records.h"
+#include "core/RoundEvents.h"
 #include "records/Ranking.h"
 #include "records/Roster.h"
 
 namespace obrotki {
+
+// The listing as the round's reports (RoundEvents::RankingPlaceListed), which the statistics
+// window shows.
+class RankingReports final : public RankingGrid {
+public:
+    explicit RankingReports(RoundEvents& events) : events_(events) {}
+    void ShowPlace(int place, const std::string& utf8Name, std::uint16_t seconds) override
+    {
+        events_.RankingPlaceListed(place, utf8Name, seconds);
+    }
+
+private:
+    RoundEvents& events_;
+};
 
 // "Statx.dat" behind the ranking port: listed into `grid`, merged under the file's lock.
 class RankingListing final : public RankingStore {

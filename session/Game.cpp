@@ -4,38 +4,37 @@
 
 #include "session/Game.h"
 
+#include "core/OutsideText.h"
 #include "records/Names.h"
-#include "ui/widgets/ErrorReport.h"
-#include "ui/history/HistoryTexts.h"
-#include "app/Plugins.h"
 
-#include <QApplication>
+#include <QMetaMethod>
 
 namespace obrotki {
 
 Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
     : QObject(parent), boards_(std::make_unique<BoardSet>()),
-      sounds_(WithSoundEvents(sounds ? std::move(sounds) : std::make_unique<GameSounds>(&LoadSoundPlayer))),
+      sounds_(std::move(sounds)),
       controller_(state_, RoundServices{*boards_, events_, progress_, *sounds_, *this, clock_, random_, roster_, rankingListing_}),
-      historyRecorder_(history_,
-                       [](const HistoryNotice& notice) {
-                           OpenMessageBox(QApplication::activeWindow(),
-                                          QCoreApplication::translate("obrotki::THistoryWindow", "Historia"),
-                                          HistoryNoticeText(notice), QStringLiteral("HistoryNotice"));
-                       }),
+      historyRecorder_(history_, [this](const HistoryNotice& notice) { emit HistoryNoticeRaised(notice); }),
       historySubscription_(events_, historyRecorder_)
 {
     history_.WriteRowsKeptAtLastQuit();
-    state_.settings.ColourMarks = settingsStore_.ColourMarks();
-    state_.settings.ShowPar = settingsStore_.ShowPar();
-    state_.settings.PauseWhenAway = settingsStore_.PauseWhenAway();
     RestorePracticeSet();
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&phaseTimer_, &QTimer::timeout, this, [this] { Guarded([this] { controller_.PhaseTimeUp(); }); });
-    if (TestEventsOn()) {
-        testEvents_ = std::make_unique<TestEventLog>(state_);
-        testEventsSubscription_ = std::make_unique<RoundEventRelay::Subscription>(events_, *testEvents_);
+    connect(&phaseTimer_, &QTimer::timeout, this, &Game::EndPhase);
+}
+
+void Game::EndPhase()
+{
+    // The timer's own frames are Qt's: no error may unwind through them.
+    try {
+        controller_.PhaseTimeUp();
+    } catch (...) {
+        if (isSignalConnected(QMetaMethod::fromSignal(&Game::ErrorRaised)))
+            emit ErrorRaised(std::current_exception());
+        else
+            qWarning("obrotki: an error ended a timed phase, and nothing reports it");
     }
 }
 
@@ -43,7 +42,7 @@ int Game::ProgressToRoster::StoreProgress(int slot, const std::string& windows12
                                           std::uint16_t seconds)
 {
     const int stored = roster_.StoreProgress(slot, windows1250Name, lastBoard, seconds);
-    WriteTestEvent(QStringLiteral("saved Stat.dat slot=%1 board=%2 seconds=%3").arg(stored).arg(lastBoard).arg(seconds));
+    emit game_.ProgressStored(stored, lastBoard, seconds);
     return stored;
 }
 
@@ -58,25 +57,11 @@ QString Game::AdoptedHistoryPath()
 
 void Game::SetSoundOn(bool on) { state_.settings.SoundOn = on; }
 
-void Game::SetColourMarks(bool on)
+void Game::ChooseLanguage(Language language)
 {
-    state_.settings.ColourMarks = on;
-    settingsStore_.SetColourMarks(on);
+    settingsStore_.SetLanguage(LanguageCode(language));
+    ApplyLanguage(language);
 }
-
-void Game::SetShowPar(bool on)
-{
-    state_.settings.ShowPar = on;
-    settingsStore_.SetShowPar(on);
-}
-
-void Game::SetPauseWhenAway(bool on)
-{
-    state_.settings.PauseWhenAway = on;
-    settingsStore_.SetPauseWhenAway(on);
-}
-
-void Game::SetLanguage(const QString& code) { settingsStore_.SetLanguage(code); }
 
 void Game::ChoosePracticeSet(const QString& name)
 {
@@ -100,6 +85,7 @@ void Game::SaveOwnSet(const QString& name, const std::vector<TBoard>& boards)
     // A set given on the command line for this run alone may share the name; it stays.
     if (name == practiceSetName_ && name == settingsStore_.PracticeSetChosen())
         PracticeOnSet(ownSets_.Load(name.toStdString()), name);
+    emit OwnSetSaved(name);
 }
 
 bool Game::PlayCode(const ScrambleCode& code, const std::optional<boards::NamedSet>& found)
@@ -129,7 +115,7 @@ void Game::RestorePracticeSet()
         PracticeOnSet(ownSets_.Load(name.toStdString()), name);
     } catch (const std::exception& error) {
         qWarning("obrotki: the board set '%s' chosen for practice cannot be played (%s); the game's own set is used",
-                 qUtf8Printable(ShortExcerpt(name)), error.what());
+                 ShortExcerpt(name.toStdString()).c_str(), error.what());
     }
 }
 

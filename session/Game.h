@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The composition root: one Game, built by the program entry, owns the board set, the roster,
-// the ranking, the state, the random generator, the sounds, the phase timer and the round
-// controller. The windows take it by reference, give the round controller their commands and
-// subscribe to what it reports; they decide how it looks. The game's state is theirs to read,
-// never to change.
+// The game without its windows: one Game, made by the program's composition (app/Composition.h),
+// owns the board set, the roster, the ranking, the state, the remembered choices, the random
+// generator, the sounds it is given, the phase timer and the round controller. The windows take
+// it by reference, give the round controller their commands and subscribe to what it reports;
+// they decide how it looks. The game's state is theirs to read, never to change. What the game
+// has to tell the player beyond the round's reports (a notice of the history, an error in a timed
+// phase) it signals; the program shows it.
 
 #include "boards/OwnSets.h"
 #include "core/Board.h"
@@ -23,21 +25,27 @@
 #include "records/Ranking.h"
 #include "records/Roster.h"
 #include "records/Statistics.h"
-#include "sound/GameSounds.h"
+#include "session/Language.h"
+#include "session/PhaseTimeScale.h"
+#include "session/RememberedChoices.h"
 #include "session/SettingsStore.h"
-#include "app/TestEvents.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
+#include <exception>
 #include <memory>
 
 namespace obrotki {
 
 class Game : public QObject, private PhaseTimer {
+    Q_OBJECT
+
 public:
-    // `sounds` stands in for the real player in tests; by default the embedded WAVs are played.
-    explicit Game(std::unique_ptr<SoundOutput> sounds = nullptr, QObject* parent = nullptr);
+    // `sounds` plays the round's sounds: the game's WAVs through the player plug-in in the
+    // program, a stand-in in tests.
+    explicit Game(std::unique_ptr<SoundOutput> sounds, QObject* parent = nullptr);
     ~Game() override;
 
     const GameState& State() const { return state_; }
@@ -50,22 +58,15 @@ public:
     // The main window's round clock, which ticks for the controller while the window lives;
     // nullptr when it goes.
     void AttachRoundClock(RoundClock* clock) { clock_.window = clock; }
-    // The statistics window's grid, into which the ranking is listed while the window lives;
-    // nullptr when it goes.
-    void AttachRankingGrid(RankingGrid* grid) { grid_.window = grid; }
-    void DetachRankingGrid(const RankingGrid* grid)
-    {
-        if (grid_.window == grid)
-            grid_.window = nullptr;
-    }
-
     // The sound switch, for this run only: every run starts with sound on.
     void SetSoundOn(bool on);
     // The player's choices, remembered for the next run.
-    void SetColourMarks(bool on);
-    void SetShowPar(bool on);
-    void SetPauseWhenAway(bool on);
-    void SetLanguage(const QString& code);
+    void SetColourMarks(bool on) { choices_.Remember(kColourMarksSwitch, on); }
+    void SetShowPar(bool on) { choices_.Remember(kShowParSwitch, on); }
+    void SetPauseWhenAway(bool on) { choices_.Remember(kPauseWhenAwaySwitch, on); }
+    // The player's language: the windows speak it at once (ApplyLanguage), and the next run
+    // starts in it.
+    void ChooseLanguage(Language language);
     // The size of the windows, as SettingsStore keeps it.
     QString SizeChosen() const { return settingsStore_.SizeChosen(); }
     void SetSize(const QString& code) { settingsStore_.SetSize(code); }
@@ -90,6 +91,19 @@ public:
     // The player who entered a scored game last, in this run or an earlier one.
     std::optional<LastPlayer> LastPlayerChosen() const { return settingsStore_.LastPlayerChosen(); }
 
+signals:
+    // The history has something to tell the player, once: its damaged file was set aside, or it
+    // is off for the run (see HistoryNotice).
+    void HistoryNoticeRaised(const HistoryNotice& notice);
+    // A scored board's progress is in the roster's file: `slot`, the last board solved and the
+    // game's seconds.
+    void ProgressStored(int slot, int lastBoard, std::uint16_t seconds);
+    // The player's set `name` is on disk (SaveOwnSet), and practice draws from it if chosen.
+    void OwnSetSaved(const QString& name);
+    // An error left the end of a timed phase (a record that could not be written); the game
+    // goes on.
+    void ErrorRaised(std::exception_ptr error);
+
 private:
     // Tests reach the parts behind the commands through it (tests/support/GameInternals.h).
     friend struct GameInternals;
@@ -104,14 +118,15 @@ private:
         SettingsStore& store_;
     };
 
-    // The roster as the round controller stores progress in it; says so in the test events.
+    // The roster as the round controller stores progress in it; the game signals every store.
     class ProgressToRoster final : public ProgressStore {
     public:
-        explicit ProgressToRoster(Roster& roster) : roster_(roster) {}
+        ProgressToRoster(Roster& roster, Game& game) : roster_(roster), game_(game) {}
         int StoreProgress(int slot, const std::string& windows1250Name, int lastBoard, std::uint16_t seconds) override;
 
     private:
         Roster& roster_;
+        Game& game_;
     };
 
     // Passes the controller's clock commands on to the window's timer, while there is a window.
@@ -131,17 +146,8 @@ private:
         }
     };
 
-    // Passes the ranking's listing on to the statistics window's grid, while there is one.
-    class GridOfWindow final : public RankingGrid {
-    public:
-        RankingGrid* window = nullptr;
-        void ShowPlace(int place, const std::string& utf8Name, std::uint16_t seconds) override
-        {
-            if (window)
-                window->ShowPlace(place, utf8Name, seconds);
-        }
-    };
-
+    // The end of a timed phase, when its timer runs out.
+    void EndPhase();
     void Start(int milliseconds) override { phaseTimer_.start(ScaledPhaseLength(milliseconds, phaseTimeScale_)); }
     void Stop() override { phaseTimer_.stop(); }
 
@@ -152,12 +158,13 @@ private:
     static QString AdoptedHistoryPath();
 
     SettingsStore settingsStore_;
+    GameState state_;
+    RememberedChoices choices_{state_.settings, settingsStore_};
     boards::SetFolder ownSets_;
     QString practiceSetName_;
-    GameState state_;
     std::unique_ptr<BoardSet> boards_;
     Roster roster_;
-    ProgressToRoster progress_{roster_};
+    ProgressToRoster progress_{roster_, *this};
     Ranking ranking_;
     Random random_;
     std::unique_ptr<SoundOutput> sounds_;
@@ -165,17 +172,14 @@ private:
     QTimer phaseTimer_;
     const double phaseTimeScale_ = PhaseTimeScale(); // 1 but in tests that wait through the phases
     ClockOfWindow clock_;
-    GridOfWindow grid_;
-    RankingListing rankingListing_{ranking_, grid_, random_};
+    RankingReports rankingReports_{events_};
+    RankingListing rankingListing_{ranking_, rankingReports_, random_};
     RoundController controller_;
     HistoryStore history_{AdoptedHistoryPath()};
     HistoryRecorder historyRecorder_;
     RoundEventRelay::Subscription historySubscription_;
     LastPlayerMemory lastPlayerMemory_{settingsStore_};
     RoundEventRelay::Subscription lastPlayerSubscription_{events_, lastPlayerMemory_};
-    // Lines for end-to-end tests, after the history so that a solved board's line follows its row.
-    std::unique_ptr<TestEventLog> testEvents_;
-    std::unique_ptr<RoundEventRelay::Subscription> testEventsSubscription_;
 };
 
 } // namespace obrotki

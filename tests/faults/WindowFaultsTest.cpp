@@ -6,6 +6,7 @@
 // shows the error's text, the window goes on taking commands, and no other file changes. A
 // history the game never wrote never stops the progress reaching "Stat.dat".
 
+#include "app/Composition.h"
 #include "core/GameState.h"
 #include "history/HistoryHome.h"
 #include "tests/faults/FaultFixture.h"
@@ -101,8 +102,9 @@ struct Program {
         EXPECT_EQ(game.State().phase, Phase::Playing);
         EXPECT_TRUE(main.isVisible());
     }
-    Game game;
-    TForm1 main{game};
+    Composition program;
+    Game& game = program.TheGame();
+    TForm1& main = program.MainWindow();
 };
 
 class WindowFaults : public FaultFixture {

@@ -51,12 +51,6 @@ set(tools_qt QtCore QtGui)
 # Includes that break the rules above while the window layer is being taken apart: each names
 # the including file and the header, "file|header". The list only shrinks.
 set(pending_exceptions
-  "session/Game.cpp|app/Plugins.h"
-  "session/Game.cpp|ui/history/HistoryTexts.h"
-  "session/Game.cpp|ui/widgets/ErrorReport.h"
-  "session/Game.cpp|<QApplication>"
-  "session/Game.h|app/TestEvents.h"
-  "ui/editor/EdytorPlansz.cpp|app/TestEvents.h"
   "ui/editor/EdytorPlansz.cpp|ui/windows/BoardSetsWindow.h"
   "ui/main/Glowne.cpp|app/Plugins.h"
   "ui/main/Glowne.cpp|app/TestEvents.h"

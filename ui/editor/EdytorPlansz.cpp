@@ -12,7 +12,6 @@
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Questions.h"
 #include "session/Game.h"
-#include "app/TestEvents.h"
 #include "ui/widgets/Widgets.h"
 
 #include <QAction>
@@ -740,7 +739,6 @@ void TEdytorPlansz::WriteSet(const QString& name)
     }
     setName_ = name;
     keptBoards_ = Boards();
-    WriteTestEvent(QStringLiteral("saved set %1").arg(name));
     emit SetSaved(name);
 }
 

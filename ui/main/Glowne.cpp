@@ -129,7 +129,7 @@ TForm1::TForm1(Game& game, QWidget* parent)
         ShowHelped();
         ShowPar();
     });
-    codes_ = new ScrambleCodes(game_, *this);
+    codes_ = new ScrambleCodes(game_, *this, [this]() -> QWidget* { return PanelRunda; });
     daily_ = new BoardOfTheDayWindows(game_, *this);
     CreateMenu();
     // The menus open as windows of their own, which take no font from the main window: each is
@@ -626,8 +626,7 @@ void TForm1::RetranslateNamePanel()
 
 void TForm1::ChooseLanguage(Language language)
 {
-    game_.SetLanguage(LanguageCode(language));
-    ApplyLanguage(language);
+    game_.ChooseLanguage(language);
 }
 
 void TForm1::ChooseSize(SizeSetting setting)

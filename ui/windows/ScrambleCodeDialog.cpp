@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace obrotki {
 
 namespace {
@@ -70,8 +72,8 @@ QString CodeFaultText(CodeFault fault)
     return QString();
 }
 
-ScrambleCodes::ScrambleCodes(Game& game, QWidget& window)
-    : QObject(&window), game_(game), window_(window), subscription_(game.Events(), *this)
+ScrambleCodes::ScrambleCodes(Game& game, QWidget& window, RoundPanel roundPanel)
+    : QObject(&window), game_(game), window_(window), roundPanel_(std::move(roundPanel)), subscription_(game.Events(), *this)
 {
     window_.installEventFilter(this);
 }
@@ -178,7 +180,7 @@ void ScrambleCodes::PhaseChanged(Phase) { ShowCodeOnRoundPanel(); }
 // The round panel names a practice board by its code; a scored game's board keeps its own.
 void ScrambleCodes::ShowCodeOnRoundPanel()
 {
-    auto* panel = window_.findChild<QWidget*>(QStringLiteral("PanelRunda"));
+    QWidget* panel = roundPanel_();
     if (!panel)
         return;
     const std::optional<QString> code = game_.State().round.PracticeMode ? ShareableCode() : std::nullopt;

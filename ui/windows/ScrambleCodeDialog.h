@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -33,8 +34,12 @@ QString CodeFaultText(CodeFault fault);
 class ScrambleCodes : public QObject, private RoundEvents {
     Q_OBJECT
 public:
-    // The dialogs open over `window`, whose round panel shows the tooltip.
-    ScrambleCodes(Game& game, QWidget& window);
+    // The panel that names a practice board's code in its tooltip: the window's round panel, or
+    // nullptr while the window has not made it.
+    using RoundPanel = std::function<QWidget*()>;
+
+    // The dialogs open over `window`.
+    ScrambleCodes(Game& game, QWidget& window, RoundPanel roundPanel);
     ~ScrambleCodes() override;
 
     // The code that may be given now (see ShareableScramble), or nothing.
@@ -58,6 +63,7 @@ private:
 
     Game& game_;
     QWidget& window_;
+    RoundPanel roundPanel_;
     RoundEventRelay::Subscription subscription_;
     QPointer<QDialog> open_; // the dialog open now, if one is
 };

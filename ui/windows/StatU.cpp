@@ -5,7 +5,6 @@
 #include "ui/windows/StatU.h"
 
 #include "draw/Scale.h"
-#include "records/Ranking.h"
 #include "ui/widgets/ClrBevel.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
@@ -51,20 +50,6 @@ constexpr int kTimeColumn = 1;
 constexpr unsigned kSecondsPerMinute = 60;
 constexpr unsigned kSecondsPerHour = 3600;
 
-// The ranking routines list into the grid through this.
-class GridListing : public RankingGrid {
-public:
-    explicit GridListing(StringGrid& grid) : grid_(grid) {}
-    void ShowPlace(int place, const std::string& utf8Name, std::uint16_t seconds) override
-    {
-        grid_.SetCell(kNameColumn, place, QString::fromStdString(utf8Name));
-        grid_.SetCell(kTimeColumn, place, FormatSeconds(seconds));
-    }
-
-private:
-    StringGrid& grid_;
-};
-
 void SetColor(QWidget* widget, QPalette::ColorRole role, QColor color)
 {
     QPalette palette = widget->palette();
@@ -103,11 +88,9 @@ TFStat::TFStat(Game& game, QWidget* mainWindow)
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    listing_ = std::make_unique<GridListing>(*Grid);
-    game_.AttachRankingGrid(listing_.get());
 }
 
-TFStat::~TFStat() { game_.DetachRankingGrid(listing_.get()); }
+TFStat::~TFStat() = default;
 
 void TFStat::CreateBevel()
 {
@@ -183,7 +166,6 @@ void TFStat::PresentFinishedGame()
 
 void TFStat::FormShow()
 {
-    game_.AttachRankingGrid(listing_.get());
     ShowAtOffset(*this, mainWindow_, LayoutPoint(mainWindow_, kOffsetFromMainWindow));
     WriteGridHeader();
     FitStatusLine();
@@ -229,6 +211,12 @@ void TFStat::WriteGridHeader()
 {
     Grid->SetCell(kNameColumn, kHeaderRow, tr("Imie gracza"));
     Grid->SetCell(kTimeColumn, kHeaderRow, tr("  Czas"));
+}
+
+void TFStat::RankingPlaceListed(int place, const std::string& utf8Name, std::uint16_t seconds)
+{
+    Grid->SetCell(kNameColumn, place, QString::fromStdString(utf8Name));
+    Grid->SetCell(kTimeColumn, place, FormatSeconds(seconds));
 }
 
 void TFStat::RankingListed(const RankingOutcome& outcome)

@@ -15,7 +15,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 class QFrame;
@@ -26,7 +25,6 @@ namespace obrotki {
 
 class FontLabel;
 class Game;
-class RankingGrid;
 class StringGrid;
 class TClrBevel;
 
@@ -80,6 +78,8 @@ private:
     void CreateCloseButton();
     void FormShow();
     void WriteGridHeader();
+    // A row of the grid for each place listed.
+    void RankingPlaceListed(int place, const std::string& utf8Name, std::uint16_t seconds) override;
     // An entered game keeps the status line its caller set.
     void RankingListed(const RankingOutcome& outcome) override;
     void FitStatusLine();
@@ -93,7 +93,6 @@ private:
 
     Game& game_;
     QWidget& mainWindow_;
-    std::unique_ptr<RankingGrid> listing_;
     RoundEventRelay::Subscription subscription_;
     // What the status line says: its source text and the seconds it names, if any.
     const char* status_ = nullptr;
