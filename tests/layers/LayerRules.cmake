@@ -57,7 +57,6 @@ set(pending_exceptions
   "session/Game.cpp|<QApplication>"
   "session/Game.h|app/TestEvents.h"
   "ui/editor/EdytorPlansz.cpp|app/TestEvents.h"
-  "ui/editor/EdytorPlansz.cpp|ui/windows/BoardSetsWindow.h"
   "ui/main/Glowne.cpp|app/Plugins.h"
   "ui/main/Glowne.cpp|app/TestEvents.h"
   "ui/main/SolverAids.cpp|app/TestEvents.h"

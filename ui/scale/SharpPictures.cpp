@@ -10,6 +10,7 @@
 #include "draw/Scale.h"
 #include "draw/ScaledBoardView.h"
 #include "ui/scale/LayoutScale.h"
+#include "ui/scale/PixelPictures.h"
 #include "ui/widgets/Widgets.h"
 
 #include <QPainter>
@@ -17,12 +18,6 @@
 #include <QWindow>
 
 namespace obrotki {
-
-namespace {
-
-bool IsHundredPercent(double scale) { return qFuzzyCompare(scale, 1.0); }
-
-} // namespace
 
 SharpPictures::SharpPictures(QWidget& window, TImage& board, TImage& miniature, TImage& ornament)
     : QObject(&window), window_(window), board_(board), miniature_(miniature), ornament_(ornament)
@@ -67,7 +62,7 @@ void SharpPictures::WatchScreen()
 
 void SharpPictures::Prepare(double scale)
 {
-    if (IsHundredPercent(scale))
+    if (!OwnPixelScale(scale))
         return;
     const BoardGeometry at = BoardGeometry::At(scale);
     art_.PrepareBoardView(at.spriteSize, at.viewSize);
@@ -83,12 +78,13 @@ void SharpPictures::Redraw()
 // A board with a bad cell shows what the 100 % painter painted before it, enlarged.
 void SharpPictures::DrawBoard()
 {
-    const double scale = Scale();
-    if (!boardShown_ || IsHundredPercent(scale)) {
+    const std::optional<double> ownScale = OwnPixelScale(board_);
+    if (!boardShown_ || !ownScale) {
         drawn_.reset();
         board_.SetSharpPicture(QImage());
         return;
     }
+    const double scale = *ownScale;
     const BoardGeometry at = BoardGeometry::At(scale);
     const QImage& sheet = art_.SpriteSheet(at.spriteSize, colourMarks_);
     QImage& view = board_.SharpPicture();
@@ -117,28 +113,17 @@ void SharpPictures::DrawBoard()
 
 void SharpPictures::DrawTarget()
 {
-    const double scale = Scale();
-    if (!targetShown_ || IsHundredPercent(scale)) {
+    if (!targetShown_) {
         miniature_.SetSharpPicture(QImage());
         return;
     }
-    try {
-        miniature_.SetSharpPicture(RenderPreview(shownTarget_, scale));
-    } catch (const ConvertError&) {
-        miniature_.SetSharpPicture(QImage());
-    }
+    miniature_.SetSharpPicture(
+        PictureForPixels(miniature_, [this](double scale) { return RenderPreview(shownTarget_, scale); }));
 }
 
 void SharpPictures::DrawOrnament()
 {
-    const double scale = Scale();
-    if (IsHundredPercent(scale)) {
-        ornament_.SetSharpPicture(QImage());
-        return;
-    }
-    QImage ornament = art_.Ornament(scale);
-    ornament.setDevicePixelRatio(scale);
-    ornament_.SetSharpPicture(ornament);
+    ornament_.SetSharpPicture(PictureForPixels(ornament_, [this](double scale) { return art_.Ornament(scale); }));
 }
 
 } // namespace obrotki

@@ -4,6 +4,8 @@
 
 #include "ui/widgets/Widgets.h"
 
+#include "core/Junctions.h"
+#include "draw/BoardView.h"
 #include "draw/Scale.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/scale/LayoutScale.h"
@@ -17,6 +19,9 @@
 namespace obrotki {
 
 namespace {
+
+constexpr int kJunctionButtonSize = 16;
+constexpr int kFirstJunctionButton = 83; // left and top of junction 1's button
 
 constexpr QRgb kBevelLight = 0xFFFFFFFF;
 constexpr QRgb kBevelShadow = 0xFF808080;
@@ -126,6 +131,13 @@ JunctionButton::JunctionButton(QWidget* parent, const QString& name, QColor colo
 {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(JunctionButtonFactory); });
+}
+
+QRect JunctionButton::Spot(int n)
+{
+    const CellPos corner = JunctionCorner(n);
+    return {kFirstJunctionButton + kCellPitch * (corner.Col - 1), kFirstJunctionButton + kCellPitch * (corner.Row - 1),
+            kJunctionButtonSize, kJunctionButtonSize};
 }
 
 TImage::TImage(QWidget* parent, const QString& name, bool whiteIsTransparent)

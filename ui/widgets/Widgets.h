@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QPointer>
 #include <QWidget>
 
@@ -38,12 +39,19 @@ private:
     Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
-// A junction's button: a panel that assistive technology sees as a push button, whose press
-// action is a left click.
+// A junction's button: a yellow panel that assistive technology sees as a push button, whose
+// press action is a left click.
 class JunctionButton : public TPanel {
     Q_OBJECT
 public:
-    JunctionButton(QWidget* parent, const QString& name, QColor colour);
+    static constexpr QRgb kYellow = 0xFFD7D700;
+
+    JunctionButton(QWidget* parent, const QString& name, QColor colour = QColor::fromRgb(kYellow));
+
+    // Junction n's button at 100 %, in the pixels of the board's area: a 16-pixel square where
+    // the four frames around the junction meet, junction 1's at (83, 83), the others on the
+    // cells' pitch. The board editor draws its spots there too.
+    static QRect Spot(int n);
 
     // What the press action does: the same as a left click.
     void Press() { emit clicked(); }

@@ -65,13 +65,6 @@ QLabel* PlainLabel(QWidget* parent, const char* name)
 
 } // namespace
 
-QString SetNameRefusal(const QString& name)
-{
-    return TBoardSetsWindow::tr("„%1” nie może być nazwą zestawu: niepusta nazwa pliku, bez ukośników i znaków "
-                                "sterujących.")
-        .arg(ShortExcerpt(name));
-}
-
 TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(mainWindow), game_(game)
 {
     setObjectName("BoardSetsWindow");
