@@ -60,8 +60,6 @@ set(pending_exceptions
   "ui/main/Glowne.cpp|app/Plugins.h"
   "ui/main/Glowne.cpp|app/TestEvents.h"
   "ui/main/SolverAids.cpp|app/TestEvents.h"
-  "ui/scale/LayoutScale.cpp|ui/widgets/Fonts.h"
-  "ui/scale/SharpPictures.cpp|ui/widgets/Widgets.h"
   "ui/widgets/ClrBevel.cpp|ui/scale/LayoutScale.h"
   "ui/widgets/StringGrid.cpp|ui/scale/LayoutScale.h"
   "ui/widgets/Widgets.cpp|ui/scale/LayoutScale.h"

@@ -5,7 +5,7 @@
 #include "ui/scale/LayoutScale.h"
 
 #include "draw/Scale.h"
-#include "ui/widgets/Fonts.h"
+#include "draw/Typeface.h"
 
 #include <QFont>
 #include <QVariant>

@@ -11,16 +11,19 @@
 #include "draw/ScaledBoardView.h"
 #include "ui/scale/LayoutScale.h"
 #include "ui/scale/PixelPictures.h"
-#include "ui/widgets/Widgets.h"
 
 #include <QPainter>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace obrotki {
 
-SharpPictures::SharpPictures(QWidget& window, TImage& board, TImage& miniature, TImage& ornament)
-    : QObject(&window), window_(window), board_(board), miniature_(miniature), ornament_(ornament)
+SharpPictures::SharpPictures(QWidget& window, Control board, Control miniature, Control ornament)
+    : QObject(&window), window_(window), board_(std::move(board)), miniature_(std::move(miniature)),
+      ornament_(std::move(ornament))
 {
     DrawOrnament();
 }
@@ -78,16 +81,16 @@ void SharpPictures::Redraw()
 // A board with a bad cell shows what the 100 % painter painted before it, enlarged.
 void SharpPictures::DrawBoard()
 {
-    const std::optional<double> ownScale = OwnPixelScale(board_);
+    const std::optional<double> ownScale = OwnPixelScale(board_.widget);
     if (!boardShown_ || !ownScale) {
         drawn_.reset();
-        board_.SetSharpPicture(QImage());
+        board_.setRendering(QImage());
         return;
     }
     const double scale = *ownScale;
     const BoardGeometry at = BoardGeometry::At(scale);
     const QImage& sheet = art_.SpriteSheet(at.spriteSize, colourMarks_);
-    QImage& view = board_.SharpPicture();
+    QImage& view = board_.rendering();
     if (view.isNull())
         view = art_.TakeEmptyBoardView(at.viewSize);
     const bool sameView = drawn_ && drawn_->scale == scale && drawn_->colourMarks == colourMarks_ && !view.isNull();
@@ -99,7 +102,7 @@ void SharpPictures::DrawBoard()
         drawn_ = Drawn{shownBoard_, scale, colourMarks_};
     } catch (const ConvertError&) {
         drawn_.reset();
-        board_.SetSharpPicture(QImage());
+        board_.setRendering(QImage());
         return;
     }
     if (boardCleared_) {
@@ -108,22 +111,22 @@ void SharpPictures::DrawBoard()
         QPainter(&view).fillRect(QRectF(frameStart / scale, frameStart / scale, view.width(), view.height()),
                                  QColor::fromRgb(kBackground));
     }
-    board_.update();
+    board_.widget.update();
 }
 
 void SharpPictures::DrawTarget()
 {
     if (!targetShown_) {
-        miniature_.SetSharpPicture(QImage());
+        miniature_.setRendering(QImage());
         return;
     }
-    miniature_.SetSharpPicture(
-        PictureForPixels(miniature_, [this](double scale) { return RenderPreview(shownTarget_, scale); }));
+    miniature_.setRendering(
+        PictureForPixels(miniature_.widget, [this](double scale) { return RenderPreview(shownTarget_, scale); }));
 }
 
 void SharpPictures::DrawOrnament()
 {
-    ornament_.SetSharpPicture(PictureForPixels(ornament_, [this](double scale) { return art_.Ornament(scale); }));
+    ornament_.setRendering(PictureForPixels(ornament_.widget, [this](double scale) { return art_.Ornament(scale); }));
 }
 
 } // namespace obrotki
