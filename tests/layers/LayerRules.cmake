@@ -60,10 +60,6 @@ set(pending_exceptions
   "ui/main/Glowne.cpp|app/Plugins.h"
   "ui/main/Glowne.cpp|app/TestEvents.h"
   "ui/main/SolverAids.cpp|app/TestEvents.h"
-  "ui/widgets/ClrBevel.cpp|ui/scale/LayoutScale.h"
-  "ui/widgets/StringGrid.cpp|ui/scale/LayoutScale.h"
-  "ui/widgets/Widgets.cpp|ui/scale/LayoutScale.h"
-  "ui/widgets/Widgets.h|ui/scale/LayoutScale.h"
 )
 
 file(GLOB qt_modules RELATIVE ${QT_HEADERS} LIST_DIRECTORIES true ${QT_HEADERS}/Qt*)
