@@ -8,8 +8,8 @@
 
 #include <QColor>
 #include <QImage>
-#include <QRect>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 namespace obrotki {
