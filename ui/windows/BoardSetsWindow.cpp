@@ -7,8 +7,8 @@
 #include "boards/OwnSets.h"
 #include "records/Ranking.h"
 #include "records/Roster.h"
-#include "ui/widgets/ErrorReport.h"
 #include "session/Game.h"
+#include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Questions.h"
 
 #include <QDir>
