@@ -123,6 +123,15 @@ InputRule RuleOf(Phase phase, Command command)
 
 bool IsTimed(Phase phase) { return Allows(phase, PhaseEvent::TimeUp); }
 
+bool BoardUnsolved(Phase phase)
+{
+    const auto leadsToPlay = [phase](PhaseEvent event) {
+        const std::optional<Phase> next = NextPhase(phase, event);
+        return next && BoardInPlay(*next);
+    };
+    return BoardInPlay(phase) || leadsToPlay(PhaseEvent::ResumeRequested) || leadsToPlay(PhaseEvent::TimeUp);
+}
+
 std::string_view PhaseName(Phase phase)
 {
     switch (phase) {

@@ -70,6 +70,8 @@ std::optional<Phase> NextPhase(Phase from, PhaseEvent event);
 InputRule RuleOf(Phase phase, Command command);
 // Whether the phase ends when the phase timer runs out; every timed phase holds some input.
 bool IsTimed(Phase phase);
+// Whether a board is set up and not solved yet: in play, paused, or in the pause before it.
+bool BoardUnsolved(Phase phase);
 
 std::string_view PhaseName(Phase phase);
 

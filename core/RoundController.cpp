@@ -4,7 +4,7 @@
 
 #include "core/RoundController.h"
 
-#include "core/Hint.h"
+#include "core/InputRule.h"
 #include "core/ScrambleCode.h"
 #include "core/TurnSequence.h"
 #include "core/Turns.h"

@@ -16,4 +16,9 @@ inline int ScaledLength(int length, double scale) { return int(std::lround(lengt
 // A line one pixel wide at 100 %: never thinner than one pixel.
 inline int ScaledLine(double scale) { return ScaledLength(1, scale) > 0 ? ScaledLength(1, scale) : 1; }
 
+// The dynamic property of a widget on which the layout (ui/scale/LayoutScale.h) keeps the scale
+// its window is shown at, for the controls (ui/widgets) to draw at: set on the window whose
+// scale is set and on each window laid out at its owner's scale.
+inline constexpr char kControlScaleProperty[] = "obrotkiControlScale";
+
 } // namespace obrotki

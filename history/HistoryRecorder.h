@@ -35,20 +35,6 @@ public:
     // A par for any other board number than the one solved last is dropped.
     void ParFound(int boardNo, const ScramblePar& par) override;
 
-    void PlayBoardChanged(const TBoard&) override {}
-    void TargetChanged(const TBoard&) override {}
-    void ActiveJunctionsChanged(const TActiveJunctions&) override {}
-    void CursorMoved(int) override {}
-    void BoardNumberChanged(int) override {}
-    void RoundSecondsChanged(std::optional<int>) override {}
-    void TotalSecondsChanged(std::uint16_t) override {}
-    void PracticeStarted(int) override {}
-    void ScoredGameStarted(const std::string&, int, std::uint16_t) override {}
-    void RoundTimerSwitched(bool) override {}
-    void PhaseChanged(Phase) override {}
-    void GameFinished() override {}
-    void FinishedGameResumed(const std::string&, std::uint16_t) override {}
-
 private:
     // The scored game in play: how it was entered, and its row once its first board is written.
     struct EnteredGame {

@@ -7,7 +7,7 @@
 // controller sets up for it.
 
 #include "core/BoardOfTheDay.h"
-#include "core/Hint.h"
+#include "core/InputRule.h"
 #include "core/ScrambleCode.h"
 #include "core/Turns.h"
 #include "tests/support/FakeRound.h"

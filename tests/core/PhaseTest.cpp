@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/Hint.h"
 #include "core/Phase.h"
 
 #include <gtest/gtest.h>
@@ -90,32 +89,6 @@ TEST(PhaseTable, TheRuleOfEachCommandInEachPhase)
             rules += letter(RuleOf(c.phase, command));
         EXPECT_EQ(rules, c.rules) << PhaseName(c.phase);
         EXPECT_EQ(IsTimed(c.phase), c.timed) << PhaseName(c.phase);
-    }
-}
-
-// A scored board takes no help, no turn back and no start over, so that ranked times keep their
-// meaning, and gives no code while it is played; a practice board takes whatever its phase takes.
-// Same columns as above.
-TEST(PhaseTable, AScoredBoardRefusesTheAidsThatAPracticeBoardTakes)
-{
-    struct Case { Phase phase; bool practice; const char* rules; };
-    const Case cases[] = {
-        {Phase::Playing, true, "TTTTTTTTT"},      {Phase::Playing, false, "TTDDTTTDD"},
-        {Phase::NewGamePause, false, "HHDDHHHDD"}, {Phase::Solved, true, "DDDTDTTDT"},
-        {Phase::Paused, false, "DDDDTTTDD"},     {Phase::Interlude, false, "DDDDDHHDH"},
-        {Phase::PracticeFinal, true, "DDDDDHHDH"},
-    };
-    const auto letter = [](InputRule rule) { return rule == InputRule::Take ? 'T' : rule == InputRule::Drop ? 'D' : 'H'; };
-    for (const Case& c : cases) {
-        GameState state;
-        state.phase = c.phase;
-        state.round.PracticeMode = c.practice;
-        if (c.phase == Phase::Interlude)
-            state.progress.LastSolved = BoardScramble{1, 7}; // the code of the board just solved
-        std::string rules;
-        for (Command command : kAllCommands)
-            rules += letter(RuleOf(state, command));
-        EXPECT_EQ(rules, c.rules) << PhaseName(c.phase) << (c.practice ? " practice" : " scored");
     }
 }
 

@@ -51,16 +51,9 @@ set(tools_qt QtCore QtGui)
 # Includes that break the rules above while the window layer is being taken apart: each names
 # the including file and the header, "file|header". The list only shrinks.
 set(pending_exceptions
-  "ui/editor/EdytorPlansz.cpp|ui/windows/BoardSetsWindow.h"
   "ui/main/Glowne.cpp|app/Plugins.h"
   "ui/main/Glowne.cpp|app/TestEvents.h"
   "ui/main/SolverAids.cpp|app/TestEvents.h"
-  "ui/scale/LayoutScale.cpp|ui/widgets/Fonts.h"
-  "ui/scale/SharpPictures.cpp|ui/widgets/Widgets.h"
-  "ui/widgets/ClrBevel.cpp|ui/scale/LayoutScale.h"
-  "ui/widgets/StringGrid.cpp|ui/scale/LayoutScale.h"
-  "ui/widgets/Widgets.cpp|ui/scale/LayoutScale.h"
-  "ui/widgets/Widgets.h|ui/scale/LayoutScale.h"
 )
 
 file(GLOB qt_modules RELATIVE ${QT_HEADERS} LIST_DIRECTORIES true ${QT_HEADERS}/Qt*)

@@ -8,10 +8,11 @@
 #include "core/Errors.h"
 #include "draw/Preview.h"
 #include "draw/ScaledBoardView.h"
-#include "ui/windows/BoardSetsWindow.h"
+#include "session/Game.h"
+#include "ui/scale/LayoutScale.h"
+#include "ui/scale/PixelPictures.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Questions.h"
-#include "session/Game.h"
 #include "ui/widgets/Widgets.h"
 
 #include <QAction>
@@ -40,11 +41,8 @@ namespace obrotki {
 
 namespace {
 
-constexpr QRgb kJunctionSpot = 0xFFD7D700;   // the yellow of the game's junction buttons
 constexpr QRgb kJunctionOutline = 0xFF505050;
 constexpr QRgb kBadCellMark = 0xFFE00000;
-constexpr int kJunctionSpotSize = 16;
-constexpr int kFirstJunctionSpot = 83; // junction 1's spot, where four frames meet
 constexpr int kCursorInset = 2;        // the keyboard's ring lies this far outside a cell's frame
 constexpr QRgb kErrorText = 0xFFB00000;
 constexpr int kPaletteColumns = 6;
@@ -118,9 +116,7 @@ void EditorBoardView::Show(const QImage& picture, const TBoard& board, CellPos c
 
 QRect EditorBoardView::JunctionRect(int n)
 {
-    const CellPos corner = JunctionCorner(n);
-    return {kFirstJunctionSpot + kCellPitch * (corner.Col - 1), kFirstJunctionSpot + kCellPitch * (corner.Row - 1),
-            kJunctionSpotSize, kJunctionSpotSize};
+    return JunctionButton::Spot(n);
 }
 
 int EditorBoardView::JunctionAt(QPoint at)
@@ -145,18 +141,20 @@ std::optional<CellPos> EditorBoardView::CellAt(QPoint at)
 
 const QImage& EditorBoardView::PictureForScreen()
 {
-    const double ratio = devicePixelRatioF();
-    if (qFuzzyCompare(ratio, 1.0))
+    const std::optional<double> scale = OwnPixelScale(*this);
+    if (!scale)
         return picture_;
-    if (sharpRatio_ != ratio || sharpBoard_ != board_) {
+    if (sharpRatio_ != *scale || sharpBoard_ != board_) {
         sharpBoard_.reset();
-        try {
-            RenderBoardView(sharp_, board_, art_.SpriteSheet(BoardGeometry::At(ratio).spriteSize, false), ratio);
-        } catch (const ConvertError&) {
+        sharp_ = PictureForPixels(*this, [this](double at) {
+            QImage view = std::move(sharp_);
+            RenderBoardView(view, board_, art_.SpriteSheet(BoardGeometry::At(at).spriteSize, false), at);
+            return view;
+        });
+        if (sharp_.isNull())
             return picture_; // a cell the file cannot hold: the 100 % picture shows what it could draw
-        }
         sharpBoard_ = board_;
-        sharpRatio_ = ratio;
+        sharpRatio_ = *scale;
     }
     return sharp_;
 }
@@ -175,7 +173,7 @@ void EditorBoardView::paintEvent(QPaintEvent*)
         const QRect spot = JunctionRect(n);
         painter.setPen(QColor::fromRgb(kJunctionOutline));
         if (board_.JunctionActive(n))
-            painter.fillRect(spot, QColor::fromRgb(kJunctionSpot));
+            painter.fillRect(spot, QColor::fromRgb(JunctionButton::kYellow));
         painter.drawRect(spot.adjusted(0, 0, -1, -1));
     }
     // The keyboard's cell: a black ring between two white lines, seen on every tile.
@@ -552,40 +550,33 @@ void TEdytorPlansz::ShowBoard()
     PlanszaEdytora->Show(picture_, board, cursor_, badCells_);
     Miniatura->SetPicture(miniature_);
     DrawMiniatureForScreen(board);
-    if (devicePixelRatioF() != paletteRatio_)
+    if (PhysicalScale(*this) != paletteRatio_)
         DrawPaletteForScreen();
 }
 
 void TEdytorPlansz::DrawMiniatureForScreen(const TBoard& board)
 {
-    const double ratio = devicePixelRatioF();
-    QImage sharp;
-    if (!qFuzzyCompare(ratio, 1.0)) {
-        try {
-            sharp = RenderPreview(board, ratio);
-        } catch (const ConvertError&) {
-            sharp = QImage(); // the 100 % miniature, enlarged, shows what could be drawn
-        }
-    }
-    Miniatura->SetSharpPicture(sharp);
+    Miniatura->SetSharpPicture(PictureForPixels(*Miniatura, [&board](double scale) { return RenderPreview(board, scale); }));
 }
 
 // Each colour's icon holds its 100 % sprite and, on a screen with more device pixels, the
 // sprite drawn for that ratio, which the button then shows.
 void TEdytorPlansz::DrawPaletteForScreen()
 {
-    paletteRatio_ = devicePixelRatioF();
-    const int tileSize = BoardGeometry::At(paletteRatio_).spriteSize;
+    paletteRatio_ = PhysicalScale(*this);
     for (int i = 0; i < kPaletteEntries; ++i) {
         QToolButton* button = Paleta[static_cast<std::size_t>(i)];
         const auto entry = static_cast<PaletteEntry>(i);
         const TCell cell = CellOf(entry);
         QIcon icon(QPixmap::fromImage(PaletteIcon(entry, painter_)));
-        if (!cell.IsEmptyLooking() && !qFuzzyCompare(paletteRatio_, 1.0)) {
-            const int tile = SpriteTile(CellCode(cell.Text()));
-            QPixmap sharp = QPixmap::fromImage(art_.SpriteSheet(tileSize, false).copy(tile * tileSize, 0, tileSize, tileSize));
-            sharp.setDevicePixelRatio(paletteRatio_);
-            icon.addPixmap(sharp);
+        if (!cell.IsEmptyLooking()) {
+            const QImage sharp = PictureForPixels(*button, [this, &cell](double scale) {
+                const int tileSize = BoardGeometry::At(scale).spriteSize;
+                const int tile = SpriteTile(CellCode(cell.Text()));
+                return art_.SpriteSheet(tileSize, false).copy(tile * tileSize, 0, tileSize, tileSize);
+            });
+            if (!sharp.isNull())
+                icon.addPixmap(QPixmap::fromImage(sharp));
         }
         button->setIcon(icon);
     }

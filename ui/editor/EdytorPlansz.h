@@ -194,7 +194,7 @@ private:
     const BoardSet& gameBoards_;
     BoardPainter painter_;
     ArtCache art_;
-    double paletteRatio_ = 1; // the device pixel ratio the palette's icons are drawn for
+    double paletteRatio_ = 1; // the device pixels per layout pixel the palette's icons are drawn for
     boards::BoardEditing editing_;
     PaletteEntry entry_ = PaletteEntry::Code1;
     EditorTool tool_ = EditorTool::Brush;

@@ -57,11 +57,8 @@ namespace {
 constexpr QSize kClientSize(632, 463);
 constexpr QRgb kWindowColour = 0xFFCACACA;
 constexpr QRgb kFrameGreen = 0xFF008000;
-constexpr QRgb kJunctionYellow = 0xFFD7D700;
 constexpr QRgb kNavy = 0xFF000080;
 constexpr QRgb kRed = 0xFFFF0000;
-constexpr int kJunctionButtonSize = 16;
-constexpr int kFirstJunctionButton = 83; // left and top of P1; the buttons lie on the 40-pixel pitch
 constexpr int kLabelHeight = 13;
 constexpr QRect kBoardViewGeometry(8, 8, kViewSize, kViewSize);
 constexpr QRect kPreviewPanelGeometry(472, 8, 142, 142);
@@ -320,10 +317,8 @@ void TForm1::CreateControls(QWidget* client)
 void TForm1::CreateJunctionButtons(QWidget* client)
 {
     for (int n = 1; n <= kJunctionCount; ++n) {
-        const CellPos corner = JunctionCorner(n);
-        auto* button = new JunctionButton(client, QStringLiteral("P%1").arg(n), QColor::fromRgb(kJunctionYellow));
-        Place(*button, {kFirstJunctionButton + kCellPitch * (corner.Col - 1),
-                        kFirstJunctionButton + kCellPitch * (corner.Row - 1), kJunctionButtonSize, kJunctionButtonSize});
+        auto* button = new JunctionButton(client, QStringLiteral("P%1").arg(n));
+        Place(*button, JunctionButton::Spot(n));
         button->setFocusPolicy(Qt::TabFocus);
         // A right click turns the junction back; it opens no context menu anywhere.
         button->setContextMenuPolicy(Qt::PreventContextMenu);

@@ -5,7 +5,7 @@
 #include "ui/scale/LayoutScale.h"
 
 #include "draw/Scale.h"
-#include "ui/widgets/Fonts.h"
+#include "draw/Typeface.h"
 
 #include <QFont>
 #include <QVariant>
@@ -39,6 +39,14 @@ QSize Scaled(const QSize& at100, double scale)
 bool IsLaidOutHere(const QWidget& widget)
 {
     return widget.property(kFixedSizeProperty).isValid() || widget.property(kFontProperty).isValid();
+}
+
+// Keeps the scale of a window for its controls (draw/Scale.h): where they read it, it is always
+// what LayoutScale says. A window laid out here keeps it from then on, as it follows its owner.
+void KeepForControls(QWidget& widget)
+{
+    if (widget.property(kControlScaleProperty).isValid() || (widget.isWindow() && IsLaidOutHere(widget)))
+        widget.setProperty(kControlScaleProperty, LayoutScale(widget));
 }
 
 void ApplyFont(QWidget& widget)
@@ -138,19 +146,24 @@ void Place(QWidget& widget, const QRect& at100)
 void FixSize(QWidget& widget, const QSize& at100)
 {
     widget.setProperty(kFixedSizeProperty, at100);
+    KeepForControls(widget);
     ApplyGeometry(widget);
 }
 
 void SetLayoutFont(QWidget& widget, const QFont& at100)
 {
     widget.setProperty(kFontProperty, at100);
+    KeepForControls(widget);
     ApplyFont(widget);
 }
 
 void SetLayoutScale(QWidget& root, double scale)
 {
     root.setProperty(kScaleProperty, scale);
+    root.setProperty(kControlScaleProperty, scale);
     QList<QWidget*> widgets = root.findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        KeepForControls(*widget);
     widgets.prepend(&root);
     // Fonts first: a control fitted to its text measures it in the scaled font.
     for (QWidget* widget : widgets)

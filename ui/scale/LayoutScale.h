@@ -8,6 +8,8 @@
 // shown at its window's scale, each length scaled and rounded by the one rule of draw/Scale.h,
 // and placed again at once when the scale changes. The scale composes with the screen's device
 // pixel ratio: a control's device pixels are its 100 % length times both.
+// The scale each window is shown at is also kept on it for the controls of ui/widgets, which
+// draw at it without this file (ui/widgets/ControlScale.h).
 
 #include <QPoint>
 #include <QRect>

@@ -10,22 +10,20 @@
 #include "draw/Scale.h"
 #include "draw/ScaledBoardView.h"
 #include "ui/scale/LayoutScale.h"
-#include "ui/widgets/Widgets.h"
+#include "ui/scale/PixelPictures.h"
 
 #include <QPainter>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace obrotki {
 
-namespace {
-
-bool IsHundredPercent(double scale) { return qFuzzyCompare(scale, 1.0); }
-
-} // namespace
-
-SharpPictures::SharpPictures(QWidget& window, TImage& board, TImage& miniature, TImage& ornament)
-    : QObject(&window), window_(window), board_(board), miniature_(miniature), ornament_(ornament)
+SharpPictures::SharpPictures(QWidget& window, Control board, Control miniature, Control ornament)
+    : QObject(&window), window_(window), board_(std::move(board)), miniature_(std::move(miniature)),
+      ornament_(std::move(ornament))
 {
     DrawOrnament();
 }
@@ -67,7 +65,7 @@ void SharpPictures::WatchScreen()
 
 void SharpPictures::Prepare(double scale)
 {
-    if (IsHundredPercent(scale))
+    if (!OwnPixelScale(scale))
         return;
     const BoardGeometry at = BoardGeometry::At(scale);
     art_.PrepareBoardView(at.spriteSize, at.viewSize);
@@ -83,15 +81,16 @@ void SharpPictures::Redraw()
 // A board with a bad cell shows what the 100 % painter painted before it, enlarged.
 void SharpPictures::DrawBoard()
 {
-    const double scale = Scale();
-    if (!boardShown_ || IsHundredPercent(scale)) {
+    const std::optional<double> ownScale = OwnPixelScale(board_.widget);
+    if (!boardShown_ || !ownScale) {
         drawn_.reset();
-        board_.SetSharpPicture(QImage());
+        board_.setRendering(QImage());
         return;
     }
+    const double scale = *ownScale;
     const BoardGeometry at = BoardGeometry::At(scale);
     const QImage& sheet = art_.SpriteSheet(at.spriteSize, colourMarks_);
-    QImage& view = board_.SharpPicture();
+    QImage& view = board_.rendering();
     if (view.isNull())
         view = art_.TakeEmptyBoardView(at.viewSize);
     const bool sameView = drawn_ && drawn_->scale == scale && drawn_->colourMarks == colourMarks_ && !view.isNull();
@@ -103,7 +102,7 @@ void SharpPictures::DrawBoard()
         drawn_ = Drawn{shownBoard_, scale, colourMarks_};
     } catch (const ConvertError&) {
         drawn_.reset();
-        board_.SetSharpPicture(QImage());
+        board_.setRendering(QImage());
         return;
     }
     if (boardCleared_) {
@@ -112,33 +111,22 @@ void SharpPictures::DrawBoard()
         QPainter(&view).fillRect(QRectF(frameStart / scale, frameStart / scale, view.width(), view.height()),
                                  QColor::fromRgb(kBackground));
     }
-    board_.update();
+    board_.widget.update();
 }
 
 void SharpPictures::DrawTarget()
 {
-    const double scale = Scale();
-    if (!targetShown_ || IsHundredPercent(scale)) {
-        miniature_.SetSharpPicture(QImage());
+    if (!targetShown_) {
+        miniature_.setRendering(QImage());
         return;
     }
-    try {
-        miniature_.SetSharpPicture(RenderPreview(shownTarget_, scale));
-    } catch (const ConvertError&) {
-        miniature_.SetSharpPicture(QImage());
-    }
+    miniature_.setRendering(
+        PictureForPixels(miniature_.widget, [this](double scale) { return RenderPreview(shownTarget_, scale); }));
 }
 
 void SharpPictures::DrawOrnament()
 {
-    const double scale = Scale();
-    if (IsHundredPercent(scale)) {
-        ornament_.SetSharpPicture(QImage());
-        return;
-    }
-    QImage ornament = art_.Ornament(scale);
-    ornament.setDevicePixelRatio(scale);
-    ornament_.SetSharpPicture(ornament);
+    ornament_.setRendering(PictureForPixels(ornament_.widget, [this](double scale) { return art_.Ornament(scale); }));
 }
 
 } // namespace obrotki

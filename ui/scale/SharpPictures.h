@@ -11,22 +11,44 @@
 #include "core/Board.h"
 #include "draw/ArtCache.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
+class QWidget;
 class QWindow;
 
 namespace obrotki {
 
-class TImage;
-
 class SharpPictures : public QObject {
     Q_OBJECT
 public:
+    // An image control the pictures are drawn for: the control, how it is given a rendering, and
+    // the rendering it holds, to paint into in place.
+    struct Control {
+        QWidget& widget;
+        std::function<void(const QImage&)> setRendering;
+        std::function<QImage&()> rendering;
+
+        // Any control with SetSharpPicture and SharpPicture (TImage).
+        template <class Image>
+        static Control Of(Image& image)
+        {
+            return {image, [&image](const QImage& picture) { image.SetSharpPicture(picture); },
+                    [&image]() -> QImage& { return image.SharpPicture(); }};
+        }
+    };
+
     // `board` is Im2, `miniature` Image1 and `ornament` Image2 of the main window `window`.
-    SharpPictures(QWidget& window, TImage& board, TImage& miniature, TImage& ornament);
+    SharpPictures(QWidget& window, Control board, Control miniature, Control ornament);
+    template <class Image>
+    SharpPictures(QWidget& window, Image& board, Image& miniature, Image& ornament)
+        : SharpPictures(window, Control::Of(board), Control::Of(miniature), Control::Of(ornament))
+    {
+    }
 
     // The device pixels per pixel of the 100 % layout the pictures are drawn for: the size
     // setting's scale times the screen's ratio.
@@ -50,9 +72,9 @@ private:
     void DrawOrnament();
 
     QWidget& window_;
-    TImage& board_;
-    TImage& miniature_;
-    TImage& ornament_;
+    Control board_;
+    Control miniature_;
+    Control ornament_;
     ArtCache art_;
     TBoard shownBoard_{};
     // What the board's rendering shows, so that a turn repaints only the cells it changed.

@@ -5,7 +5,7 @@
 #include "ui/widgets/ClrBevel.h"
 
 #include "draw/Scale.h"
-#include "ui/scale/LayoutScale.h"
+#include "ui/widgets/ControlScale.h"
 
 #include <QPainter>
 
@@ -110,7 +110,7 @@ QColor TClrBevel::SecondColor() const
 void TClrBevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const int line = ScaledLine(LayoutScale(*this));
+    const int line = ScaledLine(ControlScale(*this));
     const int right = width() - 1;
     const int bottom = height() - 1;
     const QColor first = FirstColor();

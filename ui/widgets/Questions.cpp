@@ -33,4 +33,12 @@ QMessageBox* AskToReplaceSet(QWidget* parent, const QString& title, const QStrin
     return AskBeforeLosing(parent, title, question, QStringLiteral("OverwriteSet"), std::move(onYes));
 }
 
+QString SetNameRefusal(const QString& name)
+{
+    return QCoreApplication::translate("obrotki::TBoardSetsWindow",
+                                       "„%1” nie może być nazwą zestawu: niepusta nazwa pliku, bez ukośników i "
+                                       "znaków sterujących.")
+        .arg(ShortExcerpt(name));
+}
+
 } // namespace obrotki

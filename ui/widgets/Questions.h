@@ -4,7 +4,8 @@
 
 #pragma once
 // The questions asked before something is lost: a set replaced by one of the same name, changes
-// given up. "No" is the default, and the window that asks goes on at once.
+// given up. "No" is the default, and the window that asks goes on at once. And what the board
+// editor and the board sets window say of a name that names no set.
 
 #include <QString>
 
@@ -22,5 +23,8 @@ QMessageBox* AskBeforeLosing(QWidget* parent, const QString& title, const QStrin
 // Whether the set `name`, which the folder "Zestawy" already holds, may be replaced: asked by the
 // board editor's save and by an import ("OverwriteSet").
 QMessageBox* AskToReplaceSet(QWidget* parent, const QString& title, const QString& name, std::function<void()> onYes);
+
+// Why `name` names no set, for the player.
+QString SetNameRefusal(const QString& name);
 
 } // namespace obrotki

@@ -5,8 +5,8 @@
 #include "ui/widgets/StringGrid.h"
 
 #include "draw/Scale.h"
+#include "ui/widgets/ControlScale.h"
 #include "ui/widgets/Fonts.h"
-#include "ui/scale/LayoutScale.h"
 #include "ui/widgets/StringGridAccessible.h"
 
 #include <QAccessible>
@@ -104,9 +104,9 @@ void StringGrid::SetCellColor(QColor color)
     update();
 }
 
-int StringGrid::Shown(int length) const { return LayoutLength(*this, length); }
+int StringGrid::Shown(int length) const { return ControlLength(*this, length); }
 
-int StringGrid::LineWidth() const { return ScaledLine(LayoutScale(*this)); }
+int StringGrid::LineWidth() const { return ScaledLine(ControlScale(*this)); }
 
 int StringGrid::ColumnLeft(int column) const
 {

@@ -19,7 +19,7 @@ class StringGrid : public QWidget {
     Q_OBJECT
 
 public:
-    // Lengths of the 100 % layout; the grid is drawn at its window's scale (ui/scale/LayoutScale.h).
+    // Lengths of the 100 % layout; the grid is drawn at its window's scale (ui/widgets/ControlScale.h).
     static constexpr int kDefaultColumnWidth = 64;
     static constexpr int kDefaultRowHeight = 16;
     static constexpr int kBorderWidth = 2;

@@ -4,11 +4,14 @@
 
 #include "ui/widgets/Widgets.h"
 
+#include "core/Junctions.h"
+#include "draw/BoardView.h"
 #include "draw/Scale.h"
+#include "ui/widgets/ControlScale.h"
 #include "ui/widgets/Fonts.h"
-#include "ui/scale/LayoutScale.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +20,9 @@
 namespace obrotki {
 
 namespace {
+
+constexpr int kJunctionButtonSize = 16;
+constexpr int kFirstJunctionButton = 83; // left and top of junction 1's button
 
 constexpr QRgb kBevelLight = 0xFFFFFFFF;
 constexpr QRgb kBevelShadow = 0xFF808080;
@@ -101,7 +107,7 @@ void TPanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect whole = InDevicePixels(painter, *this);
     painter.fillRect(whole, colour_);
-    DrawRaisedBevel(painter, whole, ScaledLength(bevelWidth_, PhysicalScale(*this)));
+    DrawRaisedBevel(painter, whole, ScaledLength(bevelWidth_, ControlPixelScale(*this)));
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event)
@@ -128,6 +134,13 @@ JunctionButton::JunctionButton(QWidget* parent, const QString& name, QColor colo
     std::call_once(installed, [] { QAccessible::installFactory(JunctionButtonFactory); });
 }
 
+QRect JunctionButton::Spot(int n)
+{
+    const CellPos corner = JunctionCorner(n);
+    return {kFirstJunctionButton + kCellPitch * (corner.Col - 1), kFirstJunctionButton + kCellPitch * (corner.Row - 1),
+            kJunctionButtonSize, kJunctionButtonSize};
+}
+
 TImage::TImage(QWidget* parent, const QString& name, bool whiteIsTransparent)
     : QWidget(parent), whiteIsTransparent_(whiteIsTransparent)
 {
@@ -149,7 +162,7 @@ void TImage::SetSharpPicture(const QImage& picture)
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const double layoutScale = LayoutScale(*this);
+    const double layoutScale = ControlScale(*this);
     if (!sharpPicture_.isNull() && qFuzzyCompare(sharpPicture_.devicePixelRatio(), layoutScale * devicePixelRatioF())) {
         // The rendering has a device pixel for each of the screen's: it is laid over the scaled
         // control pixel for pixel, the same bits taken at the screen's ratio.
@@ -172,24 +185,35 @@ JunctionCursor::JunctionCursor(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void JunctionCursor::Surround(const QWidget& button)
+void JunctionCursor::Surround(QWidget& button)
 {
-    button_ = &button;
-    const int margin = LayoutLength(*this, kMargin);
-    setGeometry(button.geometry().adjusted(-margin, -margin, margin, margin));
+    if (button_ != &button) {
+        if (button_)
+            button_->removeEventFilter(this);
+        button_ = &button;
+        button.installEventFilter(this);
+    }
+    PlaceAroundButton();
 }
 
-void JunctionCursor::LayoutScaleChanged()
+void JunctionCursor::PlaceAroundButton()
 {
-    if (button_)
-        Surround(*button_);
+    const int margin = ControlLength(*this, kMargin);
+    setGeometry(button_->geometry().adjusted(-margin, -margin, margin, margin));
+}
+
+bool JunctionCursor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == button_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        PlaceAroundButton();
+    return QWidget::eventFilter(watched, event);
 }
 
 void JunctionCursor::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect outer = InDevicePixels(painter, *this);
-    const double scale = PhysicalScale(*this);
+    const double scale = ControlPixelScale(*this);
     // Three nested frames: white, two black lines, white; the button's own face stays free.
     // Each line lies where its pixel of the 100 % layout lies on the device.
     const QColor rings[] = {Qt::white, Qt::black, Qt::black, Qt::white};

@@ -6,11 +6,10 @@
 // Small stand-ins for the classic controls the main window is laid out with: a coloured panel
 // with a raised bevel that reports clicks, and an image control showing an off-screen picture.
 
-#include "ui/scale/LayoutScale.h"
-
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 namespace obrotki {
@@ -38,12 +37,19 @@ private:
     Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
-// A junction's button: a panel that assistive technology sees as a push button, whose press
-// action is a left click.
+// A junction's button: a yellow panel that assistive technology sees as a push button, whose
+// press action is a left click.
 class JunctionButton : public TPanel {
     Q_OBJECT
 public:
-    JunctionButton(QWidget* parent, const QString& name, QColor colour);
+    static constexpr QRgb kYellow = 0xFFD7D700;
+
+    JunctionButton(QWidget* parent, const QString& name, QColor colour = QColor::fromRgb(kYellow));
+
+    // Junction n's button at 100 %, in the pixels of the board's area: a 16-pixel square where
+    // the four frames around the junction meet, junction 1's at (83, 83), the others on the
+    // cells' pitch. The board editor draws its spots there too.
+    static QRect Spot(int n);
 
     // What the press action does: the same as a left click.
     void Press() { emit clicked(); }
@@ -76,21 +82,24 @@ private:
 
 // The keyboard's cursor: a ring around a junction button, black between two white lines so that
 // it shows on every colour of the board. It lets every click through to what lies beneath.
-class JunctionCursor : public QWidget, public LayoutScaled {
+class JunctionCursor : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMargin = 4; // how far the ring reaches beyond the button at 100 %
 
     explicit JunctionCursor(QWidget* parent);
-    // Places the ring around `button`, and again when the layout's scale changes.
-    void Surround(const QWidget& button);
-    void LayoutScaleChanged() override;
+    // Places the ring around `button`, and again whenever the button moves or changes its size
+    // (as it does when the layout's scale changes).
+    void Surround(QWidget& button);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPointer<const QWidget> button_;
+    void PlaceAroundButton();
+
+    QPointer<QWidget> button_;
 };
 
 // A plain panel in the window's colour that hides what lies beneath it, with a line of text in

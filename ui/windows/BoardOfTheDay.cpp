@@ -6,8 +6,8 @@
 
 #include "records/Names.h"
 #include "records/RecordBytes.h"
-#include "ui/widgets/ErrorReport.h"
 #include "session/Game.h"
+#include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/NameValidator.h"
 
 #include <QClipboard>

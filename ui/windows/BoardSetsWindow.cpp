@@ -7,8 +7,8 @@
 #include "boards/OwnSets.h"
 #include "records/Ranking.h"
 #include "records/Roster.h"
-#include "ui/widgets/ErrorReport.h"
 #include "session/Game.h"
+#include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Questions.h"
 
 #include <QDir>
@@ -64,13 +64,6 @@ QLabel* PlainLabel(QWidget* parent, const char* name)
 }
 
 } // namespace
-
-QString SetNameRefusal(const QString& name)
-{
-    return TBoardSetsWindow::tr("„%1” nie może być nazwą zestawu: niepusta nazwa pliku, bez ukośników i znaków "
-                                "sterujących.")
-        .arg(ShortExcerpt(name));
-}
 
 TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(mainWindow), game_(game)
 {

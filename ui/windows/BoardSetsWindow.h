@@ -24,9 +24,6 @@ struct ImportedSet;
 }
 class Game;
 
-// Why `name` names no set, for the player.
-QString SetNameRefusal(const QString& name);
-
 class TBoardSetsWindow : public QDialog {
     Q_OBJECT
 

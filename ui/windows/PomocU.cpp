@@ -4,10 +4,10 @@
 
 #include "ui/windows/PomocU.h"
 
-#include "ui/widgets/ClrBevel.h"
-#include "ui/widgets/Fonts.h"
 #include "ui/scale/InPlace.h"
 #include "ui/scale/LayoutScale.h"
+#include "ui/widgets/ClrBevel.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QEvent>
 #include <QKeyEvent>

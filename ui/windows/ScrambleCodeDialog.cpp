@@ -4,7 +4,7 @@
 
 #include "ui/windows/ScrambleCodeDialog.h"
 
-#include "core/Hint.h"
+#include "core/InputRule.h"
 #include "ui/widgets/ErrorReport.h"
 #include "session/Game.h"
 
@@ -112,9 +112,7 @@ void ScrambleCodes::ShowCode()
     auto* layout = new QVBoxLayout(dialog);
     const GameState& state = game_.State();
     const std::optional<BoardScramble> scramble = ShareableScramble(state);
-    const bool scoredBoardInPlay =
-        !state.round.PracticeMode &&
-        (state.phase == Phase::Playing || state.phase == Phase::Paused || state.phase == Phase::NewGamePause);
+    const bool scoredBoardInPlay = ScoredBoardUnsolved(state);
     if (scramble) {
         layout->addWidget(new QLabel(scoredBoardInPlay ? tr("Kod planszy nr %1, ułożonej w tej grze:").arg(scramble->boardNo)
                                                        : tr("Kod planszy nr %1:").arg(scramble->boardNo),
@@ -183,7 +181,7 @@ void ScrambleCodes::ShowCodeOnRoundPanel()
     QWidget* panel = roundPanel_();
     if (!panel)
         return;
-    const std::optional<QString> code = game_.State().round.PracticeMode ? ShareableCode() : std::nullopt;
+    const std::optional<QString> code = PracticeScramble(game_.State()) ? ShareableCode() : std::nullopt;
     panel->setToolTip(code ? tr("Kod planszy: %1").arg(*code) : QString());
 }
 
