@@ -20,6 +20,7 @@
 #include "ui/scale/LayoutScale.h"
 #include "ui/widgets/NameValidator.h"
 #include "app/Plugins.h"
+#include "ui/main/PlayKeys.h"
 #include "ui/main/SolverAids.h"
 #include "ui/windows/PomocU.h"
 #include "ui/windows/ScrambleCodeDialog.h"
@@ -898,9 +899,38 @@ void TForm1::changeEvent(QEvent* event)
 
 bool TForm1::FormKeyPress(const QKeyEvent& key)
 {
-    if (key.key() != Qt::Key_Escape)
-        return NamePanelOpen() ? NameFieldKeyPress(key) : PlayKeyPress(key);
-    Submit(Command::Window, [this] { CloseSecondaryWindows(); });
+    const KeyPanel panel = !NamePanelOpen()   ? KeyPanel::None
+                           : EImie->hasFocus() ? KeyPanel::NameField
+                                               : KeyPanel::NamePanel;
+    const std::optional<KeyCommand> asked = InterpretKey(key.key(), key.modifiers(), panel);
+    if (!asked)
+        return false;
+    switch (asked->kind) {
+    case KeyCommand::Kind::CloseWindows:
+        Submit(asked->command, [this] { CloseSecondaryWindows(); });
+        break;
+    case KeyCommand::Kind::ConfirmName:
+        SubmitFromNamePanel(&TForm1::WczytajClick);
+        break;
+    // A key held through the pause after a new game that finds the name panel opened meanwhile
+    // (by a held F2 or F3) is dropped: it would have been the panel's.
+    case KeyCommand::Kind::MoveCursor:
+        Submit(asked->command, [this, step = asked->step] {
+            if (NamePanelOpen())
+                return;
+            ShowCursor(true);
+            game_.Controller().MoveCursor(step);
+        });
+        break;
+    case KeyCommand::Kind::TurnAtCursor:
+        Submit(asked->command, [this, way = asked->way] {
+            if (NamePanelOpen())
+                return;
+            ShowCursor(true);
+            game_.Controller().CursorClick(way);
+        });
+        break;
+    }
     return true;
 }
 
@@ -913,65 +943,6 @@ void TForm1::CloseSecondaryWindows()
     CloseNamePanel();
 }
 
-// Return or Enter in the name field confirms the name, and the key ends there. The line edit
-// itself would pass it on to the window, and the window would hold it while the new game's pause
-// lasts and then take it for a turn on the new board.
-bool TForm1::NameFieldKeyPress(const QKeyEvent& key)
-{
-    const bool confirmKey = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (!confirmKey || !EImie->hasFocus())
-        return false;
-    SubmitFromNamePanel(&TForm1::WczytajClick);
-    return true;
-}
-
-// Arrows move the cursor, Space and Enter turn the junction under it (Shift+Space the other
-// way on a practice board). A key held through the pause after a new game that finds the name
-// panel opened meanwhile (by a held F2 or F3) is dropped: it would have been the panel's.
-bool TForm1::PlayKeyPress(const QKeyEvent& key)
-{
-    static const std::pair<int, CursorStep> kArrows[] = {{Qt::Key_Left, CursorStep::Left},
-                                                         {Qt::Key_Right, CursorStep::Right},
-                                                         {Qt::Key_Up, CursorStep::Up},
-                                                         {Qt::Key_Down, CursorStep::Down}};
-    for (const auto& [arrow, step] : kArrows) {
-        if (key.key() == arrow) {
-            Submit(Command::MoveCursor, [this, step] {
-                if (NamePanelOpen())
-                    return;
-                ShowCursor(true);
-                game_.Controller().MoveCursor(step);
-            });
-            return true;
-        }
-    }
-    const bool turnKey = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (!turnKey)
-        return false;
-    const bool backwards = key.key() == Qt::Key_Space && key.modifiers().testFlag(Qt::ShiftModifier);
-    Submit(Command::Turn, [this, backwards] {
-        if (NamePanelOpen())
-            return;
-        ShowCursor(true);
-        game_.Controller().CursorClick(backwards ? Direction::CounterClockwise : Direction::Clockwise);
-    });
-    return true;
-}
-
-// Whether the key repeats by itself, held down since before the phase began (such as the Return
-// that confirmed a name, or the Space that solved a board), while a timed phase holds the
-// player's input: the player did not press it during the wait, so it is no command. A key first
-// pressed in the phase is remembered.
-bool TForm1::RepeatsAKeyFromBefore(const QKeyEvent& key)
-{
-    if (!key.isAutoRepeat()) {
-        keysPressedInPhase_.insert(key.key());
-        return false;
-    }
-    const bool pressedInPhase = keysPressedInPhase_.contains(key.key());
-    return !pressedInPhase && game_.Controller().HoldsInput();
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     const bool keyPress = event->type() == QEvent::KeyPress;
@@ -981,7 +952,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (static_cast<QWidget*>(watched)->window() != this || IsInsideOverlay(static_cast<QWidget*>(watched)))
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (RepeatsAKeyFromBefore(key)) {
+    if (keysOfThePhase_.RepeatsFromBefore(key.key(), key.isAutoRepeat(), game_.Controller().HoldsInput())) {
         event->accept(); // an accepted shortcut override keeps a menu shortcut from firing
         return true;
     }
@@ -989,11 +960,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == MainMenu1 && key.key() != Qt::Key_Escape)
         return false;
     if (shortcutOverride) {
-        // While the name field or the player list is open, a plain letter (a name may contain
-        // a "p") goes to it and never to a menu shortcut.
-        const bool plainText = !key.text().isEmpty() && key.text().at(0).isPrint() &&
-                               !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (NamePanelOpen() && plainText)
+        if (NamePanelOpen() && TypesText(key.text(), key.modifiers()))
             event->accept();
         return false;
     }
@@ -1175,7 +1142,7 @@ void TForm1::TotalSecondsChanged(std::uint16_t totalSeconds)
 
 void TForm1::PhaseChanged(Phase phase)
 {
-    keysPressedInPhase_.clear();
+    keysOfThePhase_.PhaseBegan();
     EnableCommands(phase);
     const bool paused = phase == Phase::Paused;
     PauseCover->setVisible(paused);

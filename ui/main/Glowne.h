@@ -11,8 +11,9 @@
 #include "draw/BoardView.h"
 #include "session/Game.h"
 #include "session/Language.h"
-#include "ui/scale/LayoutScale.h"
+#include "ui/main/PlayKeys.h"
 #include "ui/main/RoundClockTimer.h"
+#include "ui/scale/LayoutScale.h"
 
 #include <QMainWindow>
 
@@ -21,7 +22,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,7 +203,6 @@ private:
     void SubmitFromNamePanel(void (TForm1::*handler)());
     // The menu commands the phase would drop are disabled.
     void EnableCommands(Phase phase);
-    bool RepeatsAKeyFromBefore(const QKeyEvent& key);
     void CloseSecondaryWindows();
     void CreateControls(QWidget* client);
     void CreateRoundPanels(QWidget* client);
@@ -238,8 +237,6 @@ private:
     void FitCaptions();
     // Puts every text of the window in the current language; the labels grow to their text.
     void RetranslateUi();
-    bool NameFieldKeyPress(const QKeyEvent& key);
-    bool PlayKeyPress(const QKeyEvent& key);
     void ShowCursor(bool shown);
     void CentreOnScreen();
     void SetAutoSizedText(QLabel* label, const QString& text);
@@ -280,7 +277,7 @@ private:
     std::unique_ptr<TEdytorPlansz> editor_;
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
     std::vector<std::pair<QAction*, Command>> menuCommands_; // each menu action and its command
-    std::set<int> keysPressedInPhase_; // keys first pressed since the phase began
+    KeysOfThePhase keysOfThePhase_;
     std::vector<ListedPlayer> listedPlayers_; // the player of each row of ListaGraczy
     const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
     bool shown_ = false;
