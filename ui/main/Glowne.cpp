@@ -20,6 +20,8 @@
 #include "ui/scale/LayoutScale.h"
 #include "ui/widgets/NameValidator.h"
 #include "app/Plugins.h"
+#include "ui/main/CommandSubmitter.h"
+#include "ui/main/MainActions.h"
 #include "ui/main/PlayKeys.h"
 #include "ui/main/SolverAids.h"
 #include "ui/windows/PomocU.h"
@@ -121,6 +123,7 @@ TForm1::TForm1(Game& game, QWidget* parent)
     FixSize(*client, kClientSize);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
+    submitter_ = new CommandSubmitter(game_.Controller(), *this);
     CreateControls(client);
     const SizeSetting remembered = SizeFromCode(game_.SizeChosen());
     // The remembered size's pictures are drawn on the other core while the rest of the window is built.
@@ -130,6 +133,7 @@ TForm1::TForm1(Game& game, QWidget* parent)
         ShowHelped();
         ShowPar();
     });
+    connect(submitter_, &CommandSubmitter::PlayerActed, aids_.get(), &SolverAids::PlayerActed);
     codes_ = new ScrambleCodes(game_, *this);
     daily_ = new BoardOfTheDayWindows(game_, *this);
     CreateMenu();
@@ -157,35 +161,17 @@ TForm1::~TForm1()
     QApplication::instance()->removeEventFilter(this);
 }
 
-// A command held through a timed phase runs only as it could have been given when it runs: it
-// is dropped when the window is gone by then, or when a modal window (the statistics window
-// after the last board, say) takes the window's input.
-void TForm1::Submit(Command command, std::function<void()> action)
-{
-    if (aids_)
-        aids_->PlayerActed();
-    const bool held = game_.Controller().RuleFor(command) == InputRule::Defer;
-    game_.Controller().Submit(command, [window = QPointer<TForm1>(this), held, action = std::move(action)] {
-        if (window && !(held && MainWindowBlocked(*window)))
-            Guarded(action);
-    });
-}
-
 // A name confirmed or a player chosen during a timed phase counts only while the name panel is
 // still open when it runs: a held Escape or board may have closed it.
 void TForm1::SubmitFromNamePanel(void (TForm1::*handler)())
 {
-    Submit(Command::StartBoard, [this, handler] {
+    submitter_->Submit(Command::StartBoard, [this, handler] {
         if (NamePanelOpen())
             (this->*handler)();
     });
 }
 
-void TForm1::EnableCommands(Phase)
-{
-    for (const auto& [action, command] : menuCommands_)
-        action->setEnabled(game_.Controller().RuleFor(command) != InputRule::Drop);
-}
+void TForm1::EnableCommands(Phase) { actions_->EnableFor(game_.Controller()); }
 
 TFStat& TForm1::StatisticsWindow()
 {
@@ -236,7 +222,7 @@ TEdytorPlansz& TForm1::BoardEditor()
     if (!editor_) {
         editor_ = std::make_unique<TEdytorPlansz>(game_, LoadSpriteSheet(), this);
         connect(editor_.get(), &TEdytorPlansz::PlayRequested, this, [this](const TBoard& board) {
-            Submit(Command::StartBoard, [this, board] {
+            submitter_->Submit(Command::StartBoard, [this, board] {
                 game_.Controller().TryBoard(board);
                 activateWindow();
             });
@@ -329,7 +315,7 @@ void TForm1::CreateJunctionButtons(QWidget* client)
         // A right click turns the junction back; it opens no context menu anywhere.
         button->setContextMenuPolicy(Qt::PreventContextMenu);
         auto turn = [this, n](Direction way) {
-            Submit(Command::Turn, [this, n, way] {
+            submitter_->Submit(Command::Turn, [this, n, way] {
                 ShowCursor(false);
                 game_.Controller().JunctionClick(n, way);
             });
@@ -431,116 +417,83 @@ void TForm1::CreateMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
-    auto command = [this](QAction* action, const char* name, Command kind, void (TForm1::*handler)()) {
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, kind, handler] { Submit(kind, [this, handler] { (this->*handler)(); }); });
-        menuCommands_.emplace_back(action, kind);
-        return action;
+    using P = MenuPlace;
+    using K = MenuItem::Kind;
+    using C = Command;
+    using Keys = QList<QKeySequence>;
+    const auto run = [this](void (TForm1::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    const auto language = [this](Language choice) { return [this, choice] { ChooseLanguage(choice); }; };
+    const auto size = [this](SizeSetting choice) { return [this, choice] { ChooseSize(choice); }; };
+    const MenuEntry menus[] = {{P::Game, "Nowagra1", QT_TR_NOOP("&Gra"), &Nowagra1},
+                               {P::Settings, "Ustawienia1", QT_TR_NOOP("&Ustawienia"), &Ustawienia1},
+                               {P::Language, "Jezyk1", QT_TR_NOOP("&Język"), &Jezyk1},
+                               {P::Size, "Rozmiar1", QT_TR_NOOP("&Rozmiar"), &Rozmiar1}};
+    // F2 is the new game's first shortcut, which the menu shows; Ctrl+N the second.
+    std::vector<MenuItem> items{
+        {P::Game, K::Command, "Nowagra2", QT_TR_NOOP("&Nowa gra"), Keys{Qt::Key_F2, Qt::CTRL | Qt::Key_N}, C::Window,
+         run(&TForm1::Nowagra2Click), &Nowagra2},
+        {P::Game, K::Command, "Kontynuacja1", QT_TR_NOOP("&Kontynuacja"), Keys{Qt::Key_F3}, C::Window,
+         run(&TForm1::Kontynuacja1Click), &Kontynuacja1},
+        {P::Game, K::Command, "Wylosujplansz1", QT_TR_NOOP("&Wylosuj planszę"), Keys{Qt::Key_F4}, C::StartBoard,
+         run(&TForm1::Wylosujplansz1Click), &Wylosujplansz1},
+        {P::Game, K::Command, "Zestawyplansz1", QT_TR_NOOP("&Zestawy plansz…"), Keys{}, C::Window,
+         run(&TForm1::Zestawyplansz1Click), &Zestawyplansz1},
+        {P::Game, K::Command, "Historia1", QT_TR_NOOP("&Historia"), Keys{Qt::Key_F5}, C::Window,
+         run(&TForm1::Historia1Click), &Historia1},
+        {P::Game, K::Command, "Edytorplansz1", QT_TR_NOOP("&Edytor plansz"), Keys{Qt::CTRL | Qt::Key_E}, C::Window,
+         run(&TForm1::Edytorplansz1Click), &Edytorplansz1},
+        {P::Game, K::Command, "PlanszaDnia1", QT_TR_NOOP("P&lansza dnia"), Keys{Qt::Key_F6}, C::Window,
+         run(&TForm1::PlanszaDnia1Click), &PlanszaDnia1},
+        {P::Game, K::Command, "GrajKod1", QT_TR_NOOP("&Graj kod…"), Keys{}, C::Window, run(&TForm1::GrajKod1Click),
+         &GrajKod1},
+        {P::Game, K::Command, "KodPlanszy1", QT_TR_NOOP("Kod pl&anszy…"), Keys{}, C::Window,
+         run(&TForm1::KodPlanszy1Click), &KodPlanszy1},
+        {P::Game, K::Command, "KopiujKod1", QT_TR_NOOP("Kop&iuj kod planszy"), Keys{Qt::CTRL | Qt::Key_C}, C::ShareCode,
+         run(&TForm1::KopiujKod1Click), &KopiujKod1},
+        {P::Game, K::Separator, nullptr},
+        {P::Game, K::Command, "Pauza1", QT_TR_NOOP("&Pauza"), Keys{Qt::Key_P}, C::Pause, run(&TForm1::Pauza1Click),
+         &Pauza1},
+        {P::Game, K::Command, "Cofnij1", QT_TR_NOOP("&Cofnij"), Keys{Qt::CTRL | Qt::Key_Z}, C::TakeBack,
+         run(&TForm1::Cofnij1Click), &Cofnij1},
+        {P::Game, K::Command, "Odnowa1", QT_TR_NOOP("&Od nowa"), Keys{}, C::Restart, run(&TForm1::Odnowa1Click),
+         &Odnowa1},
+        {P::Game, K::Command, "Podpowiedz1", QT_TR_NOOP("Po&dpowiedź"), Keys{Qt::Key_H}, C::Help,
+         run(&TForm1::Podpowiedz1Click), &Podpowiedz1},
+        {P::Game, K::Command, "Pokazrozwiazanie1", QT_TR_NOOP("Pokaż &rozwiązanie"), Keys{Qt::SHIFT | Qt::Key_H},
+         C::Help, run(&TForm1::Pokazrozwiazanie1Click), &Pokazrozwiazanie1},
+        {P::Game, K::Separator, "N1", nullptr, Keys{}, C::Window, nullptr, &N1},
+        {P::Game, K::Command, "Zamknij1", QT_TR_NOOP("Zamknij"), Keys{Qt::CTRL | Qt::Key_Q}, C::Window,
+         run(&TForm1::Zamknij1Click), &Zamknij1},
+        {P::Settings, K::Toggle, "Zdwikiem1", QT_TR_NOOP("Z &dźwiękiem"), Keys{}, C::Window,
+         run(&TForm1::Zdwikiem1Click), &Zdwikiem1},
+        {P::Settings, K::Toggle, "Znakikolorow1", QT_TR_NOOP("&Znaki kolorów"), Keys{}, C::Window,
+         run(&TForm1::Znakikolorow1Click), &Znakikolorow1},
+        {P::Settings, K::Toggle, "Pokazpar1", QT_TR_NOOP("Pokaż p&ar"), Keys{}, C::Window, run(&TForm1::Pokazpar1Click),
+         &Pokazpar1},
+        // Each language is named in its own words, whatever the language of the rest.
+        {P::Language, K::Choice, "Polski1", "&Polski", Keys{}, C::Window, language(Language::Polish), &Polski1, true},
+        {P::Language, K::Choice, "English1", "&English", Keys{}, C::Window, language(Language::English), &English1,
+         true},
+        {P::Size, K::Choice, "Rozmiar100", QT_TR_NOOP("100 %"), Keys{}, C::Window, size(SizeSetting::Percent100),
+         &Rozmiar100},
+        {P::Size, K::Choice, "Rozmiar150", QT_TR_NOOP("150 %"), Keys{}, C::Window, size(SizeSetting::Percent150),
+         &Rozmiar150},
+        {P::Size, K::Choice, "Rozmiar200", QT_TR_NOOP("200 %"), Keys{}, C::Window, size(SizeSetting::Percent200),
+         &Rozmiar200},
+        {P::Size, K::Choice, "Dopasuj1", QT_TR_NOOP("Dopasuj do ekranu"), Keys{}, C::Window,
+         size(SizeSetting::FitScreen), &Dopasuj1},
+        {P::Settings, K::Toggle, "Pauzapoprzejsciu1", QT_TR_NOOP("Pauza po przejściu do &innego okna"), Keys{},
+         C::Window, run(&TForm1::Pauzapoprzejsciu1Click), &Pauzapoprzejsciu1},
+        {P::Bar, K::Command, "Statystyka1", QT_TR_NOOP("&Statystyka"), Keys{}, C::Window,
+         run(&TForm1::Statystyka1Click), &Statystyka1},
+        {P::Bar, K::Command, "Oprogramie1", QT_TR_NOOP("&Pomoc"), Keys{Qt::Key_F1}, C::Window,
+         run(&TForm1::Oprogramie1Click), &Oprogramie1},
     };
-
-    Nowagra1 = MainMenu1->addMenu(QString());
-    Nowagra1->setObjectName("Nowagra1");
-    Nowagra2 = command(Nowagra1->addAction(QString()), "Nowagra2", Command::Window, &TForm1::Nowagra2Click);
-    Nowagra2->setShortcut(Qt::Key_F2);
-    Kontynuacja1 = command(Nowagra1->addAction(QString()), "Kontynuacja1", Command::Window, &TForm1::Kontynuacja1Click);
-    Kontynuacja1->setShortcut(Qt::Key_F3);
-    Wylosujplansz1 =
-        command(Nowagra1->addAction(QString()), "Wylosujplansz1", Command::StartBoard, &TForm1::Wylosujplansz1Click);
-    Wylosujplansz1->setShortcut(Qt::Key_F4);
-    Zestawyplansz1 =
-        command(Nowagra1->addAction(QString()), "Zestawyplansz1", Command::Window, &TForm1::Zestawyplansz1Click);
-    Historia1 = command(Nowagra1->addAction(QString()), "Historia1", Command::Window, &TForm1::Historia1Click);
-    Historia1->setShortcut(Qt::Key_F5);
-    Edytorplansz1 = command(Nowagra1->addAction(QString()), "Edytorplansz1", Command::Window, &TForm1::Edytorplansz1Click);
-    Edytorplansz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    PlanszaDnia1 = command(Nowagra1->addAction(QString()), "PlanszaDnia1", Command::Window, &TForm1::PlanszaDnia1Click);
-    PlanszaDnia1->setShortcut(Qt::Key_F6);
-    GrajKod1 = command(Nowagra1->addAction(QString()), "GrajKod1", Command::Window, &TForm1::GrajKod1Click);
-    KodPlanszy1 = command(Nowagra1->addAction(QString()), "KodPlanszy1", Command::Window, &TForm1::KodPlanszy1Click);
-    KopiujKod1 = command(Nowagra1->addAction(QString()), "KopiujKod1", Command::ShareCode, &TForm1::KopiujKod1Click);
-    KopiujKod1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    Nowagra1->addSeparator();
-    Pauza1 = command(Nowagra1->addAction(QString()), "Pauza1", Command::Pause, &TForm1::Pauza1Click);
-    Pauza1->setShortcut(Qt::Key_P);
-    Cofnij1 = command(Nowagra1->addAction(QString()), "Cofnij1", Command::TakeBack, &TForm1::Cofnij1Click);
-    Cofnij1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Odnowa1 = command(Nowagra1->addAction(QString()), "Odnowa1", Command::Restart, &TForm1::Odnowa1Click);
-    Podpowiedz1 = command(Nowagra1->addAction(QString()), "Podpowiedz1", Command::Help, &TForm1::Podpowiedz1Click);
-    Podpowiedz1->setShortcut(Qt::Key_H);
-    Pokazrozwiazanie1 = command(Nowagra1->addAction(QString()), "Pokazrozwiazanie1", Command::Help,
-                                &TForm1::Pokazrozwiazanie1Click);
-    Pokazrozwiazanie1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_H));
-    N1 = Nowagra1->addSeparator();
-    N1->setObjectName("N1");
-    Zamknij1 = command(Nowagra1->addAction(QString()), "Zamknij1", Command::Window, &TForm1::Zamknij1Click);
-    Zamknij1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    // The second shortcut of a new game, beside F2; menus show the first.
-    Nowagra2->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-
-    Ustawienia1 = MainMenu1->addMenu(QString());
-    Ustawienia1->setObjectName("Ustawienia1");
-    Zdwikiem1 = command(Ustawienia1->addAction(QString()), "Zdwikiem1", Command::Window, &TForm1::Zdwikiem1Click);
-    Zdwikiem1->setCheckable(true);
+    actions_ = new MainActions(*MainMenu1, menus, std::move(items), *submitter_, staticMetaObject.className());
     Zdwikiem1->setChecked(game_.State().settings.SoundOn);
-    Znakikolorow1 =
-        command(Ustawienia1->addAction(QString()), "Znakikolorow1", Command::Window, &TForm1::Znakikolorow1Click);
-    Znakikolorow1->setCheckable(true);
     Znakikolorow1->setChecked(game_.State().settings.ColourMarks);
-    Pokazpar1 = command(Ustawienia1->addAction(QString()), "Pokazpar1", Command::Window, &TForm1::Pokazpar1Click);
-    Pokazpar1->setCheckable(true);
     Pokazpar1->setChecked(game_.State().settings.ShowPar);
-    CreateLanguageMenu();
-    CreateSizeMenu();
-    Pauzapoprzejsciu1 = command(Ustawienia1->addAction(QString()), "Pauzapoprzejsciu1", Command::Window,
-                                &TForm1::Pauzapoprzejsciu1Click);
-    Pauzapoprzejsciu1->setCheckable(true);
     Pauzapoprzejsciu1->setChecked(game_.State().settings.PauseWhenAway);
-
-    Statystyka1 = command(MainMenu1->addAction(QString()), "Statystyka1", Command::Window, &TForm1::Statystyka1Click);
-    Oprogramie1 = command(MainMenu1->addAction(QString()), "Oprogramie1", Command::Window, &TForm1::Oprogramie1Click);
-    Oprogramie1->setShortcut(Qt::Key_F1);
-}
-
-void TForm1::CreateLanguageMenu()
-{
-    Jezyk1 = Ustawienia1->addMenu(QString());
-    Jezyk1->setObjectName("Jezyk1");
-    auto* group = new QActionGroup(this);
-    // Each language is named in its own words, whatever the language of the rest.
-    const auto add = [&](const QString& text, const char* name, Language language) {
-        QAction* action = Jezyk1->addAction(text);
-        action->setObjectName(name);
-        action->setCheckable(true);
-        group->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, language] { Submit(Command::Window, [this, language] { ChooseLanguage(language); }); });
-        menuCommands_.emplace_back(action, Command::Window);
-        return action;
-    };
-    Polski1 = add(QStringLiteral("&Polski"), "Polski1", Language::Polish);
-    English1 = add(QStringLiteral("&English"), "English1", Language::English);
-}
-
-void TForm1::CreateSizeMenu()
-{
-    Rozmiar1 = Ustawienia1->addMenu(QString());
-    Rozmiar1->setObjectName("Rozmiar1");
-    auto* group = new QActionGroup(this);
-    const auto add = [&](const char* name, SizeSetting setting) {
-        QAction* action = Rozmiar1->addAction(QString());
-        action->setObjectName(name);
-        action->setCheckable(true);
-        action->setData(SizeCode(setting));
-        group->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, setting] { Submit(Command::Window, [this, setting] { ChooseSize(setting); }); });
-        menuCommands_.emplace_back(action, Command::Window);
-        return action;
-    };
-    Rozmiar100 = add("Rozmiar100", SizeSetting::Percent100);
-    Rozmiar150 = add("Rozmiar150", SizeSetting::Percent150);
-    Rozmiar200 = add("Rozmiar200", SizeSetting::Percent200);
-    Dopasuj1 = add("Dopasuj1", SizeSetting::FitScreen);
 }
 
 void TForm1::RetranslateUi()
@@ -559,37 +512,8 @@ void TForm1::RetranslateUi()
     RetranslateRoundPanels();
     RetranslateNamePanel();
 
-    Nowagra1->setTitle(tr("&Gra"));
-    Nowagra2->setText(tr("&Nowa gra"));
-    Kontynuacja1->setText(tr("&Kontynuacja"));
-    Wylosujplansz1->setText(tr("&Wylosuj planszę"));
-    Zestawyplansz1->setText(tr("&Zestawy plansz…"));
-    Historia1->setText(tr("&Historia"));
-    Edytorplansz1->setText(tr("&Edytor plansz"));
-    PlanszaDnia1->setText(tr("P&lansza dnia"));
-    GrajKod1->setText(tr("&Graj kod…"));
-    KodPlanszy1->setText(tr("Kod pl&anszy…"));
-    KopiujKod1->setText(tr("Kop&iuj kod planszy"));
-    Pauza1->setText(tr("&Pauza"));
-    Cofnij1->setText(tr("&Cofnij"));
-    Odnowa1->setText(tr("&Od nowa"));
-    Podpowiedz1->setText(tr("Po&dpowiedź"));
-    Pokazrozwiazanie1->setText(tr("Pokaż &rozwiązanie"));
-    Zamknij1->setText(tr("Zamknij"));
-    Ustawienia1->setTitle(tr("&Ustawienia"));
-    Zdwikiem1->setText(tr("Z &dźwiękiem"));
-    Znakikolorow1->setText(tr("&Znaki kolorów"));
-    Pokazpar1->setText(tr("Pokaż p&ar"));
-    Jezyk1->setTitle(tr("&Język"));
+    actions_->Retranslate();
     (CurrentLanguage() == Language::English ? English1 : Polski1)->setChecked(true);
-    Rozmiar1->setTitle(tr("&Rozmiar"));
-    Rozmiar100->setText(tr("100 %"));
-    Rozmiar150->setText(tr("150 %"));
-    Rozmiar200->setText(tr("200 %"));
-    Dopasuj1->setText(tr("Dopasuj do ekranu"));
-    Pauzapoprzejsciu1->setText(tr("Pauza po przejściu do &innego okna"));
-    Statystyka1->setText(tr("&Statystyka"));
-    Oprogramie1->setText(tr("&Pomoc"));
 }
 
 void TForm1::RetranslateRoundPanels()
@@ -641,8 +565,11 @@ void TForm1::ChooseSize(SizeSetting setting)
 void TForm1::ShowAtSize(SizeSetting setting)
 {
     size_ = setting;
-    for (QAction* action : {Rozmiar100, Rozmiar150, Rozmiar200, Dopasuj1})
-        action->setChecked(action->data().toString() == SizeCode(setting));
+    for (const auto& [action, size] : {std::pair{Rozmiar100, SizeSetting::Percent100},
+                                       {Rozmiar150, SizeSetting::Percent150},
+                                       {Rozmiar200, SizeSetting::Percent200},
+                                       {Dopasuj1, SizeSetting::FitScreen}})
+        action->setChecked(size == setting);
     SetLayoutScale(*this, setting == SizeSetting::FitScreen ? ScaleFittingTheScreen() : ScaleOf(setting));
 }
 
@@ -907,7 +834,7 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
         return false;
     switch (asked->kind) {
     case KeyCommand::Kind::CloseWindows:
-        Submit(asked->command, [this] { CloseSecondaryWindows(); });
+        submitter_->Submit(asked->command, [this] { CloseSecondaryWindows(); });
         break;
     case KeyCommand::Kind::ConfirmName:
         SubmitFromNamePanel(&TForm1::WczytajClick);
@@ -915,7 +842,7 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
     // A key held through the pause after a new game that finds the name panel opened meanwhile
     // (by a held F2 or F3) is dropped: it would have been the panel's.
     case KeyCommand::Kind::MoveCursor:
-        Submit(asked->command, [this, step = asked->step] {
+        submitter_->Submit(asked->command, [this, step = asked->step] {
             if (NamePanelOpen())
                 return;
             ShowCursor(true);
@@ -923,7 +850,7 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
         });
         break;
     case KeyCommand::Kind::TurnAtCursor:
-        Submit(asked->command, [this, way = asked->way] {
+        submitter_->Submit(asked->command, [this, way = asked->way] {
             if (NamePanelOpen())
                 return;
             ShowCursor(true);

@@ -36,10 +36,12 @@ class QPushButton;
 namespace obrotki {
 
 class BoardOfTheDayWindows;
+class CommandSubmitter;
 class CoverPanel;
 class TEdytorPlansz;
 class HistoryWindowPlugin;
 class JunctionCursor;
+class MainActions;
 class ScrambleCodes;
 class SharpPictures;
 class SolverAids;
@@ -197,9 +199,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Hands the command to the round controller, which runs it, holds it or drops it as the
-    // phase's rule says.
-    void Submit(Command command, std::function<void()> action);
     void SubmitFromNamePanel(void (TForm1::*handler)());
     // The menu commands the phase would drop are disabled.
     void EnableCommands(Phase phase);
@@ -220,8 +219,6 @@ private:
     void CreateMenu();
     void CreateGameMenu();
     void CreatePauseCovers(QWidget* client);
-    void CreateLanguageMenu();
-    void CreateSizeMenu();
     void ShowAtSize(SizeSetting setting);
     // The history window's size follows the layout's scale; the player may resize it besides.
     void SizeHistoryWindow();
@@ -263,6 +260,8 @@ private:
     void ShowFinishedGame(bool clearRoundTimeOnClose);
 
     Game& game_;
+    CommandSubmitter* submitter_ = nullptr; // every command's way to the round controller
+    MainActions* actions_ = nullptr;        // the menu's items
     RoundEventRelay::Subscription subscription_;
     std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
     std::unique_ptr<TFStat> statistics_;
@@ -276,7 +275,6 @@ private:
     std::unique_ptr<QDialog> history_;
     std::unique_ptr<TEdytorPlansz> editor_;
     TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
-    std::vector<std::pair<QAction*, Command>> menuCommands_; // each menu action and its command
     KeysOfThePhase keysOfThePhase_;
     std::vector<ListedPlayer> listedPlayers_; // the player of each row of ListaGraczy
     const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
