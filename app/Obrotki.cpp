@@ -13,10 +13,24 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderError.h"
 #include "session/Game.h"
-#include "ui/main/Glowne.h"
 #include "app/ObrotkiApplication.h"
+#include "app/Plugins.h"
+#include "app/TestEvents.h"
+#include "ui/history/HistoryWindowPlugin.h"
+#include "ui/main/Glowne.h"
+#include "ui/main/SolverAids.h"
 
 namespace {
+
+// The main window's own reports, as lines of the test-event log.
+void ListenForTestEvents(obrotki::TForm1& window)
+{
+    using namespace obrotki;
+    QObject::connect(&window.Aids(), &SolverAids::HintShown, &window, &WriteHintEvent);
+    QObject::connect(&window.Aids(), &SolverAids::SolutionStarted, &window, &WriteSolutionEvent);
+    QObject::connect(&window, &TForm1::SizeChosen, &window,
+                     [](const QString& code) { WriteTestEvent(QStringLiteral("size ") + code); });
+}
 
 int RunGame(int argc, char** argv, const obrotki::CommandLineChoice& choice)
 {
@@ -27,7 +41,10 @@ int RunGame(int argc, char** argv, const obrotki::CommandLineChoice& choice)
         return app.exec();
     }
     obrotki::Game game;
-    obrotki::TForm1 Form1(game);
+    obrotki::TForm1 Form1(game, [] {
+        return obrotki::LoadPlugin<obrotki::HistoryWindowPlugin>(QLatin1StringView(obrotki::kHistoryWindowPlugin));
+    });
+    ListenForTestEvents(Form1);
     Form1.show();
     const auto& code = choice.code;
     if (choice.practiceSet)

@@ -19,8 +19,8 @@
 #include "ui/scale/InPlace.h"
 #include "ui/scale/LayoutScale.h"
 #include "ui/widgets/NameValidator.h"
-#include "app/Plugins.h"
 #include "ui/main/CommandSubmitter.h"
+#include "ui/main/HintMark.h"
 #include "ui/main/MainActions.h"
 #include "ui/main/PlayKeys.h"
 #include "ui/main/SolverAids.h"
@@ -28,7 +28,6 @@
 #include "ui/windows/ScrambleCodeDialog.h"
 #include "ui/scale/SharpPictures.h"
 #include "ui/windows/StatU.h"
-#include "app/TestEvents.h"
 #include "ui/widgets/Widgets.h"
 
 #include <QAccessible>
@@ -104,8 +103,8 @@ void AnnounceCreated(QWidget* widget)
 
 } // namespace
 
-TForm1::TForm1(Game& game, QWidget* parent)
-    : QMainWindow(parent), game_(game), subscription_(game.Events(), *this)
+TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
+    : QMainWindow(parent), game_(game), subscription_(game.Events(), *this), loadHistory_(std::move(loadHistory))
 {
     setObjectName("Form1");
     // The PNG of the icon, which Qt reads itself, where the .ico needs an image-format plug-in. A
@@ -129,7 +128,15 @@ TForm1::TForm1(Game& game, QWidget* parent)
     // The remembered size's pictures are drawn on the other core while the rest of the window is built.
     if (remembered != SizeSetting::FitScreen)
         sharp_->Prepare(ScaleOf(remembered) * devicePixelRatioF());
-    aids_ = std::make_unique<SolverAids>(game_, client, JunctionButtons, [this] {
+    aids_ = std::make_unique<SolverAids>(game_);
+    hintMark_ = new HintMark(client);
+    connect(aids_.get(), &SolverAids::HintShown, this, [this](const Turn& next) {
+        hintMark_->Surround(*JunctionButtons[static_cast<std::size_t>(next.Junction)], next.Way);
+        hintMark_->show();
+        hintMark_->raise();
+    });
+    connect(aids_.get(), &SolverAids::HintWithdrawn, hintMark_, &QWidget::hide);
+    connect(aids_.get(), &SolverAids::Changed, this, [this] {
         ShowHelped();
         ShowPar();
     });
@@ -189,8 +196,8 @@ TBoardSetsWindow& TForm1::BoardSetsWindow()
 
 QDialog* TForm1::HistoryWindow()
 {
-    if (!history_) {
-        historyPlugin_ = LoadPlugin<HistoryWindowPlugin>(QLatin1StringView(kHistoryWindowPlugin));
+    if (!history_ && loadHistory_) {
+        historyPlugin_ = loadHistory_();
         if (historyPlugin_)
             history_.reset(historyPlugin_->MakeWindow(game_.History(), this));
         if (history_) {
@@ -559,7 +566,7 @@ void TForm1::ChooseSize(SizeSetting setting)
 {
     game_.SetSize(SizeCode(setting));
     ShowAtSize(setting);
-    WriteTestEvent(QStringLiteral("size ") + SizeCode(setting));
+    emit SizeChosen(SizeCode(setting));
 }
 
 void TForm1::ShowAtSize(SizeSetting setting)

@@ -39,6 +39,7 @@ class BoardOfTheDayWindows;
 class CommandSubmitter;
 class CoverPanel;
 class TEdytorPlansz;
+class HintMark;
 class HistoryWindowPlugin;
 class JunctionCursor;
 class MainActions;
@@ -52,10 +53,14 @@ class TForm2;
 class TImage;
 class TPanel;
 
+// Loads the history window's plug-in; null when it cannot be loaded.
+using HistoryWindowLoader = std::function<HistoryWindowPlugin*()>;
+
 class TForm1 : public QMainWindow, public LayoutScaled, private RoundEvents {
     Q_OBJECT
 public:
-    explicit TForm1(Game& game, QWidget* parent = nullptr);
+    // Without `loadHistory` the window has no history window to show.
+    explicit TForm1(Game& game, HistoryWindowLoader loadHistory = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     Game& GameObject() { return game_; }
@@ -187,10 +192,16 @@ public:
     void Pauzapoprzejsciu1Click();
     // The hint, the solution and the par.
     SolverAids& Aids() { return *aids_; }
+    // The hint's mark on the board.
+    HintMark& Mark() { return *hintMark_; }
     // Sees every key of the window before its controls: Escape, the key that confirms a typed
     // name, and the keys of play while no panel takes the keyboard, each as the command it
     // asks for. Returns true when the key was swallowed.
     bool FormKeyPress(const QKeyEvent& key);
+
+signals:
+    // The player chose the size with code `code`, and the window shows it.
+    void SizeChosen(const QString& code);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -268,9 +279,11 @@ private:
     std::unique_ptr<TBoardSetsWindow> boardSets_;
     std::unique_ptr<TForm2> help_;
     std::unique_ptr<SolverAids> aids_;
+    HintMark* hintMark_ = nullptr;
     ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
     BoardOfTheDayWindows* daily_ = nullptr; // the board of the day's dialogs, a child of the window
     SharpPictures* sharp_ = nullptr; // the pictures drawn for the screen's pixel ratio
+    HistoryWindowLoader loadHistory_;
     HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
     std::unique_ptr<QDialog> history_;
     std::unique_ptr<TEdytorPlansz> editor_;
