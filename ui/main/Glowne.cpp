@@ -19,8 +19,8 @@
 #include "ui/scale/InPlace.h"
 #include "ui/scale/LayoutScale.h"
 #include "ui/widgets/NameValidator.h"
+#include "ui/main/BoardPanel.h"
 #include "ui/main/CommandSubmitter.h"
-#include "ui/main/HintMark.h"
 #include "ui/main/MainActions.h"
 #include "ui/main/PlayKeys.h"
 #include "ui/main/SolverAids.h"
@@ -59,14 +59,9 @@ namespace {
 constexpr QSize kClientSize(632, 463);
 constexpr QRgb kWindowColour = 0xFFCACACA;
 constexpr QRgb kFrameGreen = 0xFF008000;
-constexpr QRgb kJunctionYellow = 0xFFD7D700;
 constexpr QRgb kNavy = 0xFF000080;
 constexpr QRgb kRed = 0xFFFF0000;
-constexpr int kJunctionButtonSize = 16;
-constexpr int kFirstJunctionButton = 83; // left and top of P1; the buttons lie on the 40-pixel pitch
 constexpr int kLabelHeight = 13;
-constexpr QRect kBoardViewGeometry(8, 8, kViewSize, kViewSize);
-constexpr QRect kPreviewPanelGeometry(472, 8, 142, 142);
 constexpr int kNamePanelHeight = 100;
 constexpr int kPlayerListHeight = 170;
 constexpr int kListRowHeight = 16;
@@ -127,15 +122,10 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     const SizeSetting remembered = SizeFromCode(game_.SizeChosen());
     // The remembered size's pictures are drawn on the other core while the rest of the window is built.
     if (remembered != SizeSetting::FitScreen)
-        sharp_->Prepare(ScaleOf(remembered) * devicePixelRatioF());
+        board_->Pictures().Prepare(ScaleOf(remembered) * devicePixelRatioF());
     aids_ = std::make_unique<SolverAids>(game_);
-    hintMark_ = new HintMark(client);
-    connect(aids_.get(), &SolverAids::HintShown, this, [this](const Turn& next) {
-        hintMark_->Surround(*JunctionButtons[static_cast<std::size_t>(next.Junction)], next.Way);
-        hintMark_->show();
-        hintMark_->raise();
-    });
-    connect(aids_.get(), &SolverAids::HintWithdrawn, hintMark_, &QWidget::hide);
+    connect(aids_.get(), &SolverAids::HintShown, board_, &BoardPanel::ShowHint);
+    connect(aids_.get(), &SolverAids::HintWithdrawn, board_, &BoardPanel::HideHint);
     connect(aids_.get(), &SolverAids::Changed, this, [this] {
         ShowHelped();
         ShowPar();
@@ -277,69 +267,28 @@ TForm2& TForm1::HelpWindow()
 
 void TForm1::CreateControls(QWidget* client)
 {
-    const QColor green = QColor::fromRgb(kFrameGreen);
-    ClrBevel3 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, green);
+    ClrBevel3 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(kFrameGreen));
     ClrBevel3->setObjectName("ClrBevel3");
     Place(*ClrBevel3, {0, 0, 632, 463});
-    ClrBevel2 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Lowered, green);
-    ClrBevel2->setObjectName("ClrBevel2");
-    Place(*ClrBevel2, {470, 5, 147, 148});
-    ClrBevel1 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, green);
-    ClrBevel1->setObjectName("ClrBevel1");
-    Place(*ClrBevel1, {6, 6, 450, 450});
-
-    Im2 = new TImage(client, "Im2");
-    Place(*Im2, kBoardViewGeometry);
-    Im2->SetPicture(MakeBoardPicture());
-    Image2 = new TImage(client, "Image2", true);
-    Place(*Image2, {520, 320, 57, 89});
-    Image2->SetPicture(ReadPicture(resources::kOrnament, "BMP"));
-
-    CreateJunctionButtons(client);
-
-    Panel1 = new TPanel(client, "Panel1", ButtonFace(), 1);
-    Place(*Panel1, kPreviewPanelGeometry);
-    Image1 = new TImage(Panel1, "Image1");
-    Place(*Image1, {1, 1, kPreviewSize, kPreviewSize});
-    sharp_ = new SharpPictures(*this, *Im2, *Image1, *Image2);
-
-    Cursor = new JunctionCursor(client);
-    CreatePauseCovers(client);
+    board_ = new BoardPanel(game_, *submitter_, *client);
+    ClrBevel2 = &board_->PreviewFrame();
+    ClrBevel1 = &board_->BoardFrame();
+    Im2 = &board_->BoardView();
+    Image2 = &board_->Ornament();
+    Panel1 = &board_->PreviewPanel();
+    Image1 = &board_->Preview();
+    Cursor = &board_->Cursor();
+    PauseCover = &board_->PauseCover();
+    PreviewCover = &board_->PreviewCover();
+    FindJunctionButtons();
+    connect(board_, &BoardPanel::Raised, this, [this] {
+        if (PanelDane)
+            PanelDane->raise();
+    });
 
     TCzas = new RoundClockTimer(this, "TCzas");
     connect(TCzas, &QTimer::timeout, this, [this] { Guarded([this] { game_.Controller().ClockTicked(); }); });
     game_.AttachRoundClock(TCzas);
-}
-
-void TForm1::CreateJunctionButtons(QWidget* client)
-{
-    for (int n = 1; n <= kJunctionCount; ++n) {
-        const CellPos corner = JunctionCorner(n);
-        auto* button = new JunctionButton(client, QStringLiteral("P%1").arg(n), QColor::fromRgb(kJunctionYellow));
-        Place(*button, {kFirstJunctionButton + kCellPitch * (corner.Col - 1),
-                        kFirstJunctionButton + kCellPitch * (corner.Row - 1), kJunctionButtonSize, kJunctionButtonSize});
-        button->setFocusPolicy(Qt::TabFocus);
-        // A right click turns the junction back; it opens no context menu anywhere.
-        button->setContextMenuPolicy(Qt::PreventContextMenu);
-        auto turn = [this, n](Direction way) {
-            submitter_->Submit(Command::Turn, [this, n, way] {
-                ShowCursor(false);
-                game_.Controller().JunctionClick(n, way);
-            });
-        };
-        connect(button, &TPanel::clicked, this, [turn] { turn(Direction::Clockwise); });
-        connect(button, &TPanel::rightClicked, this, [turn] { turn(Direction::CounterClockwise); });
-    }
-}
-
-void TForm1::CreatePauseCovers(QWidget* client)
-{
-    const QColor colour = QColor::fromRgb(kWindowColour);
-    PauseCover = new CoverPanel(client, "PauseCover", colour);
-    Place(*PauseCover, kBoardViewGeometry);
-    SetLayoutFont(*PauseCover, ObrotkiFont(kCharacterHeight, true));
-    PreviewCover = new CoverPanel(client, "PreviewCover", colour);
-    Place(*PreviewCover, kPreviewPanelGeometry);
 }
 
 void TForm1::EnsureRoundPanels()
@@ -506,16 +455,7 @@ void TForm1::CreateMenu()
 void TForm1::RetranslateUi()
 {
     setWindowTitle(tr("Obrotki 1.0"));
-    Im2->setAccessibleName(tr("Plansza"));
-    Im2->setAccessibleDescription(tr("Plansza 11 na 11 pól z kolorowymi obrotkami; żółte przyciski obracają bloki 2 na 2 pola"));
-    Image1->setAccessibleName(tr("Wzór"));
-    Image1->setAccessibleDescription(tr("Miniatura planszy, którą trzeba ułożyć"));
-    for (int n = 1; n <= kJunctionCount; ++n) {
-        const CellPos corner = JunctionCorner(n);
-        if (auto* button = findChild<TPanel*>(QStringLiteral("P%1").arg(n)))
-            button->setAccessibleName(tr("Obrót %1, wiersz %2, kolumna %3").arg(n).arg(corner.Row).arg(corner.Col));
-    }
-    PauseCover->SetText(tr("Pauza — naciśnij P, aby grać dalej"));
+    board_->Retranslate();
     RetranslateRoundPanels();
     RetranslateNamePanel();
 
@@ -611,7 +551,7 @@ void TForm1::LayoutScaleChanged()
             ListaGraczy->item(row)->setSizeHint(
                 QSize(ListaGraczy->viewport()->width(), LayoutLength(*this, kListRowHeight)));
     }
-    sharp_->Redraw();
+    board_->Pictures().Redraw();
     SizeHistoryWindow();
 }
 
@@ -630,7 +570,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    sharp_->WatchScreen();
+    board_->Pictures().WatchScreen();
     connect(windowHandle(), &QWindow::screenChanged, this, [this] {
         if (size_ == SizeSetting::FitScreen)
             Guarded([this] { ShowAtSize(size_); });
@@ -651,27 +591,13 @@ void TForm1::CentreOnScreen()
 
 void TForm1::formShow()
 {
-    FindJunctionButtons();
     if (!LoadPainter() || game_.Controller().Start() == StartOutcome::NoBoardFile)
         ReportMissingData();
 }
 
-void TForm1::FindJunctionButtons()
-{
-    for (int n = 1; n <= kJunctionCount; ++n)
-        JunctionButtons[n] = findChild<TPanel*>(QStringLiteral("P%1").arg(n));
-}
+void TForm1::FindJunctionButtons() { JunctionButtons = board_->Buttons(); }
 
-bool TForm1::LoadPainter()
-{
-    try {
-        painter_ = std::make_unique<BoardPainter>(LoadSpriteSheet());
-        painter_->SetColourMarks(game_.State().settings.ColourMarks);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
+bool TForm1::LoadPainter() { return board_->LoadPainter(game_.State().settings.ColourMarks); }
 
 // The program cannot run: the player is told so, and the program ends once the message is closed.
 void TForm1::ReportMissingData()
@@ -688,7 +614,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         Zamknij1Click();
         return;
     }
-    painter_.reset();
+    board_->DropPainter();
     QMainWindow::closeEvent(event);
 }
 
@@ -792,11 +718,7 @@ void TForm1::Znakikolorow1Click()
 {
     game_.SetColourMarks(!game_.State().settings.ColourMarks);
     Znakikolorow1->setChecked(game_.State().settings.ColourMarks);
-    if (!painter_)
-        return;
-    painter_->SetColourMarks(game_.State().settings.ColourMarks);
-    // While the game is paused the board stays hidden; the marks show once it goes on.
-    PlayBoardChanged(shownBoard_);
+    board_->SetColourMarks(game_.State().settings.ColourMarks);
 }
 
 void TForm1::Pauza1Click() { game_.Controller().TogglePause(); }
@@ -852,7 +774,7 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
         submitter_->Submit(asked->command, [this, step = asked->step] {
             if (NamePanelOpen())
                 return;
-            ShowCursor(true);
+            board_->ShowCursor(true);
             game_.Controller().MoveCursor(step);
         });
         break;
@@ -860,7 +782,7 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
         submitter_->Submit(asked->command, [this, way = asked->way] {
             if (NamePanelOpen())
                 return;
-            ShowCursor(true);
+            board_->ShowCursor(true);
             game_.Controller().CursorClick(way);
         });
         break;
@@ -903,30 +825,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return swallowed;
 }
 
-void TForm1::ShowCursor(bool shown)
-{
-    cursorShown_ = shown;
-    const int junction = game_.State().round.Cursor;
-    const bool visible = shown && junction >= 1 && JunctionButtons[junction] && JunctionButtons[junction]->isVisible();
-    if (visible) {
-        Cursor->Surround(*JunctionButtons[junction]);
-        Cursor->raise();
-        PauseCover->raise();
-        PreviewCover->raise();
-        if (PanelDane)
-            PanelDane->raise();
-    }
-    Cursor->setVisible(visible);
-}
-
-void TForm1::CursorMoved(int junction)
-{
-    ShowCursor(cursorShown_);
-    // The focus follows the cursor, so that a screen reader names the junction.
-    if (cursorShown_ && junction >= 1 && JunctionButtons[junction] && JunctionButtons[junction]->isVisible())
-        JunctionButtons[junction]->setFocus(Qt::OtherFocusReason);
-}
-
 void TForm1::FitToText(QLabel* label) { label->resize(label->sizeHint().width(), LayoutLength(*this, kLabelHeight)); }
 
 void TForm1::SetAutoSizedText(QLabel* label, const QString& text)
@@ -937,50 +835,7 @@ void TForm1::SetAutoSizedText(QLabel* label, const QString& text)
 
 void TForm1::SetNumber(QLabel* label, long value) { SetAutoSizedText(label, QString::number(value)); }
 
-void TForm1::BoardAreaCleared()
-{
-    BoardPainter::DrawBoardFrame(Im2->Picture());
-    sharp_->ClearBoardArea();
-    Im2->update();
-}
-
-void TForm1::PlayBoardChanged(const TBoard& board)
-{
-    shownBoard_ = board;
-    if (!painter_)
-        return;
-    // The view shows whatever was painted, also when a bad cell stops the painting.
-    struct Refresh {
-        QWidget* view;
-        ~Refresh() { view->update(); }
-    } refresh{Im2};
-    sharp_->ShowBoard(board, painter_->ColourMarks());
-    painter_->DrawBoard(Im2->Picture(), board);
-    ShowPar();
-}
-
-void TForm1::TargetChanged(const TBoard& board)
-{
-    if (Image1->Picture().isNull())
-        Image1->SetPicture(MakePreviewPicture());
-    struct Refresh {
-        QWidget* view;
-        ~Refresh() { view->update(); }
-    } refresh{Image1};
-    sharp_->ShowTarget(board);
-    obrotki::DrawPreview(Image1->Picture(), board);
-}
-
-void TForm1::ActiveJunctionsChanged(const TActiveJunctions& active)
-{
-    Cursor->hide();
-    for (int n = 1; n <= kJunctionCount; ++n)
-        if (JunctionButtons[n])
-            JunctionButtons[n]->hide();
-    for (int slot = 1; slot <= active.Count; ++slot)
-        if (TPanel* button = JunctionButtons[active.Slots[slot]])
-            button->show();
-}
+void TForm1::PlayBoardChanged(const TBoard&) { ShowPar(); }
 
 void TForm1::RoundSecondsChanged(std::optional<int> seconds)
 {
@@ -1078,15 +933,6 @@ void TForm1::PhaseChanged(Phase phase)
 {
     keysOfThePhase_.PhaseBegan();
     EnableCommands(phase);
-    const bool paused = phase == Phase::Paused;
-    PauseCover->setVisible(paused);
-    PreviewCover->setVisible(paused);
-    if (paused) {
-        PauseCover->raise();
-        PreviewCover->raise();
-        if (PanelDane)
-            PanelDane->raise();
-    }
 }
 
 void TForm1::GameFinished() { ShowFinishedGame(true); }

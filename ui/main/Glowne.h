@@ -36,10 +36,10 @@ class QPushButton;
 namespace obrotki {
 
 class BoardOfTheDayWindows;
+class BoardPanel;
 class CommandSubmitter;
 class CoverPanel;
 class TEdytorPlansz;
-class HintMark;
 class HistoryWindowPlugin;
 class JunctionCursor;
 class MainActions;
@@ -192,8 +192,8 @@ public:
     void Pauzapoprzejsciu1Click();
     // The hint, the solution and the par.
     SolverAids& Aids() { return *aids_; }
-    // The hint's mark on the board.
-    HintMark& Mark() { return *hintMark_; }
+    // The board view, the miniature, the junction buttons, the cursor, the covers and the hint's mark.
+    BoardPanel& Board() { return *board_; }
     // Sees every key of the window before its controls: Escape, the key that confirms a typed
     // name, and the keys of play while no panel takes the keyboard, each as the command it
     // asks for. Returns true when the key was swallowed.
@@ -226,10 +226,8 @@ private:
     void ShowHelped();
     void RetranslateNamePanel();
     void CloseNamePanel();
-    void CreateJunctionButtons(QWidget* client);
     void CreateMenu();
     void CreateGameMenu();
-    void CreatePauseCovers(QWidget* client);
     void ShowAtSize(SizeSetting setting);
     // The history window's size follows the layout's scale; the player may resize it besides.
     void SizeHistoryWindow();
@@ -245,23 +243,17 @@ private:
     void FitCaptions();
     // Puts every text of the window in the current language; the labels grow to their text.
     void RetranslateUi();
-    void ShowCursor(bool shown);
     void CentreOnScreen();
     void SetAutoSizedText(QLabel* label, const QString& text);
     void SetNumber(QLabel* label, long value);
 
     // How the window shows what the round controller reports.
-    void BoardAreaCleared() override;
     void PlayBoardChanged(const TBoard& board) override;
-    void TargetChanged(const TBoard& target) override;
-    void ActiveJunctionsChanged(const TActiveJunctions& active) override;
-    void CursorMoved(int junction) override;
     void BoardNumberChanged(int boardNo) override;
     void RoundSecondsChanged(std::optional<int> seconds) override;
     void TotalSecondsChanged(std::uint16_t totalSeconds) override;
     void PracticeStarted(int boardNo) override;
     void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
-    void BoardSolved(const SolvedBoard&) override {}
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;
     void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
@@ -272,27 +264,23 @@ private:
 
     Game& game_;
     CommandSubmitter* submitter_ = nullptr; // every command's way to the round controller
+    BoardPanel* board_ = nullptr;
     MainActions* actions_ = nullptr;        // the menu's items
     RoundEventRelay::Subscription subscription_;
-    std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
     std::unique_ptr<TFStat> statistics_;
     std::unique_ptr<TBoardSetsWindow> boardSets_;
     std::unique_ptr<TForm2> help_;
     std::unique_ptr<SolverAids> aids_;
-    HintMark* hintMark_ = nullptr;
     ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
     BoardOfTheDayWindows* daily_ = nullptr; // the board of the day's dialogs, a child of the window
-    SharpPictures* sharp_ = nullptr; // the pictures drawn for the screen's pixel ratio
     HistoryWindowLoader loadHistory_;
     HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
     std::unique_ptr<QDialog> history_;
     std::unique_ptr<TEdytorPlansz> editor_;
-    TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
     KeysOfThePhase keysOfThePhase_;
     std::vector<ListedPlayer> listedPlayers_; // the player of each row of ListaGraczy
     const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
     bool shown_ = false;
-    bool cursorShown_ = false;             // a key has moved or turned since the mouse last turned
     SizeSetting size_ = SizeSetting::Percent100;
     double historyScale_ = 1; // the layout's scale the history window was last sized for
 };
