@@ -5,52 +5,44 @@
 #include "ui/main/Glowne.h"
 
 #include "draw/Pictures.h"
-#include "draw/Preview.h"
 #include "records/Names.h"
 #include "resources/ResourcePaths.h"
-#include "ui/windows/BoardOfTheDay.h"
-#include "ui/windows/BoardSetsWindow.h"
-#include "ui/widgets/ClrBevel.h"
 #include "ui/editor/EdytorPlansz.h"
-#include "ui/widgets/ErrorReport.h"
-#include "ui/widgets/Fonts.h"
 #include "ui/history/HistoryTexts.h"
 #include "ui/history/HistoryWindowPlugin.h"
-#include "ui/scale/InPlace.h"
-#include "ui/scale/LayoutScale.h"
-#include "ui/widgets/NameValidator.h"
 #include "ui/main/BoardPanel.h"
 #include "ui/main/CommandSubmitter.h"
 #include "ui/main/MainActions.h"
+#include "ui/main/PanelLabels.h"
 #include "ui/main/PlayKeys.h"
+#include "ui/main/PlayerChoicePanel.h"
+#include "ui/main/RoundPanels.h"
 #include "ui/main/SolverAids.h"
+#include "ui/scale/InPlace.h"
+#include "ui/scale/LayoutScale.h"
+#include "ui/scale/SharpPictures.h"
+#include "ui/widgets/ClrBevel.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Widgets.h"
+#include "ui/windows/BoardOfTheDay.h"
+#include "ui/windows/BoardSetsWindow.h"
 #include "ui/windows/PomocU.h"
 #include "ui/windows/ScrambleCodeDialog.h"
-#include "ui/scale/SharpPictures.h"
 #include "ui/windows/StatU.h"
-#include "ui/widgets/Widgets.h"
 
-#include <QAccessible>
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 #include <QtMath>
-
-#include <algorithm>
 
 namespace obrotki {
 
@@ -58,48 +50,11 @@ namespace {
 
 constexpr QSize kClientSize(632, 463);
 constexpr QRgb kWindowColour = 0xFFCACACA;
-constexpr QRgb kFrameGreen = 0xFF008000;
-constexpr QRgb kNavy = 0xFF000080;
-constexpr QRgb kRed = 0xFFFF0000;
-constexpr int kLabelHeight = 13;
-constexpr int kNamePanelHeight = 100;
-constexpr int kPlayerListHeight = 170;
-constexpr int kListRowHeight = 16;
-
-QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text,
-                  bool bold = false, QRgb colour = 0)
-{
-    auto* label = new FontLabel(text, parent);
-    label->setObjectName(name);
-    Place(*label, geometry);
-    SetLayoutFont(*label, ObrotkiFont(kCharacterHeight, bold));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Texts are shown as they are: a player's name such as "<b>Ewa" is not markup.
-    label->setTextFormat(Qt::PlainText);
-    if (colour != 0) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-        label->setPalette(palette);
-    }
-    return label;
-}
-
-// Tells assistive technology, while any listens, that a widget made after the window was
-// shown has joined its parent: a reader that keeps the tree it read sees it too.
-void AnnounceCreated(QWidget* widget)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent created(widget, QAccessible::ObjectCreated);
-    QAccessible::updateAccessibility(&created);
-}
 
 } // namespace
 
 TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
-    : QMainWindow(parent), game_(game), subscription_(game.Events(), *this), loadHistory_(std::move(loadHistory))
+    : QMainWindow(parent), game_(game), loadHistory_(std::move(loadHistory))
 {
     setObjectName("Form1");
     // The PNG of the icon, which Qt reads itself, where the .ico needs an image-format plug-in. A
@@ -126,9 +81,11 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     aids_ = std::make_unique<SolverAids>(game_);
     connect(aids_.get(), &SolverAids::HintShown, board_, &BoardPanel::ShowHint);
     connect(aids_.get(), &SolverAids::HintWithdrawn, board_, &BoardPanel::HideHint);
+    rounds_ = std::make_unique<RoundPanels>(game_, *aids_, *client, *Cursor, roundControls_);
+    names_ = std::make_unique<PlayerChoicePanel>(game_, *submitter_, *client, nameControls_);
     connect(aids_.get(), &SolverAids::Changed, this, [this] {
-        ShowHelped();
-        ShowPar();
+        rounds_->ShowHelped();
+        rounds_->ShowPar();
     });
     connect(submitter_, &CommandSubmitter::PlayerActed, aids_.get(), &SolverAids::PlayerActed);
     codes_ = new ScrambleCodes(game_, *this);
@@ -143,6 +100,8 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     ShowAtSize(remembered);
 
     EnableCommands(game_.State().phase);
+    // The window hears the round's reports after its parts have shown them.
+    subscription_.emplace(game_.Events(), static_cast<RoundEvents&>(*this));
 
     QApplication::instance()->installEventFilter(this);
     // Our own windows keep the application active; another program's window does not.
@@ -156,16 +115,6 @@ TForm1::~TForm1()
 {
     game_.AttachRoundClock(nullptr);
     QApplication::instance()->removeEventFilter(this);
-}
-
-// A name confirmed or a player chosen during a timed phase counts only while the name panel is
-// still open when it runs: a held Escape or board may have closed it.
-void TForm1::SubmitFromNamePanel(void (TForm1::*handler)())
-{
-    submitter_->Submit(Command::StartBoard, [this, handler] {
-        if (NamePanelOpen())
-            (this->*handler)();
-    });
 }
 
 void TForm1::EnableCommands(Phase) { actions_->EnableFor(game_.Controller()); }
@@ -240,23 +189,11 @@ void TForm1::Edytorplansz1Click()
     editor.activateWindow();
 }
 
-TPanel& TForm1::NamePanel()
-{
-    if (!PanelDane) {
-        CreateNamePanel(centralWidget());
-        RetranslateNamePanel();
-        AnnounceCreated(PanelDane);
-    }
-    return *PanelDane;
-}
+TPanel& TForm1::NamePanel() { return names_->Panel(); }
 
-bool TForm1::NamePanelOpen() const { return PanelDane && PanelDane->isVisible(); }
+bool TForm1::NamePanelOpen() const { return names_->IsOpen(); }
 
-void TForm1::CloseNamePanel()
-{
-    if (PanelDane)
-        PanelDane->hide();
-}
+void TForm1::CloseNamePanel() { names_->Close(); }
 
 TForm2& TForm1::HelpWindow()
 {
@@ -291,83 +228,7 @@ void TForm1::CreateControls(QWidget* client)
     game_.AttachRoundClock(TCzas);
 }
 
-void TForm1::EnsureRoundPanels()
-{
-    if (PanelRunda)
-        return;
-    CreateRoundPanels(centralWidget());
-    RetranslateRoundPanels();
-    AnnounceCreated(PanelRunda);
-    AnnounceCreated(GraczPanel);
-}
-
-void TForm1::CreateRoundPanels(QWidget* client)
-{
-    PanelRunda = new TPanel(client, "PanelRunda", ButtonFace(), 2);
-    Place(*PanelRunda, {472, 160, 145, 52});
-    PanelRunda->hide();
-    Label4 = MakeLabel(PanelRunda, "Label4", {21, 12, 52, kLabelHeight}, QString());
-    LNrPlanszy = MakeLabel(PanelRunda, "LNrPlanszy", {90, 12, 15, kLabelHeight}, QStringLiteral("99"), true, kNavy);
-    Label2 = MakeLabel(PanelRunda, "Label2", {21, 28, 43, kLabelHeight}, QString());
-    CzasRundy = MakeLabel(PanelRunda, "CzasRundy", {87, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
-
-    GraczPanel = new TPanel(client, "GraczPanel", ButtonFace(), 2);
-    Place(*GraczPanel, {472, 216, 145, 52});
-    GraczPanel->hide();
-    Label1 = MakeLabel(GraczPanel, "Label1", {8, 12, 33, kLabelHeight}, QString());
-    ImGracza = MakeLabel(GraczPanel, "ImGracza", {43, 12, 97, kLabelHeight}, QString(), true, kNavy);
-    Label3 = MakeLabel(GraczPanel, "Label3", {9, 28, 65, kLabelHeight}, QString());
-    CzasGry = MakeLabel(GraczPanel, "CzasGry", {79, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
-    // The width each label was laid out with at 100 %; it grows to a longer text.
-    for (const auto& [label, width] : {std::pair{Label4, 52}, {Label2, 43}, {Label3, 65}})
-        label->setProperty("layoutWidth", width);
-    // Each caption labels its value for assistive technology, so "Plansza nr:" is read with the
-    // board's number; a value label announces each new text itself.
-    Label4->setBuddy(LNrPlanszy);
-    Label2->setBuddy(CzasRundy);
-    Label1->setBuddy(ImGracza);
-    Label3->setBuddy(CzasGry);
-    // They lie where the layout puts them: beneath the cursor, the pause covers and the name panel.
-    PanelRunda->stackUnder(Cursor);
-    GraczPanel->stackUnder(Cursor);
-}
-
-void TForm1::CreateNamePanel(QWidget* client)
-{
-    PanelDane = new TPanel(client, "PanelDane", ButtonFace(), 1);
-    PlaceNamePanel(169);
-    PanelDane->hide();
-    NapisPanel = MakeLabel(PanelDane, "NapisPanel", {16, 8, 121, kLabelHeight}, QStringLiteral("NapisPanel"));
-    NapisPanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ClrBevel4 = new TClrBevel(PanelDane, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(kFrameGreen));
-    ClrBevel4->setObjectName("ClrBevel4");
-    Place(*ClrBevel4, {1, 1, 151, 167});
-
-    ListaGraczy = new QListWidget(PanelDane);
-    ListaGraczy->setObjectName("ListaGraczy");
-    Place(*ListaGraczy, {8, 32, 129, 129});
-    ListaGraczy->setUniformItemSizes(true);
-    ListaGraczy->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListaGraczy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(ListaGraczy, &QListWidget::itemSelectionChanged, this,
-            [this] { SubmitFromNamePanel(&TForm1::ListaGraczyClick); });
-
-    EImie = new QLineEdit(PanelDane);
-    EImie->setObjectName("EImie");
-    Place(*EImie, {16, 32, 121, 21});
-    EImie->setMaxLength(kMaxNameLength);
-    EImie->setValidator(new NameValidator(EImie));
-    // Return and Enter in the field confirm the name: see NameFieldKeyPress.
-
-    Wczytaj = new QPushButton(PanelDane);
-    Wczytaj->setObjectName("Wczytaj");
-    Place(*Wczytaj, {24, 64, 97, 25});
-    Wczytaj->setDefault(true);
-    connect(Wczytaj, &QPushButton::clicked, this, [this] { SubmitFromNamePanel(&TForm1::WczytajClick); });
-
-    setTabOrder(ListaGraczy, EImie);
-    setTabOrder(EImie, Wczytaj);
-}
+void TForm1::EnsureRoundPanels() { rounds_->Ensure(); }
 
 void TForm1::CreateMenu()
 {
@@ -456,44 +317,11 @@ void TForm1::RetranslateUi()
 {
     setWindowTitle(tr("Obrotki 1.0"));
     board_->Retranslate();
-    RetranslateRoundPanels();
-    RetranslateNamePanel();
+    rounds_->Retranslate();
+    names_->Retranslate();
 
     actions_->Retranslate();
     (CurrentLanguage() == Language::English ? English1 : Polski1)->setChecked(true);
-}
-
-void TForm1::RetranslateRoundPanels()
-{
-    if (!PanelRunda)
-        return;
-    Label4->setText(tr("Plansza nr:"));
-    Label2->setText(tr("Czas gry:"));
-    Label1->setText(tr("Gracz:"));
-    Label3->setText(tr("Czas ogółem:"));
-    FitCaptions();
-    if (PanelPar) {
-        SetAutoSizedText(LabelPar, tr("Ruchy / par:"));
-        ShowPar();
-    }
-    ShowHelped();
-}
-
-// Labels sized to their text grow when the face at hand is wider than the one measured.
-void TForm1::FitCaptions()
-{
-    for (QLabel* label : {Label4, Label2, Label3})
-        label->resize(std::max(LayoutLength(*this, label->property("layoutWidth").toInt()), label->sizeHint().width()),
-                      LayoutLength(*this, kLabelHeight));
-}
-
-void TForm1::RetranslateNamePanel()
-{
-    if (!PanelDane)
-        return;
-    if (namePrompt_)
-        NapisPanel->setText(tr(namePrompt_));
-    Wczytaj->setText(tr("Zatwierdź"));
 }
 
 void TForm1::ChooseLanguage(Language language)
@@ -536,21 +364,11 @@ void TForm1::FitToClientArea()
     setFixedSize(centralWidget()->width(), centralWidget()->height() + MainMenu1->sizeHint().height());
 }
 
-void TForm1::PlaceNamePanel(int height) { Place(*PanelDane, {144, 0, 153, height}); }
-
 void TForm1::LayoutScaleChanged()
 {
     FitToClientArea();
-    if (PanelRunda)
-        FitCaptions();
-    for (QLabel* label : {LNrPlanszy, CzasRundy, CzasGry, LabelPar, WartoscPar})
-        if (label)
-            FitToText(label);
-    if (ListaGraczy) {
-        for (int row = 0; row < ListaGraczy->count(); ++row)
-            ListaGraczy->item(row)->setSizeHint(
-                QSize(ListaGraczy->viewport()->width(), LayoutLength(*this, kListRowHeight)));
-    }
+    rounds_->Fit();
+    names_->Fit();
     board_->Pictures().Redraw();
     SizeHistoryWindow();
 }
@@ -618,57 +436,13 @@ void TForm1::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-void TForm1::Nowagra2Click()
-{
-    NamePanel().hide();
-    ListaGraczy->hide();
-    PlaceNamePanel(kNamePanelHeight);
-    EImie->show();
-    Wczytaj->show();
-    namePrompt_ = QT_TR_NOOP("Wpisz imię");
-    NapisPanel->setText(tr(namePrompt_));
-    PanelDane->show();
-    EImie->setFocus();
-}
+void TForm1::Nowagra2Click() { names_->AskForName(); }
 
-void TForm1::Kontynuacja1Click()
-{
-    listedPlayers_ = game_.Controller().ListPlayers();
-    NamePanel().hide();
-    {
-        const QSignalBlocker quiet(ListaGraczy);
-        ListaGraczy->clear();
-    }
-    ListaGraczy->show();
-    PlaceNamePanel(kPlayerListHeight);
-    EImie->hide();
-    Wczytaj->hide();
-    namePrompt_ = QT_TR_NOOP("Wybierz z listy");
-    NapisPanel->setText(tr(namePrompt_));
-    for (const ListedPlayer& player : listedPlayers_) {
-        auto* item = new QListWidgetItem(QString::fromStdString(Windows1250ToUtf8(player.windows1250Name)), ListaGraczy);
-        item->setSizeHint(QSize(ListaGraczy->viewport()->width(), LayoutLength(*this, kListRowHeight)));
-    }
-    // No entry is marked and the focus stays where it was: choosing an entry starts its game.
-    PanelDane->show();
-}
+void TForm1::Kontynuacja1Click() { names_->ListGames(); }
 
-void TForm1::WczytajClick()
-{
-    // A name the roster's code page cannot hold is no name either.
-    const auto name = Utf8ToWindows1250(EImie->text().left(kMaxNameLength).toStdString());
-    if (game_.Controller().StartNewGame(name.value_or(std::string())) == StartOutcome::NoName)
-        OpenMessageBox(this, tr("Błąd"), tr("Wpisz imię"), QStringLiteral("NameError"));
-}
+void TForm1::WczytajClick() { names_->ConfirmName(); }
 
-void TForm1::ListaGraczyClick()
-{
-    const int row = ListaGraczy->currentRow();
-    const QList<QListWidgetItem*> selected = ListaGraczy->selectedItems();
-    if (selected.isEmpty() || row < 0 || row >= static_cast<int>(listedPlayers_.size()) || selected.front()->text().isEmpty())
-        return;
-    game_.Controller().ContinueGame(listedPlayers_[static_cast<std::size_t>(row)].slot);
-}
+void TForm1::ListaGraczyClick() { names_->ContinueChosen(); }
 
 void TForm1::Wylosujplansz1Click()
 {
@@ -735,7 +509,7 @@ void TForm1::Pokazpar1Click()
 {
     game_.SetShowPar(!game_.State().settings.ShowPar);
     Pokazpar1->setChecked(game_.State().settings.ShowPar);
-    ShowPar();
+    rounds_->ShowPar();
 }
 
 void TForm1::Pauzapoprzejsciu1Click()
@@ -766,7 +540,7 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
         submitter_->Submit(asked->command, [this] { CloseSecondaryWindows(); });
         break;
     case KeyCommand::Kind::ConfirmName:
-        SubmitFromNamePanel(&TForm1::WczytajClick);
+        names_->SubmitWhileOpen(&PlayerChoicePanel::ConfirmName);
         break;
     // A key held through the pause after a new game that finds the name panel opened meanwhile
     // (by a held F2 or F3) is dropped: it would have been the panel's.
@@ -825,109 +599,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return swallowed;
 }
 
-void TForm1::FitToText(QLabel* label) { label->resize(label->sizeHint().width(), LayoutLength(*this, kLabelHeight)); }
 
-void TForm1::SetAutoSizedText(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    FitToText(label);
-}
-
-void TForm1::SetNumber(QLabel* label, long value) { SetAutoSizedText(label, QString::number(value)); }
-
-void TForm1::PlayBoardChanged(const TBoard&) { ShowPar(); }
-
-void TForm1::RoundSecondsChanged(std::optional<int> seconds)
-{
-    EnsureRoundPanels();
-    ShowRoundSeconds(seconds);
-}
-
-void TForm1::ShowRoundSeconds(std::optional<int> seconds)
-{
-    SetAutoSizedText(CzasRundy, seconds ? QString::number(*seconds) : QString());
-    ShowHelped();
-}
-
-// A board solved with help has no time that means anything: the panel says so in its place.
-void TForm1::ShowHelped()
-{
-    if (CzasRundy && aids_ && aids_->HelpedOnThisBoard())
-        SetAutoSizedText(CzasRundy, tr("pomoc"));
-}
-
-void TForm1::CreateParPanel(QWidget* client)
-{
-    PanelPar = new TPanel(client, "PanelPar", ButtonFace(), 2);
-    Place(*PanelPar, {472, 272, 145, 30});
-    LabelPar = MakeLabel(PanelPar, "LabelPar", {9, 8, 60, kLabelHeight}, QString());
-    WartoscPar = MakeLabel(PanelPar, "WartoscPar", {79, 8, 26, kLabelHeight}, QString(), true, kNavy);
-    LabelPar->setBuddy(WartoscPar);
-    PanelPar->stackUnder(Cursor);
-    SetAutoSizedText(LabelPar, tr("Ruchy / par:"));
-    AnnounceCreated(PanelPar);
-}
-
-// The turns so far against the par: "7 / 9" once the par is proven, "7 / ≤9" while only a
-// solution of that length is known, "7 / ?" while the search has not answered.
-void TForm1::ShowPar()
-{
-    const bool wanted = game_.State().settings.ShowPar && PanelRunda && PanelRunda->isVisible();
-    if (!wanted) {
-        if (PanelPar)
-            PanelPar->hide();
-        return;
-    }
-    if (!PanelPar)
-        CreateParPanel(centralWidget());
-    const std::optional<ScramblePar> par = aids_->Par();
-    const QString parText = par ? ParText(*par) : QStringLiteral("?");
-    SetAutoSizedText(WartoscPar, QStringLiteral("%1 / %2").arg(game_.State().round.Turns.size()).arg(parText));
-    PanelPar->show();
-}
-
-void TForm1::PracticeStarted(int boardNo)
-{
-    BoardNumberChanged(boardNo);
-    RoundSecondsChanged(0);
-    PanelRunda->show();
-    GraczPanel->hide();
-    ShowPar();
-}
-
-void TForm1::ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds)
-{
-    BoardNumberChanged(boardNo);
-    ShowPlayer(windows1250Name, totalSeconds);
-    RoundSecondsChanged(0);
-    PanelRunda->show();
-    ShowPar();
-}
-
-void TForm1::ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds)
-{
-    EnsureRoundPanels();
-    CloseNamePanel();
-    ImGracza->setText(QString::fromStdString(Windows1250ToUtf8(windows1250Name)));
-    SetNumber(CzasGry, totalSeconds);
-    GraczPanel->show();
-}
-
-void TForm1::BoardNumberChanged(int boardNo)
-{
-    EnsureRoundPanels();
-    // A board tried from the editor has no number in any set.
-    if (boardNo == kBoardOfNoSet)
-        SetAutoSizedText(LNrPlanszy, QStringLiteral("–"));
-    else
-        SetNumber(LNrPlanszy, boardNo);
-}
-
-void TForm1::TotalSecondsChanged(std::uint16_t totalSeconds)
-{
-    EnsureRoundPanels();
-    SetNumber(CzasGry, totalSeconds);
-}
 
 void TForm1::PhaseChanged(Phase phase)
 {
@@ -937,18 +609,14 @@ void TForm1::PhaseChanged(Phase phase)
 
 void TForm1::GameFinished() { ShowFinishedGame(true); }
 
-void TForm1::FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds)
-{
-    ShowPlayer(windows1250Name, totalSeconds);
-    ShowFinishedGame(false);
-}
+void TForm1::FinishedGameResumed(const std::string&, std::uint16_t) { ShowFinishedGame(false); }
 
 void TForm1::ShowFinishedGame(bool clearRoundTimeOnClose)
 {
     TFStat& statistics = StatisticsWindow();
     if (clearRoundTimeOnClose) {
         // The round's time stays on screen until the player has seen the result.
-        connect(&statistics, &QDialog::finished, this, [this] { RoundSecondsChanged(std::nullopt); },
+        connect(&statistics, &QDialog::finished, this, [this] { rounds_->ClearRoundTime(); },
                 Qt::SingleShotConnection);
     }
     statistics.PresentFinishedGame();

@@ -12,7 +12,9 @@
 #include "session/Game.h"
 #include "session/Language.h"
 #include "ui/main/PlayKeys.h"
+#include "ui/main/PlayerChoicePanel.h"
 #include "ui/main/RoundClockTimer.h"
+#include "ui/main/RoundPanels.h"
 #include "ui/scale/LayoutScale.h"
 
 #include <QMainWindow>
@@ -58,6 +60,10 @@ using HistoryWindowLoader = std::function<HistoryWindowPlugin*()>;
 
 class TForm1 : public QMainWindow, public LayoutScaled, private RoundEvents {
     Q_OBJECT
+    // The controls the round panels and the name panel make, named below as in the layout.
+    RoundPanelControls roundControls_;
+    PlayerChoiceControls nameControls_;
+
 public:
     // Without `loadHistory` the window has no history window to show.
     explicit TForm1(Game& game, HistoryWindowLoader loadHistory = {}, QWidget* parent = nullptr);
@@ -93,27 +99,27 @@ public:
     TImage* Image1;
     // The round and player panels and their labels: null until a round first needs them (see
     // EnsureRoundPanels()).
-    TPanel* PanelRunda = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* LNrPlanszy = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* CzasRundy = nullptr;
-    TPanel* GraczPanel = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* ImGracza = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* CzasGry = nullptr;
+    TPanel*& PanelRunda = roundControls_.PanelRunda;
+    QLabel*& Label4 = roundControls_.Label4;
+    QLabel*& LNrPlanszy = roundControls_.LNrPlanszy;
+    QLabel*& Label2 = roundControls_.Label2;
+    QLabel*& CzasRundy = roundControls_.CzasRundy;
+    TPanel*& GraczPanel = roundControls_.GraczPanel;
+    QLabel*& Label1 = roundControls_.Label1;
+    QLabel*& ImGracza = roundControls_.ImGracza;
+    QLabel*& Label3 = roundControls_.Label3;
+    QLabel*& CzasGry = roundControls_.CzasGry;
     // The player's turns and the par, shown only while "Pokaż par" is checked: null until then.
-    TPanel* PanelPar = nullptr;
-    QLabel* LabelPar = nullptr;
-    QLabel* WartoscPar = nullptr;
+    TPanel*& PanelPar = roundControls_.PanelPar;
+    QLabel*& LabelPar = roundControls_.LabelPar;
+    QLabel*& WartoscPar = roundControls_.WartoscPar;
     // The name panel and its controls: null until the panel is first opened (see NamePanel()).
-    TPanel* PanelDane = nullptr;
-    QLabel* NapisPanel = nullptr;
-    TClrBevel* ClrBevel4 = nullptr;
-    QListWidget* ListaGraczy = nullptr;
-    QLineEdit* EImie = nullptr;
-    QPushButton* Wczytaj = nullptr;
+    TPanel*& PanelDane = nameControls_.PanelDane;
+    QLabel*& NapisPanel = nameControls_.NapisPanel;
+    TClrBevel*& ClrBevel4 = nameControls_.ClrBevel4;
+    QListWidget*& ListaGraczy = nameControls_.ListaGraczy;
+    QLineEdit*& EImie = nameControls_.EImie;
+    QPushButton*& Wczytaj = nameControls_.Wczytaj;
     QMenuBar* MainMenu1;
     QMenu* Nowagra1;
     QAction* Nowagra2;
@@ -210,24 +216,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SubmitFromNamePanel(void (TForm1::*handler)());
     // The menu commands the phase would drop are disabled.
     void EnableCommands(Phase phase);
     void CloseSecondaryWindows();
     void CreateControls(QWidget* client);
-    void CreateRoundPanels(QWidget* client);
-    void CreateNamePanel(QWidget* client);
-    void RetranslateRoundPanels();
-    void CreateParPanel(QWidget* client);
-    // Shows the player's turns and the par beside the round panel while the setting asks for it.
-    void ShowPar();
-    // The round's seconds, or that help was shown on the board.
-    void ShowRoundSeconds(std::optional<int> seconds);
-    void ShowHelped();
-    void RetranslateNamePanel();
     void CloseNamePanel();
     void CreateMenu();
-    void CreateGameMenu();
     void ShowAtSize(SizeSetting setting);
     // The history window's size follows the layout's scale; the player may resize it besides.
     void SizeHistoryWindow();
@@ -235,30 +229,15 @@ private:
     double ScaleFittingTheScreen() const;
     // The window's fixed size: its client area and the menu bar above it.
     void FitToClientArea();
-    // The name panel at its place, `height` pixels high at 100 %.
-    void PlaceNamePanel(int height);
-    // A label as wide as its text and as high as a line of the layout.
-    void FitToText(QLabel* label);
-    // The captions of the round panels grow from their laid-out widths to a longer text.
-    void FitCaptions();
     // Puts every text of the window in the current language; the labels grow to their text.
     void RetranslateUi();
     void CentreOnScreen();
-    void SetAutoSizedText(QLabel* label, const QString& text);
-    void SetNumber(QLabel* label, long value);
 
     // How the window shows what the round controller reports.
-    void PlayBoardChanged(const TBoard& board) override;
-    void BoardNumberChanged(int boardNo) override;
-    void RoundSecondsChanged(std::optional<int> seconds) override;
-    void TotalSecondsChanged(std::uint16_t totalSeconds) override;
-    void PracticeStarted(int boardNo) override;
-    void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;
     void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
 
-    void ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds);
     // Puts "GRATULACJE" into the statistics window's status line and shows it.
     void ShowFinishedGame(bool clearRoundTimeOnClose);
 
@@ -266,11 +245,12 @@ private:
     CommandSubmitter* submitter_ = nullptr; // every command's way to the round controller
     BoardPanel* board_ = nullptr;
     MainActions* actions_ = nullptr;        // the menu's items
-    RoundEventRelay::Subscription subscription_;
     std::unique_ptr<TFStat> statistics_;
     std::unique_ptr<TBoardSetsWindow> boardSets_;
     std::unique_ptr<TForm2> help_;
     std::unique_ptr<SolverAids> aids_;
+    std::unique_ptr<RoundPanels> rounds_;
+    std::unique_ptr<PlayerChoicePanel> names_;
     ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
     BoardOfTheDayWindows* daily_ = nullptr; // the board of the day's dialogs, a child of the window
     HistoryWindowLoader loadHistory_;
@@ -278,11 +258,10 @@ private:
     std::unique_ptr<QDialog> history_;
     std::unique_ptr<TEdytorPlansz> editor_;
     KeysOfThePhase keysOfThePhase_;
-    std::vector<ListedPlayer> listedPlayers_; // the player of each row of ListaGraczy
-    const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
     bool shown_ = false;
     SizeSetting size_ = SizeSetting::Percent100;
     double historyScale_ = 1; // the layout's scale the history window was last sized for
+    std::optional<RoundEventRelay::Subscription> subscription_;
 };
 
 } // namespace obrotki
