@@ -5,11 +5,7 @@
 #include "ui/main/Glowne.h"
 
 #include "draw/Pictures.h"
-#include "records/Names.h"
 #include "resources/ResourcePaths.h"
-#include "ui/editor/EdytorPlansz.h"
-#include "ui/history/HistoryTexts.h"
-#include "ui/history/HistoryWindowPlugin.h"
 #include "ui/main/BoardPanel.h"
 #include "ui/main/CommandSubmitter.h"
 #include "ui/main/MainActions.h"
@@ -17,6 +13,7 @@
 #include "ui/main/PlayKeys.h"
 #include "ui/main/PlayerChoicePanel.h"
 #include "ui/main/RoundPanels.h"
+#include "ui/main/SecondaryWindows.h"
 #include "ui/main/SolverAids.h"
 #include "ui/scale/InPlace.h"
 #include "ui/scale/LayoutScale.h"
@@ -54,7 +51,7 @@ constexpr QRgb kWindowColour = 0xFFCACACA;
 } // namespace
 
 TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
-    : QMainWindow(parent), game_(game), loadHistory_(std::move(loadHistory))
+    : QMainWindow(parent), game_(game)
 {
     setObjectName("Form1");
     // The PNG of the icon, which Qt reads itself, where the .ico needs an image-format plug-in. A
@@ -73,6 +70,7 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     submitter_ = new CommandSubmitter(game_.Controller(), *this);
+    windows_ = std::make_unique<SecondaryWindows>(game_, *submitter_, *this, std::move(loadHistory));
     CreateControls(client);
     const SizeSetting remembered = SizeFromCode(game_.SizeChosen());
     // The remembered size's pictures are drawn on the other core while the rest of the window is built.
@@ -119,75 +117,17 @@ TForm1::~TForm1()
 
 void TForm1::EnableCommands(Phase) { actions_->EnableFor(game_.Controller()); }
 
-TFStat& TForm1::StatisticsWindow()
-{
-    if (!statistics_)
-        statistics_ = std::make_unique<TFStat>(game_, this);
-    return *statistics_;
-}
+TFStat& TForm1::StatisticsWindow() { return windows_->Statistics(); }
 
-TBoardSetsWindow& TForm1::BoardSetsWindow()
-{
-    if (!boardSets_)
-        boardSets_ = std::make_unique<TBoardSetsWindow>(game_, this);
-    return *boardSets_;
-}
+TBoardSetsWindow& TForm1::BoardSetsWindow() { return windows_->BoardSets(); }
 
-QDialog* TForm1::HistoryWindow()
-{
-    if (!history_ && loadHistory_) {
-        historyPlugin_ = loadHistory_();
-        if (historyPlugin_)
-            history_.reset(historyPlugin_->MakeWindow(game_.History(), this));
-        if (history_) {
-            SetLayoutFont(*history_, history_->font());
-            historyScale_ = 1;
-            SizeHistoryWindow();
-        }
-    }
-    return history_.get();
-}
+QDialog* TForm1::HistoryWindow() { return windows_->History(); }
 
-void TForm1::Historia1Click()
-{
-    QDialog* window = HistoryWindow();
-    if (!window) {
-        OpenMessageBox(this, tr("Historia"), tr("Nie można otworzyć okna historii: brak jego modułu w katalogu gry."),
-                       QStringLiteral("HistoryWindowMissing"));
-        return;
-    }
-    const QString current = QString::fromStdString(Windows1250ToUtf8(game_.State().progress.PlayerName));
-    historyPlugin_->Present(*window, PlayerNames(game_.Controller().ListPlayers()), current);
-    // A damaged or unwritable history may first be found by the window's queries.
-    if (const std::optional<HistoryNotice> notice = game_.History().TakeNotice())
-        OpenMessageBox(window, tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
-}
+void TForm1::Historia1Click() { windows_->PresentHistory(); }
 
-TEdytorPlansz& TForm1::BoardEditor()
-{
-    if (!editor_) {
-        editor_ = std::make_unique<TEdytorPlansz>(game_, LoadSpriteSheet(), this);
-        connect(editor_.get(), &TEdytorPlansz::PlayRequested, this, [this](const TBoard& board) {
-            submitter_->Submit(Command::StartBoard, [this, board] {
-                game_.Controller().TryBoard(board);
-                activateWindow();
-            });
-        });
-        connect(editor_.get(), &TEdytorPlansz::SetSaved, this, [this] {
-            if (boardSets_)
-                boardSets_->Refresh();
-        });
-    }
-    return *editor_;
-}
+TEdytorPlansz& TForm1::BoardEditor() { return windows_->Editor(); }
 
-void TForm1::Edytorplansz1Click()
-{
-    TEdytorPlansz& editor = BoardEditor();
-    editor.show();
-    editor.raise();
-    editor.activateWindow();
-}
+void TForm1::Edytorplansz1Click() { windows_->PresentEditor(); }
 
 TPanel& TForm1::NamePanel() { return names_->Panel(); }
 
@@ -195,12 +135,7 @@ bool TForm1::NamePanelOpen() const { return names_->IsOpen(); }
 
 void TForm1::CloseNamePanel() { names_->Close(); }
 
-TForm2& TForm1::HelpWindow()
-{
-    if (!help_)
-        help_ = std::make_unique<TForm2>(this);
-    return *help_;
-}
+TForm2& TForm1::HelpWindow() { return windows_->Help(); }
 
 void TForm1::CreateControls(QWidget* client)
 {
@@ -370,16 +305,7 @@ void TForm1::LayoutScaleChanged()
     rounds_->Fit();
     names_->Fit();
     board_->Pictures().Redraw();
-    SizeHistoryWindow();
-}
-
-void TForm1::SizeHistoryWindow()
-{
-    const double scale = LayoutScale(*this);
-    if (!history_ || scale == historyScale_)
-        return;
-    history_->resize(history_->size() * (scale / historyScale_));
-    historyScale_ = scale;
+    windows_->FollowScale();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -427,7 +353,7 @@ void TForm1::ReportMissingData()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (editor_ && editor_->HasUnsavedChanges()) {
+    if (windows_->EditorHasUnsavedChanges()) {
         event->ignore();
         Zamknij1Click();
         return;
@@ -472,15 +398,7 @@ void TForm1::Zestawyplansz1Click() { BoardSetsWindow().Present(); }
 
 void TForm1::Oprogramie1Click() { HelpWindow().Present(); }
 
-// The board editor's list lives only as long as the game: the editor asks first while it holds
-// boards not saved.
-void TForm1::Zamknij1Click()
-{
-    if (editor_)
-        editor_->QuitWhenAllowed([] { QCoreApplication::quit(); });
-    else
-        QCoreApplication::quit();
-}
+void TForm1::Zamknij1Click() { windows_->Quit(); }
 
 void TForm1::Zdwikiem1Click()
 {
@@ -566,10 +484,7 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
 
 void TForm1::CloseSecondaryWindows()
 {
-    if (help_ && help_->isVisible())
-        help_->close();
-    if (statistics_ && statistics_->isVisible())
-        statistics_->close();
+    windows_->CloseOnEscape();
     CloseNamePanel();
 }
 
@@ -599,27 +514,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return swallowed;
 }
 
-
-
 void TForm1::PhaseChanged(Phase phase)
 {
     keysOfThePhase_.PhaseBegan();
     EnableCommands(phase);
 }
 
-void TForm1::GameFinished() { ShowFinishedGame(true); }
-
-void TForm1::FinishedGameResumed(const std::string&, std::uint16_t) { ShowFinishedGame(false); }
-
-void TForm1::ShowFinishedGame(bool clearRoundTimeOnClose)
+// The round's time stays on screen until the player has seen the result.
+void TForm1::GameFinished()
 {
-    TFStat& statistics = StatisticsWindow();
-    if (clearRoundTimeOnClose) {
-        // The round's time stays on screen until the player has seen the result.
-        connect(&statistics, &QDialog::finished, this, [this] { rounds_->ClearRoundTime(); },
-                Qt::SingleShotConnection);
-    }
-    statistics.PresentFinishedGame();
+    windows_->PresentFinishedGame([this] { rounds_->ClearRoundTime(); });
 }
+
+void TForm1::FinishedGameResumed(const std::string&, std::uint16_t) { windows_->PresentFinishedGame({}); }
 
 } // namespace obrotki

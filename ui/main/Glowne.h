@@ -15,6 +15,7 @@
 #include "ui/main/PlayerChoicePanel.h"
 #include "ui/main/RoundClockTimer.h"
 #include "ui/main/RoundPanels.h"
+#include "ui/main/SecondaryWindows.h"
 #include "ui/scale/LayoutScale.h"
 
 #include <QMainWindow>
@@ -54,9 +55,6 @@ class TFStat;
 class TForm2;
 class TImage;
 class TPanel;
-
-// Loads the history window's plug-in; null when it cannot be loaded.
-using HistoryWindowLoader = std::function<HistoryWindowPlugin*()>;
 
 class TForm1 : public QMainWindow, public LayoutScaled, private RoundEvents {
     Q_OBJECT
@@ -223,8 +221,6 @@ private:
     void CloseNamePanel();
     void CreateMenu();
     void ShowAtSize(SizeSetting setting);
-    // The history window's size follows the layout's scale; the player may resize it besides.
-    void SizeHistoryWindow();
     // The largest scale at which the window fits its screen's available area.
     double ScaleFittingTheScreen() const;
     // The window's fixed size: its client area and the menu bar above it.
@@ -238,29 +234,20 @@ private:
     void GameFinished() override;
     void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
 
-    // Puts "GRATULACJE" into the statistics window's status line and shows it.
-    void ShowFinishedGame(bool clearRoundTimeOnClose);
 
     Game& game_;
     CommandSubmitter* submitter_ = nullptr; // every command's way to the round controller
     BoardPanel* board_ = nullptr;
     MainActions* actions_ = nullptr;        // the menu's items
-    std::unique_ptr<TFStat> statistics_;
-    std::unique_ptr<TBoardSetsWindow> boardSets_;
-    std::unique_ptr<TForm2> help_;
+    std::unique_ptr<SecondaryWindows> windows_; // the statistics, board sets, help, history and editor
     std::unique_ptr<SolverAids> aids_;
     std::unique_ptr<RoundPanels> rounds_;
     std::unique_ptr<PlayerChoicePanel> names_;
     ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
     BoardOfTheDayWindows* daily_ = nullptr; // the board of the day's dialogs, a child of the window
-    HistoryWindowLoader loadHistory_;
-    HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
-    std::unique_ptr<QDialog> history_;
-    std::unique_ptr<TEdytorPlansz> editor_;
     KeysOfThePhase keysOfThePhase_;
     bool shown_ = false;
     SizeSetting size_ = SizeSetting::Percent100;
-    double historyScale_ = 1; // the layout's scale the history window was last sized for
     std::optional<RoundEventRelay::Subscription> subscription_;
 };
 
