@@ -159,6 +159,18 @@ void BoardPanel::ShowCursor(bool shown)
     cursor_->setVisible(visible);
 }
 
+void BoardPanel::MoveCursor(CursorStep step)
+{
+    ShowCursor(true);
+    game_.Controller().MoveCursor(step);
+}
+
+void BoardPanel::TurnAtCursor(Direction way)
+{
+    ShowCursor(true);
+    game_.Controller().CursorClick(way);
+}
+
 void BoardPanel::RaiseCovers()
 {
     pauseCover_->raise();

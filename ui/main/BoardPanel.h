@@ -9,6 +9,7 @@
 // the board, and hands a click on a junction to the submitter as a turn.
 
 #include "core/Board.h"
+#include "core/Cursor.h"
 #include "core/RoundEvents.h"
 #include "draw/BoardView.h"
 
@@ -64,6 +65,9 @@ public:
     // The keyboard's cursor shown around the junction it is on (a key has moved or turned), or
     // hidden (the mouse turned).
     void ShowCursor(bool shown);
+    // A key moves the cursor by `step`, or turns the junction under it `way`: the cursor shows.
+    void MoveCursor(CursorStep step);
+    void TurnAtCursor(Direction way);
     // The hint: the mark around the junction of `next`, pointing the way it turns.
     void ShowHint(const Turn& next);
     void HideHint();

@@ -464,18 +464,14 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
     // (by a held F2 or F3) is dropped: it would have been the panel's.
     case KeyCommand::Kind::MoveCursor:
         submitter_->Submit(asked->command, [this, step = asked->step] {
-            if (NamePanelOpen())
-                return;
-            board_->ShowCursor(true);
-            game_.Controller().MoveCursor(step);
+            if (!NamePanelOpen())
+                board_->MoveCursor(step);
         });
         break;
     case KeyCommand::Kind::TurnAtCursor:
         submitter_->Submit(asked->command, [this, way = asked->way] {
-            if (NamePanelOpen())
-                return;
-            board_->ShowCursor(true);
-            game_.Controller().CursorClick(way);
+            if (!NamePanelOpen())
+                board_->TurnAtCursor(way);
         });
         break;
     }

@@ -3,12 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The main window: the board view with its junction buttons, the miniature, the round and
-// player panels, the name panel, the menu and the round timer; the start-up of the game. It
-// turns the player's clicks and commands into calls on the Game and shows what the Game reports.
+// The main window, a frame that makes its parts and wires them: the board panel (the board view,
+// the miniature, the junction buttons, the cursor, the covers, the hint's mark), the round panels,
+// the name panel, the menu's table of actions, the keys, the solver's aids and the secondary
+// windows; every command goes once through the submitter to the round controller. The window
+// keeps the layout's names for the controls its parts own, the round timer and the start-up.
 
 #include "core/Board.h"
-#include "draw/BoardView.h"
 #include "session/Game.h"
 #include "session/Language.h"
 #include "ui/main/PlayKeys.h"
@@ -22,18 +23,17 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace obrotki {
@@ -42,15 +42,13 @@ class BoardOfTheDayWindows;
 class BoardPanel;
 class CommandSubmitter;
 class CoverPanel;
-class TEdytorPlansz;
-class HistoryWindowPlugin;
 class JunctionCursor;
 class MainActions;
 class ScrambleCodes;
-class SharpPictures;
 class SolverAids;
-class TClrBevel;
 class TBoardSetsWindow;
+class TClrBevel;
+class TEdytorPlansz;
 class TFStat;
 class TForm2;
 class TImage;
