@@ -56,6 +56,13 @@ const KeyCase kCases[] = {
     {"H", Qt::Key_H, kNone, KeyPanel::None, std::nullopt},
     {"shift+H", Qt::Key_H, kShift, KeyPanel::None, std::nullopt},
     {"ctrl+Z", Qt::Key_Z, Qt::ControlModifier, KeyPanel::None, std::nullopt},
+    {"ctrl+N", Qt::Key_N, Qt::ControlModifier, KeyPanel::None, std::nullopt},
+    {"ctrl+C", Qt::Key_C, Qt::ControlModifier, KeyPanel::None, std::nullopt},
+    {"ctrl+E", Qt::Key_E, Qt::ControlModifier, KeyPanel::None, std::nullopt},
+    {"ctrl+Q", Qt::Key_Q, Qt::ControlModifier, KeyPanel::None, std::nullopt},
+    {"ctrl+S is the editor's", Qt::Key_S, Qt::ControlModifier, KeyPanel::None, std::nullopt},
+    {"ctrl+O is the editor's", Qt::Key_O, Qt::ControlModifier, KeyPanel::None, std::nullopt},
+    {"ctrl+space turns forwards", Qt::Key_Space, Qt::ControlModifier, KeyPanel::None, Turn(Direction::Clockwise)},
     {"a letter", Qt::Key_A, kNone, KeyPanel::None, std::nullopt},
     // In the name field.
     {"return confirms", Qt::Key_Return, kNone, KeyPanel::NameField, kConfirm},
@@ -64,6 +71,7 @@ const KeyCase kCases[] = {
     {"space is typed", Qt::Key_Space, kNone, KeyPanel::NameField, std::nullopt},
     {"arrows edit the name", Qt::Key_Left, kNone, KeyPanel::NameField, std::nullopt},
     {"a letter is typed", Qt::Key_P, kNone, KeyPanel::NameField, std::nullopt},
+    {"F2 is the menu's", Qt::Key_F2, kNone, KeyPanel::NameField, std::nullopt},
     // In the list of players, or the field without the focus.
     {"arrows choose in the list", Qt::Key_Down, kNone, KeyPanel::NamePanel, std::nullopt},
     {"return is the list's", Qt::Key_Return, kNone, KeyPanel::NamePanel, std::nullopt},
