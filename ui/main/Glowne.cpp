@@ -133,8 +133,6 @@ TPanel& TForm1::NamePanel() { return names_->Panel(); }
 
 bool TForm1::NamePanelOpen() const { return names_->IsOpen(); }
 
-void TForm1::CloseNamePanel() { names_->Close(); }
-
 TForm2& TForm1::HelpWindow() { return windows_->Help(); }
 
 void TForm1::CreateControls(QWidget* client)
@@ -372,19 +370,19 @@ void TForm1::ListaGraczyClick() { names_->ContinueChosen(); }
 
 void TForm1::Wylosujplansz1Click()
 {
-    CloseNamePanel();
+    names_->Close();
     game_.Controller().DrawPracticeBoard();
 }
 
 void TForm1::PlanszaDnia1Click()
 {
-    CloseNamePanel();
+    names_->Close();
     daily_->AskForPlayer();
 }
 
 void TForm1::GrajKod1Click()
 {
-    CloseNamePanel();
+    names_->Close();
     codes_->AskForCode();
 }
 
@@ -481,7 +479,7 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
 void TForm1::CloseSecondaryWindows()
 {
     windows_->CloseOnEscape();
-    CloseNamePanel();
+    names_->Close();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -216,14 +216,13 @@ private:
     void EnableCommands(Phase phase);
     void CloseSecondaryWindows();
     void CreateControls(QWidget* client);
-    void CloseNamePanel();
     void CreateMenu();
     void ShowAtSize(SizeSetting setting);
     // The largest scale at which the window fits its screen's available area.
     double ScaleFittingTheScreen() const;
     // The window's fixed size: its client area and the menu bar above it.
     void FitToClientArea();
-    // Puts every text of the window in the current language; the labels grow to their text.
+    // Puts every text of the window and its parts in the current language.
     void RetranslateUi();
     void CentreOnScreen();
 
