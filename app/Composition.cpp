@@ -8,6 +8,8 @@
 #include "app/TestEvents.h"
 #include "sound/GameSounds.h"
 #include "ui/history/HistoryTexts.h"
+#include "ui/history/HistoryWindowPlugin.h"
+#include "ui/main/SolverAids.h"
 #include "ui/widgets/ErrorReport.h"
 
 #include <QApplication>
@@ -52,7 +54,18 @@ std::unique_ptr<Composition::TestEventListener> Composition::ListenToGame(Game& 
     return listener;
 }
 
-void Composition::ListenToWindow() {}
+void Composition::ListenToWindow()
+{
+    QObject::connect(&window_.Aids(), &SolverAids::HintShown, &window_, &WriteHintEvent);
+    QObject::connect(&window_.Aids(), &SolverAids::SolutionStarted, &window_, &WriteSolutionEvent);
+    QObject::connect(&window_, &TForm1::SizeChosen, &window_,
+                     [](const QString& code) { WriteTestEvent(QStringLiteral("size ") + code); });
+}
+
+HistoryWindowPlugin* Composition::LoadHistoryWindow()
+{
+    return LoadPlugin<HistoryWindowPlugin>(QLatin1StringView(kHistoryWindowPlugin));
+}
 
 void Composition::ShowGameSignals()
 {

@@ -30,15 +30,17 @@ private:
     // listeners, the history first, so that a solved board's line follows its row); none when
     // test events are off.
     static std::unique_ptr<TestEventListener> ListenToGame(Game& game);
-    // The window's signals that make test-event lines, while test events are on. The main
-    // window still writes the lines of its size and of the solver's aids itself.
+    // The window's signals that make test-event lines (the size chosen, the hint shown, the
+    // solution started), while test events are on.
     void ListenToWindow();
+    // The history window's plug-in, loaded when the window is first opened.
+    static HistoryWindowPlugin* LoadHistoryWindow();
     // What the windows show for the game's signals.
     void ShowGameSignals();
 
     Game game_;
     std::unique_ptr<TestEventListener> testEvents_;
-    TForm1 window_{game_};
+    TForm1 window_{game_, &LoadHistoryWindow};
 };
 
 } // namespace obrotki

@@ -7,8 +7,8 @@
 
 #include "core/Junctions.h"
 #include "tests/e2e/EndToEnd.h"
+#include "ui/main/HintMark.h"
 #include "ui/widgets/Fonts.h"
-#include "ui/main/SolverAids.h"
 
 #include <QPainter>
 

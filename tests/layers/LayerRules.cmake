@@ -48,14 +48,6 @@ set(app_qt *)
 set(tools_folders core boards draw resources)
 set(tools_qt QtCore QtGui)
 
-# Includes that break the rules above while the window layer is being taken apart: each names
-# the including file and the header, "file|header". The list only shrinks.
-set(pending_exceptions
-  "ui/main/Glowne.cpp|app/Plugins.h"
-  "ui/main/Glowne.cpp|app/TestEvents.h"
-  "ui/main/SolverAids.cpp|app/TestEvents.h"
-)
-
 file(GLOB qt_modules RELATIVE ${QT_HEADERS} LIST_DIRECTORIES true ${QT_HEADERS}/Qt*)
 
 # The Qt module that holds the header NAME (<QImage>, <QtGui/QImage>, <qimage.h>, <QtGui>), or
@@ -104,7 +96,7 @@ foreach(folder IN LISTS folders)
         set(header ${CMAKE_MATCH_1})
         if(NOT EXISTS ${SOURCE_DIR}/${header})
           list(APPEND faults "${source}: \"${header}\" is not a path from the source root")
-        elseif(NOT header MATCHES "^${folder}/" AND NOT "${source}|${header}" IN_LIST pending_exceptions)
+        elseif(NOT header MATCHES "^${folder}/")
           folder_of(${header} target_folder)
           if(NOT target_folder IN_LIST ${folder}_folders)
             list(APPEND faults "${source}: ${folder}/ may not include \"${header}\"")
@@ -113,8 +105,7 @@ foreach(folder IN LISTS folders)
       elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
         set(header ${CMAKE_MATCH_1})
         qt_module_of(${header} module)
-        if(module AND NOT "*" IN_LIST ${folder}_qt AND NOT module IN_LIST ${folder}_qt
-           AND NOT "${source}|<${header}>" IN_LIST pending_exceptions)
+        if(module AND NOT "*" IN_LIST ${folder}_qt AND NOT module IN_LIST ${folder}_qt)
           list(APPEND faults "${source}: ${folder}/ may not include <${header}> (${module})")
         endif()
       endif()

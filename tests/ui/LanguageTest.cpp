@@ -6,6 +6,7 @@
 // settings (Polish without one), the windows shown anew on a change, and every text of the main
 // window and the two small windows measured against the room it has, in Polish and in English.
 
+#include "app/Plugins.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
@@ -13,6 +14,7 @@
 #include "ui/main/Glowne.h"
 #include "ui/history/HistoryTexts.h"
 #include "ui/history/HistoryWindow.h"
+#include "ui/history/HistoryWindowPlugin.h"
 #include "session/Language.h"
 #include "ui/windows/PomocU.h"
 #include "session/SettingsStore.h"
@@ -49,6 +51,11 @@ namespace {
 
 using test::FreshSettings;
 using test::SettingsFile;
+
+HistoryWindowPlugin* LoadHistoryWindow()
+{
+    return LoadPlugin<HistoryWindowPlugin>(QLatin1StringView(kHistoryWindowPlugin));
+}
 
 struct TsMessage {
     QString context, source, translation, type;
@@ -264,7 +271,7 @@ TEST_P(Languages, TheHelpNamesTheKeyOfEveryMenuCommand)
 // both fit the window, the longest value included.
 TEST_P(Languages, EveryFigureOfTheHistoryWindowHasItsCaptionBesideIt)
 {
-    TForm1 window(game);
+    TForm1 window(game, LoadHistoryWindow);
     auto& history = static_cast<THistoryWindow&>(*window.HistoryWindow());
     history.Present({"Ola"}, "Ola");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
@@ -294,7 +301,7 @@ TEST_P(Languages, EveryFigureOfTheHistoryWindowHasItsCaptionBesideIt)
 // The tabs of the history window and the columns of its turns table each show their whole title.
 TEST_P(Languages, EveryTabAndColumnOfTheHistoryWindowFitsItsRoom)
 {
-    TForm1 window(game);
+    TForm1 window(game, LoadHistoryWindow);
     auto& history = static_cast<THistoryWindow&>(*window.HistoryWindow());
     history.Present({"Ola"}, "Ola");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
@@ -329,7 +336,7 @@ protected:
 TEST_F(OpenWindows, AChangeOfLanguageReachesEveryOpenWindow)
 {
     ApplyLanguage(Language::Polish);
-    TForm1 window(game);
+    TForm1 window(game, LoadHistoryWindow);
     window.show();
     window.EnsureRoundPanels();
     window.Kontynuacja1Click();

@@ -3,48 +3,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The main window: the board view with its junction buttons, the miniature, the round and
-// player panels, the name panel, the menu and the round timer; the start-up of the game. It
-// turns the player's clicks and commands into calls on the Game and shows what the Game reports.
+// The main window, a frame that makes its parts and wires them: the board panel (the board view,
+// the miniature, the junction buttons, the cursor, the covers, the hint's mark), the round panels,
+// the name panel, the menu's table of actions, the keys, the solver's aids and the secondary
+// windows; every command goes once through the submitter to the round controller. The window
+// keeps the layout's names for the controls its parts own, the round timer and the start-up.
 
 #include "core/Board.h"
-#include "draw/BoardView.h"
 #include "session/Game.h"
 #include "session/Language.h"
-#include "ui/scale/LayoutScale.h"
+#include "ui/main/PlayKeys.h"
+#include "ui/main/PlayerChoicePanel.h"
 #include "ui/main/RoundClockTimer.h"
+#include "ui/main/RoundPanels.h"
+#include "ui/main/SecondaryWindows.h"
+#include "ui/scale/LayoutScale.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace obrotki {
 
 class BoardOfTheDayWindows;
+class BoardPanel;
+class CommandSubmitter;
 class CoverPanel;
-class TEdytorPlansz;
-class HistoryWindowPlugin;
 class JunctionCursor;
+class MainActions;
 class ScrambleCodes;
-class SharpPictures;
 class SolverAids;
-class TClrBevel;
 class TBoardSetsWindow;
+class TClrBevel;
+class TEdytorPlansz;
 class TFStat;
 class TForm2;
 class TImage;
@@ -52,8 +56,13 @@ class TPanel;
 
 class TForm1 : public QMainWindow, public LayoutScaled, private RoundEvents {
     Q_OBJECT
+    // The controls the round panels and the name panel make, named below as in the layout.
+    RoundPanelControls roundControls_;
+    PlayerChoiceControls nameControls_;
+
 public:
-    explicit TForm1(Game& game, QWidget* parent = nullptr);
+    // Without `loadHistory` the window has no history window to show.
+    explicit TForm1(Game& game, HistoryWindowLoader loadHistory = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     Game& GameObject() { return game_; }
@@ -86,27 +95,27 @@ public:
     TImage* Image1;
     // The round and player panels and their labels: null until a round first needs them (see
     // EnsureRoundPanels()).
-    TPanel* PanelRunda = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* LNrPlanszy = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* CzasRundy = nullptr;
-    TPanel* GraczPanel = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* ImGracza = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* CzasGry = nullptr;
+    TPanel*& PanelRunda = roundControls_.PanelRunda;
+    QLabel*& Label4 = roundControls_.Label4;
+    QLabel*& LNrPlanszy = roundControls_.LNrPlanszy;
+    QLabel*& Label2 = roundControls_.Label2;
+    QLabel*& CzasRundy = roundControls_.CzasRundy;
+    TPanel*& GraczPanel = roundControls_.GraczPanel;
+    QLabel*& Label1 = roundControls_.Label1;
+    QLabel*& ImGracza = roundControls_.ImGracza;
+    QLabel*& Label3 = roundControls_.Label3;
+    QLabel*& CzasGry = roundControls_.CzasGry;
     // The player's turns and the par, shown only while "Pokaż par" is checked: null until then.
-    TPanel* PanelPar = nullptr;
-    QLabel* LabelPar = nullptr;
-    QLabel* WartoscPar = nullptr;
+    TPanel*& PanelPar = roundControls_.PanelPar;
+    QLabel*& LabelPar = roundControls_.LabelPar;
+    QLabel*& WartoscPar = roundControls_.WartoscPar;
     // The name panel and its controls: null until the panel is first opened (see NamePanel()).
-    TPanel* PanelDane = nullptr;
-    QLabel* NapisPanel = nullptr;
-    TClrBevel* ClrBevel4 = nullptr;
-    QListWidget* ListaGraczy = nullptr;
-    QLineEdit* EImie = nullptr;
-    QPushButton* Wczytaj = nullptr;
+    TPanel*& PanelDane = nameControls_.PanelDane;
+    QLabel*& NapisPanel = nameControls_.NapisPanel;
+    TClrBevel*& ClrBevel4 = nameControls_.ClrBevel4;
+    QListWidget*& ListaGraczy = nameControls_.ListaGraczy;
+    QLineEdit*& EImie = nameControls_.EImie;
+    QPushButton*& Wczytaj = nameControls_.Wczytaj;
     QMenuBar* MainMenu1;
     QMenu* Nowagra1;
     QAction* Nowagra2;
@@ -185,10 +194,16 @@ public:
     void Pauzapoprzejsciu1Click();
     // The hint, the solution and the par.
     SolverAids& Aids() { return *aids_; }
+    // The board view, the miniature, the junction buttons, the cursor, the covers and the hint's mark.
+    BoardPanel& Board() { return *board_; }
     // Sees every key of the window before its controls: Escape, the key that confirms a typed
     // name, and the keys of play while no panel takes the keyboard, each as the command it
     // asks for. Returns true when the key was swallowed.
     bool FormKeyPress(const QKeyEvent& key);
+
+signals:
+    // The player chose the size with code `code`, and the window shows it.
+    void SizeChosen(const QString& code);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -197,96 +212,40 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Hands the command to the round controller, which runs it, holds it or drops it as the
-    // phase's rule says.
-    void Submit(Command command, std::function<void()> action);
-    void SubmitFromNamePanel(void (TForm1::*handler)());
     // The menu commands the phase would drop are disabled.
     void EnableCommands(Phase phase);
-    bool RepeatsAKeyFromBefore(const QKeyEvent& key);
     void CloseSecondaryWindows();
     void CreateControls(QWidget* client);
-    void CreateRoundPanels(QWidget* client);
-    void CreateNamePanel(QWidget* client);
-    void RetranslateRoundPanels();
-    void CreateParPanel(QWidget* client);
-    // Shows the player's turns and the par beside the round panel while the setting asks for it.
-    void ShowPar();
-    // The round's seconds, or that help was shown on the board.
-    void ShowRoundSeconds(std::optional<int> seconds);
-    void ShowHelped();
-    void RetranslateNamePanel();
-    void CloseNamePanel();
-    void CreateJunctionButtons(QWidget* client);
     void CreateMenu();
-    void CreateGameMenu();
-    void CreatePauseCovers(QWidget* client);
-    void CreateLanguageMenu();
-    void CreateSizeMenu();
     void ShowAtSize(SizeSetting setting);
-    // The history window's size follows the layout's scale; the player may resize it besides.
-    void SizeHistoryWindow();
     // The largest scale at which the window fits its screen's available area.
     double ScaleFittingTheScreen() const;
     // The window's fixed size: its client area and the menu bar above it.
     void FitToClientArea();
-    // The name panel at its place, `height` pixels high at 100 %.
-    void PlaceNamePanel(int height);
-    // A label as wide as its text and as high as a line of the layout.
-    void FitToText(QLabel* label);
-    // The captions of the round panels grow from their laid-out widths to a longer text.
-    void FitCaptions();
-    // Puts every text of the window in the current language; the labels grow to their text.
+    // Puts every text of the window and its parts in the current language.
     void RetranslateUi();
-    bool NameFieldKeyPress(const QKeyEvent& key);
-    bool PlayKeyPress(const QKeyEvent& key);
-    void ShowCursor(bool shown);
     void CentreOnScreen();
-    void SetAutoSizedText(QLabel* label, const QString& text);
-    void SetNumber(QLabel* label, long value);
 
     // How the window shows what the round controller reports.
-    void BoardAreaCleared() override;
-    void PlayBoardChanged(const TBoard& board) override;
-    void TargetChanged(const TBoard& target) override;
-    void ActiveJunctionsChanged(const TActiveJunctions& active) override;
-    void CursorMoved(int junction) override;
-    void BoardNumberChanged(int boardNo) override;
-    void RoundSecondsChanged(std::optional<int> seconds) override;
-    void TotalSecondsChanged(std::uint16_t totalSeconds) override;
-    void PracticeStarted(int boardNo) override;
-    void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
-    void BoardSolved(const SolvedBoard&) override {}
     void PhaseChanged(Phase phase) override;
     void GameFinished() override;
     void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
 
-    void ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds);
-    // Puts "GRATULACJE" into the statistics window's status line and shows it.
-    void ShowFinishedGame(bool clearRoundTimeOnClose);
 
     Game& game_;
-    RoundEventRelay::Subscription subscription_;
-    std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
-    std::unique_ptr<TFStat> statistics_;
-    std::unique_ptr<TBoardSetsWindow> boardSets_;
-    std::unique_ptr<TForm2> help_;
+    CommandSubmitter* submitter_ = nullptr; // every command's way to the round controller
+    BoardPanel* board_ = nullptr;
+    MainActions* actions_ = nullptr;        // the menu's items
+    std::unique_ptr<SecondaryWindows> windows_; // the statistics, board sets, help, history and editor
     std::unique_ptr<SolverAids> aids_;
+    std::unique_ptr<RoundPanels> rounds_;
+    std::unique_ptr<PlayerChoicePanel> names_;
     ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
     BoardOfTheDayWindows* daily_ = nullptr; // the board of the day's dialogs, a child of the window
-    SharpPictures* sharp_ = nullptr; // the pictures drawn for the screen's pixel ratio
-    HistoryWindowPlugin* historyPlugin_ = nullptr; // the plug-in that made history_
-    std::unique_ptr<QDialog> history_;
-    std::unique_ptr<TEdytorPlansz> editor_;
-    TBoard shownBoard_{}; // the board the view shows, repainted when the colour marks change
-    std::vector<std::pair<QAction*, Command>> menuCommands_; // each menu action and its command
-    std::set<int> keysPressedInPhase_; // keys first pressed since the phase began
-    std::vector<ListedPlayer> listedPlayers_; // the player of each row of ListaGraczy
-    const char* namePrompt_ = nullptr; // the source text of NapisPanel, once the panel has opened
+    KeysOfThePhase keysOfThePhase_;
     bool shown_ = false;
-    bool cursorShown_ = false;             // a key has moved or turned since the mouse last turned
     SizeSetting size_ = SizeSetting::Percent100;
-    double historyScale_ = 1; // the layout's scale the history window was last sized for
+    std::optional<RoundEventRelay::Subscription> subscription_;
 };
 
 } // namespace obrotki

@@ -5,75 +5,18 @@
 #include "ui/main/SolverAids.h"
 
 #include "core/Hint.h"
-#include "ui/widgets/ErrorReport.h"
 #include "session/Game.h"
-#include "app/TestEvents.h"
-#include "ui/widgets/Widgets.h"
+#include "ui/widgets/ErrorReport.h"
 
 #include <QCoreApplication>
-#include <QPainter>
-#include <QPainterPath>
 #include <QThreadPool>
 
 #include <utility>
 
 namespace obrotki {
 
-HintMark::HintMark(QWidget* parent) : QWidget(parent)
-{
-    setObjectName("HintMark");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-}
-
-void HintMark::Surround(const QWidget& button, Direction way)
-{
-    way_ = way;
-    button_ = &button;
-    const int margin = LayoutLength(*this, kMargin);
-    setGeometry(button.geometry().adjusted(-margin, -margin, margin, margin));
-    update();
-}
-
-void HintMark::LayoutScaleChanged()
-{
-    if (button_)
-        Surround(*button_, way_);
-}
-
-// A ring open at the top, with an arrowhead at the end the block turns towards.
-void HintMark::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double scale = LayoutScale(*this);
-    const qreal pen = kPen * scale;
-    const QRectF ring = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
-    painter.setPen(QPen(QColor::fromRgb(kColour), pen));
-    painter.setBrush(Qt::NoBrush);
-    constexpr int kGapDegrees = 60;
-    // Qt's angles run counter-clockwise from three o'clock, in sixteenths of a degree.
-    painter.drawArc(ring, (90 + kGapDegrees / 2) * 16, (360 - kGapDegrees) * 16);
-    const bool clockwise = way_ == Direction::Clockwise;
-    // The ring's end where the turn goes: left of the gap for a clockwise turn, which the
-    // arrow follows to the right.
-    const qreal side = clockwise ? -1 : 1;
-    const QPointF tip(ring.center().x() - side * ring.width() * 0.05, ring.top());
-    const QPointF back(ring.center().x() + side * ring.width() * 0.3, ring.top());
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(back + QPointF(0, -4 * scale));
-    head.lineTo(back + QPointF(0, 4 * scale));
-    head.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgb(kColour));
-    painter.drawPath(head);
-}
-
-SolverAids::SolverAids(Game& game, QWidget* boardArea, const JunctionButtonTable& buttons,
-                       std::function<void()> changed)
-    : game_(game), buttons_(buttons), changed_(std::move(changed)), mark_(new HintMark(boardArea)),
-      subscription_(game.Events(), *this)
+SolverAids::SolverAids(Game& game, QObject* parent)
+    : QObject(parent), game_(game), subscription_(game.Events(), *this)
 {
     playTimer_.setInterval(kSolutionTurnMs);
     connect(&playTimer_, &QTimer::timeout, this, [this] { Guarded([this] { PlayNextTurn(); }); });
@@ -138,25 +81,15 @@ void SolverAids::Use()
         return;
     game_.Controller().RecordHelp();
     if (aid == Aid::Solution) {
-        mark_->hide();
+        emit HintWithdrawn();
         playTimer_.start();
-        WriteSolutionEvent(*answer_);
+        emit SolutionStarted(*answer_);
         return;
     }
-    const Turn& next = answer_->front();
-    if (const TPanel* button = buttons_[static_cast<std::size_t>(next.Junction)]) {
-        mark_->Surround(*button, next.Way);
-        mark_->show();
-        mark_->raise();
-        WriteHintEvent(next);
-    }
+    emit HintShown(answer_->front());
 }
 
-void SolverAids::HelpShown()
-{
-    if (changed_)
-        changed_();
-}
+void SolverAids::HelpShown() { emit Changed(); }
 
 void SolverAids::PlayNextTurn()
 {
@@ -190,8 +123,7 @@ void SolverAids::ParFound(std::uint64_t board, const ScramblePar& par)
     if (board == board_) {
         parSearch_.reset();
         par_ = par;
-        if (changed_)
-            changed_();
+        emit Changed();
     }
     if (board == solvedBoard_)
         game_.Controller().RecordPar(solvedBoardNo_, par);
@@ -234,7 +166,7 @@ void SolverAids::BoardAreaCleared()
     wanted_ = Aid::None;
     answer_.reset();
     StopPlaying();
-    mark_->hide();
+    emit HintWithdrawn();
     Cancel(hintSearch_);
     // A scored board's par is searched in the pause after it, never while the next is played;
     // what the search found so far is its answer.
@@ -244,7 +176,7 @@ void SolverAids::BoardAreaCleared()
 void SolverAids::PlayBoardChanged(const TBoard&)
 {
     ++position_;
-    mark_->hide();
+    emit HintWithdrawn();
     Cancel(hintSearch_);
 }
 
@@ -264,7 +196,7 @@ void SolverAids::PhaseChanged(Phase phase)
 {
     if (phase != Phase::Playing) {
         StopPlaying();
-        mark_->hide();
+        emit HintWithdrawn();
     }
 }
 

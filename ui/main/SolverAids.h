@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The solver's aids in the main window: the hint, a mark on the junction to turn next; the
-// solution, played turn by turn on a timer until the board is solved or the player does
-// anything; and the par of each board's scramble. Every search runs on a worker thread with a
+// The solver's aids in the main window: the hint, the junction to turn next, which the board
+// marks; the solution, played turn by turn on a timer until the board is solved or the player
+// does anything; and the par of each board's scramble. What they find they report as signals. Every search runs on a worker thread with a
 // node budget and can be cancelled; its answer comes back through the event loop, and one that
 // comes too late for the board in play is dropped. The window never waits for a search.
 
@@ -13,14 +13,10 @@
 #include "core/RoundEvents.h"
 #include "core/Solver.h"
 #include "history/HistoryStore.h"
-#include "ui/scale/LayoutScale.h"
 
-#include <QPointer>
-#include <QRgb>
+#include <QObject>
 #include <QTimer>
-#include <QWidget>
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -31,44 +27,16 @@
 namespace obrotki {
 
 class Game;
-class TPanel;
 
 // A search never takes longer than this on top of its node budget, on a busy machine too.
 constexpr int kHintTimeLimitMs = 1000;
 // About three turns a second.
 constexpr int kSolutionTurnMs = 330;
 
-// The hint on the board: a ring around the junction to turn next, with an arrow the way to turn.
-class HintMark : public QWidget, public LayoutScaled {
-    Q_OBJECT
-public:
-    // At 100 %: how far the ring reaches beyond the button on each side, and its pen's width.
-    static constexpr int kMargin = 7;
-    static constexpr int kPen = 3;
-    static constexpr QRgb kColour = 0xFFE00080;
-
-    explicit HintMark(QWidget* parent);
-    // Places the mark around `button`, and again when the layout's scale changes.
-    void Surround(const QWidget& button, Direction way);
-    Direction Way() const { return way_; }
-    void LayoutScaleChanged() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Direction way_ = Direction::Clockwise;
-    QPointer<const QWidget> button_;
-};
-
 class SolverAids : public QObject, private RoundEvents {
     Q_OBJECT
 public:
-    using JunctionButtonTable = std::array<TPanel*, kJunctionCount + 1>;
-
-    // The mark lies on `boardArea` around the buttons of `buttons`; `changed` is called when
-    // help is first shown on a board or its par becomes known.
-    SolverAids(Game& game, QWidget* boardArea, const JunctionButtonTable& buttons, std::function<void()> changed);
+    explicit SolverAids(Game& game, QObject* parent = nullptr);
     ~SolverAids() override;
 
     // "Podpowiedź": marks the next turn of the best answer found.
@@ -82,7 +50,16 @@ public:
     bool PlayingSolution() const { return playTimer_.isActive(); }
     // The par of the board in play, once its search has answered.
     std::optional<ScramblePar> Par() const { return par_; }
-    HintMark* Mark() const { return mark_; }
+
+signals:
+    // The hint: `next` is the turn to make.
+    void HintShown(const Turn& next);
+    // The hint shown last holds no more: the board changed, the phase or the aid did.
+    void HintWithdrawn();
+    // The solution starts playing these turns, in order.
+    void SolutionStarted(const std::vector<Turn>& turns);
+    // Help was first shown on the board in play, or its par became known.
+    void Changed();
 
 private:
     enum class Aid { None, Hint, Solution };
@@ -110,9 +87,6 @@ private:
     void PhaseChanged(Phase phase) override;
 
     Game& game_;
-    const JunctionButtonTable& buttons_;
-    std::function<void()> changed_;
-    HintMark* mark_;
     QTimer playTimer_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // answers check it before they are used
 

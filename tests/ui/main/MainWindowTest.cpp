@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -230,6 +231,29 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
         EXPECT_EQ(sizes[i]->text(), sizeCaptions[i]);
         EXPECT_EQ(sizes[i]->isChecked(), i == 0) << sizeCaptions[i];
     }
+}
+
+// The language's and the size's submenus each check one item of their own: choosing a size
+// leaves the language checked, and the other way round.
+TEST_F(MainWindow, EachChoiceSubmenuKeepsItsOwnCheck)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({}));
+    auto window = Show();
+    const auto checked = [](const QMenu* menu) {
+        QStringList names;
+        for (const QAction* action : menu->actions())
+            if (action->isChecked())
+                names << action->objectName();
+        return names;
+    };
+    EXPECT_EQ(checked(window->Jezyk1), QStringList{"Polski1"});
+    EXPECT_EQ(checked(window->Rozmiar1), QStringList{"Rozmiar100"});
+    window->Rozmiar150->trigger();
+    EXPECT_EQ(checked(window->Jezyk1), QStringList{"Polski1"});
+    EXPECT_EQ(checked(window->Rozmiar1), QStringList{"Rozmiar150"});
+    window->Polski1->trigger();
+    EXPECT_EQ(checked(window->Jezyk1), QStringList{"Polski1"});
+    EXPECT_EQ(checked(window->Rozmiar1), QStringList{"Rozmiar150"});
 }
 
 TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)

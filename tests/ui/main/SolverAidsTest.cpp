@@ -8,7 +8,9 @@
 #include "tests/support/FreshSettings.h"
 #include "tests/support/GameInternals.h"
 #include "tests/support/TempDir.h"
+#include "ui/main/BoardPanel.h"
 #include "ui/main/Glowne.h"
+#include "ui/main/HintMark.h"
 #include "ui/main/SolverAids.h"
 #include "ui/widgets/Widgets.h"
 
@@ -64,7 +66,7 @@ protected:
 // goes once the player turns; the round panel then says the board was solved with help.
 TEST_F(Aids, FollowingEachHintSolvesTheBoardWithHelp)
 {
-    HintMark& mark = *window->Aids().Mark();
+    HintMark& mark = window->Board().Mark();
     EXPECT_EQ(window->CzasRundy->text(), "0");
     const int fallback = static_cast<int>(ProblemOfRound(game.State().round).Fallback.size());
     int hints = 0;
@@ -118,7 +120,7 @@ TEST_F(Aids, AScoredBoardOffersNoHelp)
         Key(Qt::Key_H, modifiers);
     EXPECT_FALSE(window->Aids().HelpedOnThisBoard());
     EXPECT_FALSE(window->Aids().PlayingSolution());
-    EXPECT_FALSE(window->Aids().Mark()->isVisible());
+    EXPECT_FALSE(window->Board().Mark().isVisible());
     EXPECT_TRUE(game.State().round.Turns.empty());
 }
 

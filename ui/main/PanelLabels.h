@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The labels and panels of the main window's round and name panels: how they are made, how a
+// label grows to its text, and how a control made after the window was shown is announced.
+
+#include <QColor>
+#include <QRect>
+#include <QRgb>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace obrotki {
+
+constexpr int kLabelHeight = 13;
+constexpr QRgb kFrameGreen = 0xFF008000;
+constexpr QRgb kNavy = 0xFF000080;
+constexpr QRgb kRed = 0xFFFF0000;
+
+// The face of the panels: the palette's button colour.
+QColor ButtonFace();
+
+// A label of the layout's font at `geometry` (at 100 %), bold and coloured as asked; its text
+// is shown as it is, never as markup (a player's name such as "<b>Ewa").
+QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text, bool bold = false,
+                  QRgb colour = 0);
+
+// A label as wide as its text and as high as a line of the layout.
+void FitToText(QLabel& label);
+void SetAutoSizedText(QLabel& label, const QString& text);
+void SetNumber(QLabel& label, long value);
+
+// Tells assistive technology, while any listens, that a widget made after the window was
+// shown has joined its parent: a reader that keeps the tree it read sees it too.
+void AnnounceCreated(QWidget* widget);
+
+} // namespace obrotki

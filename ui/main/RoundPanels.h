@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The main window's round panels: the board's number and the round's time (PanelRunda), the
+// player and the game's time (GraczPanel), and the turns against the par (PanelPar) while "Pokaż
+// par" is checked. They are made, hidden, when a round first needs them, and show what the round
+// controller reports of the round.
+
+#include "core/RoundEvents.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QWidget;
+
+namespace obrotki {
+
+class Game;
+class SolverAids;
+class TPanel;
+
+// The panels' controls, named as in the layout: null until they are made.
+struct RoundPanelControls {
+    TPanel* PanelRunda = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* LNrPlanszy = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* CzasRundy = nullptr;
+    TPanel* GraczPanel = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* ImGracza = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* CzasGry = nullptr;
+    TPanel* PanelPar = nullptr;
+    QLabel* LabelPar = nullptr;
+    QLabel* WartoscPar = nullptr;
+};
+
+class RoundPanels : private RoundEvents {
+    // The panels' texts are the main window's, in its part of the catalogue.
+    Q_DECLARE_TR_FUNCTIONS(obrotki::TForm1)
+public:
+    // The panels lie on `client` beneath `above` (the keyboard's cursor); `controls` names them.
+    RoundPanels(Game& game, const SolverAids& aids, QWidget& client, QWidget& above, RoundPanelControls& controls);
+
+    // Makes the round and player panels, hidden, unless they are made already.
+    void Ensure();
+    void Retranslate();
+    // The labels fitted to their texts at a new scale.
+    void Fit();
+    // Shows the player's turns and the par beside the round panel while the setting asks for it:
+    // "7 / 9" once the par is proven, "7 / ≤9" while only a solution of that length is known,
+    // "7 / ?" while the search has not answered.
+    void ShowPar();
+    // A board solved with help has no time that means anything: the panel says so in its place.
+    void ShowHelped();
+    // The round's time goes from the panel.
+    void ClearRoundTime() { RoundSecondsChanged(std::nullopt); }
+
+private:
+    void Create();
+    void CreateParPanel();
+    void FitCaptions();
+    void ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds);
+
+    void PlayBoardChanged(const TBoard& board) override;
+    void BoardNumberChanged(int boardNo) override;
+    void RoundSecondsChanged(std::optional<int> seconds) override;
+    void TotalSecondsChanged(std::uint16_t totalSeconds) override;
+    void PracticeStarted(int boardNo) override;
+    void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;
+    void FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds) override;
+
+    Game& game_;
+    const SolverAids& aids_;
+    QWidget& client_;
+    QWidget& above_;
+    RoundPanelControls& c_;
+    RoundEventRelay::Subscription subscription_;
+};
+
+} // namespace obrotki
