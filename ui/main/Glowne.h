@@ -12,6 +12,7 @@
 #include "core/Board.h"
 #include "session/Game.h"
 #include "session/Language.h"
+#include "ui/main/MainActions.h"
 #include "ui/main/PlayKeys.h"
 #include "ui/main/PlayerChoicePanel.h"
 #include "ui/main/RoundClockTimer.h"
@@ -26,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -216,6 +218,12 @@ private:
     void EnableCommands(Phase phase);
     void CloseSecondaryWindows();
     void CreateControls(QWidget* client);
+    // The menu, built by MainActions from the table of its items.
+    struct MenuTable {
+        std::vector<MenuEntry> menus;
+        std::vector<MenuItem> items;
+    };
+    MenuTable MainMenuTable();
     void CreateMenu();
     void ShowAtSize(SizeSetting setting);
     // The largest scale at which the window fits its screen's available area.
