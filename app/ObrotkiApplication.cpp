@@ -4,10 +4,10 @@
 
 #include "app/ObrotkiApplication.h"
 
-#include "ui/widgets/ErrorReport.h"
+#include "app/TestEvents.h"
 #include "session/Language.h"
 #include "session/SettingsStore.h"
-#include "app/TestEvents.h"
+#include "ui/widgets/ErrorReport.h"
 
 #include <QAccessible>
 

@@ -4,8 +4,8 @@
 
 // Entry of the fault tests: a mount namespace of their own, then a QApplication on the offscreen
 // platform, titled as the program is, for the tests that go through the main window.
-#include "tests/faults/PrivateMounts.h"
 #include "app/ObrotkiApplication.h"
+#include "tests/faults/PrivateMounts.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

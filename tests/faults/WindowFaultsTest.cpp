@@ -15,8 +15,8 @@
 #include "tests/support/GameInternals.h"
 #include "tests/support/RecordFixtures.h"
 #include "ui/main/Glowne.h"
-#include "ui/windows/StatU.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/StatU.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,8 +6,8 @@
 
 #include "records/RecordBytes.h"
 #include "records/Roster.h"
-#include "tests/fuzz/FuzzSupport.h"
 #include "session/SettingsStore.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <QSettings>
 #include <QString>

@@ -7,12 +7,12 @@
 // value that is not a positive number leaves the real lengths.
 
 #include "core/RoundController.h"
+#include "session/Game.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
 #include "tests/support/GameInternals.h"
 #include "tests/support/TempDir.h"
-#include "session/Game.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

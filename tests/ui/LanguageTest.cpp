@@ -7,20 +7,20 @@
 // window and the two small windows measured against the room it has, in Polish and in English.
 
 #include "app/Plugins.h"
+#include "session/Language.h"
+#include "session/SettingsStore.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
-#include "ui/widgets/Fonts.h"
-#include "ui/main/Glowne.h"
 #include "ui/history/HistoryTexts.h"
 #include "ui/history/HistoryWindow.h"
 #include "ui/history/HistoryWindowPlugin.h"
-#include "session/Language.h"
-#include "ui/windows/PomocU.h"
-#include "session/SettingsStore.h"
-#include "ui/windows/StatU.h"
+#include "ui/main/Glowne.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/widgets/StringGrid.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/PomocU.h"
+#include "ui/windows/StatU.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "ui/windows/ScrambleCodeDialog.h"
 
 #include "core/InputRule.h"
-#include "ui/widgets/ErrorReport.h"
 #include "session/Game.h"
+#include "ui/widgets/ErrorReport.h"
 
 #include <QClipboard>
 #include <QDialog>

@@ -5,12 +5,12 @@
 #include "ui/windows/StatU.h"
 
 #include "draw/Scale.h"
-#include "ui/widgets/ClrBevel.h"
-#include "ui/widgets/ErrorReport.h"
-#include "ui/widgets/Fonts.h"
 #include "session/Game.h"
 #include "ui/scale/InPlace.h"
 #include "ui/scale/LayoutScale.h"
+#include "ui/widgets/ClrBevel.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/widgets/StringGrid.h"
 
 #include <QEvent>

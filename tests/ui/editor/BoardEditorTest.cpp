@@ -9,15 +9,15 @@
 #include "core/Junctions.h"
 #include "draw/BoardView.h"
 #include "draw/Preview.h"
+#include "session/Language.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
-#include "ui/windows/BoardSetsWindow.h"
 #include "ui/editor/EdytorPlansz.h"
 #include "ui/main/Glowne.h"
-#include "session/Language.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/BoardSetsWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,11 +11,11 @@
 #include "tests/support/GameInternals.h"
 #include "tests/support/RecordFixtures.h"
 #include "tests/support/TempDir.h"
-#include "ui/widgets/ClrBevel.h"
 #include "ui/main/Glowne.h"
+#include "ui/widgets/ClrBevel.h"
+#include "ui/widgets/Widgets.h"
 #include "ui/windows/PomocU.h"
 #include "ui/windows/StatU.h"
-#include "ui/widgets/Widgets.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -19,10 +19,10 @@
 #include "ui/editor/EdytorPlansz.h"
 #include "ui/main/Glowne.h"
 #include "ui/scale/LayoutScale.h"
-#include "ui/windows/PomocU.h"
-#include "ui/windows/StatU.h"
 #include "ui/widgets/StringGrid.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/PomocU.h"
+#include "ui/windows/StatU.h"
 
 #include <QAction>
 #include <QFontMetrics>

@@ -12,8 +12,8 @@
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
-#include "ui/windows/BoardSetsWindow.h"
 #include "ui/main/Glowne.h"
+#include "ui/windows/BoardSetsWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,15 +9,15 @@
 
 #include "core/BoardOfTheDay.h"
 #include "core/ScrambleCode.h"
+#include "session/Language.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
 #include "tests/support/GameInternals.h"
 #include "tests/support/TempDir.h"
-#include "ui/windows/BoardOfTheDay.h"
 #include "ui/main/Glowne.h"
-#include "session/Language.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/BoardOfTheDay.h"
 
 #include <QAction>
 #include <QApplication>

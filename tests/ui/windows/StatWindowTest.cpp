@@ -4,6 +4,7 @@
 
 // The statistics window: its layout and pixels, what a showing does with real files, where it
 // opens, and Escape.
+#include "session/Game.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/GameInternals.h"
 #include "tests/support/RecordFixtures.h"
@@ -11,9 +12,8 @@
 #include "tests/ui/windows/DialogTestSupport.h"
 #include "ui/widgets/ClrBevel.h"
 #include "ui/widgets/Fonts.h"
-#include "session/Game.h"
-#include "ui/windows/StatU.h"
 #include "ui/widgets/StringGrid.h"
+#include "ui/windows/StatU.h"
 
 #include <QAccessible>
 #include <QFrame>
