@@ -128,6 +128,27 @@ const std::vector<SchemaStep> kSchemaSteps = {
      {"folder"},
      {"folder"},
      {"UPDATE games SET folder = ?", "UPDATE boards SET folder = ?"}},
+    // 5: whether a row counts, kept as the rows are written. A scored board is reported just
+    // before its progress is saved in "Stat.dat"; when that save fails (or the game is killed
+    // between the two), the player solves the same board of the same game again and it is
+    // written a second time. Of the rows of one board of one game of a player of a folder only
+    // the last counts; every practice board counts. The trigger marks the earlier rows when a
+    // board is written again, and the indexes let the history window's queries read only the
+    // rows they show, however long the history.
+    {{"ALTER TABLE boards ADD COLUMN counted INTEGER NOT NULL DEFAULT 1 CHECK (counted IN (0, 1))",
+      "CREATE INDEX boards_of_game ON boards(game_id, board)",
+      "UPDATE boards SET counted = 0 WHERE practice = 0 AND id NOT IN"
+      " (SELECT MAX(id) FROM boards WHERE practice = 0 GROUP BY folder, player, game_id, board)",
+      "CREATE TRIGGER board_written_again AFTER INSERT ON boards WHEN NEW.practice = 0 BEGIN"
+      " UPDATE boards SET counted = 0 WHERE game_id = NEW.game_id AND board = NEW.board AND player = NEW.player"
+      " AND folder = NEW.folder AND practice = 0 AND counted = 1 AND id < NEW.id;"
+      " END",
+      "CREATE INDEX counted_by_board ON boards(folder, player, practice, counted, board, seconds)",
+      "CREATE INDEX counted_by_seconds ON boards(folder, player, practice, counted, seconds)",
+      "CREATE INDEX counted_by_day ON boards(folder, player, counted, solved_at)",
+      "CREATE INDEX finished_games ON games(folder, player, finished, total_seconds)"},
+     {"counted"},
+     {}},
 };
 const int kSchemaVersion = static_cast<int>(kSchemaSteps.size());
 
@@ -309,16 +330,10 @@ void UpgradeSchema(const QSqlDatabase& db, const QString& folder)
     Run(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
 }
 
-// The rows of one player of one game folder that count. A scored board is reported just before its progress is
-// saved in "Stat.dat"; when that save fails (or the game is killed between the two), the player
-// solves the same board of the same game again and it is written a second time. Of the rows of
-// one board of one game only the last counts; every practice board counts.
+// The rows of one player of one game folder that count (see the fifth step of the schema).
 QString CountedBoards(const QString& columns, const QString& where, const QString& order)
 {
-    return QStringLiteral("SELECT %1 FROM boards WHERE player = ? AND folder = ? AND (practice = 1 OR id IN"
-                          " (SELECT MAX(id) FROM boards WHERE player = ? AND folder = ? AND practice = 0"
-                          " GROUP BY game_id, board))"
-                          "%2 %3")
+    return QStringLiteral("SELECT %1 FROM boards WHERE player = ? AND folder = ? AND counted = 1%2 %3")
         .arg(columns, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where, order);
 }
 
@@ -331,6 +346,17 @@ QString LatestGameBoards(const QString& columns)
                           " (SELECT game_id FROM boards WHERE player = ? AND folder = ? AND practice = 0"
                           " ORDER BY id DESC LIMIT 1) GROUP BY board) ORDER BY board")
         .arg(columns);
+}
+
+// A text after every text that begins with `prefix`, a day (which ends in a digit); an empty or
+// null prefix is its own bound.
+QString FollowingPrefix(const QString& prefix)
+{
+    if (prefix.isEmpty())
+        return prefix;
+    QString following = prefix;
+    following.back() = QChar(following.back().unicode() + 1);
+    return following;
 }
 
 std::optional<ScramblePar> ParOf(const QVariant& moves, const QVariant& proven)
@@ -832,8 +858,15 @@ QStringList HistoryStore::Players()
 {
     QStringList players = Read(
         [this](const QSqlDatabase& db) {
-            QSqlQuery query =
-                Run(db, QStringLiteral("SELECT DISTINCT player FROM boards WHERE player <> '' AND folder = ?"), {folder_});
+            // Each name through the index, from the least one up, never the rows between them.
+            QSqlQuery query = Run(db,
+                                  QStringLiteral("WITH RECURSIVE names(player) AS ("
+                                                 " SELECT MIN(player) FROM boards WHERE folder = ? AND player > ''"
+                                                 " UNION ALL SELECT (SELECT MIN(player) FROM boards"
+                                                 " WHERE folder = ? AND player > names.player)"
+                                                 " FROM names WHERE names.player IS NOT NULL)"
+                                                 " SELECT player FROM names WHERE player IS NOT NULL"),
+                                  {folder_, folder_});
             QStringList names;
             while (query.next())
                 names << query.value(0).toString();
@@ -871,10 +904,17 @@ std::vector<BoardTime> HistoryStore::BestPerBoard(const QString& player)
 {
     return Read(
         [&](const QSqlDatabase& db) {
+            // One look into the index for each board number rather than a pass over every row.
+            const QString least = CountedBoards(QStringLiteral("MIN(seconds)"),
+                                                QStringLiteral("practice = 0 AND board = numbers.board"), QString());
             return BoardTimes(Run(db,
-                                  CountedBoards(QStringLiteral("board, MIN(seconds)"), QStringLiteral("practice = 0"),
-                                                QStringLiteral("GROUP BY board ORDER BY board")),
-                                  Owner(player) + Owner(player)));
+                                  QStringLiteral("WITH RECURSIVE numbers(board) AS"
+                                                 " (SELECT 1 UNION ALL SELECT board + 1 FROM numbers WHERE board < %1)"
+                                                 " SELECT board, best FROM (SELECT board, (%2) AS best FROM numbers)"
+                                                 " WHERE best IS NOT NULL ORDER BY board")
+                                      .arg(kBoardCount)
+                                      .arg(least),
+                                  Owner(player)));
         },
         std::vector<BoardTime>());
 }
@@ -893,21 +933,27 @@ PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
                 if (!games.value(1).isNull())
                     figures.bestTotal = games.value(1).toInt();
             }
+            // The range on the time reads only the day's rows through the index.
+            const QString day = today.toString(QLatin1String(kDateFormat));
             figures.solvedToday =
                 RunForValue(db,
-                            CountedBoards(QStringLiteral("COUNT(*)"), QStringLiteral("substr(solved_at, 1, 10) = ?"),
+                            CountedBoards(QStringLiteral("COUNT(*)"),
+                                          QStringLiteral("solved_at BETWEEN ? AND ? AND substr(solved_at, 1, 10) = ?"),
                                           QString()),
-                            Owner(player) + Owner(player) + QVariantList{today.toString(QLatin1String(kDateFormat))})
+                            Owner(player) + QVariantList{day, FollowingPrefix(day), day})
                     .toInt();
-            const auto ranked = [&](const char* direction) {
+            // The least or the greatest seconds, then the first row written of those.
+            const auto ranked = [&](const char* extreme) {
+                const QString seconds = CountedBoards(QStringLiteral("%1(seconds)").arg(QLatin1String(extreme)),
+                                                      QStringLiteral("practice = 0"), QString());
                 return FirstBoardTime(Run(db,
-                                          CountedBoards(QStringLiteral("board, seconds"), QStringLiteral("practice = 0"),
-                                                        QStringLiteral("ORDER BY seconds %1, id LIMIT 1")
-                                                            .arg(QLatin1String(direction))),
+                                          CountedBoards(QStringLiteral("board, seconds"),
+                                                        QStringLiteral("practice = 0 AND seconds = (%1)").arg(seconds),
+                                                        QStringLiteral("ORDER BY id LIMIT 1")),
                                           Owner(player) + Owner(player)));
             };
-            figures.fastest = ranked("ASC");
-            figures.slowest = ranked("DESC");
+            figures.fastest = ranked("MIN");
+            figures.slowest = ranked("MAX");
             return figures;
         },
         PlayerFigures());
@@ -921,7 +967,7 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
                                   CountedBoards(QStringLiteral("board, seconds, turns, solved_at, practice, game_id,"
                                                                " par, par_proven, helped, daily, board_set"),
                                                 QString(), QStringLiteral("ORDER BY id")),
-                                  Owner(player) + Owner(player));
+                                  Owner(player));
             std::vector<HistoryBoard> boards;
             while (query.next()) {
                 HistoryBoard board;
