@@ -144,7 +144,6 @@ const std::vector<SchemaStep> kSchemaSteps = {
       " AND folder = NEW.folder AND practice = 0 AND counted = 1 AND id < NEW.id;"
       " END",
       "CREATE INDEX counted_by_board ON boards(folder, player, practice, counted, board, seconds)",
-      "CREATE INDEX counted_by_seconds ON boards(folder, player, practice, counted, seconds)",
       "CREATE INDEX counted_by_day ON boards(folder, player, counted, solved_at)",
       "CREATE INDEX finished_games ON games(folder, player, finished, total_seconds)"},
      {"counted"},
@@ -335,6 +334,25 @@ QString CountedBoards(const QString& columns, const QString& where, const QStrin
 {
     return QStringLiteral("SELECT %1 FROM boards WHERE player = ? AND folder = ? AND counted = 1%2 %3")
         .arg(columns, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where, order);
+}
+
+// Runs `rest` with the table "numbers(board)" of the board numbers, for the queries that look
+// into an index once for each board instead of reading every row of the player.
+QString WithBoardNumbers(const QString& rest)
+{
+    return QStringLiteral("WITH RECURSIVE numbers(board) AS"
+                          " (SELECT 1 UNION ALL SELECT board + 1 FROM numbers WHERE board < %1)%2")
+        .arg(kBoardCount)
+        .arg(rest);
+}
+
+// The table "per_board(board, seconds)": for each board number, the least (`extreme` MIN) or
+// the greatest (MAX) seconds of the player's counted scored rows, NULL for a board never solved.
+QString PerBoardSeconds(const char* extreme)
+{
+    return QStringLiteral(", per_board(board, seconds) AS (SELECT board, (%1) FROM numbers)")
+        .arg(CountedBoards(QStringLiteral("%1(seconds)").arg(QLatin1String(extreme)),
+                           QStringLiteral("practice = 0 AND board = numbers.board"), QString()));
 }
 
 // The counted rows of the player's latest game, one per board, in board order: the game of the
@@ -904,16 +922,10 @@ std::vector<BoardTime> HistoryStore::BestPerBoard(const QString& player)
 {
     return Read(
         [&](const QSqlDatabase& db) {
-            // One look into the index for each board number rather than a pass over every row.
-            const QString least = CountedBoards(QStringLiteral("MIN(seconds)"),
-                                                QStringLiteral("practice = 0 AND board = numbers.board"), QString());
             return BoardTimes(Run(db,
-                                  QStringLiteral("WITH RECURSIVE numbers(board) AS"
-                                                 " (SELECT 1 UNION ALL SELECT board + 1 FROM numbers WHERE board < %1)"
-                                                 " SELECT board, best FROM (SELECT board, (%2) AS best FROM numbers)"
-                                                 " WHERE best IS NOT NULL ORDER BY board")
-                                      .arg(kBoardCount)
-                                      .arg(least),
+                                  WithBoardNumbers(PerBoardSeconds("MIN") +
+                                                   QStringLiteral(" SELECT board, seconds FROM per_board"
+                                                                  " WHERE seconds IS NOT NULL ORDER BY board")),
                                   Owner(player)));
         },
         std::vector<BoardTime>());
@@ -942,15 +954,22 @@ PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
                                           QString()),
                             Owner(player) + QVariantList{day, FollowingPrefix(day), day})
                     .toInt();
-            // The least or the greatest seconds, then the first row written of those.
-            const auto ranked = [&](const char* extreme) {
-                const QString seconds = CountedBoards(QStringLiteral("%1(seconds)").arg(QLatin1String(extreme)),
-                                                      QStringLiteral("practice = 0"), QString());
-                return FirstBoardTime(Run(db,
-                                          CountedBoards(QStringLiteral("board, seconds"),
-                                                        QStringLiteral("practice = 0 AND seconds = (%1)").arg(seconds),
-                                                        QStringLiteral("ORDER BY id LIMIT 1")),
-                                          Owner(player) + Owner(player)));
+            // The least or the greatest seconds of any board, then the first row written of those.
+            const auto ranked = [&](const char* extreme) -> std::optional<BoardTime> {
+                const QVariant seconds = RunForValue(
+                    db, WithBoardNumbers(PerBoardSeconds(extreme) + QStringLiteral(" SELECT %1(seconds) FROM per_board")
+                                                                        .arg(QLatin1String(extreme))),
+                    Owner(player));
+                if (seconds.isNull())
+                    return std::nullopt;
+                const QString first = CountedBoards(QStringLiteral("MIN(id)"),
+                                                    QStringLiteral("practice = 0 AND board = numbers.board AND seconds = ?"),
+                                                    QString());
+                return FirstBoardTime(
+                    Run(db,
+                        WithBoardNumbers(QStringLiteral(" SELECT board, seconds FROM boards WHERE id = (SELECT MIN((%1)) FROM numbers)")
+                                             .arg(first)),
+                        Owner(player) + QVariantList{seconds}));
             };
             figures.fastest = ranked("MIN");
             figures.slowest = ranked("MAX");
@@ -959,7 +978,7 @@ PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
         PlayerFigures());
 }
 
-std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
+bool HistoryStore::ReadBoards(const QString& player, const BoardReader& read)
 {
     return Read(
         [&](const QSqlDatabase& db) {
@@ -968,28 +987,48 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
                                                                " par, par_proven, helped, daily, board_set"),
                                                 QString(), QStringLiteral("ORDER BY id")),
                                   Owner(player));
-            std::vector<HistoryBoard> boards;
+            HistoryBoard board;
+            board.player = player;
             while (query.next()) {
-                HistoryBoard board;
-                board.player = player;
                 board.boardNo = query.value(0).toInt();
                 board.seconds = query.value(1).toInt();
                 board.turns = query.value(2).toInt();
-                board.solvedAt = QDateTime::fromString(query.value(3).toString(), QLatin1String(kTimeFormat));
                 board.practice = query.value(4).toInt() != 0;
-                if (!query.value(5).isNull())
-                    board.game = query.value(5).toLongLong();
+                board.game = query.value(5).isNull() ? std::nullopt : std::optional<GameId>(query.value(5).toLongLong());
                 board.par = ParOf(query.value(6), query.value(7));
                 board.helped = query.value(8).toInt() != 0;
-                if (!query.value(9).isNull())
-                    board.daily = QDate::fromString(query.value(9).toString(), QLatin1String(kDateFormat));
-                if (!query.value(10).isNull())
-                    board.boardSet = static_cast<std::uint32_t>(query.value(10).toLongLong());
-                boards.push_back(board);
+                board.daily = query.value(9).isNull() ? std::nullopt
+                                                      : std::optional<QDate>(QDate::fromString(
+                                                            query.value(9).toString(), QLatin1String(kDateFormat)));
+                board.boardSet = query.value(10).isNull()
+                                     ? std::nullopt
+                                     : std::optional<std::uint32_t>(static_cast<std::uint32_t>(query.value(10).toLongLong()));
+                if (!read(board, query.value(3).toString()))
+                    return false;
             }
-            return boards;
+            return true;
         },
-        std::vector<HistoryBoard>());
+        false);
+}
+
+std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
+{
+    std::vector<HistoryBoard> boards;
+    const bool read = ReadBoards(player, [&](const HistoryBoard& board, const QString& solvedAt) {
+        boards.push_back(board);
+        boards.back().solvedAt = QDateTime::fromString(solvedAt, QLatin1String(kTimeFormat));
+        return true;
+    });
+    if (!read)
+        boards.clear();
+    return boards;
+}
+
+int HistoryStore::BoardCount(const QString& player)
+{
+    return Read([&](const QSqlDatabase& db) {
+        return RunForValue(db, CountedBoards(QStringLiteral("COUNT(*)"), QString(), QString()), Owner(player)).toInt();
+    }, 0);
 }
 
 std::vector<DailyResult> HistoryStore::DailyResults(const QString& player)
