@@ -180,6 +180,11 @@ public:
     // kept as a practice board. False when nothing could be added.
     bool AddRowsOf(const QString& otherFile);
 
+    // The file and the game folder, for a store of the same history on another thread (a
+    // store, like its connection, serves the thread that made it).
+    const QString& Path() const { return path_; }
+    const QString& Folder() const { return folder_; }
+
     // False once the history is off for the run. Opens the file if it is not open yet.
     bool IsAvailable();
     // The notice not yet taken, once.
