@@ -134,7 +134,8 @@ const std::vector<SchemaStep> kSchemaSteps = {
     // written a second time. Of the rows of one board of one game of a player of a folder only
     // the last counts; every practice board counts. The trigger marks the earlier rows when a
     // board is written again, and the indexes let the history window's queries read only the
-    // rows they show, however long the history.
+    // rows they show, however long the history. The number of each player's finished games is
+    // kept by triggers on the games as well.
     {{"ALTER TABLE boards ADD COLUMN counted INTEGER NOT NULL DEFAULT 1 CHECK (counted IN (0, 1))",
       "CREATE INDEX boards_of_game ON boards(game_id, board)",
       "UPDATE boards SET counted = 0 WHERE practice = 0 AND id NOT IN"
@@ -145,7 +146,22 @@ const std::vector<SchemaStep> kSchemaSteps = {
       " END",
       "CREATE INDEX counted_by_board ON boards(folder, player, practice, counted, board, seconds)",
       "CREATE INDEX counted_by_day ON boards(folder, player, counted, solved_at)",
-      "CREATE INDEX finished_games ON games(folder, player, finished, total_seconds)"},
+      "CREATE INDEX games_by_total ON games(folder, player, finished, total_seconds)",
+      "CREATE TABLE finished_games (folder TEXT NOT NULL, player TEXT NOT NULL, games INTEGER NOT NULL,"
+      " PRIMARY KEY (folder, player)) WITHOUT ROWID",
+      "INSERT INTO finished_games SELECT folder, player, COUNT(*) FROM games WHERE finished = 1 GROUP BY folder, player",
+      "CREATE TRIGGER game_added AFTER INSERT ON games WHEN NEW.finished = 1 BEGIN"
+      " INSERT INTO finished_games VALUES (NEW.folder, NEW.player, 1)"
+      " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1;"
+      " END",
+      "CREATE TRIGGER game_changed AFTER UPDATE OF finished, folder, player ON games BEGIN"
+      " UPDATE finished_games SET games = games - 1 WHERE OLD.finished = 1 AND folder = OLD.folder AND player = OLD.player;"
+      " INSERT INTO finished_games SELECT NEW.folder, NEW.player, 1 WHERE NEW.finished = 1"
+      " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1;"
+      " END",
+      "CREATE TRIGGER game_removed AFTER DELETE ON games WHEN OLD.finished = 1 BEGIN"
+      " UPDATE finished_games SET games = games - 1 WHERE folder = OLD.folder AND player = OLD.player;"
+      " END"},
      {"counted"},
      {}},
 };
@@ -938,8 +954,9 @@ PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
             PlayerFigures figures;
             QSqlQuery games = Run(
                 db,
-                QStringLiteral("SELECT COUNT(*), MIN(total_seconds) FROM games WHERE player = ? AND folder = ? AND finished = 1"),
-                Owner(player));
+                QStringLiteral("SELECT (SELECT games FROM finished_games WHERE player = ? AND folder = ?),"
+                               " (SELECT MIN(total_seconds) FROM games WHERE player = ? AND folder = ? AND finished = 1)"),
+                Owner(player) + Owner(player));
             if (games.next()) {
                 figures.gamesFinished = games.value(0).toInt();
                 if (!games.value(1).isNull())

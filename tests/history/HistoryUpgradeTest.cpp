@@ -311,6 +311,8 @@ TEST_P(UpgradedHistory, AnswersAsTheOlderQueriesDidBeforeAndAfterNewBoards)
         recorder.BoardSolved(Scored("Ola", 1, 3, 40, 69));
         recorder.BoardSolved(Scored("Ola", 1, 4, 1, 70));
         recorder.BoardSolved(Scored("Ola", 1, 1, 7, 77)); // a board of this game has a row in another folder
+        recorder.BoardSolved(Scored("Ola", 1, 100, 9, 86)); // the game is finished
+        recorder.BoardSolved(Scored("Ola", 1, 100, 8, 85)); // and its last board solved again
         recorder.GameEntered(GameStart::Continued, "Ewa", 1);
         recorder.BoardSolved(Scored("Ewa", 1, 1, 5, 45)); // and one a row under another name
         recorder.GameEntered(GameStart::NewGame, "Ewa", 2);

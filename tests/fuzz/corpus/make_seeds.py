@@ -150,7 +150,19 @@ HISTORY_STEPS = [
      " AND folder = NEW.folder AND practice = 0 AND counted = 1 AND id < NEW.id; END",
      "CREATE INDEX counted_by_board ON boards(folder, player, practice, counted, board, seconds)",
      "CREATE INDEX counted_by_day ON boards(folder, player, counted, solved_at)",
-     "CREATE INDEX finished_games ON games(folder, player, finished, total_seconds)"],
+     "CREATE INDEX games_by_total ON games(folder, player, finished, total_seconds)",
+     "CREATE TABLE finished_games (folder TEXT NOT NULL, player TEXT NOT NULL, games INTEGER NOT NULL,"
+     " PRIMARY KEY (folder, player)) WITHOUT ROWID",
+     "INSERT INTO finished_games SELECT folder, player, COUNT(*) FROM games WHERE finished = 1 GROUP BY folder, player",
+     "CREATE TRIGGER game_added AFTER INSERT ON games WHEN NEW.finished = 1 BEGIN"
+     " INSERT INTO finished_games VALUES (NEW.folder, NEW.player, 1)"
+     " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1; END",
+     "CREATE TRIGGER game_changed AFTER UPDATE OF finished, folder, player ON games BEGIN"
+     " UPDATE finished_games SET games = games - 1 WHERE OLD.finished = 1 AND folder = OLD.folder AND player = OLD.player;"
+     " INSERT INTO finished_games SELECT NEW.folder, NEW.player, 1 WHERE NEW.finished = 1"
+     " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1; END",
+     "CREATE TRIGGER game_removed AFTER DELETE ON games WHEN OLD.finished = 1 BEGIN"
+     " UPDATE finished_games SET games = games - 1 WHERE folder = OLD.folder AND player = OLD.player; END"],
 ]
 
 
