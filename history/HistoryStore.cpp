@@ -135,14 +135,15 @@ const std::vector<SchemaStep> kSchemaSteps = {
     // the last counts; every practice board counts. The trigger marks the earlier rows when a
     // board is written again, and the indexes let the history window's queries read only the
     // rows they show, however long the history. The number of each player's finished games is
-    // kept by triggers on the games as well.
+    // kept by triggers on the games as well. (The trigger's "+" keeps the planner on the index by
+    // game: the player's indexes would have it read every earlier row of the player.)
     {{"ALTER TABLE boards ADD COLUMN counted INTEGER NOT NULL DEFAULT 1 CHECK (counted IN (0, 1))",
       "CREATE INDEX boards_of_game ON boards(game_id, board)",
       "UPDATE boards SET counted = 0 WHERE practice = 0 AND id NOT IN"
       " (SELECT MAX(id) FROM boards WHERE practice = 0 GROUP BY folder, player, game_id, board)",
       "CREATE TRIGGER board_written_again AFTER INSERT ON boards WHEN NEW.practice = 0 BEGIN"
-      " UPDATE boards SET counted = 0 WHERE game_id = NEW.game_id AND board = NEW.board AND player = NEW.player"
-      " AND folder = NEW.folder AND practice = 0 AND counted = 1 AND id < NEW.id;"
+      " UPDATE boards SET counted = 0 WHERE game_id = NEW.game_id AND board = NEW.board AND +player = NEW.player"
+      " AND +folder = NEW.folder AND +practice = 0 AND +counted = 1 AND id < NEW.id;"
       " END",
       "CREATE INDEX counted_by_board ON boards(folder, player, practice, counted, board, seconds)",
       "CREATE INDEX counted_by_day ON boards(folder, player, counted, solved_at)",

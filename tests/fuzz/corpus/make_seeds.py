@@ -146,8 +146,8 @@ HISTORY_STEPS = [
      "UPDATE boards SET counted = 0 WHERE practice = 0 AND id NOT IN"
      " (SELECT MAX(id) FROM boards WHERE practice = 0 GROUP BY folder, player, game_id, board)",
      "CREATE TRIGGER board_written_again AFTER INSERT ON boards WHEN NEW.practice = 0 BEGIN"
-     " UPDATE boards SET counted = 0 WHERE game_id = NEW.game_id AND board = NEW.board AND player = NEW.player"
-     " AND folder = NEW.folder AND practice = 0 AND counted = 1 AND id < NEW.id; END",
+     " UPDATE boards SET counted = 0 WHERE game_id = NEW.game_id AND board = NEW.board AND +player = NEW.player"
+     " AND +folder = NEW.folder AND +practice = 0 AND +counted = 1 AND id < NEW.id; END",
      "CREATE INDEX counted_by_board ON boards(folder, player, practice, counted, board, seconds)",
      "CREATE INDEX counted_by_day ON boards(folder, player, counted, solved_at)",
      "CREATE INDEX games_by_total ON games(folder, player, finished, total_seconds)",
