@@ -157,7 +157,8 @@ HISTORY_STEPS = [
      "CREATE TRIGGER game_added AFTER INSERT ON games WHEN NEW.finished = 1 BEGIN"
      " INSERT INTO finished_games VALUES (NEW.folder, NEW.player, 1)"
      " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1; END",
-     "CREATE TRIGGER game_changed AFTER UPDATE OF finished, folder, player ON games BEGIN"
+     "CREATE TRIGGER game_changed AFTER UPDATE OF finished, folder, player ON games"
+     " WHEN OLD.finished IS NOT NEW.finished OR OLD.folder IS NOT NEW.folder OR OLD.player IS NOT NEW.player BEGIN"
      " UPDATE finished_games SET games = games - 1 WHERE OLD.finished = 1 AND folder = OLD.folder AND player = OLD.player;"
      " INSERT INTO finished_games SELECT NEW.folder, NEW.player, 1 WHERE NEW.finished = 1"
      " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1; END",
