@@ -3,28 +3,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the player's history costs: recording one solved board as the round controller reports
-// it, the first board of a run (opening and checking a history of 10,000 rows), and opening the
-// history window on that history (the queries, the chart and the first paint).
+// it, the first board of a run (opening and checking the history), the queries the history
+// window makes and the window itself, and the CSV export, on histories of 10, 1,000 and 10,000
+// games written by bench/HistoryGenerator.cpp.
 //
-//   obrotki_history_bench          run the benchmarks (in a temporary directory of their own)
+//   obrotki_history_bench                      run the benchmarks (in a temporary directory of their own)
+//   obrotki_history_bench --history_dir=DIR    keep the generated histories in DIR and reuse them
+//                                              (10,000 games take a few minutes to write)
 
+#include "bench/HistoryGenerator.h"
+#include "history/HistoryCsv.h"
 #include "history/HistoryRecorder.h"
 #include "history/HistoryStore.h"
 #include "ui/history/HistoryWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace obrotki {
 namespace {
 
-constexpr int kLargeHistoryRows = 10000;
+constexpr std::array<int, 3> kGameCounts = {10, 1000, 10000};
 constexpr char kPlayer[] = "Ola";
-constexpr char kLargeHistory[] = "Duza.db";
+
+QString HistoryOf(int games) { return QStringLiteral("Historia-%1.db").arg(games); }
+
+// The store of a run of the game on the history of `games` games.
+std::unique_ptr<HistoryStore> StoreOf(int games)
+{
+    return std::make_unique<HistoryStore>(HistoryOf(games), QString::fromLatin1(bench::kGeneratedFolder));
+}
+
+// The generated histories, written into `cache` unless there already, copied into the working
+// directory: the benchmarks upgrade, check and write them as the game would.
+bool PrepareHistories(const QString& cache)
+{
+    for (int games : kGameCounts) {
+        const QString kept = QDir(cache).filePath(HistoryOf(games));
+        if (!QFile::exists(kept))
+            bench::GenerateHistory(kept, games);
+        if (cache != QDir::currentPath() && !QFile::copy(kept, HistoryOf(games)))
+            return false;
+    }
+    return true;
+}
 
 SolvedBoard ScoredBoard(int boardNo, int seconds)
 {
@@ -38,31 +69,13 @@ SolvedBoard ScoredBoard(int boardNo, int seconds)
     return board;
 }
 
-// Plays whole games of 100 boards through the recorder until `rows` boards are recorded.
-void RecordGames(HistoryRecorder& recorder, int rows)
-{
-    for (int row = 0; row < rows; ++row) {
-        const int boardNo = row % kBoardCount + 1;
-        if (boardNo == 1)
-            recorder.GameEntered(GameStart::NewGame, kPlayer, 1);
-        recorder.BoardSolved(ScoredBoard(boardNo, 5 + (row * 7) % 90));
-    }
-}
-
-void MakeLargeHistory()
-{
-    HistoryStore store(QString::fromLatin1(kLargeHistory));
-    HistoryRecorder recorder(store);
-    RecordGames(recorder, kLargeHistoryRows);
-}
-
 // One scored board, as the round controller reports it after the roster is saved.
 void RecordBoard(benchmark::State& state)
 {
     HistoryStore store(QStringLiteral("Record.db"));
     HistoryRecorder recorder(store);
-    RecordGames(recorder, 1); // the file is open and the game begun
-    int boardNo = 1;
+    recorder.GameEntered(GameStart::NewGame, kPlayer, 1);
+    int boardNo = 0;
     for (auto _ : state) {
         boardNo = boardNo % kBoardCount + 1;
         if (boardNo == 1)
@@ -71,31 +84,78 @@ void RecordBoard(benchmark::State& state)
     }
 }
 
-// The first board of a run on a history of 10,000 rows: the file is opened, checked and written.
+// The first board of a run: the file is opened, checked (and upgraded, the first time) and written.
 void FirstBoardOfARun(benchmark::State& state)
 {
     for (auto _ : state) {
-        HistoryStore store(QString::fromLatin1(kLargeHistory));
-        HistoryRecorder recorder(store);
+        const auto store = StoreOf(static_cast<int>(state.range(0)));
+        HistoryRecorder recorder(*store);
         recorder.GameEntered(GameStart::Continued, kPlayer, 1);
         recorder.BoardSolved(ScoredBoard(1, 9));
     }
 }
 
-// The history window opened on 10,000 rows: its latest game has 100 boards, so 200 bars.
+// What the history window asks the store for a player, on a store already open (the game's).
+void WindowQueries(benchmark::State& state)
+{
+    const auto opened = StoreOf(static_cast<int>(state.range(0)));
+    HistoryStore& store = *opened;
+    if (!store.IsAvailable()) {
+        state.SkipWithError("no history");
+        return;
+    }
+    const QString player = QString::fromLatin1(kPlayer);
+    const QDate today = QDate::currentDate();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.Players());
+        benchmark::DoNotOptimize(store.LastGameBoards(player));
+        benchmark::DoNotOptimize(store.BestPerBoard(player));
+        benchmark::DoNotOptimize(store.LastGameTurns(player));
+        benchmark::DoNotOptimize(store.Figures(player, today));
+    }
+}
+
+// The history window built, filled and painted on a store already open: its latest game has 60
+// boards, so 120 bars.
 void OpenHistoryWindow(benchmark::State& state)
 {
+    const auto opened = StoreOf(static_cast<int>(state.range(0)));
+    HistoryStore& store = *opened;
+    store.IsAvailable();
     for (auto _ : state) {
-        HistoryStore store(QString::fromLatin1(kLargeHistory));
         THistoryWindow window(store);
         window.Present({QString::fromLatin1(kPlayer)}, QString::fromLatin1(kPlayer));
         benchmark::DoNotOptimize(window.grab());
     }
 }
 
+// The CSV export of every row of the player, counted per row written.
+void ExportCsv(benchmark::State& state)
+{
+    const auto opened = StoreOf(static_cast<int>(state.range(0)));
+    HistoryStore& store = *opened;
+    const QString player = QString::fromLatin1(kPlayer);
+    const auto rows = static_cast<std::int64_t>(store.Boards(player).size());
+    for (auto _ : state) {
+        if (ExportHistoryCsv(store, player, QStringLiteral("export.csv"))) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void GameCounts(benchmark::internal::Benchmark* bench)
+{
+    for (int games : kGameCounts)
+        bench->Arg(games);
+}
+
 BENCHMARK(RecordBoard)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FirstBoardOfARun)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenHistoryWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstBoardOfARun)->Apply(GameCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowQueries)->Apply(GameCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenHistoryWindow)->Apply(GameCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportCsv)->Apply(GameCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace obrotki
@@ -108,7 +168,18 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid() || !QDir::setCurrent(dir.path()))
         return EXIT_FAILURE;
-    obrotki::MakeLargeHistory();
+    QString cache = dir.path();
+    constexpr char kCacheFlag[] = "--history_dir=";
+    for (int arg = 1; arg < argc; ++arg)
+        if (std::strncmp(argv[arg], kCacheFlag, std::strlen(kCacheFlag)) == 0) {
+            cache = QDir(QString::fromLocal8Bit(argv[arg] + std::strlen(kCacheFlag))).absolutePath();
+            QDir().mkpath(cache);
+            std::copy(argv + arg + 1, argv + argc, argv + arg); // not for the benchmark library
+            --argc;
+            break;
+        }
+    if (!obrotki::PrepareHistories(cache))
+        return EXIT_FAILURE;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;

@@ -10,9 +10,11 @@
 #include "core/OutsideFiles.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -56,13 +58,14 @@ QString Field(const QString& text)
 
 QString YesNo(bool yes) { return QLatin1String(yes ? kYes : kNo); }
 
-QString Row(const HistoryBoard& board)
+// `solvedAt`: the time as the row shows it.
+QString Row(const HistoryBoard& board, const QString& solvedAt)
 {
     return QStringList{Field(board.player),
                        QString::number(board.boardNo),
                        QString::number(board.seconds),
                        QString::number(board.turns),
-                       board.solvedAt.toString(QLatin1String(kTimeFormat)),
+                       solvedAt,
                        QLatin1String(board.practice ? kPractice : kScored),
                        board.game ? QString::number(*board.game) : QString(),
                        board.par ? QString::number(board.par->moves) : QString(),
@@ -73,30 +76,124 @@ QString Row(const HistoryBoard& board)
         .join(QLatin1Char(','));
 }
 
+QString TimeText(const QDateTime& time) { return time.toString(QLatin1String(kTimeFormat)); }
+
+// Whether `text` is a time as the history writes it, "yyyy-MM-dd HH:mm:ss", of a real date and
+// time of day.
+bool IsTimeText(const QString& text)
+{
+    constexpr int kLength = 19;
+    constexpr std::array<int, 5> kSeparatorAt = {4, 7, 10, 13, 16};
+    if (text.size() != kLength)
+        return false;
+    for (int at = 0; at < kLength; ++at) {
+        const bool separator = std::find(kSeparatorAt.begin(), kSeparatorAt.end(), at) != kSeparatorAt.end();
+        if (!separator && !text[at].isDigit())
+            return false;
+    }
+    if (text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' || text[16] != u':')
+        return false;
+    const auto number = [&](int from, int length) { return QStringView(text).mid(from, length).toInt(); };
+    return QDate(number(0, 4), number(5, 2), number(8, 2)).isValid() &&
+           QTime::isValid(number(11, 2), number(14, 2), number(17, 2));
+}
+
+// The times of the rows as the export writes them: the local time the history's text names,
+// read and written again as a QDateTime would (a time the clock skipped moves, text that is no
+// time becomes empty). Each such conversion asks the system for the time zone's rules, so it is
+// made once for each day: on a day whose clock runs without a change, the history's own text is
+// the answer, and only the rows of the days the clock changes are converted one by one.
+class ExportTimes {
+public:
+    QString Text(const QString& stored)
+    {
+        if (IsTimeText(stored) && IsSteadyDay(stored))
+            return stored;
+        return TimeText(QDateTime::fromString(stored, QLatin1String(kTimeFormat)));
+    }
+
+private:
+    bool IsSteadyDay(const QString& stored)
+    {
+        const QString day = stored.left(10);
+        const auto known = steady_.constFind(day);
+        if (known != steady_.cend())
+            return *known;
+        return *steady_.insert(day, RunsWithoutChange(QDate::fromString(day, QLatin1String(kDateFormat))) &&
+                                        TimeText(QDateTime::fromString(stored, QLatin1String(kTimeFormat))) == stored);
+    }
+
+    // The day lasts 24 hours and its midnight, noon and the next midnight have one offset from UTC.
+    static bool RunsWithoutChange(QDate day)
+    {
+        constexpr int kDaySeconds = 24 * 60 * 60;
+        const QDateTime midnight(day, QTime(0, 0));
+        const QDateTime noon(day, QTime(12, 0));
+        const QDateTime next(day.addDays(1), QTime(0, 0));
+        return midnight.isValid() && noon.isValid() && next.isValid() && midnight.secsTo(next) == kDaySeconds &&
+               midnight.offsetFromUtc() == noon.offsetFromUtc() && noon.offsetFromUtc() == next.offsetFromUtc();
+    }
+
+    QHash<QString, bool> steady_; // by "yyyy-MM-dd"
+};
+
+constexpr char kLineEnd[] = "\r\n";
+constexpr int kRowsBetweenReports = 500;
+
 } // namespace
 
 QByteArray HistoryCsv(const std::vector<HistoryBoard>& boards)
 {
-    QString text = QLatin1String(kHeader) + QLatin1String("\r\n");
+    QString text = QLatin1String(kHeader) + QLatin1String(kLineEnd);
     for (const HistoryBoard& board : boards)
-        text += Row(board) + QLatin1String("\r\n");
+        text += Row(board, TimeText(board.solvedAt)) + QLatin1String(kLineEnd);
     return text.toUtf8();
 }
 
 // Every write, the sync and the rename are checked, and a failure removes the copy: a full disk
 // leaves the earlier export whole, never an empty or a cut one. Copies left by an export that was
-// killed in the middle go with the next export to the same file.
-std::optional<QString> ExportHistoryCsv(HistoryStore& store, const QString& player, const QString& path)
+// killed in the middle go with the next export to the same file. The rows are gathered in memory
+// first: an export stopped on the way writes nothing at all.
+ExportResult ExportHistoryCsv(HistoryStore& store, const QString& player, const QString& path,
+                              const ExportProgress& progress)
 {
     const std::string file = QFile::encodeName(path).toStdString();
     if (!MayReplace(file))
-        return QString::fromLocal8Bit(std::strerror(EINVAL));
-    const QByteArray csv = HistoryCsv(store.Boards(player));
+        return {ExportResult::Outcome::Failed, QString::fromLocal8Bit(std::strerror(EINVAL))};
+    const int total = progress ? store.BoardCount(player) : 0;
+    if (progress && !progress(0, total))
+        return {ExportResult::Outcome::Cancelled, QString()};
+    QString text = QLatin1String(kHeader) + QLatin1String(kLineEnd);
+    ExportTimes times;
+    int done = 0;
+    bool cancelled = false;
+    const bool read = store.ReadBoards(player, [&](const HistoryBoard& board, const QString& solvedAt) {
+        text += Row(board, times.Text(solvedAt));
+        text += QLatin1String(kLineEnd);
+        if (progress && ++done % kRowsBetweenReports == 0 && !progress(done, std::max(total, done)))
+            cancelled = true;
+        return !cancelled;
+    });
+    if (cancelled)
+        return {ExportResult::Outcome::Cancelled, QString()};
+    if (!read) // as before, a history that cannot be read exports the header alone
+        text.truncate(static_cast<qsizetype>(std::strlen(kHeader) + std::strlen(kLineEnd)));
+    if (progress && !progress(std::max(total, done), std::max(total, done)))
+        return {ExportResult::Outcome::Cancelled, QString()};
+    const QByteArray csv = text.toUtf8();
     try {
         ReplaceOutsideFile(file, csv.constData(), static_cast<std::size_t>(csv.size()));
     } catch (const IoError& error) {
-        return QString::fromLocal8Bit(std::strerror(error.Code()));
+        return {ExportResult::Outcome::Failed, QString::fromLocal8Bit(std::strerror(error.Code()))};
     }
+    return {ExportResult::Outcome::Written, QString()};
+}
+
+std::optional<QString> ExportHistoryCsv(HistoryStore& store, const QString& player, const QString& path)
+{
+    const ExportResult result = ExportHistoryCsv(store, player, path, ExportProgress());
+    if (result.outcome == ExportResult::Outcome::Failed)
+        return result.failure;
     return std::nullopt;
 }
 

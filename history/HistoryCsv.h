@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,5 +25,18 @@ QByteArray HistoryCsv(const std::vector<HistoryBoard>& boards);
 // the file; returns why it failed, if it did. Nothing but a regular file (or nothing) at `path`
 // is replaced.
 std::optional<QString> ExportHistoryCsv(HistoryStore& store, const QString& player, const QString& path);
+
+// The same export, telling `progress` how many rows of how many are done (at the start, every
+// few hundred rows and before the file is written); when it returns false the export stops and
+// nothing is written. It runs on the thread that made the store, like every call of the store;
+// an export on a thread of its own makes its own store of the same file and folder.
+using ExportProgress = std::function<bool(int done, int total)>;
+struct ExportResult {
+    enum class Outcome { Written, Cancelled, Failed };
+    Outcome outcome = Outcome::Written;
+    QString failure; // Failed: why
+};
+ExportResult ExportHistoryCsv(HistoryStore& store, const QString& player, const QString& path,
+                              const ExportProgress& progress);
 
 } // namespace obrotki

@@ -128,6 +128,44 @@ const std::vector<SchemaStep> kSchemaSteps = {
      {"folder"},
      {"folder"},
      {"UPDATE games SET folder = ?", "UPDATE boards SET folder = ?"}},
+    // 5: whether a row counts, kept as the rows are written. A scored board is reported just
+    // before its progress is saved in "Stat.dat"; when that save fails (or the game is killed
+    // between the two), the player solves the same board of the same game again and it is
+    // written a second time. Of the rows of one board of one game of a player of a folder only
+    // the last counts; every practice board counts. The trigger marks the earlier rows when a
+    // board is written again, and the indexes let the history window's queries read only the
+    // rows they show, however long the history. The number of each player's finished games is
+    // kept by triggers on the games as well. (The trigger's "+" keeps the planner on the index by
+    // game: the player's indexes would have it read every earlier row of the player.)
+    {{"ALTER TABLE boards ADD COLUMN counted INTEGER NOT NULL DEFAULT 1 CHECK (counted IN (0, 1))",
+      "CREATE INDEX boards_of_game ON boards(game_id, board)",
+      "UPDATE boards SET counted = 0 WHERE practice = 0 AND id NOT IN"
+      " (SELECT MAX(id) FROM boards WHERE practice = 0 GROUP BY folder, player, game_id, board)",
+      "CREATE TRIGGER board_written_again AFTER INSERT ON boards WHEN NEW.practice = 0 BEGIN"
+      " UPDATE boards SET counted = 0 WHERE game_id = NEW.game_id AND board = NEW.board AND +player = NEW.player"
+      " AND +folder = NEW.folder AND +practice = 0 AND +counted = 1 AND id < NEW.id;"
+      " END",
+      "CREATE INDEX counted_by_board ON boards(folder, player, practice, counted, board, seconds)",
+      "CREATE INDEX counted_by_day ON boards(folder, player, counted, solved_at)",
+      "CREATE INDEX games_by_total ON games(folder, player, finished, total_seconds)",
+      "CREATE TABLE finished_games (folder TEXT NOT NULL, player TEXT NOT NULL, games INTEGER NOT NULL,"
+      " PRIMARY KEY (folder, player)) WITHOUT ROWID",
+      "INSERT INTO finished_games SELECT folder, player, COUNT(*) FROM games WHERE finished = 1 GROUP BY folder, player",
+      "CREATE TRIGGER game_added AFTER INSERT ON games WHEN NEW.finished = 1 BEGIN"
+      " INSERT INTO finished_games VALUES (NEW.folder, NEW.player, 1)"
+      " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1;"
+      " END",
+      "CREATE TRIGGER game_changed AFTER UPDATE OF finished, folder, player ON games"
+      " WHEN OLD.finished IS NOT NEW.finished OR OLD.folder IS NOT NEW.folder OR OLD.player IS NOT NEW.player BEGIN"
+      " UPDATE finished_games SET games = games - 1 WHERE OLD.finished = 1 AND folder = OLD.folder AND player = OLD.player;"
+      " INSERT INTO finished_games SELECT NEW.folder, NEW.player, 1 WHERE NEW.finished = 1"
+      " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1;"
+      " END",
+      "CREATE TRIGGER game_removed AFTER DELETE ON games WHEN OLD.finished = 1 BEGIN"
+      " UPDATE finished_games SET games = games - 1 WHERE folder = OLD.folder AND player = OLD.player;"
+      " END"},
+     {"counted"},
+     {}},
 };
 const int kSchemaVersion = static_cast<int>(kSchemaSteps.size());
 
@@ -309,17 +347,30 @@ void UpgradeSchema(const QSqlDatabase& db, const QString& folder)
     Run(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
 }
 
-// The rows of one player of one game folder that count. A scored board is reported just before its progress is
-// saved in "Stat.dat"; when that save fails (or the game is killed between the two), the player
-// solves the same board of the same game again and it is written a second time. Of the rows of
-// one board of one game only the last counts; every practice board counts.
+// The rows of one player of one game folder that count (see the fifth step of the schema).
 QString CountedBoards(const QString& columns, const QString& where, const QString& order)
 {
-    return QStringLiteral("SELECT %1 FROM boards WHERE player = ? AND folder = ? AND (practice = 1 OR id IN"
-                          " (SELECT MAX(id) FROM boards WHERE player = ? AND folder = ? AND practice = 0"
-                          " GROUP BY game_id, board))"
-                          "%2 %3")
+    return QStringLiteral("SELECT %1 FROM boards WHERE player = ? AND folder = ? AND counted = 1%2 %3")
         .arg(columns, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where, order);
+}
+
+// Runs `rest` with the table "numbers(board)" of the board numbers, for the queries that look
+// into an index once for each board instead of reading every row of the player.
+QString WithBoardNumbers(const QString& rest)
+{
+    return QStringLiteral("WITH RECURSIVE numbers(board) AS"
+                          " (SELECT 1 UNION ALL SELECT board + 1 FROM numbers WHERE board < %1)%2")
+        .arg(kBoardCount)
+        .arg(rest);
+}
+
+// The table "per_board(board, seconds)": for each board number, the least (`extreme` MIN) or
+// the greatest (MAX) seconds of the player's counted scored rows, NULL for a board never solved.
+QString PerBoardSeconds(const char* extreme)
+{
+    return QStringLiteral(", per_board(board, seconds) AS (SELECT board, (%1) FROM numbers)")
+        .arg(CountedBoards(QStringLiteral("%1(seconds)").arg(QLatin1String(extreme)),
+                           QStringLiteral("practice = 0 AND board = numbers.board"), QString()));
 }
 
 // The counted rows of the player's latest game, one per board, in board order: the game of the
@@ -331,6 +382,17 @@ QString LatestGameBoards(const QString& columns)
                           " (SELECT game_id FROM boards WHERE player = ? AND folder = ? AND practice = 0"
                           " ORDER BY id DESC LIMIT 1) GROUP BY board) ORDER BY board")
         .arg(columns);
+}
+
+// A text after every text that begins with `prefix`, a day (which ends in a digit); an empty or
+// null prefix is its own bound.
+QString FollowingPrefix(const QString& prefix)
+{
+    if (prefix.isEmpty())
+        return prefix;
+    QString following = prefix;
+    following.back() = QChar(following.back().unicode() + 1);
+    return following;
 }
 
 std::optional<ScramblePar> ParOf(const QVariant& moves, const QVariant& proven)
@@ -832,8 +894,15 @@ QStringList HistoryStore::Players()
 {
     QStringList players = Read(
         [this](const QSqlDatabase& db) {
-            QSqlQuery query =
-                Run(db, QStringLiteral("SELECT DISTINCT player FROM boards WHERE player <> '' AND folder = ?"), {folder_});
+            // Each name through the index, from the least one up, never the rows between them.
+            QSqlQuery query = Run(db,
+                                  QStringLiteral("WITH RECURSIVE names(player) AS ("
+                                                 " SELECT MIN(player) FROM boards WHERE folder = ? AND player > ''"
+                                                 " UNION ALL SELECT (SELECT MIN(player) FROM boards"
+                                                 " WHERE folder = ? AND player > names.player)"
+                                                 " FROM names WHERE names.player IS NOT NULL)"
+                                                 " SELECT player FROM names WHERE player IS NOT NULL"),
+                                  {folder_, folder_});
             QStringList names;
             while (query.next())
                 names << query.value(0).toString();
@@ -872,9 +941,10 @@ std::vector<BoardTime> HistoryStore::BestPerBoard(const QString& player)
     return Read(
         [&](const QSqlDatabase& db) {
             return BoardTimes(Run(db,
-                                  CountedBoards(QStringLiteral("board, MIN(seconds)"), QStringLiteral("practice = 0"),
-                                                QStringLiteral("GROUP BY board ORDER BY board")),
-                                  Owner(player) + Owner(player)));
+                                  WithBoardNumbers(PerBoardSeconds("MIN") +
+                                                   QStringLiteral(" SELECT board, seconds FROM per_board"
+                                                                  " WHERE seconds IS NOT NULL ORDER BY board")),
+                                  Owner(player)));
         },
         std::vector<BoardTime>());
 }
@@ -886,34 +956,48 @@ PlayerFigures HistoryStore::Figures(const QString& player, QDate today)
             PlayerFigures figures;
             QSqlQuery games = Run(
                 db,
-                QStringLiteral("SELECT COUNT(*), MIN(total_seconds) FROM games WHERE player = ? AND folder = ? AND finished = 1"),
-                Owner(player));
+                QStringLiteral("SELECT (SELECT games FROM finished_games WHERE player = ? AND folder = ?),"
+                               " (SELECT MIN(total_seconds) FROM games WHERE player = ? AND folder = ? AND finished = 1)"),
+                Owner(player) + Owner(player));
             if (games.next()) {
                 figures.gamesFinished = games.value(0).toInt();
                 if (!games.value(1).isNull())
                     figures.bestTotal = games.value(1).toInt();
             }
+            // The range on the time reads only the day's rows through the index.
+            const QString day = today.toString(QLatin1String(kDateFormat));
             figures.solvedToday =
                 RunForValue(db,
-                            CountedBoards(QStringLiteral("COUNT(*)"), QStringLiteral("substr(solved_at, 1, 10) = ?"),
+                            CountedBoards(QStringLiteral("COUNT(*)"),
+                                          QStringLiteral("solved_at BETWEEN ? AND ? AND substr(solved_at, 1, 10) = ?"),
                                           QString()),
-                            Owner(player) + Owner(player) + QVariantList{today.toString(QLatin1String(kDateFormat))})
+                            Owner(player) + QVariantList{day, FollowingPrefix(day), day})
                     .toInt();
-            const auto ranked = [&](const char* direction) {
-                return FirstBoardTime(Run(db,
-                                          CountedBoards(QStringLiteral("board, seconds"), QStringLiteral("practice = 0"),
-                                                        QStringLiteral("ORDER BY seconds %1, id LIMIT 1")
-                                                            .arg(QLatin1String(direction))),
-                                          Owner(player) + Owner(player)));
+            // The least or the greatest seconds of any board, then the first row written of those.
+            const auto ranked = [&](const char* extreme) -> std::optional<BoardTime> {
+                const QVariant seconds = RunForValue(
+                    db, WithBoardNumbers(PerBoardSeconds(extreme) + QStringLiteral(" SELECT %1(seconds) FROM per_board")
+                                                                        .arg(QLatin1String(extreme))),
+                    Owner(player));
+                if (seconds.isNull())
+                    return std::nullopt;
+                const QString first = CountedBoards(QStringLiteral("MIN(id)"),
+                                                    QStringLiteral("practice = 0 AND board = numbers.board AND seconds = ?"),
+                                                    QString());
+                return FirstBoardTime(
+                    Run(db,
+                        WithBoardNumbers(QStringLiteral(" SELECT board, seconds FROM boards WHERE id = (SELECT MIN((%1)) FROM numbers)")
+                                             .arg(first)),
+                        Owner(player) + QVariantList{seconds}));
             };
-            figures.fastest = ranked("ASC");
-            figures.slowest = ranked("DESC");
+            figures.fastest = ranked("MIN");
+            figures.slowest = ranked("MAX");
             return figures;
         },
         PlayerFigures());
 }
 
-std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
+bool HistoryStore::ReadBoards(const QString& player, const BoardReader& read)
 {
     return Read(
         [&](const QSqlDatabase& db) {
@@ -921,29 +1005,49 @@ std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
                                   CountedBoards(QStringLiteral("board, seconds, turns, solved_at, practice, game_id,"
                                                                " par, par_proven, helped, daily, board_set"),
                                                 QString(), QStringLiteral("ORDER BY id")),
-                                  Owner(player) + Owner(player));
-            std::vector<HistoryBoard> boards;
+                                  Owner(player));
+            HistoryBoard board;
+            board.player = player;
             while (query.next()) {
-                HistoryBoard board;
-                board.player = player;
                 board.boardNo = query.value(0).toInt();
                 board.seconds = query.value(1).toInt();
                 board.turns = query.value(2).toInt();
-                board.solvedAt = QDateTime::fromString(query.value(3).toString(), QLatin1String(kTimeFormat));
                 board.practice = query.value(4).toInt() != 0;
-                if (!query.value(5).isNull())
-                    board.game = query.value(5).toLongLong();
+                board.game = query.value(5).isNull() ? std::nullopt : std::optional<GameId>(query.value(5).toLongLong());
                 board.par = ParOf(query.value(6), query.value(7));
                 board.helped = query.value(8).toInt() != 0;
-                if (!query.value(9).isNull())
-                    board.daily = QDate::fromString(query.value(9).toString(), QLatin1String(kDateFormat));
-                if (!query.value(10).isNull())
-                    board.boardSet = static_cast<std::uint32_t>(query.value(10).toLongLong());
-                boards.push_back(board);
+                board.daily = query.value(9).isNull() ? std::nullopt
+                                                      : std::optional<QDate>(QDate::fromString(
+                                                            query.value(9).toString(), QLatin1String(kDateFormat)));
+                board.boardSet = query.value(10).isNull()
+                                     ? std::nullopt
+                                     : std::optional<std::uint32_t>(static_cast<std::uint32_t>(query.value(10).toLongLong()));
+                if (!read(board, query.value(3).toString()))
+                    return false;
             }
-            return boards;
+            return true;
         },
-        std::vector<HistoryBoard>());
+        false);
+}
+
+std::vector<HistoryBoard> HistoryStore::Boards(const QString& player)
+{
+    std::vector<HistoryBoard> boards;
+    const bool read = ReadBoards(player, [&](const HistoryBoard& board, const QString& solvedAt) {
+        boards.push_back(board);
+        boards.back().solvedAt = QDateTime::fromString(solvedAt, QLatin1String(kTimeFormat));
+        return true;
+    });
+    if (!read)
+        boards.clear();
+    return boards;
+}
+
+int HistoryStore::BoardCount(const QString& player)
+{
+    return Read([&](const QSqlDatabase& db) {
+        return RunForValue(db, CountedBoards(QStringLiteral("COUNT(*)"), QString(), QString()), Owner(player)).toInt();
+    }, 0);
 }
 
 std::vector<DailyResult> HistoryStore::DailyResults(const QString& player)

@@ -18,6 +18,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -162,8 +163,15 @@ public:
     // The least seconds of each board the player has solved in a game, in board order.
     std::vector<BoardTime> BestPerBoard(const QString& player);
     PlayerFigures Figures(const QString& player, QDate today);
-    // Every counted row of the player, oldest first, for the export.
+    // Every counted row of the player, oldest first.
     std::vector<HistoryBoard> Boards(const QString& player);
+    // The same rows one by one, for the export: each with its time of solving as the history
+    // keeps it, local time as "yyyy-MM-dd HH:mm:ss" (`solvedAt` stays empty), until `read`
+    // returns false. False when `read` stopped or the history could not be read.
+    using BoardReader = std::function<bool(const HistoryBoard& board, const QString& solvedAt)>;
+    bool ReadBoards(const QString& player, const BoardReader& read);
+    // How many rows of the player count.
+    int BoardCount(const QString& player);
     // The player's results of the boards of the day, one a day, in the order of the days.
     std::vector<DailyResult> DailyResults(const QString& player);
 
@@ -171,6 +179,11 @@ public:
     // folder it holds, in one transaction; a board of the day the player already has here is
     // kept as a practice board. False when nothing could be added.
     bool AddRowsOf(const QString& otherFile);
+
+    // The file and the game folder, for a store of the same history on another thread (a
+    // store, like its connection, serves the thread that made it).
+    const QString& Path() const { return path_; }
+    const QString& Folder() const { return folder_; }
 
     // False once the history is off for the run. Opens the file if it is not open yet.
     bool IsAvailable();

@@ -101,9 +101,9 @@ TEST_F(History, AFreshFileHasTheSchemaAndAWriteAheadJournal)
                                 "total_seconds INTEGER, finished INTEGER, folder TEXT");
     EXPECT_EQ(columns("boards"), "id INTEGER, player TEXT, board INTEGER, seconds INTEGER, turns INTEGER, "
                                  "solved_at TEXT, practice INTEGER, game_id INTEGER, par INTEGER, par_proven INTEGER, "
-                                 "helped INTEGER, daily TEXT, board_set INTEGER, folder TEXT");
+                                 "helped INTEGER, daily TEXT, board_set INTEGER, folder TEXT, counted INTEGER");
     EXPECT_EQ(Text(Query("PRAGMA journal_mode")[0][0]), "wal");
-    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 4);
+    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 5);
 }
 
 TEST_F(History, TheRecorderWritesEverySolvedBoardAsItsOwnRow)

@@ -133,6 +133,37 @@ HISTORY_STEPS = [
     ["ALTER TABLE boards ADD COLUMN daily TEXT CHECK (daily IS NULL OR practice = 1)",
      "ALTER TABLE boards ADD COLUMN board_set INTEGER CHECK (board_set >= 0)",
      "CREATE UNIQUE INDEX daily_of_player ON boards(player, daily) WHERE daily IS NOT NULL"],
+    ["ALTER TABLE games ADD COLUMN folder TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE boards ADD COLUMN folder TEXT NOT NULL DEFAULT ''",
+     "DROP INDEX boards_of_player",
+     "CREATE INDEX boards_of_player ON boards(folder, player, practice)",
+     "DROP INDEX games_of_player",
+     "CREATE INDEX games_of_player ON games(folder, player, slot, finished)",
+     "DROP INDEX daily_of_player",
+     "CREATE UNIQUE INDEX daily_of_player ON boards(folder, player, daily) WHERE daily IS NOT NULL"],
+    ["ALTER TABLE boards ADD COLUMN counted INTEGER NOT NULL DEFAULT 1 CHECK (counted IN (0, 1))",
+     "CREATE INDEX boards_of_game ON boards(game_id, board)",
+     "UPDATE boards SET counted = 0 WHERE practice = 0 AND id NOT IN"
+     " (SELECT MAX(id) FROM boards WHERE practice = 0 GROUP BY folder, player, game_id, board)",
+     "CREATE TRIGGER board_written_again AFTER INSERT ON boards WHEN NEW.practice = 0 BEGIN"
+     " UPDATE boards SET counted = 0 WHERE game_id = NEW.game_id AND board = NEW.board AND +player = NEW.player"
+     " AND +folder = NEW.folder AND +practice = 0 AND +counted = 1 AND id < NEW.id; END",
+     "CREATE INDEX counted_by_board ON boards(folder, player, practice, counted, board, seconds)",
+     "CREATE INDEX counted_by_day ON boards(folder, player, counted, solved_at)",
+     "CREATE INDEX games_by_total ON games(folder, player, finished, total_seconds)",
+     "CREATE TABLE finished_games (folder TEXT NOT NULL, player TEXT NOT NULL, games INTEGER NOT NULL,"
+     " PRIMARY KEY (folder, player)) WITHOUT ROWID",
+     "INSERT INTO finished_games SELECT folder, player, COUNT(*) FROM games WHERE finished = 1 GROUP BY folder, player",
+     "CREATE TRIGGER game_added AFTER INSERT ON games WHEN NEW.finished = 1 BEGIN"
+     " INSERT INTO finished_games VALUES (NEW.folder, NEW.player, 1)"
+     " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1; END",
+     "CREATE TRIGGER game_changed AFTER UPDATE OF finished, folder, player ON games"
+     " WHEN OLD.finished IS NOT NEW.finished OR OLD.folder IS NOT NEW.folder OR OLD.player IS NOT NEW.player BEGIN"
+     " UPDATE finished_games SET games = games - 1 WHERE OLD.finished = 1 AND folder = OLD.folder AND player = OLD.player;"
+     " INSERT INTO finished_games SELECT NEW.folder, NEW.player, 1 WHERE NEW.finished = 1"
+     " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1; END",
+     "CREATE TRIGGER game_removed AFTER DELETE ON games WHEN OLD.finished = 1 BEGIN"
+     " UPDATE finished_games SET games = games - 1 WHERE folder = OLD.folder AND player = OLD.player; END"],
 ]
 
 
@@ -147,8 +178,9 @@ def history(steps, user_version=None, rows=True, wal=False, statements=()):
             for statement in step:
                 db.execute(statement)
         if rows and steps >= 1:
-            db.execute("INSERT INTO games VALUES (1, 'Ola', 1, '2026-03-01 10:00:00', 100, 3725, 1)")
-            db.execute("INSERT INTO games VALUES (2, 'Żółć', 4, '2026-03-02 10:00:00', 2, 75, 0)")
+            games = "INSERT INTO games (id, player, slot, started_at, last_board, total_seconds, finished) VALUES "
+            db.execute(games + "(1, 'Ola', 1, '2026-03-01 10:00:00', 100, 3725, 1)")
+            db.execute(games + "(2, 'Żółć', 4, '2026-03-02 10:00:00', 2, 75, 0)")
             for board in range(1, 8):
                 db.execute("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
                            " VALUES ('Ola', ?, ?, 3, '2026-03-01 10:00:00', 0, 1)", (board, 20 + board))
@@ -160,6 +192,9 @@ def history(steps, user_version=None, rows=True, wal=False, statements=()):
                 db.execute("UPDATE boards SET par = 3, par_proven = 1 WHERE board = 2")
             if steps >= 3:
                 db.execute("UPDATE boards SET daily = '2026-03-02', board_set = 777 WHERE practice = 1")
+            if steps >= 5:  # board 2 of Ola's game written again after a failed save
+                db.execute("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
+                           " VALUES ('Ola', 2, 19, 3, '2026-03-01 10:05:00', 0, 1)")
         for statement in statements:
             db.execute(statement)
         db.execute('PRAGMA user_version = %d' % (steps if user_version is None else user_version))
@@ -277,6 +312,9 @@ def main():
     write('history', 'no-tables', history(0, statements=['PRAGMA application_id = 7']))
     write('history', 'version-1', history(1))
     write('history', 'version-2', history(2))
+    write('history', 'version-4', history(4))
+    write('history', 'version-5', history(5))
+    write('history', 'newer-than-5', history(5, user_version=6))
     write('history', 'newer', history(3, user_version=4))
     write('history', 'newest', history(0, user_version=0x7FFFFFFF))
     write('history', 'negative-version', history(3, user_version=-3))
