@@ -6,6 +6,7 @@
 
 #include "core/Hint.h"
 #include "session/Game.h"
+#include "session/PhaseTimeScale.h"
 #include "ui/widgets/ErrorReport.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,8 @@ SolverAids::SolverAids(Game& game, QObject* parent) : SolverAids(game, nullptr, 
 SolverAids::SolverAids(Game& game, const SolverWorker::SolveFunction& solve, QObject* parent)
     : QObject(parent), game_(game), subscription_(game.Events(), *this), hintWorker_(solve), parWorker_(solve)
 {
-    playTimer_.setInterval(kSolutionTurnMs);
+    // Tests and benchmarks that only wait through the timed phases have the solution played as fast.
+    playTimer_.setInterval(ScaledPhaseLength(kSolutionTurnMs, PhaseTimeScale()));
     connect(&playTimer_, &QTimer::timeout, this, [this] { Guarded([this] { PlayNextTurn(); }); });
 }
 
