@@ -10,20 +10,28 @@
 //                                        the table of docs/performance.md: per board, the hint
 //                                        (both ways, hint budget) and the par (clockwise only,
 //                                        par budget) of N scrambles, and the goals
+//   obrotki_solver_bench --beside-par [--scrambles=N] [--boards=FIRST-LAST]
+//                                        the hint's latency on the game's workers, a par
+//                                        search of the same board running on its own worker
+//                                        beside it: per board the p95, the worst boards, and
+//                                        the goal
 //
 // A solve is timed from the call to its answer; the answer is the first the caller gets.
 
 #include "core/Solver.h"
+#include "core/SolverWorker.h"
 #include "core/Turns.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,6 +191,78 @@ int PrintTable(int scrambles, int first, int last)
     return EXIT_SUCCESS;
 }
 
+// --- The hint beside a par search, on the game's workers ------------------------------------
+
+// Waits, on the bench's thread, for a worker's answer.
+class AnswerWait {
+public:
+    SolverWorker::Done Done()
+    {
+        return [this](const Solution&) {
+            {
+                const std::lock_guard lock(mutex_);
+                answered_ = true;
+            }
+            condition_.notify_all();
+        };
+    }
+    void Wait()
+    {
+        std::unique_lock lock(mutex_);
+        condition_.wait(lock, [&] { return answered_; });
+        answered_ = false;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable condition_;
+    bool answered_ = false;
+};
+
+// As the game does on a practice board: the par search starts with the board, the hint is
+// asked at once, and the hint is timed from the moment it is asked to its answer on the
+// worker's thread. The par search is cancelled before the next scramble, as a new board does.
+int PrintHintsBesideThePar(int scrambles, int first, int last)
+{
+    const auto boards = ShippedBoards();
+    SolverWorker hints;
+    SolverWorker pars;
+    AnswerWait hint;
+    AnswerWait par;
+    struct Worst {
+        int board;
+        double p95;
+    };
+    std::vector<Worst> all;
+    std::vector<double> every;
+    for (int n = first; n <= last; ++n) {
+        std::vector<double> ms;
+        for (int k = 0; k < scrambles; ++k) {
+            const SolverWorker::CancelFlag parSearch =
+                pars.Start(ScrambleOf(boards->Board(n), n, k, TurnsAllowed::ClockwiseOnly), kParNodeBudget, par.Done());
+            SolverProblem practice = ScrambleOf(boards->Board(n), n, k, TurnsAllowed::BothWays);
+            const auto asked = std::chrono::steady_clock::now();
+            hints.Start(std::move(practice), kHintNodeBudget, hint.Done());
+            hint.Wait();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - asked;
+            ms.push_back(took.count());
+            parSearch->store(true);
+            par.Wait();
+        }
+        every.insert(every.end(), ms.begin(), ms.end());
+        all.push_back({n, Percentile(ms, 0.95)});
+    }
+    std::sort(all.begin(), all.end(), [](const Worst& a, const Worst& b) { return a.p95 > b.p95; });
+    std::printf("hint beside a par search, %d scrambles per board, boards %d-%d\n", scrambles, first, last);
+    std::printf("all hints: median %.1f ms, p95 %.1f ms, max %.1f ms\n", Median(every), Percentile(every, 0.95),
+                *std::max_element(every.begin(), every.end()));
+    std::printf("worst boards by p95:");
+    for (std::size_t i = 0; i < std::min<std::size_t>(5, all.size()); ++i)
+        std::printf(" %d (%.1f ms)", all[i].board, all[i].p95);
+    std::printf("\nhint p95, worst board: %.1f ms; goal %.0f ms\n", all.front().p95, kHintGoalMs);
+    return EXIT_SUCCESS;
+}
+
 int IntOption(std::string_view argument, std::string_view name, int fallback)
 {
     return argument.substr(0, name.size()) == name ? std::atoi(std::string(argument.substr(name.size())).c_str())
@@ -195,12 +275,14 @@ int IntOption(std::string_view argument, std::string_view name, int fallback)
 int main(int argc, char** argv)
 {
     bool table = false;
+    bool besidePar = false;
     int scrambles = obrotki::kDefaultScrambles;
     int first = 1;
     int last = obrotki::kBoardCount;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         table = table || argument == "--table";
+        besidePar = besidePar || argument == "--beside-par";
         scrambles = obrotki::IntOption(argument, "--scrambles=", scrambles);
         if (argument.substr(0, 9) == "--boards=") {
             const std::string range(argument.substr(9));
@@ -211,6 +293,8 @@ int main(int argc, char** argv)
     }
     if (table)
         return obrotki::PrintTable(scrambles, first, last);
+    if (besidePar)
+        return obrotki::PrintHintsBesideThePar(scrambles, first, last);
     for (int n = 1; n <= obrotki::kBoardCount; ++n)
         benchmark::RegisterBenchmark(("Hint/" + std::to_string(n)).c_str(), obrotki::Hint, n)
             ->Unit(benchmark::kMillisecond);

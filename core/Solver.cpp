@@ -118,11 +118,46 @@ struct BeamNode {
     int Sum; // the distance sum of the board, 0 when solved
 };
 
-Moves PathTo(const std::vector<std::vector<BeamNode>>& layers, int index)
+struct BeamCandidate {
+    int Parent;
+    Move Step;
+    int Sum;
+};
+
+} // namespace
+
+// Cleared, never shrunk, at the start of each beam search.
+struct SolverWorkspace::Beam {
+    std::vector<std::vector<BeamNode>> layers;
+    std::vector<std::uint8_t> boards;
+    std::vector<std::uint8_t> nextBoards;
+    std::unordered_set<std::string> seen;
+    std::vector<BeamCandidate> candidates;
+    std::string key;
+
+    // Layers beyond `depth` keep their storage for the next search.
+    std::vector<BeamNode>& Layer(std::size_t depth)
+    {
+        if (layers.size() <= depth)
+            layers.resize(depth + 1);
+        return layers[depth];
+    }
+};
+
+SolverWorkspace::SolverWorkspace() : beam_(std::make_unique<Beam>()) {}
+SolverWorkspace::~SolverWorkspace() = default;
+
+void SolverWorkspace::Release() { beam_ = std::make_unique<Beam>(); }
+
+namespace {
+
+using Beam = SolverWorkspace::Beam;
+
+Moves PathTo(const Beam& beam, std::size_t last, int index)
 {
-    Moves path(layers.size() - 1);
-    for (std::size_t depth = layers.size() - 1; depth > 0; --depth) {
-        const BeamNode& node = layers[depth][static_cast<std::size_t>(index)];
+    Moves path(last);
+    for (std::size_t depth = last; depth > 0; --depth) {
+        const BeamNode& node = beam.layers[depth][static_cast<std::size_t>(index)];
         path[depth - 1] = node.Step;
         index = node.Parent;
     }
@@ -131,55 +166,51 @@ Moves PathTo(const std::vector<std::vector<BeamNode>>& layers, int index)
 
 // Keeps the `width` boards of least distance sum at each length, never a board seen before,
 // and gives the first answer of at most `maxLength` turns it meets.
-std::optional<Moves> BeamSearch(const Group& group, int width, int maxLength, Work& work)
+std::optional<Moves> BeamSearch(const Group& group, int width, int maxLength, Work& work, Beam& beam)
 {
     const std::size_t cells = static_cast<std::size_t>(group.CellCount());
-    std::vector<std::vector<BeamNode>> layers{{BeamNode{-1, {}, {}, group.DistanceSum(group.Start())}}};
-    std::vector<std::uint8_t> boards = group.Start();
-    std::unordered_set<std::string> seen{std::string(boards.begin(), boards.end())};
-    struct Candidate {
-        int Parent;
-        Move Step;
-        int Sum;
-    };
-    std::vector<Candidate> candidates;
+    std::vector<BeamNode>& first = beam.Layer(0);
+    first.assign({BeamNode{-1, {}, {}, group.DistanceSum(group.Start())}});
+    beam.boards.assign(group.Start().begin(), group.Start().end());
+    beam.seen.clear();
+    beam.seen.emplace(beam.boards.begin(), beam.boards.end());
     for (int length = 1; length <= maxLength; ++length) {
-        const std::vector<BeamNode>& layer = layers.back();
-        candidates.clear();
+        const std::size_t depth = static_cast<std::size_t>(length);
+        const std::vector<BeamNode>& layer = beam.Layer(depth - 1);
+        beam.candidates.clear();
         for (std::size_t i = 0; i < layer.size(); ++i) {
-            const std::uint8_t* tiles = &boards[i * cells];
+            const std::uint8_t* tiles = &beam.boards[i * cells];
             for (const Move& move : group.AllMoves()) {
                 if (!group.MayFollow(move, layer[i].Last))
                     continue;
                 if (!work.Spend())
                     return std::nullopt;
-                candidates.push_back({static_cast<int>(i), move, layer[i].Sum + group.SumChange(tiles, move)});
+                beam.candidates.push_back({static_cast<int>(i), move, layer[i].Sum + group.SumChange(tiles, move)});
             }
         }
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.Sum < b.Sum; });
-        std::vector<BeamNode> next;
-        std::vector<std::uint8_t> nextBoards;
-        for (const Candidate& candidate : candidates) {
+        std::stable_sort(beam.candidates.begin(), beam.candidates.end(),
+                         [](const BeamCandidate& a, const BeamCandidate& b) { return a.Sum < b.Sum; });
+        std::vector<BeamNode>& next = beam.Layer(depth);
+        const std::vector<BeamNode>& parents = beam.layers[depth - 1]; // Layer may have moved the layers
+        next.clear();
+        beam.nextBoards.clear();
+        for (const BeamCandidate& candidate : beam.candidates) {
             if (static_cast<int>(next.size()) == width)
                 break;
-            const std::uint8_t* parent = &boards[static_cast<std::size_t>(candidate.Parent) * cells];
-            std::string key(parent, parent + cells);
-            group.Turn(reinterpret_cast<std::uint8_t*>(key.data()), candidate.Step);
-            if (!seen.insert(key).second)
+            const std::uint8_t* parent = &beam.boards[static_cast<std::size_t>(candidate.Parent) * cells];
+            beam.key.assign(parent, parent + cells);
+            group.Turn(reinterpret_cast<std::uint8_t*>(beam.key.data()), candidate.Step);
+            if (!beam.seen.insert(beam.key).second)
                 continue;
-            next.push_back({candidate.Parent, candidate.Step, layer[static_cast<std::size_t>(candidate.Parent)].Last.Then(candidate.Step),
-                            candidate.Sum});
-            nextBoards.insert(nextBoards.end(), key.begin(), key.end());
-            if (candidate.Sum == 0) {
-                layers.push_back(std::move(next));
-                return PathTo(layers, static_cast<int>(layers.back().size()) - 1);
-            }
+            next.push_back({candidate.Parent, candidate.Step,
+                            parents[static_cast<std::size_t>(candidate.Parent)].Last.Then(candidate.Step), candidate.Sum});
+            beam.nextBoards.insert(beam.nextBoards.end(), beam.key.begin(), beam.key.end());
+            if (candidate.Sum == 0)
+                return PathTo(beam, depth, static_cast<int>(next.size()) - 1);
         }
         if (next.empty())
             return std::nullopt;
-        layers.push_back(std::move(next));
-        boards = std::move(nextBoards);
+        std::swap(beam.boards, beam.nextBoards);
     }
     return std::nullopt;
 }
@@ -207,7 +238,7 @@ void TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer
 
 // Beam searches as wide as the work allows: a beam costs its width times the turns of the
 // group per length, for at most the length of the best answer so far.
-void TryBeams(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& best)
+void TryBeams(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& best, Beam& beam)
 {
     work.LimitTo(nodes);
     const std::uint64_t start = work.Nodes();
@@ -218,7 +249,7 @@ void TryBeams(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& 
         if (width < kMinBeamWidth)
             return;
         std::optional<Moves> found =
-            BeamSearch(group, static_cast<int>(std::min(width, kMaxBeamWidth)), static_cast<int>(maxLength), work);
+            BeamSearch(group, static_cast<int>(std::min(width, kMaxBeamWidth)), static_cast<int>(maxLength), work, beam);
         if (!found)
             return;
         best.Steps = std::move(*found);
@@ -227,7 +258,7 @@ void TryBeams(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& 
 
 // IDA* first, which proves most groups within a small part of the work; where it does not, a
 // short answer from beam searches, and IDA* again with that answer as the length to beat.
-GroupAnswer SolveGroup(const Group& group, Moves fallback, Work& work, std::uint64_t share)
+GroupAnswer SolveGroup(const Group& group, Moves fallback, Work& work, std::uint64_t share, Beam& beam)
 {
     GroupAnswer best{std::move(fallback), false};
     if (solver::Position(group).Bound() >= static_cast<int>(best.Steps.size())) {
@@ -238,7 +269,7 @@ GroupAnswer SolveGroup(const Group& group, Moves fallback, Work& work, std::uint
     TryIdaStar(group, work, share / kFirstIdaShare, best);
     if (best.Proven || work.Cancelled())
         return best;
-    TryBeams(group, work, share / kBeamShare, best);
+    TryBeams(group, work, share / kBeamShare, best, beam);
     if (work.Cancelled())
         return best;
     TryIdaStar(group, work, share - std::min(share, work.Nodes() - start), best);
@@ -263,6 +294,12 @@ Moves FallbackOfGroup(const Group& group, const std::vector<Turn>& fallback, Tur
 
 Solution Solve(const SolverProblem& problem, const SolverLimits& limits)
 {
+    SolverWorkspace workspace;
+    return Solve(problem, limits, workspace);
+}
+
+Solution Solve(const SolverProblem& problem, const SolverLimits& limits, SolverWorkspace& workspace)
+{
     CheckFallback(problem);
     std::vector<Group> groups = solver::SplitIntoGroups(problem);
     // Small groups first: they finish early and leave their unspent work to the larger ones.
@@ -275,7 +312,8 @@ Solution Solve(const SolverProblem& problem, const SolverLimits& limits)
         const Group& group = groups[i];
         const std::uint64_t share = work.Left() / (groups.size() - i);
         const GroupAnswer answer =
-            SolveGroup(group, FallbackOfGroup(group, problem.Fallback, problem.Allowed), work, share);
+            SolveGroup(group, FallbackOfGroup(group, problem.Fallback, problem.Allowed), work, share,
+                       workspace.BeamContainers());
         for (const Move& move : answer.Steps)
             solution.Turns.push_back({group.Junction(move.Index), move.Way});
         solution.ProvenShortest = solution.ProvenShortest && answer.Proven;

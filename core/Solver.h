@@ -12,7 +12,9 @@
 // IDA* and, where the shortest is out of reach, with a beam search, and says whether its answer
 // is proven shortest. The work is bounded by a number of search nodes, so the same problem gets
 // the same answer on every machine; a caller that needs a time limit sets the cancel flag.
-// Everything lives in the call, so solves may run on worker threads side by side.
+// A solve keeps nothing of its own between calls; the caller may lend it a SolverWorkspace,
+// whose containers the next solve on the same thread reuses. Solves with workspaces of their
+// own may run on threads side by side.
 
 #include "core/Board.h"
 #include "core/GameState.h"
@@ -21,6 +23,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace obrotki {
@@ -52,7 +55,28 @@ struct Solution {
     std::uint64_t Nodes = 0; // the search nodes spent, at most the budget
 };
 
+// The containers of the beam search, kept from one solve to the next so that a run of hints
+// does not allocate them anew each time. They hold what the largest search left: Release
+// gives that memory back. One workspace serves one solve at a time.
+class SolverWorkspace {
+public:
+    SolverWorkspace();
+    ~SolverWorkspace();
+    SolverWorkspace(const SolverWorkspace&) = delete;
+    SolverWorkspace& operator=(const SolverWorkspace&) = delete;
+
+    void Release();
+
+    struct Beam;
+    Beam& BeamContainers() { return *beam_; }
+
+private:
+    std::unique_ptr<Beam> beam_;
+};
+
 Solution Solve(const SolverProblem& problem, const SolverLimits& limits);
+// The same answer as Solve, with the containers of `workspace`.
+Solution Solve(const SolverProblem& problem, const SolverLimits& limits, SolverWorkspace& workspace);
 
 // The problem of the round in play: its board, target and junctions, the turns of a practice
 // board (both ways) or a scored one (clockwise), and the fallback that takes the player's turns

@@ -254,6 +254,32 @@ TEST(Solver, SameProblemSameAnswer)
     EXPECT_EQ(first.Nodes, second.Nodes);
 }
 
+// A workspace carries containers from one solve to the next, never what they held: a run of
+// solves, large boards before small ones, answers each as a solve of its own does.
+TEST(Solver, AWorkspaceLentToSolveAfterSolveChangesNoAnswer)
+{
+    // Enough for the beam searches on the large boards.
+    constexpr std::uint64_t kBeamBudget = 300'000;
+    const auto boards = ShippedBoards();
+    SolverWorkspace workspace;
+    for (const int n : {100, 60, 3}) {
+        for (const TurnsAllowed allowed : {TurnsAllowed::ClockwiseOnly, TurnsAllowed::BothWays}) {
+            const TBoard& target = boards->Board(n);
+            const SolverProblem problem = Scrambled(target, DrawScramble(FindActiveJunctions(target), 5), allowed);
+            const Solution alone = Solve(problem, {kBeamBudget, nullptr});
+            const Solution lent = Solve(problem, {kBeamBudget, nullptr}, workspace);
+            EXPECT_EQ(lent.Turns, alone.Turns) << "board " << n;
+            EXPECT_EQ(lent.Nodes, alone.Nodes) << "board " << n;
+        }
+    }
+    workspace.Release();
+    const TBoard& target = boards->Board(100);
+    const SolverProblem problem =
+        Scrambled(target, DrawScramble(FindActiveJunctions(target), 5), TurnsAllowed::BothWays);
+    EXPECT_EQ(Solve(problem, {kBeamBudget, nullptr}, workspace).Turns, Solve(problem, {kBeamBudget, nullptr}).Turns)
+        << "after a release";
+}
+
 TEST(Solver, ACancelledSolveStillAnswers)
 {
     const auto boards = ShippedBoards();

@@ -6,19 +6,22 @@
 
 #include "core/Hint.h"
 #include "session/Game.h"
+#include "session/PhaseTimeScale.h"
 #include "ui/widgets/ErrorReport.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include <utility>
 
 namespace obrotki {
 
-SolverAids::SolverAids(Game& game, QObject* parent)
-    : QObject(parent), game_(game), subscription_(game.Events(), *this)
+SolverAids::SolverAids(Game& game, QObject* parent) : SolverAids(game, nullptr, parent) {}
+
+SolverAids::SolverAids(Game& game, const SolverWorker::SolveFunction& solve, QObject* parent)
+    : QObject(parent), game_(game), subscription_(game.Events(), *this), hintWorker_(solve), parWorker_(solve)
 {
-    playTimer_.setInterval(kSolutionTurnMs);
+    // Tests and benchmarks that only wait through the timed phases have the solution played as fast.
+    playTimer_.setInterval(ScaledPhaseLength(kSolutionTurnMs, PhaseTimeScale()));
     connect(&playTimer_, &QTimer::timeout, this, [this] { Guarded([this] { PlayNextTurn(); }); });
 }
 
@@ -56,7 +59,7 @@ void SolverAids::Provide(Aid aid)
     if (hintSearch_)
         return; // the search for this position runs already
     const std::uint64_t position = position_;
-    hintSearch_ = SolveInBackground(ProblemOfRound(game_.State().round), kHintNodeBudget,
+    hintSearch_ = SolveInBackground(hintWorker_, ProblemOfRound(game_.State().round), kHintNodeBudget,
                                     [this, position](const Solution& solution) { AnswerFound(position, solution); });
     QTimer::singleShot(kHintTimeLimitMs, this, [flag = std::weak_ptr(hintSearch_)] {
         if (const CancelFlag search = flag.lock())
@@ -112,7 +115,7 @@ void SolverAids::StartPar()
 {
     Cancel(parSearch_);
     const std::uint64_t board = board_;
-    parSearch_ = SolveInBackground(ProblemOfScramble(game_.State().round), kParNodeBudget,
+    parSearch_ = SolveInBackground(parWorker_, ProblemOfScramble(game_.State().round), kParNodeBudget,
                                    [this, board](const Solution& solution) {
                                        ParFound(board, {static_cast<int>(solution.Turns.size()), solution.ProvenShortest});
                                    });
@@ -129,27 +132,19 @@ void SolverAids::ParFound(std::uint64_t board, const ScramblePar& par)
         game_.Controller().RecordPar(solvedBoardNo_, par);
 }
 
-SolverAids::CancelFlag SolverAids::SolveInBackground(SolverProblem problem, std::uint64_t budget,
+SolverAids::CancelFlag SolverAids::SolveInBackground(SolverWorker& worker, SolverProblem problem, std::uint64_t budget,
                                                      std::function<void(const Solution&)> done)
 {
-    auto cancel = std::make_shared<std::atomic<bool>>(false);
-    QThreadPool::globalInstance()->start([problem = std::move(problem), budget, cancel, alive = std::weak_ptr(alive_),
-                                          done = std::move(done)] {
-        std::optional<Solution> solution;
-        try {
-            solution = Solve(problem, SolverLimits{budget, cancel.get()});
-        } catch (...) {
-            return; // a problem the solver refuses has no answer to show
-        }
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [alive, done, solution = std::move(*solution)] {
-                if (alive.lock())
-                    Guarded([&] { done(solution); });
-            },
-            Qt::QueuedConnection);
-    });
-    return cancel;
+    return worker.Start(std::move(problem), budget,
+                        [alive = std::weak_ptr(alive_), done = std::move(done)](const Solution& solution) {
+                            QMetaObject::invokeMethod(
+                                QCoreApplication::instance(),
+                                [alive, done, solution] {
+                                    if (alive.lock())
+                                        Guarded([&] { done(solution); });
+                                },
+                                Qt::QueuedConnection);
+                        });
 }
 
 void SolverAids::Cancel(CancelFlag& flag)

@@ -5,13 +5,16 @@
 #pragma once
 // The solver's aids in the main window: the hint, the junction to turn next, which the board
 // marks; the solution, played turn by turn on a timer until the board is solved or the player
-// does anything; and the par of each board's scramble. What they find they report as signals. Every search runs on a worker thread with a
-// node budget and can be cancelled; its answer comes back through the event loop, and one that
-// comes too late for the board in play is dropped. The window never waits for a search.
+// does anything; and the par of each board's scramble. What they find they report as signals.
+// The searches run on two workers of their own, one for hints and one for the par, so a hint
+// never waits behind a par. Each search has a node budget and can be cancelled; its answer comes
+// back through the event loop, and one that comes too late for the board in play is dropped.
+// The window never waits for a search.
 
 #include "core/GameState.h"
 #include "core/RoundEvents.h"
 #include "core/Solver.h"
+#include "core/SolverWorker.h"
 #include "history/HistoryStore.h"
 
 #include <QObject>
@@ -37,6 +40,8 @@ class SolverAids : public QObject, private RoundEvents {
     Q_OBJECT
 public:
     explicit SolverAids(Game& game, QObject* parent = nullptr);
+    // With `solve` in place of the solver's Solve, for tests that hold a search.
+    SolverAids(Game& game, const SolverWorker::SolveFunction& solve, QObject* parent = nullptr);
     ~SolverAids() override;
 
     // "Podpowiedź": marks the next turn of the best answer found.
@@ -50,6 +55,8 @@ public:
     bool PlayingSolution() const { return playTimer_.isActive(); }
     // The par of the board in play, once its search has answered.
     std::optional<ScramblePar> Par() const { return par_; }
+    const SolverWorker& HintWorker() const { return hintWorker_; }
+    const SolverWorker& ParWorker() const { return parWorker_; }
 
 signals:
     // The hint: `next` is the turn to make.
@@ -63,7 +70,7 @@ signals:
 
 private:
     enum class Aid { None, Hint, Solution };
-    using CancelFlag = std::shared_ptr<std::atomic<bool>>;
+    using CancelFlag = SolverWorker::CancelFlag;
 
     bool Offered() const;
     void Provide(Aid aid);
@@ -74,9 +81,10 @@ private:
     void StopPlaying();
     void StartPar();
     void ParFound(std::uint64_t board, const ScramblePar& par);
-    // Runs Solve on a worker thread and hands its answer to `done` on this thread, unless this
+    // Runs the solve on `worker` and hands its answer to `done` on this thread, unless this
     // object is gone by then.
-    CancelFlag SolveInBackground(SolverProblem problem, std::uint64_t budget, std::function<void(const Solution&)> done);
+    CancelFlag SolveInBackground(SolverWorker& worker, SolverProblem problem, std::uint64_t budget,
+                                 std::function<void(const Solution&)> done);
     static void Cancel(CancelFlag& flag);
 
     void BoardAreaCleared() override;
@@ -102,6 +110,9 @@ private:
     std::uint64_t solvedBoard_ = 0; // the count of the board solved last, when one was
     int solvedBoardNo_ = 0;
     RoundEventRelay::Subscription subscription_;
+    // Last, so that they are joined before anything else goes.
+    SolverWorker hintWorker_;
+    SolverWorker parWorker_;
 };
 
 } // namespace obrotki

@@ -17,11 +17,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 namespace obrotki {
 namespace {
@@ -140,6 +145,99 @@ TEST_F(Aids, TheParShowsBesideTheRoundPanelOnlyWhenAskedFor)
     EXPECT_TRUE(GameInternals::RememberedSettings(game).ShowPar());
     window->Pokazpar1->trigger();
     EXPECT_FALSE(window->PanelPar->isVisible());
+}
+
+// A par search that does not end until the test lets it go, or until it is cancelled; every
+// other search is the solver's own.
+class HeldPar {
+public:
+    SolverWorker::SolveFunction Solve()
+    {
+        return [this](const SolverProblem& problem, const SolverLimits& limits, SolverWorkspace& workspace) {
+            if (limits.NodeBudget == kParNodeBudget)
+                Hold(*limits.Cancel);
+            return obrotki::Solve(problem, limits, workspace);
+        };
+    }
+    bool Holding() const { return holding_; }
+    bool Cancelled() const { return cancelled_; }
+    void Release()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        release_.notify_all();
+    }
+
+private:
+    void Hold(const std::atomic<bool>& cancel)
+    {
+        std::unique_lock lock(mutex_);
+        holding_ = true;
+        // The cancel flag comes with no notification: it is looked at now and then.
+        while (!released_ && !cancel.load())
+            release_.wait_for(lock, std::chrono::milliseconds(1));
+        cancelled_ = cancel.load();
+        holding_ = false;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable release_;
+    bool released_ = false;
+    std::atomic<bool> holding_ = false;
+    std::atomic<bool> cancelled_ = false;
+};
+
+// The aids of a game without its window, with the par search held.
+class AidsBesideAHeldPar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBoardFile("Plansze.dat", *ColourfulBoards({20, 44}));
+        ASSERT_NE(game.Controller().Start(), StartOutcome::NoBoardFile);
+    }
+
+    FreshSettings settings;
+    ScopedWorkDir dir;
+    Game game{std::make_unique<test::FakeRound>()};
+    HeldPar par;
+    std::unique_ptr<SolverAids> aids = std::make_unique<SolverAids>(game, par.Solve());
+};
+
+// The workers start when first needed: the par's with the first practice board, the hint's with
+// the first hint. A hint is answered while the par search runs, and the par once it ends.
+TEST_F(AidsBesideAHeldPar, AHintIsAnsweredWhileTheParIsStillSearched)
+{
+    EXPECT_FALSE(aids->ParWorker().Started());
+    EXPECT_FALSE(aids->HintWorker().Started());
+    game.Controller().DrawPracticeBoard();
+    ASSERT_EQ(game.State().phase, Phase::Playing);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return par.Holding(); }));
+    EXPECT_FALSE(aids->HintWorker().Started());
+
+    QSignalSpy hints(aids.get(), &SolverAids::HintShown);
+    aids->ShowHint();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hints.count() == 1; }));
+    EXPECT_TRUE(par.Holding()) << "the par search still runs";
+    EXPECT_FALSE(aids->Par().has_value());
+
+    par.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aids->Par().has_value(); }));
+    EXPECT_TRUE(aids->Par()->proven);
+    EXPECT_FALSE(par.Cancelled());
+}
+
+// Quitting while a search runs cancels it and waits for its worker; its answer is never used.
+TEST_F(AidsBesideAHeldPar, GoingAwayDuringASearchCancelsItAndJoinsTheWorker)
+{
+    game.Controller().DrawPracticeBoard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return par.Holding(); }));
+    aids.reset();
+    EXPECT_TRUE(par.Cancelled());
+    EXPECT_FALSE(par.Holding());
+    // The cancelled search's answer was posted before the join; it must find the aids gone.
+    QCoreApplication::processEvents();
 }
 
 } // namespace
