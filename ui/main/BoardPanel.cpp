@@ -53,6 +53,10 @@ BoardPanel::BoardPanel(Game& game, CommandSubmitter& submitter, QWidget& client)
     boardView_ = new TImage(&client, "Im2");
     Place(*boardView_, kBoardViewGeometry);
     boardView_->SetPicture(MakeBoardPicture());
+    // A repaint of the view paints its pictures' opaque pixels only, not what lies beneath them
+    // first. Where a rendering ends a device pixel short of the view's edge, that pixel keeps what
+    // the window beneath painted there, which a turn never changes.
+    boardView_->setAttribute(Qt::WA_OpaquePaintEvent);
     ornament_ = new TImage(&client, "Image2", true);
     Place(*ornament_, {520, 320, 57, 89});
     ornament_->SetPicture(ReadPicture(resources::kOrnament, "BMP"));
