@@ -175,8 +175,9 @@ void DrawPreview(benchmark::State& bench)
 }
 BENCHMARK(DrawPreview);
 
-// The window's repaint after a turn at a scale in per cent: the 100 % view, and above 100 % the
-// turned cells of the view drawn for the device's pixels besides, as the main window paints both.
+// The window's drawing after a turn at a scale in per cent: the turned cells of the 100 % view,
+// and above 100 % those of the view drawn for the device's pixels besides, as the main window
+// draws both.
 void DrawBoardAtScale(benchmark::State& bench)
 {
     const auto boards = FullBoards();
@@ -189,8 +190,9 @@ void DrawBoardAtScale(benchmark::State& bench)
     // A turn of junction 28 changes its four cells, and the next turn changes them back.
     TBoard turned = boards->Board(1);
     RotateClockwise(turned, kTurnedJunction);
+    painter.DrawBoard(view, boards->Board(1));
     for (auto _ : bench) {
-        painter.DrawBoard(view, boards->Board(1));
+        painter.DrawChangedCells(view, boards->Board(1), turned);
         if (bench.range(0) != 100)
             RepaintChangedCells(sharp, boards->Board(1), turned, sheet, scale);
         std::swap(boards->Board(1), turned);

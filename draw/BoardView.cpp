@@ -51,6 +51,11 @@ int SpriteTile(int code)
     return code == 0 ? kStoneTile : code - 1;
 }
 
+bool LookAlike(const TCell& a, const TCell& b)
+{
+    return a.IsEmptyLooking() ? b.IsEmptyLooking() : !b.IsEmptyLooking() && a.Text() == b.Text();
+}
+
 QImage LoadSpriteSheet()
 {
     QImage sheet = ReadPicture(resources::kSpriteSheet, "BMP");
@@ -86,16 +91,38 @@ void BoardPainter::SetColourMarks(bool on) { marksOn_ = on; }
 void BoardPainter::DrawBoard(QImage& view, const TBoard& board)
 {
     view.fill(kBackground);
-    for (int r = 0; r < kBoardSize; ++r) {
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c)
+            DrawCell(view, board.Cells[r][c], r, c);
+}
+
+QRect BoardPainter::DrawChangedCells(QImage& view, const TBoard& before, const TBoard& after)
+{
+    QRect changed;
+    for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
-            const TCell& cell = board.Cells[r][c];
-            if (cell.IsEmptyLooking())
+            if (LookAlike(before.Cells[r][c], after.Cells[r][c]))
                 continue;
-            PickSprite(CellCode(cell.Text()));
-            PutSprite(view, r, c);
-            DrawCellFrame(view, r, c);
+            FillRect(view, CellRect(r, c), kBackground);
+            DrawCell(view, after.Cells[r][c], r, c);
+            changed |= CellRect(r, c);
         }
-    }
+    return changed;
+}
+
+// Cells do not overlap: each paints only inside its frame's square, the rest stays background.
+void BoardPainter::DrawCell(QImage& view, const TCell& cell, int row, int col)
+{
+    if (cell.IsEmptyLooking())
+        return;
+    PickSprite(CellCode(cell.Text()));
+    PutSprite(view, row, col);
+    DrawCellFrame(view, row, col);
+}
+
+QRect BoardPainter::CellRect(int row, int col)
+{
+    return {kCellPitch * col + kFrameOffset, kCellPitch * row + kFrameOffset, kFrameSize, kFrameSize};
 }
 
 void BoardPainter::DrawBoardFrame(QImage& view)

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 #include <string>
 
@@ -34,6 +35,8 @@ int CellCode(const std::string& text);
 // The tile of the sprite sheet that shows sprite code `code`: 1 ... 9 the colours in order, 0 the
 // stone, which is the last tile.
 int SpriteTile(int code);
+// Two cells look the same when both look empty or both show the same sprite.
+bool LookAlike(const TCell& a, const TCell& b);
 
 // Paints boards into a view picture from the sprite sheet, passing every sprite through the
 // 30 x 30 scratch bitmap CellBitmap. The view is a picture from MakeBoardPicture: sprites and
@@ -51,16 +54,25 @@ public:
     // Repaints the whole view from the board's cells. A bad cell stops the painting at that
     // cell and raises ConvertError, leaving what was painted before it.
     void DrawBoard(QImage& view, const TBoard& board);
+    // Repaints, in a view that shows `before`, only the cells in which `after` looks different
+    // (a turn changes the four cells of its block), with the same pixels DrawBoard paints. Returns
+    // the rectangle of the view those cells cover, frames included (empty when none changed). A
+    // bad cell raises ConvertError; the view then shows neither board.
+    QRect DrawChangedCells(QImage& view, const TBoard& before, const TBoard& after);
     // Paints the square from (10, 10) to the view's far edges in the background colour.
     static void DrawBoardFrame(QImage& view);
 
     void PickSprite(int code);
     void PutSprite(QImage& view, int row, int col) const;
     static void DrawCellFrame(QImage& view, int row, int col);
+    // The square of the view that cell (row, col) paints, its frame's outer edge.
+    static QRect CellRect(int row, int col);
 
     const QImage& CellBitmap() const { return cellBitmap_; }
 
 private:
+    void DrawCell(QImage& view, const TCell& cell, int row, int col);
+
     QImage spriteSheet_;
     QImage markedSheet_; // the same sheet with the colour marks
     bool marksOn_ = false;

@@ -61,12 +61,6 @@ struct PixelPainter {
     QPainter painter;
 };
 
-// Two cells look the same when both look empty or both show the same sprite.
-bool LookAlike(const TCell& a, const TCell& b)
-{
-    return a.IsEmptyLooking() ? b.IsEmptyLooking() : !b.IsEmptyLooking() && a.Text() == b.Text();
-}
-
 } // namespace
 
 BoardGeometry BoardGeometry::At(double scale)
@@ -93,19 +87,22 @@ void RenderBoardView(QImage& view, const TBoard& board, const QImage& sheet, dou
     PaintCells(paint.painter, board, sheet, at);
 }
 
-void RepaintChangedCells(QImage& view, const TBoard& before, const TBoard& after, const QImage& sheet, double scale)
+QRect RepaintChangedCells(QImage& view, const TBoard& before, const TBoard& after, const QImage& sheet, double scale)
 {
     const BoardGeometry at = BoardGeometry::At(scale);
     PixelPainter paint(view, scale);
     QPainter& painter = paint.painter;
+    QRect changed;
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
             if (LookAlike(before.Cells[r][c], after.Cells[r][c]))
                 continue;
-            painter.fillRect(QRect(at.CellStart(c), at.CellStart(r), at.frameSize, at.frameSize),
-                             QColor::fromRgb(kBackground));
+            const QRect cell(at.CellStart(c), at.CellStart(r), at.frameSize, at.frameSize);
+            painter.fillRect(cell, QColor::fromRgb(kBackground));
             PaintCell(painter, after.Cells[r][c], sheet, at, r, c);
+            changed |= cell;
         }
+    return changed;
 }
 
 } // namespace obrotki

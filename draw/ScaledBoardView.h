@@ -10,6 +10,7 @@
 #include "core/Board.h"
 
 #include <QImage>
+#include <QRect>
 
 namespace obrotki {
 
@@ -37,8 +38,9 @@ QImage RenderBoardView(const TBoard& board, const QImage& sheet, double scale);
 // The same painted into `view`, which is made anew only when it is not the view of that scale:
 // a repaint then writes into the picture it already has.
 void RenderBoardView(QImage& view, const TBoard& board, const QImage& sheet, double scale);
-// Repaints in a view of `scale` that shows `before` only the cells in which `after` differs: a
-// turn changes four.
-void RepaintChangedCells(QImage& view, const TBoard& before, const TBoard& after, const QImage& sheet, double scale);
+// Repaints in a view of `scale` that shows `before` only the cells in which `after` looks
+// different: a turn changes four. Returns the rectangle of the view's pixels those cells cover,
+// frames included (empty when none changed).
+QRect RepaintChangedCells(QImage& view, const TBoard& before, const TBoard& after, const QImage& sheet, double scale);
 
 } // namespace obrotki

@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "draw/BoardView.h"
 #include "draw/Preview.h"
+#include "tests/support/ChangedPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,72 @@ TEST(DrawBoard, ABadCellStopsThePaintingThere)
     }
     EXPECT_EQ(view.pixel(40 + 20, 40 + 20), TileColour(3)) << "the cell before is painted";
     EXPECT_EQ(view.pixel(120 + 20, 40 + 20), kBackground) << "the cell after is not";
+}
+
+// Every cell holding a code, no two neighbours alike.
+TBoard FullBoard()
+{
+    TBoard board{};
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c)
+            board.Cells[r][c] = TCell{1, char('0' + (r * 3 + c * 7) % 10)};
+    return board;
+}
+
+// The 2 x 2 block from (row, col) turned clockwise.
+TBoard TurnedBlock(TBoard board, int row, int col)
+{
+    auto& cells = board.Cells;
+    const TCell topLeft = cells[row][col];
+    cells[row][col] = cells[row + 1][col];
+    cells[row + 1][col] = cells[row + 1][col + 1];
+    cells[row + 1][col + 1] = cells[row][col + 1];
+    cells[row][col + 1] = topLeft;
+    return board;
+}
+
+TBoard WithCell(TBoard board, int row, int col, TCell cell)
+{
+    board.Cells[row][col] = cell;
+    return board;
+}
+
+// The square of the view covered by the cells from (row, col), `rows` by `cols` of them.
+QRect CellsRect(int row, int col, int rows, int cols)
+{
+    return {40 * col + 4, 40 * row + 4, 40 * (cols - 1) + 39, 40 * (rows - 1) + 39};
+}
+
+TEST(DrawChangedCells, PaintsWhatTheWholeBoardWouldAndTellsWhere)
+{
+    const TBoard full = FullBoard();
+    const struct {
+        const char* what;
+        TBoard before, after;
+        QRect changed;
+    } cases[] = {
+        {"a block turned in the corner", full, TurnedBlock(full, 0, 0), CellsRect(0, 0, 2, 2)},
+        {"a block turned at the far edges", full, TurnedBlock(full, 9, 9), CellsRect(9, 9, 2, 2)},
+        {"a cell emptied", full, WithCell(full, 4, 6, TCell{}), CellsRect(4, 6, 1, 1)},
+        {"a cell starred", full, WithCell(full, 4, 6, TCell{1, '*'}), CellsRect(4, 6, 1, 1)},
+        {"an empty cell filled", TBoard{}, WithCell(TBoard{}, 10, 0, TCell{1, '0'}), CellsRect(10, 0, 1, 1)},
+        {"a board with no cell shown filled", TBoard{}, full, CellsRect(0, 0, 11, 11)},
+        {"nothing changed", full, full, QRect()},
+        {"an empty cell starred", TBoard{}, WithCell(TBoard{}, 2, 2, TCell{1, '*'}), QRect()},
+    };
+    for (const auto& change : cases) {
+        BoardPainter painter(FlatSheet());
+        QImage before = MakeBoardPicture();
+        painter.DrawBoard(before, change.before);
+        QImage view = before.copy();
+        const QRect changed = painter.DrawChangedCells(view, change.before, change.after);
+        QImage whole = MakeBoardPicture();
+        painter.DrawBoard(whole, change.after);
+        EXPECT_EQ(view, whole) << change.what;
+        EXPECT_EQ(changed, change.changed) << change.what;
+        const QRect differ = test::ChangedPixels(before, view);
+        EXPECT_TRUE(differ.isEmpty() || changed.contains(differ)) << change.what;
+    }
 }
 
 TEST(DrawBoardFrame, PaintsFromTenToTheEdgeAndDrawBoardCoversIt)

@@ -8,6 +8,7 @@
 #include "draw/ArtCache.h"
 #include "draw/BoardView.h"
 #include "draw/ScaledBoardView.h"
+#include "tests/support/ChangedPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,8 @@ TEST(ScaledBoardView, EachSpriteIsTheSheetsTileOfItsSize)
     }
 }
 
-// A turn repaints four cells in place; the view is then the one drawn afresh, at every scale.
+// A turn repaints four cells in place; the view is then the one drawn afresh, at every scale,
+// and the rectangle it tells is the changed cells' squares, which hold every changed pixel.
 TEST(ScaledBoardView, RepaintingTheChangedCellsGivesTheWholeView)
 {
     ArtCache art;
@@ -92,10 +94,17 @@ TEST(ScaledBoardView, RepaintingTheChangedCellsGivesTheWholeView)
     after.Cells[10][9] = TCell{1, '4'};
     for (const double scale : kScales) {
         const QImage& sheet = art.SpriteSheet(BoardGeometry::At(scale).spriteSize, false);
-        QImage view = RenderBoardView(before, sheet, scale);
-        RepaintChangedCells(view, before, after, sheet, scale);
+        const QImage drawnBefore = RenderBoardView(before, sheet, scale);
+        QImage view = drawnBefore.copy();
+        const QRect changed = RepaintChangedCells(view, before, after, sheet, scale);
         EXPECT_EQ(view, RenderBoardView(after, sheet, scale)) << scale;
         EXPECT_DOUBLE_EQ(view.devicePixelRatio(), scale);
+        const BoardGeometry at = BoardGeometry::At(scale);
+        const auto cell = [&at](int r, int c) {
+            return QRect(at.CellStart(c), at.CellStart(r), at.frameSize, at.frameSize);
+        };
+        EXPECT_EQ(changed, cell(0, 0) | cell(5, 5) | cell(10, 9)) << scale;
+        EXPECT_TRUE(changed.contains(test::ChangedPixels(drawnBefore, view))) << scale;
     }
 }
 

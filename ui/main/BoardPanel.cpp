@@ -4,6 +4,7 @@
 
 #include "ui/main/BoardPanel.h"
 
+#include "core/Errors.h"
 #include "core/Junctions.h"
 #include "draw/Pictures.h"
 #include "draw/Preview.h"
@@ -52,6 +53,10 @@ BoardPanel::BoardPanel(Game& game, CommandSubmitter& submitter, QWidget& client)
     boardView_ = new TImage(&client, "Im2");
     Place(*boardView_, kBoardViewGeometry);
     boardView_->SetPicture(MakeBoardPicture());
+    // A repaint of the view paints its pictures' opaque pixels only, not what lies beneath them
+    // first. Where a rendering ends a device pixel short of the view's edge, that pixel keeps what
+    // the window beneath painted there, which a turn never changes.
+    boardView_->setAttribute(Qt::WA_OpaquePaintEvent);
     ornament_ = new TImage(&client, "Image2", true);
     Place(*ornament_, {520, 320, 57, 89});
     ornament_->SetPicture(ReadPicture(resources::kOrnament, "BMP"));
@@ -127,6 +132,7 @@ bool BoardPanel::LoadPainter(bool colourMarks)
     try {
         painter_ = std::make_unique<BoardPainter>(LoadSpriteSheet());
         painter_->SetColourMarks(colourMarks);
+        pictureShowsBoard_ = false;
         return true;
     } catch (...) {
         return false;
@@ -138,6 +144,7 @@ void BoardPanel::SetColourMarks(bool on)
     if (!painter_)
         return;
     painter_->SetColourMarks(on);
+    pictureShowsBoard_ = false;
     PlayBoardChanged(shownBoard_);
 }
 
@@ -193,18 +200,37 @@ void BoardPanel::CursorMoved(int junction)
 void BoardPanel::BoardAreaCleared()
 {
     BoardPainter::DrawBoardFrame(boardView_->Picture());
+    pictureShowsBoard_ = false;
     sharp_->ClearBoardArea();
     boardView_->update();
 }
 
+// The board shown before tells which cells a turn, an undo or a new board changed: only those
+// are drawn and repainted while the picture shows that board.
 void BoardPanel::PlayBoardChanged(const TBoard& board)
 {
+    const TBoard before = shownBoard_;
     shownBoard_ = board;
     if (!painter_)
         return;
-    const Refresh refresh{boardView_};
     sharp_->ShowBoard(board, painter_->ColourMarks());
+    if (pictureShowsBoard_ && DrawChangedCells(before, board))
+        return;
+    pictureShowsBoard_ = false;
+    const Refresh refresh{boardView_};
     painter_->DrawBoard(boardView_->Picture(), board);
+    pictureShowsBoard_ = true;
+}
+
+// False when a bad cell stopped the drawing: the whole board is drawn again, as far as it goes.
+bool BoardPanel::DrawChangedCells(const TBoard& before, const TBoard& after)
+{
+    try {
+        boardView_->UpdatePicturePart(painter_->DrawChangedCells(boardView_->Picture(), before, after));
+        return true;
+    } catch (const ConvertError&) {
+        return false;
+    }
 }
 
 void BoardPanel::TargetChanged(const TBoard& board)

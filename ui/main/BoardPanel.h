@@ -58,7 +58,11 @@ public:
 
     // The board view's sprites; false when they cannot be loaded.
     bool LoadPainter(bool colourMarks);
-    void DropPainter() { painter_.reset(); }
+    void DropPainter()
+    {
+        painter_.reset();
+        pictureShowsBoard_ = false;
+    }
     // The colour marks shown on the board from now on; while the game is paused the board stays
     // hidden and the marks show once it goes on.
     void SetColourMarks(bool on);
@@ -81,6 +85,7 @@ private:
     void CreateJunctionButtons(QWidget& client);
     void CreatePauseCovers(QWidget& client);
     void RaiseCovers();
+    bool DrawChangedCells(const TBoard& before, const TBoard& after);
 
     void BoardAreaCleared() override;
     void PlayBoardChanged(const TBoard& board) override;
@@ -105,6 +110,7 @@ private:
     HintMark* mark_;
     std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
     TBoard shownBoard_{};                   // repainted when the colour marks change
+    bool pictureShowsBoard_ = false;        // the view's picture is shownBoard_ drawn whole
     bool cursorShown_ = false;              // a key has moved or turned since the mouse last turned
     RoundEventRelay::Subscription subscription_;
 };

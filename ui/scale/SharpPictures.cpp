@@ -83,8 +83,7 @@ void SharpPictures::DrawBoard()
 {
     const std::optional<double> ownScale = OwnPixelScale(board_.widget);
     if (!boardShown_ || !ownScale) {
-        drawn_.reset();
-        board_.setRendering(QImage());
+        DropBoardRendering();
         return;
     }
     const double scale = *ownScale;
@@ -94,15 +93,15 @@ void SharpPictures::DrawBoard()
     if (view.isNull())
         view = art_.TakeEmptyBoardView(at.viewSize);
     const bool sameView = drawn_ && drawn_->scale == scale && drawn_->colourMarks == colourMarks_ && !view.isNull();
+    QRect changed;
     try {
         if (sameView)
-            RepaintChangedCells(view, drawn_->board, shownBoard_, sheet, scale);
+            changed = RepaintChangedCells(view, drawn_->board, shownBoard_, sheet, scale);
         else
             RenderBoardView(view, shownBoard_, sheet, scale);
         drawn_ = Drawn{shownBoard_, scale, colourMarks_};
     } catch (const ConvertError&) {
-        drawn_.reset();
-        board_.setRendering(QImage());
+        DropBoardRendering();
         return;
     }
     if (boardCleared_) {
@@ -110,8 +109,20 @@ void SharpPictures::DrawBoard()
         const int frameStart = ScaledLength(kBoardFrameStart, scale);
         QPainter(&view).fillRect(QRectF(frameStart / scale, frameStart / scale, view.width(), view.height()),
                                  QColor::fromRgb(kBackground));
+        board_.widget.update();
+    } else if (sameView) {
+        board_.updatePart(changed);
+    } else {
+        board_.widget.update();
     }
-    board_.widget.update();
+}
+
+// The control shows the 100 % picture instead; a rendering already dropped asks no repaint.
+void SharpPictures::DropBoardRendering()
+{
+    drawn_.reset();
+    if (!board_.rendering().isNull())
+        board_.setRendering(QImage());
 }
 
 void SharpPictures::DrawTarget()

@@ -26,19 +26,22 @@ namespace obrotki {
 class SharpPictures : public QObject {
     Q_OBJECT
 public:
-    // An image control the pictures are drawn for: the control, how it is given a rendering, and
-    // the rendering it holds, to paint into in place.
+    // An image control the pictures are drawn for: the control, how it is given a rendering,
+    // the rendering it holds, to paint into in place, and how it repaints a part of the rendering
+    // painted into (its device pixels).
     struct Control {
         QWidget& widget;
         std::function<void(const QImage&)> setRendering;
         std::function<QImage&()> rendering;
+        std::function<void(const QRect&)> updatePart;
 
-        // Any control with SetSharpPicture and SharpPicture (TImage).
+        // Any control with SetSharpPicture, SharpPicture and UpdateSharpPart (TImage).
         template <class Image>
         static Control Of(Image& image)
         {
             return {image, [&image](const QImage& picture) { image.SetSharpPicture(picture); },
-                    [&image]() -> QImage& { return image.SharpPicture(); }};
+                    [&image]() -> QImage& { return image.SharpPicture(); },
+                    [&image](const QRect& part) { image.UpdateSharpPart(part); }};
         }
     };
 
@@ -54,6 +57,8 @@ public:
     // setting's scale times the screen's ratio.
     double Scale() const;
 
+    // Draws `board`; where the rendering already shows a board at this scale with these marks,
+    // only the cells that look different are drawn and repainted.
     void ShowBoard(const TBoard& board, bool colourMarks);
     // The board area emptied from (10, 10) on, as the 100 % view is.
     void ClearBoardArea();
@@ -68,6 +73,7 @@ public:
 
 private:
     void DrawBoard();
+    void DropBoardRendering();
     void DrawTarget();
     void DrawOrnament();
 

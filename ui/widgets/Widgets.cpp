@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <mutex>
 
 namespace obrotki {
@@ -159,11 +160,46 @@ void TImage::SetSharpPicture(const QImage& picture)
     update();
 }
 
+bool TImage::ShowsSharpPicture() const
+{
+    return !sharpPicture_.isNull() &&
+           qFuzzyCompare(sharpPicture_.devicePixelRatio(), ControlScale(*this) * devicePixelRatioF());
+}
+
+void TImage::UpdatePicturePart(const QRect& part)
+{
+    if (ShowsSharpPicture() || picture_.isNull())
+        return;
+    const double scale = double(ScaledLength(picture_.width(), ControlScale(*this))) / picture_.width();
+    UpdateScaledPart(part, scale, scale == 1);
+}
+
+void TImage::UpdateSharpPart(const QRect& part)
+{
+    if (!ShowsSharpPicture())
+        return;
+    const double ratio = devicePixelRatioF();
+    UpdateScaledPart(part, 1 / ratio, ratio == std::floor(ratio));
+}
+
+// `part` times `scale` in the control's pixels. Where the two do not meet pixel for pixel, a
+// pixel more on each side covers the one an enlargement or the screen rounds into it.
+void TImage::UpdateScaledPart(const QRect& part, double scale, bool exact)
+{
+    if (part.isEmpty())
+        return;
+    QRect inControl =
+        QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale).toAlignedRect();
+    if (!exact)
+        inControl.adjust(-1, -1, 1, 1);
+    update(inControl & rect());
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const double layoutScale = ControlScale(*this);
-    if (!sharpPicture_.isNull() && qFuzzyCompare(sharpPicture_.devicePixelRatio(), layoutScale * devicePixelRatioF())) {
+    if (ShowsSharpPicture()) {
         // The rendering has a device pixel for each of the screen's: it is laid over the scaled
         // control pixel for pixel, the same bits taken at the screen's ratio.
         QImage onScreen(sharpPicture_.constBits(), sharpPicture_.width(), sharpPicture_.height(),

@@ -70,11 +70,18 @@ public:
     void SetSharpPicture(const QImage& picture);
     // The rendering itself, to paint into in place; call update() after.
     QImage& SharpPicture() { return sharpPicture_; }
+    // Repaint the part of the control that shows `part` of the picture (its pixels) or of the
+    // rendering (its device pixels), where that is what the control shows; the other asks nothing.
+    void UpdatePicturePart(const QRect& part);
+    void UpdateSharpPart(const QRect& part);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool ShowsSharpPicture() const;
+    void UpdateScaledPart(const QRect& part, double scale, bool exact);
+
     QImage picture_;
     QImage sharpPicture_;
     bool whiteIsTransparent_;
