@@ -44,6 +44,7 @@ class BoardOfTheDayWindows;
 class BoardPanel;
 class CommandSubmitter;
 class CoverPanel;
+class FullScreen;
 class JunctionCursor;
 class MainActions;
 class ScrambleCodes;
@@ -63,6 +64,9 @@ class TForm1 : public QMainWindow, public LayoutScaled, private RoundEvents {
     PlayerChoiceControls nameControls_;
 
 public:
+    // The client area at 100 %: the game's whole layout below the menu bar.
+    static constexpr QSize kClientSize{632, 463};
+
     // Without `loadHistory` the window has no history window to show.
     explicit TForm1(Game& game, HistoryWindowLoader loadHistory = {}, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -132,6 +136,7 @@ public:
     QAction* KopiujKod1;
     QAction* Pauza1;
     QAction* Cofnij1;
+    QAction* Ponow1;
     QAction* Odnowa1;
     QAction* Podpowiedz1;
     QAction* Pokazrozwiazanie1;
@@ -149,6 +154,7 @@ public:
     QAction* Rozmiar150;
     QAction* Rozmiar200;
     QAction* Dopasuj1;
+    QAction* PelnyEkran1;
     QAction* Pauzapoprzejsciu1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
@@ -187,6 +193,8 @@ public:
     // The labels fitted to their texts, the window's size, the pictures and the open secondary
     // windows' places, after the controls have been placed at a new scale.
     void LayoutScaleChanged() override;
+    // "Pełny ekran" on or off; the size setting stays as it was chosen.
+    void PelnyEkran1Click();
     void Pauza1Click();
     void Cofnij1Click();
     void Odnowa1Click();
@@ -226,8 +234,11 @@ private:
     MenuTable MainMenuTable();
     void CreateMenu();
     void ShowAtSize(SizeSetting setting);
-    // The largest scale at which the window fits its screen's available area.
+    // The largest scale at which the window fits its screen's available area, or `area`.
     double ScaleFittingTheScreen() const;
+    double ScaleFitting(QSize area) const;
+    void MakeFullScreen(QWidget& client);
+    void LeaveFullScreen();
     // The window's fixed size: its client area and the menu bar above it.
     void FitToClientArea();
     // Puts every text of the window and its parts in the current language.
@@ -246,6 +257,7 @@ private:
     MainActions* actions_ = nullptr;        // the menu's items
     std::unique_ptr<SecondaryWindows> windows_; // the statistics, board sets, help, history and editor
     std::unique_ptr<SolverAids> aids_;
+    std::unique_ptr<FullScreen> fullScreen_;
     std::unique_ptr<RoundPanels> rounds_;
     std::unique_ptr<PlayerChoicePanel> names_;
     ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window
