@@ -25,14 +25,6 @@ bool IsSubmenu(MenuPlace place) { return place == MenuPlace::Language || place =
 
 } // namespace
 
-QList<QKeySequence> WithStandardKeys(QList<QKeySequence> named, QKeySequence::StandardKey standard)
-{
-    for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-        if (!named.contains(key))
-            named.append(key);
-    return named;
-}
-
 MainActions::MainActions(QMenuBar& bar, std::span<const MenuEntry> menus, std::vector<MenuItem> items,
                          CommandSubmitter& submitter, const char* context)
     : QObject(&bar), bar_(bar), menus_(menus.begin(), menus.end()), builtMenus_(menus.size(), nullptr),

@@ -57,10 +57,6 @@ struct MenuItem {
     bool fixedText = false;     // the text stays as it is written in every language
 };
 
-// The keys `named` and after them the platform's bindings of `standard` that are not among them:
-// the named keys stay bound where the platform's differ.
-QList<QKeySequence> WithStandardKeys(QList<QKeySequence> named, QKeySequence::StandardKey standard);
-
 class MainActions : public QObject {
     Q_OBJECT
 public:
