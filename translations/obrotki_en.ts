@@ -17,14 +17,6 @@ The game keeps its boards, the roster of players and the ranking there. Check th
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>Read beyond end of file</source>
-        <translation>Read beyond end of file</translation>
-    </message>
-    <message>
-        <source>I/O error %1: %2 (%3)</source>
-        <translation>I/O error %1: %2 (%3)</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
@@ -39,6 +31,50 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     <message>
         <source>%1 gra dalej w innym oknie</source>
         <translation>%1&apos;s game went on in another window</translation>
+    </message>
+    <message>
+        <source>odczyt poza końcem pliku</source>
+        <translation>Read beyond end of file</translation>
+    </message>
+    <message>
+        <source>brak dostępu</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>operacja niedozwolona</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>system plików tylko do odczytu</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>brak miejsca na urządzeniu</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>przekroczony przydział miejsca na dysku</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>nie ma takiego pliku ani katalogu</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>to nie jest katalog</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>to jest katalog</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>błąd wejścia/wyjścia urządzenia</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Błąd wejścia/wyjścia %1: %2 (%3)</source>
+        <translation>I/O error %1: %2 (%3)</translation>
     </message>
 </context>
 <context>
