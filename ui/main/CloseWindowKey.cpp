@@ -24,12 +24,10 @@ CloseWindowKey::CloseWindowKey(QWidget& mainWindow) : QObject(&mainWindow), main
 
 CloseWindowKey::~CloseWindowKey() { QApplication::instance()->removeEventFilter(this); }
 
-QWidget* CloseWindowKey::SecondaryWindowInFront() const
+QWidget* CloseWindowKey::SecondaryWindowOf(QWidget& keyReceiver) const
 {
-    QWidget* front = QApplication::activeModalWidget();
-    if (!front)
-        front = QApplication::activeWindow();
-    if (!front || front == &mainWindow_)
+    QWidget* front = keyReceiver.window();
+    if (front == &mainWindow_)
         return nullptr;
     for (const QWidget* owner = front->parentWidget(); owner; owner = owner->parentWidget())
         if (owner == &mainWindow_)
@@ -45,7 +43,7 @@ bool CloseWindowKey::eventFilter(QObject* watched, QEvent* event)
     const auto& key = *static_cast<QKeyEvent*>(event);
     if (QKeySequence(key.keyCombination()) != kCloseKey)
         return false;
-    QWidget* front = SecondaryWindowInFront();
+    QWidget* front = SecondaryWindowOf(*static_cast<QWidget*>(watched));
     if (!front)
         return false;
     // The override only claims the key, so that no shortcut of the window takes it; the press closes.

@@ -24,8 +24,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The active window when it belongs to the main window and is not the main window itself.
-    QWidget* SecondaryWindowInFront() const;
+    // The window that has the keyboard (the one in front) when it belongs to the main window
+    // and is not the main window itself.
+    QWidget* SecondaryWindowOf(QWidget& keyReceiver) const;
 
     QWidget& mainWindow_;
 };

@@ -11,10 +11,12 @@
 #include "tests/support/GameInternals.h"
 #include "tests/support/RecordFixtures.h"
 #include "tests/support/TempDir.h"
+#include "ui/editor/EdytorPlansz.h"
 #include "ui/main/Glowne.h"
 #include "ui/scale/LayoutScale.h"
 #include "ui/widgets/ClrBevel.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/BoardSetsWindow.h"
 #include "ui/windows/PomocU.h"
 #include "ui/windows/StatU.h"
 
@@ -949,14 +951,21 @@ TEST_F(PracticeWindow, CtrlWClosesTheWindowInFrontButNeverTheMainWindow)
              w.Statystyka1->trigger();
              return &w.StatisticsWindow();
          }},
+        {"board sets", [](TForm1& w) -> QWidget* {
+             w.Zestawyplansz1->trigger();
+             return &w.BoardSetsWindow();
+         }},
+        {"board editor", [](TForm1& w) -> QWidget* {
+             w.Edytorplansz1->trigger();
+             return &w.BoardEditor();
+         }},
     };
     for (const Case& c : cases) {
         QWidget* shown = c.open(*window);
         ASSERT_TRUE(shown->isVisible()) << c.name;
         shown->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(shown)) << c.name;
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown, Qt::Key_W,
-                        Qt::ControlModifier);
+        QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_W, Qt::ControlModifier);
         EXPECT_FALSE(shown->isVisible()) << c.name;
         EXPECT_TRUE(window->isVisible()) << c.name;
     }
