@@ -5,8 +5,9 @@
 #pragma once
 // The main window, a frame that makes its parts and wires them: the board panel (the board view,
 // the miniature, the junction buttons, the cursor, the covers, the hint's mark), the round panels,
-// the name panel, the menu's table of actions, the keys, the solver's aids and the secondary
-// windows; every command goes once through the submitter to the round controller. The window
+// the name panel, the menu's table of actions, the keys (Ctrl+W of every window among them), the
+// solver's aids, full screen and the secondary windows; every command goes once through the
+// submitter to the round controller. Its size and place are kept in WindowSize.cpp. The window
 // keeps the layout's names for the controls its parts own, the round timer and the start-up.
 
 #include "core/Board.h"
