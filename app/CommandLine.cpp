@@ -6,7 +6,9 @@
 
 #include "boards/OwnSets.h"
 #include "core/DataFile.h"
+#include "session/SettingsStore.h"
 #include "ui/widgets/ErrorReport.h"
+#include "ui/windows/PomocU.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -149,6 +151,14 @@ public:
         QStringLiteral("LANGUAGE")};
 };
 
+// The version with its licence notice, as the help's last section has it, in the language of this
+// run: the one given, or the remembered one. Nothing is written anywhere.
+void PrintVersionNotice(std::optional<Language> language)
+{
+    ApplyLanguage(language.value_or(StartupLanguage(SettingsStore())));
+    Print(stdout, TForm2::AboutLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
 } // namespace
 
 CommandLineChoice HandleCommandLine(int argc, char** argv)
@@ -183,10 +193,6 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
         Print(stdout, all.parser.helpText());
         return Ending(0);
     }
-    if (parser.isSet(options.version)) {
-        Print(stdout, QStringLiteral("Obrotki %1\n").arg(QStringLiteral(OBROTKI_VERSION)));
-        return Ending(0);
-    }
     CommandLineChoice choice;
     if (parser.isSet(options.language)) {
         choice.language = LanguageFromCode(parser.value(options.language));
@@ -195,6 +201,10 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
                               .arg(parser.value(options.language)));
             return Ending(kUsageError);
         }
+    }
+    if (parser.isSet(options.version)) {
+        PrintVersionNotice(choice.language);
+        return Ending(0);
     }
     if (parser.isSet(options.boardSet)) {
         const QString file = parser.value(options.boardSet);

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's command line: --help, --help-all and --version, answered without opening a
+// The program's command line: --help, --help-all and --version (with the licence notice, in the
+// language of --language or the remembered one), answered without opening a
 // window (so they work without a display), --code with the scramble to start with, --boards with
 // a set in the text form to practise on, --language with the language of this run, Qt's own
 // options (-platform, -style, -reverse, ...), which are left to the application object, and an

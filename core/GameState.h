@@ -44,6 +44,9 @@ struct Round {
     bool ClockRunning = false; // the round clock counts this board's seconds (held while paused)
     int RoundSeconds = 0;
     std::vector<Turn> Turns; // the player's turns of this board, oldest first
+    // The turns taken back since the last new turn, the one taken back last at the end: what
+    // "Ponów" makes again.
+    std::vector<Turn> UndoneTurns;
     TBoard Scramble{};       // the play board as the scramble left it
     std::vector<int> ScrambleTurns; // the junctions the scramble turned counter-clockwise, in order
     std::uint32_t Seed = 0;  // the seed of the scramble: with BoardNo, what the board's code names

@@ -27,7 +27,7 @@ enum class Phase {
 enum class Command {
     Turn,       // a junction turned
     MoveCursor, // the keyboard's cursor moved to another junction
-    TakeBack,   // the last turn taken back
+    TakeBack,   // the last turn taken back, or the turn taken back last made again
     Restart,    // the board back to its scramble
     Pause,      // the board in play hidden and its clock held, or shown again
     StartBoard, // a practice board drawn, a game started or continued

@@ -91,6 +91,7 @@ void RoundController::SetUpRound(const TBoard& target, std::uint32_t seed)
     round_.Target = target;
     round_.PlayBoard = round_.Target;
     round_.Turns.clear();
+    round_.UndoneTurns.clear();
     round_.Helped = false;
     round_.BoardSet.reset();
     services_.events.TargetChanged(round_.Target);
@@ -116,6 +117,7 @@ bool RoundController::TurnJunction(int n, Direction way)
         return false;
     if (state_.settings.SoundOn)
         services_.sound.Play(Sound::Ruch);
+    round_.UndoneTurns.clear();
     MakeTurn(round_, *turn);
     services_.events.TurnMade(*turn);
     services_.events.PlayBoardChanged(round_.PlayBoard);
@@ -155,6 +157,7 @@ void RoundController::TakeBackTurn()
         return;
     const Turn last = round_.Turns.back();
     round_.Turns.pop_back();
+    round_.UndoneTurns.push_back(last);
     if (state_.settings.SoundOn)
         services_.sound.Play(Sound::Ruch);
     if (last.Way == Direction::Clockwise)
@@ -164,6 +167,23 @@ void RoundController::TakeBackTurn()
     services_.events.PlayBoardChanged(round_.PlayBoard);
 }
 
+void RoundController::RedoTurn() { Submit(Command::TakeBack, [this] { MakeTurnAgain(); }); }
+
+// A turn made again is a turn as any other: it counts, starts the clock and may solve the board.
+void RoundController::MakeTurnAgain()
+{
+    if (round_.UndoneTurns.empty())
+        return;
+    const Turn turn = round_.UndoneTurns.back();
+    round_.UndoneTurns.pop_back();
+    if (state_.settings.SoundOn)
+        services_.sound.Play(Sound::Ruch);
+    MakeTurn(round_, turn);
+    services_.events.TurnMade(turn);
+    services_.events.PlayBoardChanged(round_.PlayBoard);
+    AfterMove();
+}
+
 void RoundController::RestartBoard() { Submit(Command::Restart, [this] { RestartPracticeBoard(); }); }
 
 void RoundController::RestartPracticeBoard()
@@ -171,6 +191,7 @@ void RoundController::RestartPracticeBoard()
     StopClock();
     round_.PlayBoard = round_.Scramble;
     round_.Turns.clear();
+    round_.UndoneTurns.clear();
     round_.RoundSeconds = 0;
     round_.TimerArmed = true;
     services_.events.RoundSecondsChanged(0);

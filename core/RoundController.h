@@ -81,8 +81,10 @@ public:
     void MoveCursor(CursorStep step);
 
     // Practice aids, refused in a scored game: the last turn taken back (as far as the
-    // scramble), and the board back to its scramble ("Od nowa").
+    // scramble), whoever made it; the turn taken back last made again, until a new turn or
+    // board; and the board back to its scramble ("Od nowa").
     void UndoTurn();
+    void RedoTurn();
     void RestartBoard();
     // Hides the board in play and holds its clock, or shows it again and lets the clock go on.
     void TogglePause();
@@ -152,6 +154,7 @@ private:
 
     bool TakesCommand(PhaseEvent event) const;
     void TakeBackTurn();
+    void MakeTurnAgain();
     void RestartPracticeBoard();
     void PauseOrResume();
     void StartRound(std::uint32_t seed);

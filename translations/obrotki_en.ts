@@ -17,14 +17,6 @@ The game keeps its boards, the roster of players and the ranking there. Check th
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>Read beyond end of file</source>
-        <translation>Read beyond end of file</translation>
-    </message>
-    <message>
-        <source>I/O error %1: %2 (%3)</source>
-        <translation>I/O error %1: %2 (%3)</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
@@ -39,6 +31,50 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     <message>
         <source>%1 gra dalej w innym oknie</source>
         <translation>%1&apos;s game went on in another window</translation>
+    </message>
+    <message>
+        <source>odczyt poza końcem pliku</source>
+        <translation>Read beyond end of file</translation>
+    </message>
+    <message>
+        <source>brak dostępu</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>operacja niedozwolona</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>system plików tylko do odczytu</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>brak miejsca na urządzeniu</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>przekroczony przydział miejsca na dysku</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>nie ma takiego pliku ani katalogu</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>to nie jest katalog</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>to jest katalog</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>błąd wejścia/wyjścia urządzenia</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Błąd wejścia/wyjścia %1: %2 (%3)</source>
+        <translation>I/O error %1: %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -738,6 +774,14 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <source>Pauza po przejściu do &amp;innego okna</source>
         <translation>&amp;Pause when another window is active</translation>
     </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Pełny &amp;ekran</source>
+        <translation>&amp;Full screen</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TForm2</name>
@@ -842,10 +886,6 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <translation>Keys</translation>
     </message>
     <message>
-        <source>F1 - pomoc (to okno)</source>
-        <translation>F1 - help (this window)</translation>
-    </message>
-    <message>
         <source>F2 lub Ctrl+N - nowa gra</source>
         <translation>F2 or Ctrl+N - new game</translation>
     </message>
@@ -890,10 +930,6 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <translation>Shift+Space, right mouse button - turn back *</translation>
     </message>
     <message>
-        <source>Ctrl+Z - cofnij ruch *</source>
-        <translation>Ctrl+Z - undo a turn *</translation>
-    </message>
-    <message>
         <source>H - podpowiedź *</source>
         <translation>H - hint *</translation>
     </message>
@@ -906,16 +942,98 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <translation>Esc - closes a window</translation>
     </message>
     <message>
-        <source>Ctrl+Q - zamknij grę</source>
-        <translation>Ctrl+Q - quit</translation>
-    </message>
-    <message>
         <source>* tylko na wylosowanej planszy</source>
         <translation>* only on a drawn board</translation>
     </message>
     <message>
         <source>Ctrl+S, Ctrl+O - zapisz, otwórz zestaw w edytorze</source>
         <translation>Ctrl+S, Ctrl+O - save, open a set in the editor</translation>
+    </message>
+    <message>
+        <source>%1 - pomoc (to okno)</source>
+        <translation>%1 - help (this window)</translation>
+    </message>
+    <message>
+        <source>%1 - cofnij ruch *</source>
+        <translation>%1 - undo a turn *</translation>
+    </message>
+    <message>
+        <source>%1 - ponów ruch *</source>
+        <translation>%1 - redo a turn *</translation>
+    </message>
+    <message>
+        <source>%1 - zamknij grę</source>
+        <translation>%1 - quit</translation>
+    </message>
+    <message>
+        <source>F10 - otwiera menu</source>
+        <translation>F10 - opens the menu</translation>
+    </message>
+    <message>
+        <source>F11 - pełny ekran (powrót: F11 lub Esc)</source>
+        <translation>F11 - full screen (back: F11 or Esc)</translation>
+    </message>
+    <message>
+        <source>Ctrl+W - zamyka okno na wierzchu (nie okno gry)</source>
+        <translation>Ctrl+W - closes the window in front (not the game&apos;s)</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Obrotki developers</source>
+        <translation>Copyright © 2026 Obrotki developers</translation>
+    </message>
+    <message>
+        <source>Ten program jest wolnym oprogramowaniem:
+możesz go rozprowadzać dalej i/lub
+modyfikować na warunkach Powszechnej
+Licencji Publicznej GNU, wydanej przez
+Fundację Wolnego Oprogramowania, według
+wersji 3 tej Licencji lub (według twojego
+wyboru) którejś z późniejszych wersji.</source>
+        <translation>This program is free software:
+you can redistribute it and/or modify it
+under the terms of the GNU General Public
+License as published by the Free Software
+Foundation, either version 3 of the
+License, or (at your option) any later
+version.</translation>
+    </message>
+    <message>
+        <source>Ten program rozpowszechniany jest z nadzieją,
+iż będzie on użyteczny, jednak BEZ
+JAKIEJKOLWIEK GWARANCJI, nawet domyślnej
+gwarancji PRZYDATNOŚCI HANDLOWEJ albo
+PRZYDATNOŚCI DO OKREŚLONYCH
+ZASTOSOWAŃ. Szczegóły: Powszechna Licencja
+Publiczna GNU,
+&lt;https://www.gnu.org/licenses/&gt;.</source>
+        <translation>This program is distributed in the hope
+that it will be useful, but WITHOUT ANY
+WARRANTY; without even the implied
+warranty of MERCHANTABILITY or FITNESS
+FOR A PARTICULAR PURPOSE. See the GNU
+General Public License for more
+details:
+&lt;https://www.gnu.org/licenses/&gt;.</translation>
+    </message>
+    <message>
+        <source>Obrazki, dźwięki i plansze gry: © 2026
+Obrotki developers, na tej samej licencji
+(GPL-3.0-or-later).</source>
+        <translation>The game&apos;s pictures, sounds and boards:
+© 2026 Obrotki developers, under the same
+licence (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Biblioteka Qt: © The Qt Company Ltd. i inni,
+na licencji GNU LGPL w wersji 3
+(LGPL-3.0-only).</source>
+        <translation>The Qt library: © The Qt Company Ltd. and
+others, under the GNU LGPL version 3
+(LGPL-3.0-only).</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About Obrotki</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,60 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay)
     }
 }
 
+// --version prints the version with the licence notice, in the language of --language or the
+// remembered one, and touches nothing: no file appears in the working directory or the home.
+TEST(CommandLine, TheVersionGivesTheLicenceNoticeInThePlayersLanguageAndWritesNothing)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString config = QDir(home.path()).filePath("config");
+    ASSERT_TRUE(QDir().mkpath(config + "/obrotki"));
+    const auto run = [&](const QStringList& arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", config);
+        env.insert("XDG_DATA_HOME", QDir(home.path()).filePath("data"));
+        env.insert("XDG_STATE_HOME", QDir(home.path()).filePath("state"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(home.path());
+        program.start(QStringLiteral(OBROTKI_BINARY), arguments);
+        program.waitForFinished(10000);
+        EXPECT_EQ(program.exitCode(), 0) << arguments.join(' ').toStdString();
+        return QString::fromLocal8Bit(program.readAllStandardOutput()).replace('\n', ' ');
+    };
+    struct Case {
+        const char* remembered; // the settings file's language, if any
+        QStringList arguments;
+        const char* warranty;
+    };
+    const Case cases[] = {
+        {nullptr, {"--version"}, "BEZ JAKIEJKOLWIEK GWARANCJI"},
+        {nullptr, {"--version", "--language", "en"}, "WITHOUT ANY WARRANTY"},
+        {"en", {"--version"}, "WITHOUT ANY WARRANTY"},
+        {"en", {"--language", "pl", "--version"}, "BEZ JAKIEJKOLWIEK GWARANCJI"},
+    };
+    for (const Case& c : cases) {
+        const QString settings = config + "/obrotki/obrotki.ini";
+        QFile::remove(settings);
+        if (c.remembered) {
+            QFile file(settings);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("[General]\nlanguage=") + c.remembered + "\n");
+        }
+        const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QString out = run(c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_TRUE(out.startsWith("Obrotki " OBROTKI_VERSION " ")) << out.toStdString();
+        for (const char* part : {"2026 Obrotki developers", "GNU", "3", "<https://www.gnu.org/licenses/>", "LGPL", c.warranty})
+            EXPECT_TRUE(out.contains(QString::fromUtf8(part))) << part << " in " << out.toStdString();
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        EXPECT_EQ(QDir(config + "/obrotki").entryList(QDir::Files), c.remembered ? QStringList{"obrotki.ini"} : QStringList{});
+    }
+}
+
 // Every option the help lists is one the program answers: none of them starts the game, so
 // each ends at once, without a display.
 TEST(CommandLine, EveryOptionTheHelpListsIsHandled)

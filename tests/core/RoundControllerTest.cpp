@@ -630,6 +630,85 @@ TEST(PracticeAids, CounterClockwiseTurnsUndoAndRestartWorkOnPracticeBoards)
     EXPECT_EQ(game.view.labels[Label::CzasRundy], "0");
 }
 
+// What the player does on a practice board of junctions 12 and 30, step by step.
+enum class Step { Turn12, Turn30Back, Undo, Redo, Hint, Restart, NewBoard };
+
+struct UndoRedoCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<Turn> turns;    // the turns the board holds afterwards, oldest first
+    std::size_t redoable;       // how many turns taken back "Ponów" can still make again
+};
+
+constexpr Turn kTurn12{12, Direction::Clockwise};
+constexpr Turn kTurn30Back{30, Direction::CounterClockwise};
+
+const UndoRedoCase kUndoRedoCases[] = {
+    {"RedoMakesTheTurnTakenBackAgain", {Step::Turn12, Step::Undo, Step::Redo}, {kTurn12}, 0},
+    {"RedoMakesAgainInTheOrderTheyWereMade",
+     {Step::Turn12, Step::Turn30Back, Step::Undo, Step::Undo, Step::Redo, Step::Redo},
+     {kTurn12, kTurn30Back},
+     0},
+    {"OneRedoOfTwoTakenBack", {Step::Turn12, Step::Turn30Back, Step::Undo, Step::Undo, Step::Redo}, {kTurn12}, 1},
+    {"RedoWithNothingTakenBackDoesNothing", {Step::Turn12, Step::Redo, Step::Redo}, {kTurn12}, 0},
+    {"ANewTurnClearsWhatWasTakenBack",
+     {Step::Turn12, Step::Turn30Back, Step::Undo, Step::Undo, Step::Turn30Back, Step::Redo},
+     {kTurn30Back},
+     0},
+    {"AHintTurnsNothingAndUndoTakesBackTheTurnBeforeIt", {Step::Turn12, Step::Hint, Step::Undo, Step::Hint, Step::Redo},
+     {kTurn12},
+     0},
+    {"StartingOverClearsWhatWasTakenBack", {Step::Turn12, Step::Undo, Step::Restart, Step::Redo}, {}, 0},
+    {"ANewBoardClearsWhatWasTakenBack", {Step::Turn12, Step::Undo, Step::NewBoard, Step::Redo}, {}, 0},
+    {"UndoAfterRedoTakesItBackAgain", {Step::Turn12, Step::Undo, Step::Redo, Step::Undo}, {}, 1},
+};
+
+class UndoRedo : public ::testing::TestWithParam<UndoRedoCase> {};
+
+// The board always shows its scramble with exactly the turns it holds, and their number is the
+// number a solution is reported with.
+TEST_P(UndoRedo, TheBoardShowsItsScrambleWithTheTurnsItHolds)
+{
+    Game game({12, 30});
+    game.controller.DrawPracticeBoard();
+    for (const Step step : GetParam().steps) {
+        switch (step) {
+        case Step::Turn12: game.controller.JunctionClick(12); break;
+        case Step::Turn30Back: game.controller.JunctionClick(30, Direction::CounterClockwise); break;
+        case Step::Undo: game.controller.UndoTurn(); break;
+        case Step::Redo: game.controller.RedoTurn(); break;
+        case Step::Hint: game.controller.RecordHelp(); break;
+        case Step::Restart: game.controller.RestartBoard(); break;
+        case Step::NewBoard: game.controller.DrawPracticeBoard(); break;
+        }
+    }
+    const Round& round = game.state.round;
+    EXPECT_EQ(round.Turns, GetParam().turns);
+    EXPECT_EQ(round.UndoneTurns.size(), GetParam().redoable);
+    TBoard expected = round.Scramble;
+    for (const Turn& turn : GetParam().turns)
+        (turn.Way == Direction::Clockwise ? RotateClockwise : RotateCounterClockwise)(expected, turn.Junction);
+    EXPECT_EQ(std::memcmp(&expected, &round.PlayBoard, sizeof(TBoard)), 0);
+    EXPECT_EQ(game.view.lastDrawn, round.PlayBoard) << "the board shown is not the board in play";
+    EXPECT_EQ(game.state.phase, Phase::Playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(PracticeAids, UndoRedo, ::testing::ValuesIn(kUndoRedoCases),
+                         [](const testing::TestParamInfo<UndoRedoCase>& step) { return std::string(step.param.name); });
+
+// A turn made again is heard as any turn.
+TEST(PracticeAids, ATurnMadeAgainIsHeard)
+{
+    Game game({12});
+    game.controller.DrawPracticeBoard();
+    game.controller.JunctionClick(12);
+    game.controller.UndoTurn();
+    const std::size_t from = game.view.calls.size();
+    game.controller.RedoTurn();
+    const std::vector<std::string> calls = CallsFrom(game.view, from);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound Ruch"), 1);
+}
+
 TEST(PracticeAids, HelpIsReportedOnceABoardAndStaysWithItUntilTheNextBoard)
 {
     Game game({12, 30});
@@ -670,6 +749,7 @@ TEST(PracticeAids, AScoredGameRefusesThemAll)
     game.controller.JunctionClick(12, Direction::CounterClockwise);
     game.controller.CursorClick(Direction::CounterClockwise);
     game.controller.UndoTurn();
+    game.controller.RedoTurn();
     game.controller.RestartBoard();
     EXPECT_EQ(game.view.calls.size(), before);
     EXPECT_EQ(std::memcmp(&board, &game.state.round.PlayBoard, sizeof(TBoard)), 0);

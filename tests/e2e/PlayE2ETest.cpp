@@ -7,9 +7,13 @@
 
 #include "tests/e2e/EndToEnd.h"
 
+#include <QDebug>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <iterator>
 
 namespace obrotki::e2e {
 namespace {
@@ -367,6 +371,48 @@ TEST_F(Play, LosingTheFocusOrMinimisingDoesNotPauseUnasked)
     EXPECT_GE(SecondsSaved(), 2) << "the time away counts";
     manager.kill();
     manager.waitForFinished(3000);
+}
+
+// The window's place and size on the screen, as the X server has them.
+QRect WindowGeometry(const XServer& x, const QString& window)
+{
+    QRect area;
+    for (const QString& line : x.Xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("X="))
+            area.moveLeft(value.toInt());
+        if (line.startsWith("Y="))
+            area.moveTop(value.toInt());
+        if (line.startsWith("WIDTH="))
+            area.setWidth(value.toInt());
+        if (line.startsWith("HEIGHT="))
+            area.setHeight(value.toInt());
+    }
+    return area;
+}
+
+// F11 covers the whole screen without a window manager, where Qt's own full screen would leave
+// the window as it was; the lower corners show the window's colour around the game, and F11
+// brings the window back to its place and size.
+TEST_F(Play, F11CoversTheScreenWithoutAWindowManagerAndGoesBack)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    StartGame();
+    const QRect before = WindowGeometry(x, game->WindowId());
+    const QRect screen(QPoint(0, 0), x.Screenshot().size());
+    game->Key("F11");
+    ASSERT_TRUE(WaitUntil([&] { return WindowGeometry(x, game->WindowId()) == screen; }))
+        << "the window covers the screen, not " << QDebug::toString(WindowGeometry(x, game->WindowId())).toStdString();
+    // The window is painted anew at its new size.
+    const QPoint corners[] = {{2, screen.height() - 3}, {screen.width() - 3, screen.height() - 3}};
+    EXPECT_TRUE(WaitUntil([&] {
+        const QImage shot = x.Screenshot();
+        return std::all_of(std::begin(corners), std::end(corners),
+                           [&](QPoint corner) { return shot.pixel(corner) == kWindowColour; });
+    })) << "the window's colour in the lower corners";
+    game->Key("F11");
+    ASSERT_TRUE(WaitUntil([&] { return WindowGeometry(x, game->WindowId()) == before; }))
+        << "the window is back at its place and size";
 }
 
 TEST_F(Play, CtrlQEndsTheProgramNormally)

@@ -9,6 +9,7 @@
 #include "app/Composition.h"
 #include "core/GameState.h"
 #include "history/HistoryHome.h"
+#include "session/Language.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/LockHolder.h"
 #include "tests/history/HistoryTestSupport.h"
@@ -47,6 +48,15 @@ constexpr int kCloserIntervalMs = 30;
 struct Report {
     QString title, text;
 };
+
+// A data file of the game's folder by its full path, as the reports name it.
+QString InGameFolder(const char* name) { return QString::fromStdString((fs::current_path() / name).string()); }
+
+// The report of an I/O error in the Polish of the interface.
+QString IoErrorReport(int code, const char* reason, const char* file)
+{
+    return QStringLiteral("Błąd wejścia/wyjścia %1: %2 (%3)").arg(code).arg(QString::fromUtf8(reason), InGameFolder(file));
+}
 
 // Closes every modal window that opens while it lives: error reports are recorded and
 // acknowledged, other dialogs (the statistics window) closed.
@@ -159,8 +169,36 @@ TEST_F(WindowFaults, AReadOnlyRosterAtStartUpIsReportedAndTheWindowGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty(); }, 5000)) << "the error is reported";
     ASSERT_EQ(closer.reports.size(), 1u);
     EXPECT_EQ(closer.reports[0].title, "Obrotki");
-    EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
+    EXPECT_EQ(closer.reports[0].text, IoErrorReport(30, "system plików tylko do odczytu", "Stat.dat"));
     program.ExpectTakesCommands();
+    ExpectOnlyChanged({});
+}
+
+// A game folder that cannot be written: the roster the start-up makes cannot be created, and
+// the report says so in the interface's language, naming the file by its full path.
+TEST_F(WindowFaults, AReadOnlyGameFolderIsReportedInThePlayersLanguageWithTheFullPath)
+{
+    OBROTKI_SKIP_WITHOUT_MOUNTS();
+    struct Case {
+        Language language;
+        QString report;
+    };
+    const Case cases[] = {
+        {Language::Polish, IoErrorReport(30, "system plików tylko do odczytu", "Stat.dat")},
+        {Language::English, QStringLiteral("I/O error 30: Read-only file system (%1)").arg(InGameFolder("Stat.dat"))},
+    };
+    fs::remove("Stat.dat");
+    before = Snapshot(dir.Path());
+    mounts.push_back(Mount::ReadOnly(dir.Path()));
+    for (const Case& c : cases) {
+        ApplyLanguage(c.language);
+        ModalCloser closer;
+        Program program;
+        program.Start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty(); }, 5000)) << "the error is reported";
+        EXPECT_EQ(closer.reports[0].text, c.report);
+    }
+    ApplyLanguage(Language::Polish);
     ExpectOnlyChanged({});
 }
 
@@ -174,7 +212,7 @@ TEST_F(WindowFaults, AFailedSaveAfterASolvedBoardIsReportedAndTheWindowGoesOn)
     ASSERT_NO_FATAL_FAILURE(program.SolveFirstBoardOfNewGame());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty(); }, 5000)) << "the error is reported";
     ASSERT_EQ(closer.reports.size(), 1u);
-    EXPECT_EQ(closer.reports[0].text, "I/O error 30: Read-only file system (Stat.dat)");
+    EXPECT_EQ(closer.reports[0].text, IoErrorReport(30, "system plików tylko do odczytu", "Stat.dat"));
     EXPECT_EQ(GameInternals::PlayerRoster(program.game).LastBoard(2), 1) << "memory holds the progress the file could not take";
     program.ExpectTakesCommands();
     // The history records the solved board before its save, in the player's state folder.
@@ -302,7 +340,7 @@ TEST_F(WindowFaults, ADirectoryInPlaceOfTheRankingIsReportedByTheStatisticsWindo
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty() && !program.main.StatisticsWindow().isVisible(); }))
         << "the error is reported and the statistics window closed";
     ASSERT_EQ(closer.reports.size(), 1u);
-    EXPECT_EQ(closer.reports[0].text, "I/O error 21: Is a directory (Statx.dat)");
+    EXPECT_EQ(closer.reports[0].text, IoErrorReport(21, "to jest katalog", "Statx.dat"));
     program.ExpectTakesCommands();
     ExpectOnlyChanged({});
 }
@@ -367,7 +405,7 @@ TEST_F(WindowFaults, ADirectoryInPlaceOfTheRosterIsReportedAtEverySave)
         SolveBoard(program);
         ASSERT_TRUE(QTest::qWaitFor([&] { return closer.reports.size() == static_cast<std::size_t>(board); }, 5000))
             << "save " << board << " is reported";
-        EXPECT_EQ(closer.reports.back().text, "I/O error 21: Is a directory (Stat.dat)");
+        EXPECT_EQ(closer.reports.back().text, IoErrorReport(21, "to jest katalog", "Stat.dat"));
     }
     EXPECT_TRUE(fs::is_empty("Stat.dat"));
 }
@@ -385,7 +423,8 @@ TEST_F(WindowFaults, ARosterLockedByAnotherCopyIsReportedInThePlayersWords)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.reports.empty(); }, 10000)) << "the failed save is reported";
     ASSERT_EQ(closer.reports.size(), 1u);
-    EXPECT_EQ(closer.reports[0].text, "Inna kopia gry właśnie zapisuje plik Stat.dat. Ten zapis nie został wykonany.");
+    EXPECT_EQ(closer.reports[0].text, QStringLiteral("Inna kopia gry właśnie zapisuje plik %1. Ten zapis nie został wykonany.")
+                                          .arg(InGameFolder("Stat.dat")));
     program.ExpectTakesCommands();
 }
 

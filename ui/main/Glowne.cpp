@@ -7,7 +7,9 @@
 #include "draw/Pictures.h"
 #include "resources/ResourcePaths.h"
 #include "ui/main/BoardPanel.h"
+#include "ui/main/CloseWindowKey.h"
 #include "ui/main/CommandSubmitter.h"
+#include "ui/main/FullScreen.h"
 #include "ui/main/MainActions.h"
 #include "ui/main/PanelLabels.h"
 #include "ui/main/PlayKeys.h"
@@ -36,16 +38,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <QtMath>
 
 namespace obrotki {
 
 namespace {
 
-constexpr QSize kClientSize(632, 463);
 constexpr QRgb kWindowColour = 0xFFCACACA;
 
 } // namespace
@@ -89,6 +88,8 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     codes_ = new ScrambleCodes(game_, *this, [this]() -> QWidget* { return PanelRunda; });
     daily_ = new BoardOfTheDayWindows(game_, *this);
     CreateMenu();
+    MakeFullScreen(*client);
+    new CloseWindowKey(*this);
     // The menus open as windows of their own, which take no font from the main window: each is
     // laid out with the toolkit's menu font, which the size then scales like any other.
     for (QMenu* menu : findChildren<QMenu*>())
@@ -191,49 +192,6 @@ void TForm1::ChooseLanguage(Language language)
     game_.ChooseLanguage(language);
 }
 
-void TForm1::ChooseSize(SizeSetting setting)
-{
-    game_.SetSize(SizeCode(setting));
-    ShowAtSize(setting);
-    emit SizeChosen(SizeCode(setting));
-}
-
-void TForm1::ShowAtSize(SizeSetting setting)
-{
-    size_ = setting;
-    for (const auto& [action, size] : {std::pair{Rozmiar100, SizeSetting::Percent100},
-                                       {Rozmiar150, SizeSetting::Percent150},
-                                       {Rozmiar200, SizeSetting::Percent200},
-                                       {Dopasuj1, SizeSetting::FitScreen}})
-        action->setChecked(size == setting);
-    SetLayoutScale(*this, setting == SizeSetting::FitScreen ? ScaleFittingTheScreen() : ScaleOf(setting));
-}
-
-double TForm1::ScaleFittingTheScreen() const
-{
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return 1;
-    // The menu bar's text scales with the layout; the window manager's frame does not.
-    const int menuBar = qCeil(MainMenu1->sizeHint().height() / LayoutScale(*this));
-    const QSize frame = frameGeometry().size() - geometry().size();
-    return FittingScale(kClientSize + QSize(0, menuBar), screen->availableGeometry().size() - frame);
-}
-
-void TForm1::FitToClientArea()
-{
-    setFixedSize(centralWidget()->width(), centralWidget()->height() + MainMenu1->sizeHint().height());
-}
-
-void TForm1::LayoutScaleChanged()
-{
-    FitToClientArea();
-    rounds_->Fit();
-    names_->Fit();
-    board_->Pictures().Redraw();
-    windows_->FollowScale();
-}
-
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -242,21 +200,11 @@ void TForm1::showEvent(QShowEvent* event)
     shown_ = true;
     board_->Pictures().WatchScreen();
     connect(windowHandle(), &QWindow::screenChanged, this, [this] {
-        if (size_ == SizeSetting::FitScreen)
+        if (size_ == SizeSetting::FitScreen && !fullScreen_->Active())
             Guarded([this] { ShowAtSize(size_); });
     });
     CentreOnScreen();
     Guarded([this] { formShow(); });
-}
-
-void TForm1::CentreOnScreen()
-{
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void TForm1::formShow()
@@ -381,7 +329,13 @@ bool TForm1::FormKeyPress(const QKeyEvent& key)
         return false;
     switch (asked->kind) {
     case KeyCommand::Kind::CloseWindows:
-        submitter_->Submit(asked->command, [this] { CloseSecondaryWindows(); });
+        submitter_->Submit(asked->command, [this] {
+            CloseSecondaryWindows();
+            LeaveFullScreen();
+        });
+        break;
+    case KeyCommand::Kind::OpenMenu:
+        MainMenu1->setActiveAction(Nowagra1->menuAction());
         break;
     case KeyCommand::Kind::ConfirmName:
         names_->SubmitWhileOpen(&PlayerChoicePanel::ConfirmName);

@@ -5,8 +5,9 @@
 #pragma once
 // The main window, a frame that makes its parts and wires them: the board panel (the board view,
 // the miniature, the junction buttons, the cursor, the covers, the hint's mark), the round panels,
-// the name panel, the menu's table of actions, the keys, the solver's aids and the secondary
-// windows; every command goes once through the submitter to the round controller. The window
+// the name panel, the menu's table of actions, the keys (Ctrl+W of every window among them), the
+// solver's aids, full screen and the secondary windows; every command goes once through the
+// submitter to the round controller. Its size and place are kept in WindowSize.cpp. The window
 // keeps the layout's names for the controls its parts own, the round timer and the start-up.
 
 #include "core/Board.h"
@@ -44,6 +45,7 @@ class BoardOfTheDayWindows;
 class BoardPanel;
 class CommandSubmitter;
 class CoverPanel;
+class FullScreen;
 class JunctionCursor;
 class MainActions;
 class ScrambleCodes;
@@ -63,6 +65,9 @@ class TForm1 : public QMainWindow, public LayoutScaled, private RoundEvents {
     PlayerChoiceControls nameControls_;
 
 public:
+    // The client area at 100 %: the game's whole layout below the menu bar.
+    static constexpr QSize kClientSize{632, 463};
+
     // Without `loadHistory` the window has no history window to show.
     explicit TForm1(Game& game, HistoryWindowLoader loadHistory = {}, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -132,6 +137,7 @@ public:
     QAction* KopiujKod1;
     QAction* Pauza1;
     QAction* Cofnij1;
+    QAction* Ponow1;
     QAction* Odnowa1;
     QAction* Podpowiedz1;
     QAction* Pokazrozwiazanie1;
@@ -149,6 +155,7 @@ public:
     QAction* Rozmiar150;
     QAction* Rozmiar200;
     QAction* Dopasuj1;
+    QAction* PelnyEkran1;
     QAction* Pauzapoprzejsciu1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
@@ -187,6 +194,8 @@ public:
     // The labels fitted to their texts, the window's size, the pictures and the open secondary
     // windows' places, after the controls have been placed at a new scale.
     void LayoutScaleChanged() override;
+    // "Pełny ekran" on or off; the size setting stays as it was chosen.
+    void PelnyEkran1Click();
     void Pauza1Click();
     void Cofnij1Click();
     void Odnowa1Click();
@@ -226,8 +235,11 @@ private:
     MenuTable MainMenuTable();
     void CreateMenu();
     void ShowAtSize(SizeSetting setting);
-    // The largest scale at which the window fits its screen's available area.
+    // The largest scale at which the window fits its screen's available area, or `area`.
     double ScaleFittingTheScreen() const;
+    double ScaleFitting(QSize area) const;
+    void MakeFullScreen(QWidget& client);
+    void LeaveFullScreen();
     // The window's fixed size: its client area and the menu bar above it.
     void FitToClientArea();
     // Puts every text of the window and its parts in the current language.
@@ -246,6 +258,7 @@ private:
     MainActions* actions_ = nullptr;        // the menu's items
     std::unique_ptr<SecondaryWindows> windows_; // the statistics, board sets, help, history and editor
     std::unique_ptr<SolverAids> aids_;
+    std::unique_ptr<FullScreen> fullScreen_;
     std::unique_ptr<RoundPanels> rounds_;
     std::unique_ptr<PlayerChoicePanel> names_;
     ScrambleCodes* codes_ = nullptr;       // the scramble codes' dialogs, a child of the window

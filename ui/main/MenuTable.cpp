@@ -6,6 +6,7 @@
 // command, handler and the window's member that names it, in the order the menu shows them.
 
 #include "ui/main/Glowne.h"
+#include "ui/widgets/StandardKeys.h"
 
 namespace obrotki {
 
@@ -47,8 +48,11 @@ TForm1::MenuTable TForm1::MainMenuTable()
         {P::Game, K::Separator, nullptr},
         {P::Game, K::Command, "Pauza1", QT_TR_NOOP("&Pauza"), Keys{Qt::Key_P}, C::Pause, run(&TForm1::Pauza1Click),
          &Pauza1},
-        {P::Game, K::Command, "Cofnij1", QT_TR_NOOP("&Cofnij"), Keys{Qt::CTRL | Qt::Key_Z}, C::TakeBack,
-         run(&TForm1::Cofnij1Click), &Cofnij1},
+        {P::Game, K::Command, "Cofnij1", QT_TR_NOOP("&Cofnij"), KeysOf(StandardCommand::Undo),
+         C::TakeBack, run(&TForm1::Cofnij1Click), &Cofnij1},
+        {P::Game, K::Command, "Ponow1", QT_TR_NOOP("Ponów"),
+         KeysOf(StandardCommand::Redo), C::TakeBack,
+         [this] { game_.Controller().RedoTurn(); }, &Ponow1},
         {P::Game, K::Command, "Odnowa1", QT_TR_NOOP("&Od nowa"), Keys{}, C::Restart, run(&TForm1::Odnowa1Click),
          &Odnowa1},
         {P::Game, K::Command, "Podpowiedz1", QT_TR_NOOP("Po&dpowiedź"), Keys{Qt::Key_H}, C::Help,
@@ -56,7 +60,7 @@ TForm1::MenuTable TForm1::MainMenuTable()
         {P::Game, K::Command, "Pokazrozwiazanie1", QT_TR_NOOP("Pokaż &rozwiązanie"), Keys{Qt::SHIFT | Qt::Key_H},
          C::Help, run(&TForm1::Pokazrozwiazanie1Click), &Pokazrozwiazanie1},
         {P::Game, K::Separator, "N1", nullptr, Keys{}, C::Window, nullptr, &N1},
-        {P::Game, K::Command, "Zamknij1", QT_TR_NOOP("Zamknij"), Keys{Qt::CTRL | Qt::Key_Q}, C::Window,
+        {P::Game, K::Command, "Zamknij1", QT_TR_NOOP("Zamknij"), KeysOf(StandardCommand::Quit), C::Window,
          run(&TForm1::Zamknij1Click), &Zamknij1},
         {P::Settings, K::Toggle, "Zdwikiem1", QT_TR_NOOP("Z &dźwiękiem"), Keys{}, C::Window,
          run(&TForm1::Zdwikiem1Click), &Zdwikiem1},
@@ -76,11 +80,14 @@ TForm1::MenuTable TForm1::MainMenuTable()
          &Rozmiar200},
         {P::Size, K::Choice, "Dopasuj1", QT_TR_NOOP("Dopasuj do ekranu"), Keys{}, C::Window,
          size(SizeSetting::FitScreen), &Dopasuj1},
+        {P::Size, K::Separator, nullptr},
+        {P::Size, K::Toggle, "PelnyEkran1", QT_TR_NOOP("Pełny &ekran"), Keys{Qt::Key_F11}, C::Window,
+         run(&TForm1::PelnyEkran1Click), &PelnyEkran1},
         {P::Settings, K::Toggle, "Pauzapoprzejsciu1", QT_TR_NOOP("Pauza po przejściu do &innego okna"), Keys{},
          C::Window, run(&TForm1::Pauzapoprzejsciu1Click), &Pauzapoprzejsciu1},
         {P::Bar, K::Command, "Statystyka1", QT_TR_NOOP("&Statystyka"), Keys{}, C::Window,
          run(&TForm1::Statystyka1Click), &Statystyka1},
-        {P::Bar, K::Command, "Oprogramie1", QT_TR_NOOP("&Pomoc"), Keys{Qt::Key_F1}, C::Window,
+        {P::Bar, K::Command, "Oprogramie1", QT_TR_NOOP("&Pomoc"), KeysOf(StandardCommand::Help), C::Window,
          run(&TForm1::Oprogramie1Click), &Oprogramie1},
     };
     return {std::move(menus), std::move(items)};

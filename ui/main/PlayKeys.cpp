@@ -35,6 +35,8 @@ std::optional<KeyCommand> InterpretKey(int key, Qt::KeyboardModifiers modifiers,
 {
     if (key == Qt::Key_Escape)
         return KeyCommand{KeyCommand::Kind::CloseWindows, Command::Window};
+    if (key == Qt::Key_F10 && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        return KeyCommand{KeyCommand::Kind::OpenMenu, Command::Window};
     switch (panel) {
     case KeyPanel::None:
         return PlayKey(key, modifiers);

@@ -7,7 +7,7 @@
 // modifiers and the panel that has the keyboard to what the window submits, with no window of
 // its own; and the memory of which keys were first pressed in the phase, which tells a key held
 // down since before a timed phase from one the player pressed during it. The menu's shortcuts
-// (F1 to F6, P, H, Ctrl+Z, ...) are the menu's and never come here.
+// (F1 to F6, F11, P, H, Ctrl+Z, ...) are the menu's and never come here.
 
 #include "core/Cursor.h"
 #include "core/GameState.h"
@@ -31,7 +31,8 @@ enum class KeyPanel {
 // What a key asks the window to do, and the command the round's rule weighs it as.
 struct KeyCommand {
     enum class Kind {
-        CloseWindows, // Escape: the help, the statistics and the name panel close
+        CloseWindows, // Escape: the help, the statistics and the name panel close, full screen ends
+        OpenMenu,     // F10: the menu bar opens its first menu
         ConfirmName,  // Return or Enter in the name field: the typed name starts a game
         MoveCursor,   // an arrow: the keyboard's cursor moves by `step`
         TurnAtCursor, // Space, Return or Enter: the junction under the cursor turns `way`

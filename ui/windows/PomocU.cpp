@@ -8,6 +8,7 @@
 #include "ui/scale/LayoutScale.h"
 #include "ui/widgets/ClrBevel.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/StandardKeys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -31,6 +32,22 @@ const QRect kMemoGeometry(16, 16, 281, 353);
 const QRect kCloseButtonGeometry(224, 360, 75, 17);
 // The text starts close to the memo's edge, as in a plain multi-line edit control.
 constexpr int kMemoTextMargin = 1;
+
+// The lines of the keys a command shares with the platform's own keys, %1 where they are listed.
+constexpr const char* kHelpKeysLine = QT_TRANSLATE_NOOP("obrotki::TForm2", "%1 - pomoc (to okno)");
+constexpr const char* kUndoKeysLine = QT_TRANSLATE_NOOP("obrotki::TForm2", "%1 - cofnij ruch *");
+constexpr const char* kRedoKeysLine = QT_TRANSLATE_NOOP("obrotki::TForm2", "%1 - ponów ruch *");
+constexpr const char* kQuitKeysLine = QT_TRANSLATE_NOOP("obrotki::TForm2", "%1 - zamknij grę");
+
+struct KeysLine {
+    const char* text;
+    StandardCommand command;
+};
+
+constexpr KeysLine kKeysLines[] = {{kHelpKeysLine, StandardCommand::Help},
+                                   {kUndoKeysLine, StandardCommand::Undo},
+                                   {kRedoKeysLine, StandardCommand::Redo},
+                                   {kQuitKeysLine, StandardCommand::Quit}};
 
 // The source texts are the Polish lines; HelpLines gives them in the player's language.
 const char* const kHelpText[] = {
@@ -64,7 +81,7 @@ const char* const kHelpText[] = {
     // what a drawn board takes and a game's board does not.
     "",
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Klawisze"),
-    QT_TRANSLATE_NOOP("obrotki::TForm2", "F1 - pomoc (to okno)"),
+    kHelpKeysLine,
     QT_TRANSLATE_NOOP("obrotki::TForm2", "F2 lub Ctrl+N - nowa gra"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "F3 - kontynuacja"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "F4 - wylosuj planszę"),
@@ -74,15 +91,47 @@ const char* const kHelpText[] = {
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+E - edytor plansz"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+S, Ctrl+O - zapisz, otwórz zestaw w edytorze"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "P - pauza i powrót do gry"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "F10 - otwiera menu"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "F11 - pełny ekran (powrót: F11 lub Esc)"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Strzałki - wybór obrotu na planszy"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Spacja lub Enter - obrót w prawo"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Shift+Spacja, prawy przycisk myszy - obrót w lewo *"),
-    QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+Z - cofnij ruch *"),
+    kUndoKeysLine,
+    kRedoKeysLine,
     QT_TRANSLATE_NOOP("obrotki::TForm2", "H - podpowiedź *"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Shift+H - pokaż rozwiązanie *"),
     QT_TRANSLATE_NOOP("obrotki::TForm2", "Esc - zamyka okno"),
-    QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+Q - zamknij grę"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Ctrl+W - zamyka okno na wierzchu (nie okno gry)"),
+    kQuitKeysLine,
     QT_TRANSLATE_NOOP("obrotki::TForm2", "* tylko na wylosowanej planszy"),
+};
+
+// The notice of the last section, and of --version: the copyright, the licence, the absence of
+// any warranty and the licences of what the program is built with. Each paragraph is broken into
+// lines that fit the window's text, a line apiece, in each language.
+const char* const kAboutText[] = {
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Copyright © 2026 Obrotki developers"),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Ten program jest wolnym oprogramowaniem:\n"
+                                         "możesz go rozprowadzać dalej i/lub\n"
+                                         "modyfikować na warunkach Powszechnej\n"
+                                         "Licencji Publicznej GNU, wydanej przez\n"
+                                         "Fundację Wolnego Oprogramowania, według\n"
+                                         "wersji 3 tej Licencji lub (według twojego\n"
+                                         "wyboru) którejś z późniejszych wersji."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Ten program rozpowszechniany jest z nadzieją,\n"
+                                         "iż będzie on użyteczny, jednak BEZ\n"
+                                         "JAKIEJKOLWIEK GWARANCJI, nawet domyślnej\n"
+                                         "gwarancji PRZYDATNOŚCI HANDLOWEJ albo\n"
+                                         "PRZYDATNOŚCI DO OKREŚLONYCH\n"
+                                         "ZASTOSOWAŃ. Szczegóły: Powszechna Licencja\n"
+                                         "Publiczna GNU,\n"
+                                         "<https://www.gnu.org/licenses/>."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Obrazki, dźwięki i plansze gry: © 2026\n"
+                                         "Obrotki developers, na tej samej licencji\n"
+                                         "(GPL-3.0-or-later)."),
+    QT_TRANSLATE_NOOP("obrotki::TForm2", "Biblioteka Qt: © The Qt Company Ltd. i inni,\n"
+                                         "na licencji GNU LGPL w wersji 3\n"
+                                         "(LGPL-3.0-only)."),
 };
 
 // A text that shows only whole lines. The view's height is the layout's, made for the classic
@@ -188,8 +237,22 @@ void TForm2::CreateCloseButton()
 QStringList TForm2::HelpLines()
 {
     QStringList lines;
-    for (const char* line : kHelpText)
-        lines << (*line ? tr(line) : QString());
+    for (const char* line : kHelpText) {
+        QString text = *line ? tr(line) : QString();
+        for (const KeysLine& keys : kKeysLines)
+            if (line == keys.text)
+                text = text.arg(KeyList(KeysOf(keys.command)));
+        lines << text;
+    }
+    lines << QString() << tr("O programie") << AboutLines();
+    return lines;
+}
+
+QStringList TForm2::AboutLines()
+{
+    QStringList lines{QStringLiteral("Obrotki %1").arg(QStringLiteral(OBROTKI_VERSION))};
+    for (const char* paragraph : kAboutText)
+        lines << QString() << tr(paragraph).split(QLatin1Char('\n'));
     return lines;
 }
 

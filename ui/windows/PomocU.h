@@ -4,7 +4,8 @@
 
 #pragma once
 // The help window: a fixed text about the goal of the game, how to play and what the game menu
-// offers, and below its first screen the keys of the game, with a close button. Frameless and
+// offers, below its first screen the keys of the game and last "O programie" (the version, the
+// copyright and the licence notice), with a close button. Frameless and
 // modal, it opens at a fixed offset from the main window at every showing by the program, its
 // text at the top.
 
@@ -41,6 +42,9 @@ public:
     void Present();
 
     static QStringList HelpLines();
+    // The notice that ends the help and that --version prints: the version, the copyright, the
+    // licence, the absence of warranty and the licences of what the program is built with.
+    static QStringList AboutLines();
     // Keeps an open window at its place beside the main window.
     void LayoutScaleChanged() override;
 

@@ -11,9 +11,12 @@
 #include "tests/support/GameInternals.h"
 #include "tests/support/RecordFixtures.h"
 #include "tests/support/TempDir.h"
+#include "ui/editor/EdytorPlansz.h"
 #include "ui/main/Glowne.h"
+#include "ui/scale/LayoutScale.h"
 #include "ui/widgets/ClrBevel.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/BoardSetsWindow.h"
 #include "ui/windows/PomocU.h"
 #include "ui/windows/StatU.h"
 
@@ -28,7 +31,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -178,6 +183,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
         {"Edytorplansz1", "&Edytor plansz", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"Pauza1", "&Pauza", QKeySequence(Qt::Key_P)},
         {"Cofnij1", "&Cofnij", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"Ponow1", "Ponów", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         {"Odnowa1", "&Od nowa", QKeySequence()},
         {"Podpowiedz1", "Po&dpowiedź", QKeySequence(Qt::Key_H)},
         {"Pokazrozwiazanie1", "Pokaż &rozwiązanie", QKeySequence(Qt::SHIFT | Qt::Key_H)},
@@ -186,6 +192,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
         {"Znakikolorow1", "&Znaki kolorów", QKeySequence()},
         {"Pokazpar1", "Pokaż p&ar", QKeySequence()},
         {"Pauzapoprzejsciu1", "Pauza po przejściu do &innego okna", QKeySequence()},
+        {"PelnyEkran1", "Pełny &ekran", QKeySequence(Qt::Key_F11)},
         {"Statystyka1", "&Statystyka", QKeySequence()},
         {"Oprogramie1", "&Pomoc", QKeySequence(Qt::Key_F1)},
     };
@@ -224,7 +231,13 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_EQ(window.Polski1->text(), "&Polski");
     EXPECT_EQ(window.English1->text(), "&English");
     EXPECT_EQ(window.Rozmiar1->title(), "&Rozmiar");
-    const QList<QAction*> sizes = window.Rozmiar1->actions();
+    QList<QAction*> sizes = window.Rozmiar1->actions();
+    ASSERT_EQ(sizes.size(), 6);
+    EXPECT_TRUE(sizes[4]->isSeparator());
+    EXPECT_EQ(sizes[5], window.PelnyEkran1) << "full screen follows the sizes";
+    EXPECT_TRUE(window.PelnyEkran1->isCheckable());
+    EXPECT_FALSE(window.PelnyEkran1->isChecked());
+    sizes = sizes.mid(0, 4);
     ASSERT_EQ(sizes, (QList<QAction*>{window.Rozmiar100, window.Rozmiar150, window.Rozmiar200, window.Dopasuj1}));
     const char* const sizeCaptions[] = {"100 %", "150 %", "200 %", "Dopasuj do ekranu"};
     for (int i = 0; i < sizes.size(); ++i) {
@@ -839,6 +852,165 @@ TEST_F(PracticeWindow, RightClickAndUndoTurnBackOnAPracticeBoard)
     window->Cofnij1->trigger();
     EXPECT_TRUE(game.State().round.Turns.empty());
     EXPECT_EQ(std::memcmp(&scramble, &game.State().round.PlayBoard, sizeof(TBoard)), 0);
+}
+
+// Every key of "Ponów" makes again, in order, what the keys of "Cofnij" took back.
+TEST_F(PracticeWindow, TheRedoKeysMakeAgainTheTurnsUndoTookBack)
+{
+    const QList<QAction*> gameMenu = window->Nowagra1->actions();
+    EXPECT_EQ(gameMenu.indexOf(window->Ponow1), gameMenu.indexOf(window->Cofnij1) + 1) << "Ponów follows Cofnij";
+    struct Chord { int key; Qt::KeyboardModifiers modifiers; };
+    const Chord kRedoKeys[] = {{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, {Qt::Key_Y, Qt::ControlModifier}};
+    const std::vector<Turn> made{{44, Direction::Clockwise}, {20, Direction::CounterClockwise}};
+    for (const Chord& redo : kRedoKeys) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(redo.modifiers, Qt::Key(redo.key))).toString().toStdString());
+        window->Odnowa1->trigger();
+        QTest::mouseClick(window->JunctionButtons[44], Qt::LeftButton);
+        QTest::mouseClick(window->JunctionButtons[20], Qt::RightButton);
+        const TBoard turned = game.State().round.PlayBoard;
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(game.State().round.Turns.empty());
+        Key(redo.key, redo.modifiers);
+        EXPECT_EQ(game.State().round.Turns, std::vector<Turn>(made.begin(), made.begin() + 1));
+        Key(redo.key, redo.modifiers);
+        EXPECT_EQ(game.State().round.Turns, made);
+        EXPECT_EQ(std::memcmp(&turned, &game.State().round.PlayBoard, sizeof(TBoard)), 0);
+        Key(redo.key, redo.modifiers); // nothing is left to make again
+        EXPECT_EQ(game.State().round.Turns, made);
+    }
+}
+
+// "Ponów" is offered exactly where "Cofnij" is: on a practice board in play, never in a scored game.
+TEST_F(MainWindow, RedoIsGreyedWhereUndoIs)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({30}));
+    auto window = Show();
+    const auto same = [&] { return window->Ponow1->isEnabled() == window->Cofnij1->isEnabled(); };
+    EXPECT_FALSE(window->Ponow1->isEnabled()) << "Demonstration";
+    window->Wylosujplansz1->trigger();
+    EXPECT_TRUE(window->Ponow1->isEnabled()) << "a practice board";
+    window->Pauza1->trigger();
+    EXPECT_TRUE(same()) << "paused";
+    window->Pauza1->trigger();
+    game.Controller().StartNewGame("Ola");
+    ASSERT_TRUE(PauseAfterNewGameOver());
+    EXPECT_FALSE(window->Ponow1->isEnabled()) << "a scored board";
+    EXPECT_TRUE(same());
+}
+
+// Where the platform has its own keys for a command, they are bound beside the named ones, which
+// stay first, and no key is bound twice.
+TEST_F(MainWindow, TheStandardKeysAreBoundBesideTheNamedOnes)
+{
+    TForm1 window(game);
+    struct Case {
+        QAction* action;
+        QList<QKeySequence> named;
+        QKeySequence::StandardKey standard;
+    };
+    const Case cases[] = {
+        {window.Cofnij1, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, QKeySequence::Undo},
+        {window.Ponow1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         QKeySequence::Redo},
+        {window.Zamknij1, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, QKeySequence::Quit},
+        {window.Oprogramie1, {QKeySequence(Qt::Key_F1)}, QKeySequence::HelpContents},
+    };
+    for (const Case& c : cases) {
+        const QList<QKeySequence> bound = c.action->shortcuts();
+        EXPECT_EQ(bound.mid(0, c.named.size()), c.named) << c.action->objectName().toStdString();
+        for (const QKeySequence& key : QKeySequence::keyBindings(c.standard))
+            EXPECT_EQ(bound.count(key), 1) << c.action->objectName().toStdString() << " " << key.toString().toStdString();
+        for (const QKeySequence& key : bound)
+            EXPECT_EQ(bound.count(key), 1) << c.action->objectName().toStdString() << " " << key.toString().toStdString();
+    }
+}
+
+TEST_F(PracticeWindow, F10OpensTheFirstMenuOfTheBar)
+{
+    Key(Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::activePopupWidget(), window->Nowagra1);
+    EXPECT_TRUE(game.State().round.Turns.empty());
+    window->Nowagra1->close();
+}
+
+// Ctrl+W closes the secondary window in front and leaves the main window open.
+TEST_F(PracticeWindow, CtrlWClosesTheWindowInFrontButNeverTheMainWindow)
+{
+    struct Case {
+        const char* name;
+        QWidget* (*open)(TForm1& window);
+    };
+    const Case cases[] = {
+        {"help", [](TForm1& w) -> QWidget* {
+             w.HelpWindow().Present();
+             return &w.HelpWindow();
+         }},
+        {"statistics", [](TForm1& w) -> QWidget* {
+             w.Statystyka1->trigger();
+             return &w.StatisticsWindow();
+         }},
+        {"board sets", [](TForm1& w) -> QWidget* {
+             w.Zestawyplansz1->trigger();
+             return &w.BoardSetsWindow();
+         }},
+        {"board editor", [](TForm1& w) -> QWidget* {
+             w.Edytorplansz1->trigger();
+             return &w.BoardEditor();
+         }},
+    };
+    for (const Case& c : cases) {
+        QWidget* shown = c.open(*window);
+        ASSERT_TRUE(shown->isVisible()) << c.name;
+        shown->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown)) << c.name;
+        QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(shown->isVisible()) << c.name;
+        EXPECT_TRUE(window->isVisible()) << c.name;
+    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Key(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(window->isVisible()) << "the main window stays";
+}
+
+// "Pełny ekran" covers the screen with the game at the largest size step that fits it, centred
+// on the window's colour; F11 or Escape brings back the size and place before, and the size
+// setting is never touched.
+TEST_F(PracticeWindow, FullScreenFitsTheGameToTheScreenAndGoesBack)
+{
+    const QRect screen = window->screen()->geometry();
+    const QRect before = window->geometry();
+    const QWidget& client = *window->findChild<QWidget*>(QStringLiteral("ClientArea"));
+    const QSize clientBefore = client.size();
+    const QString sizeSetting = game.SizeChosen();
+    for (const int leaveKey : {Qt::Key_F11, Qt::Key_Escape}) {
+        Key(Qt::Key_F11);
+        ASSERT_TRUE(window->PelnyEkran1->isChecked());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == screen; }));
+        const double scale = LayoutScale(*window);
+        const int menuBar = window->MainMenu1->height();
+        const QSize game100 = TForm1::kClientSize;
+        EXPECT_EQ(client.size(),
+                  QSize(LayoutLength(*window, game100.width()), LayoutLength(*window, game100.height())));
+        EXPECT_EQ(scale, FittingScale(game100 + QSize(0, qCeil(menuBar / scale)), screen.size()));
+        EXPECT_GT(scale, 1) << "the offscreen screen has room for more than 100 %";
+        const QRect area(0, menuBar, screen.width(), screen.height() - menuBar);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->centralWidget()->geometry() == area; }));
+        const QRect placed = QRect(client.mapTo(window.get(), QPoint(0, 0)), client.size());
+        EXPECT_LE(std::abs(placed.center().x() - area.center().x()), 1);
+        EXPECT_LE(std::abs(placed.center().y() - area.center().y()), 1);
+        const QImage shot = window->grab().toImage();
+        EXPECT_EQ(shot.pixel(1, shot.height() - 2), 0xFFCACACAu) << "the window's colour around the game";
+        EXPECT_EQ(game.SizeChosen(), sizeSetting);
+
+        Key(leaveKey);
+        EXPECT_FALSE(window->PelnyEkran1->isChecked());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == before; }));
+        EXPECT_EQ(client.size(), clientBefore);
+        EXPECT_EQ(game.SizeChosen(), sizeSetting);
+    }
 }
 
 // What a screen reader finds on a practice board: the shown junctions are buttons it can press,

@@ -28,6 +28,7 @@ constexpr KeyCommand Move(CursorStep step) { return {Kind::MoveCursor, Command::
 constexpr KeyCommand Turn(Direction way) { return {Kind::TurnAtCursor, Command::Turn, CursorStep::Left, way}; }
 constexpr KeyCommand kClose{Kind::CloseWindows, Command::Window};
 constexpr KeyCommand kConfirm{Kind::ConfirmName, Command::StartBoard};
+constexpr KeyCommand kOpenMenu{Kind::OpenMenu, Command::Window};
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
@@ -60,6 +61,11 @@ const KeyCase kCases[] = {
     {"ctrl+C", Qt::Key_C, Qt::ControlModifier, KeyPanel::None, std::nullopt},
     {"ctrl+E", Qt::Key_E, Qt::ControlModifier, KeyPanel::None, std::nullopt},
     {"ctrl+Q", Qt::Key_Q, Qt::ControlModifier, KeyPanel::None, std::nullopt},
+    {"ctrl+shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, KeyPanel::None, std::nullopt},
+    {"ctrl+Y", Qt::Key_Y, Qt::ControlModifier, KeyPanel::None, std::nullopt},
+    {"F11", Qt::Key_F11, kNone, KeyPanel::None, std::nullopt},
+    {"F10 opens the menu bar", Qt::Key_F10, kNone, KeyPanel::None, kOpenMenu},
+    {"shift+F10 is no menu key", Qt::Key_F10, kShift, KeyPanel::None, std::nullopt},
     {"ctrl+S is the editor's", Qt::Key_S, Qt::ControlModifier, KeyPanel::None, std::nullopt},
     {"ctrl+O is the editor's", Qt::Key_O, Qt::ControlModifier, KeyPanel::None, std::nullopt},
     {"ctrl+space turns forwards", Qt::Key_Space, Qt::ControlModifier, KeyPanel::None, Turn(Direction::Clockwise)},
@@ -72,11 +78,13 @@ const KeyCase kCases[] = {
     {"arrows edit the name", Qt::Key_Left, kNone, KeyPanel::NameField, std::nullopt},
     {"a letter is typed", Qt::Key_P, kNone, KeyPanel::NameField, std::nullopt},
     {"F2 is the menu's", Qt::Key_F2, kNone, KeyPanel::NameField, std::nullopt},
+    {"F10 opens the menu bar from the field", Qt::Key_F10, kNone, KeyPanel::NameField, kOpenMenu},
     // In the list of players, or the field without the focus.
     {"arrows choose in the list", Qt::Key_Down, kNone, KeyPanel::NamePanel, std::nullopt},
     {"return is the list's", Qt::Key_Return, kNone, KeyPanel::NamePanel, std::nullopt},
     {"space is the list's", Qt::Key_Space, kNone, KeyPanel::NamePanel, std::nullopt},
     {"escape closes the list", Qt::Key_Escape, kNone, KeyPanel::NamePanel, kClose},
+    {"F10 opens the menu bar from the list", Qt::Key_F10, kNone, KeyPanel::NamePanel, kOpenMenu},
 };
 
 TEST(PlayKeys, EachKeyInEachPanelAsksForItsCommand)

@@ -9,6 +9,8 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QAbstractTextDocumentLayout>
+#include <QKeySequence>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -64,6 +66,19 @@ TEST_F(HelpWindowTest, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+// A line of keys without the keys the platform adds to the named ones for the same command.
+QString WithoutPlatformKeys(QString line)
+{
+    for (const auto standard : {QKeySequence::HelpContents, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Quit})
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard)) {
+            const QString written = key.toString(QKeySequence::PortableText);
+            const QString named = line.section(QStringLiteral(" - "), 0, 0);
+            if (named.split(QStringLiteral(", ")).indexOf(written) > 0)
+                line.replace(QStringLiteral(", ") + written + QStringLiteral(" - "), QStringLiteral(" - "));
+        }
+    return line;
+}
+
 TEST_F(HelpWindowTest, HoldsTheHelpTextLineByLine)
 {
     const char* const expected[] = {
@@ -105,23 +120,40 @@ TEST_F(HelpWindowTest, HoldsTheHelpTextLineByLine)
         "Ctrl+E - edytor plansz",
         "Ctrl+S, Ctrl+O - zapisz, otwórz zestaw w edytorze",
         "P - pauza i powrót do gry",
+        "F10 - otwiera menu",
+        "F11 - pełny ekran (powrót: F11 lub Esc)",
         "Strzałki - wybór obrotu na planszy",
         "Spacja lub Enter - obrót w prawo",
         "Shift+Spacja, prawy przycisk myszy - obrót w lewo *",
         "Ctrl+Z - cofnij ruch *",
+        "Ctrl+Shift+Z, Ctrl+Y - ponów ruch *",
         "H - podpowiedź *",
         "Shift+H - pokaż rozwiązanie *",
         "Esc - zamyka okno",
+        "Ctrl+W - zamyka okno na wierzchu (nie okno gry)",
         "Ctrl+Q - zamknij grę",
         "* tylko na wylosowanej planszy",
+        "",
+        "O programie",
+        "Obrotki " OBROTKI_VERSION,
+        "",
+        "Copyright © 2026 Obrotki developers",
     };
     const QTextDocument* document = form.Memo1->document();
-    ASSERT_EQ(document->blockCount(), static_cast<int>(std::size(expected)));
+    ASSERT_GT(document->blockCount(), static_cast<int>(std::size(expected)));
     int line = 0;
     for (const char* text : expected) {
-        EXPECT_EQ(document->findBlockByNumber(line).text().toStdString(), text) << "line " << line + 1;
+        EXPECT_EQ(WithoutPlatformKeys(document->findBlockByNumber(line).text()).toStdString(), text)
+            << "line " << line + 1;
         ++line;
     }
+    // The licence notice ends the text: free software under the GPL, version 3 or later, without
+    // any warranty, and the licence of the library the program is built with.
+    const QString notice = document->toPlainText().section(QStringLiteral("Copyright ©"), 1).replace('\n', ' ');
+    for (const char* part : {"wolnym oprogramowaniem", "Powszechnej Licencji Publicznej GNU", "wersji 3",
+                             "z późniejszych wersji", "BEZ JAKIEJKOLWIEK GWARANCJI", "<https://www.gnu.org/licenses/>",
+                             "GPL-3.0-or-later", "Biblioteka Qt", "LGPL"})
+        EXPECT_TRUE(notice.contains(QString::fromUtf8(part))) << part;
 }
 
 // Where a line of the text stands in the text box, as the player sees it.
@@ -139,8 +171,10 @@ TEST_F(HelpWindowTest, EveryLineFitsOnOneRowOfTheTextBox)
 {
     Open();
     const QTextDocument* document = form.Memo1->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block); // laid out even where not yet shown
         EXPECT_EQ(block.layout()->lineCount(), 1) << "line " << block.blockNumber() + 1 << " wraps";
+    }
     EXPECT_EQ(LinePlace(*form.Memo1, 0).top(), 1);
     EXPECT_LE(LinePlace(*form.Memo1, TForm2::kFirstScreenLines - 1).bottom(), ReadableHeight(form));
 }
@@ -151,21 +185,26 @@ TEST_F(HelpWindowTest, EveryLineFitsOnOneRowOfTheTextBox)
 TEST_F(HelpWindowTest, TheKeysBelowTheFirstScreenAreReachedByScrolling)
 {
     const auto wheel = [](QWidget* target) {
-        for (int notch = 0; notch < 10; ++notch) {
+        for (int notch = 0; notch < 30; ++notch) {
             QWheelEvent event(QPointF(40, 40), target->mapToGlobal(QPointF(40, 40)), QPoint(), QPoint(0, -120),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &event);
         }
     };
-    const auto key = [](Qt::Key k) { return [k](QWidget* target) { QTest::keyClick(target, k); }; };
+    const auto key = [](Qt::Key k, int times = 1) {
+        return [k, times](QWidget* target) {
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(target, k);
+        };
+    };
     const struct {
         const char* how;
         std::function<void(QWidget*)> scroll;
         bool onText; // to the text box rather than to the focused close button
     } cases[] = {
-        {"Page Down", key(Qt::Key_PageDown), false},
+        {"Page Down, page by page", key(Qt::Key_PageDown, 4), false},
         {"End", key(Qt::Key_End), false},
-        {"Down, many times", [](QWidget* target) { for (int i = 0; i < 30; ++i) QTest::keyClick(target, Qt::Key_Down); }, false},
+        {"Down, many times", key(Qt::Key_Down, 90), false},
         {"the wheel", wheel, true},
     };
     const int lastLine = form.Memo1->document()->blockCount() - 1;
