@@ -494,8 +494,9 @@ void UpdateGame(const QSqlDatabase& db, const HistoryBoard& board)
 
 QString CurrentGameFolder() { return QDir::current().canonicalPath(); }
 
-HistoryStore::HistoryStore(QString path, QString folder)
-    : path_(std::move(path)), folder_(std::move(folder)), connection_(NewConnectionName()), busyTimeoutMs_(kBusyTimeoutMs)
+HistoryStore::HistoryStore(QString path, QString folder, HistoryAccess access)
+    : path_(std::move(path)), folder_(std::move(folder)), connection_(NewConnectionName()), access_(access),
+      busyTimeoutMs_(kBusyTimeoutMs)
 {
 }
 
@@ -642,6 +643,10 @@ void HistoryStore::OpenConnection()
 void HistoryStore::PrepareSchema()
 {
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (access_ == HistoryAccess::Reader) {
+        PrepareToRead(db);
+        return;
+    }
     const QString check = RunForValue(db, QStringLiteral("PRAGMA integrity_check")).toString();
     if (check != QLatin1String("ok"))
         throw HistoryFailure(HistoryFailure::Kind::Damaged, check);
@@ -653,6 +658,18 @@ void HistoryStore::PrepareSchema()
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("the WAL journal cannot be used"));
     if (version != kSchemaVersion)
         InTransaction(db, [&] { UpgradeSchema(db, folder_); });
+}
+
+// The owner's store checked the file when it opened it; a reader only makes sure the file is
+// still a history it can read (another copy of the game may have replaced it since).
+void HistoryStore::PrepareToRead(const QSqlDatabase& db)
+{
+    Run(db, QStringLiteral("PRAGMA query_only = 1"));
+    const int version = SchemaVersion(db);
+    CheckIsHistory(db, version);
+    if (version != kSchemaVersion)
+        throw HistoryFailure(HistoryFailure::Kind::Unwritable,
+                             QStringLiteral("the file has schema version %1, not %2").arg(version).arg(kSchemaVersion));
 }
 
 void HistoryStore::CloseConnection()
@@ -667,6 +684,10 @@ void HistoryStore::Handle(const HistoryFailure& failure)
 {
     switch (failure.WhatKind()) {
     case HistoryFailure::Kind::Damaged:
+        if (access_ == HistoryAccess::Reader) { // the owner's store sets the file aside when it meets the damage
+            TurnOff(failure.Reason());
+            break;
+        }
         CloseConnection();
         SetAsideAndBeginAgain(failure.Reason());
         break;
@@ -802,6 +823,12 @@ void HistoryStore::RecordPar(int boardNo, const ScramblePar& par)
 }
 
 bool HistoryStore::HasWaitingRows() const { return !waiting_.empty(); }
+
+void HistoryStore::WriteWaitingRowsNow()
+{
+    if (HasWaitingWrites())
+        WriteWaitingRows();
+}
 
 bool HistoryStore::HasWaitingWrites() const { return !waiting_.empty() || waitingPar_; }
 

@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+class QSqlDatabase;
+
 namespace obrotki {
 
 inline constexpr char kHistoryFileName[] = "Historia.db";
@@ -123,12 +125,19 @@ class HistoryFailure; // what went wrong inside the store; it never leaves it
 // directory, by its canonical path.
 QString CurrentGameFolder();
 
+// How a store opens its file. The game's own store checks the whole file before anything is
+// written to it, sets a damaged one aside and brings an older one to the current schema. A reader
+// on another thread (the export) opens a file that store has checked already: it reads only, and
+// a file that is not a history of the current schema turns the reader off, never goes aside.
+enum class HistoryAccess { Owner, Reader };
+
 class HistoryStore {
 public:
     // The file is `path` (by default "Historia.db" in the working directory); nothing is
     // opened until the first call that needs it. Rows are written under `folder`, and every
     // query reads that folder's rows alone.
-    explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName), QString folder = CurrentGameFolder());
+    explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName), QString folder = CurrentGameFolder(),
+                          HistoryAccess access = HistoryAccess::Owner);
     ~HistoryStore();
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
@@ -146,6 +155,9 @@ public:
     void RecordPar(int boardNo, const ScramblePar& par);
     // True while rows wait for a busy history.
     bool HasWaitingRows() const;
+    // Writes the rows waiting for a busy history now, as the next write or query would: a reader
+    // of the file on another thread sees them then.
+    void WriteWaitingRowsNow();
     // Writes the rows that still waited for a busy history when an earlier run quit, kept in the
     // history's folder since; the history is opened only when there are some.
     void WriteRowsKeptAtLastQuit();
@@ -204,6 +216,7 @@ private:
     std::optional<HistoryFailure> TryOpen();
     void OpenConnection();
     void PrepareSchema();
+    void PrepareToRead(const QSqlDatabase& db);
     void CloseConnection();
     void Handle(const HistoryFailure& failure);
     QString FreeAsideName() const;
@@ -229,6 +242,7 @@ private:
     QString path_;
     QString folder_;
     QString connection_;
+    HistoryAccess access_;
     State state_ = State::Unopened;
     std::optional<HistoryNotice> notice_;
     std::vector<WaitingRow> waiting_;

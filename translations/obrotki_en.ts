@@ -1052,5 +1052,13 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <source>„%1” nie jest zwykłym plikiem: eksport go nie zastępuje.</source>
         <translation>“%1” is not a regular file: the export does not replace it.</translation>
     </message>
+    <message>
+        <source>Eksportowanie historii…</source>
+        <translation>Exporting the history…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>
