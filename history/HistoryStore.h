@@ -19,9 +19,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QObject;
 class QSqlDatabase;
 
 namespace obrotki {
@@ -162,6 +164,14 @@ public:
     // history's folder since; the history is opened only when there are some.
     void WriteRowsKeptAtLastQuit();
 
+    // Opens and checks the file on a thread of its own (the whole check of a long history takes
+    // seconds), when it is not open yet; the store's thread needs a running event loop, which
+    // hears the end of the check. Boards recorded meanwhile wait in memory, as they do for a
+    // busy history, and are written once the check has passed; a query meanwhile waits for the
+    // check. `checked` is called on the store's thread after the check's end has been taken in
+    // (and the waiting rows written): the notice it may have left is there to be taken.
+    void CheckInBackground(std::function<void()> checked = {});
+
     // The queries below count one row per board of a game, the last one written: a board whose
     // progress did not reach "Stat.dat" is solved again in the same game and written again.
     // Every practice board counts.
@@ -203,7 +213,8 @@ public:
     std::optional<HistoryNotice> TakeNotice();
 
 private:
-    enum class State { Unopened, Open, Off };
+    enum class State { Unopened, Checking, Open, Off };
+    struct BackgroundCheck;
     enum class WriteResult { Written, Busy, Dropped };
 
     // The board recorded last, once its row is written.
@@ -213,6 +224,9 @@ private:
     };
 
     bool EnsureOpen();
+    // The background check's end taken in, after waiting for its thread if need be.
+    void TakeCheck();
+    void CheckEnded();
     std::optional<HistoryFailure> TryOpen();
     void OpenConnection();
     void PrepareSchema();
@@ -250,6 +264,10 @@ private:
     std::optional<WrittenRow> lastWritten_;
     int busyTimeoutMs_;
     std::vector<QString> claimed_; // kept files whose rows now wait in memory
+    bool checked_ = false;          // the background check has checked the file the next opening opens
+    std::unique_ptr<BackgroundCheck> check_;
+    std::unique_ptr<QObject> checkEnds_; // on the store's thread, where the check's end is told
+    std::function<void()> whenChecked_;
 };
 
 } // namespace obrotki
