@@ -897,6 +897,7 @@ bool HistoryStore::HasWaitingRows() const { return !waiting_.empty(); }
 
 void HistoryStore::WriteWaitingRowsNow()
 {
+    TakeCheck();
     if (HasWaitingWrites())
         WriteWaitingRows();
 }
