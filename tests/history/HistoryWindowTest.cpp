@@ -343,7 +343,7 @@ protected:
             if (done == 0 || held_.exchange(true))
                 return;
             reached_.release();
-            release_.acquire();
+            EXPECT_TRUE(release_.tryAcquire(1, kExportEnds)) << "the test lets the export go on";
         });
         QObject::connect(&exporting, &THistoryWindow::ExportCancelled, [this] { release_.release(); });
     }
