@@ -390,9 +390,7 @@ void THistoryWindow::EndExport()
 
 void THistoryWindow::CancelExport()
 {
-    if (!export_)
-        return;
-    if (export_->IsCancelled())
+    if (!export_ || export_->IsCancelled())
         return;
     export_->Cancel();
     exportProgress_->cancel(); // hides it and keeps it hidden

@@ -74,8 +74,8 @@ public:
 signals:
     // An export has ended, however it did.
     void ExportEnded();
-    // The running export was cancelled: from its progress dialog, by hiding the window or by its
-    // end. It stops at its next report.
+    // The running export was cancelled: from its progress dialog, by hiding the window or by the
+    // window's end. It stops at its next report.
     void ExportCancelled();
 
 protected:
