@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the player's history costs: recording one solved board as the round controller reports
-// it, the first board of a run (opening and checking the history), the queries the history
-// window makes and the window itself, and the CSV export, on histories of 10, 1,000 and 10,000
-// games written by bench/HistoryGenerator.cpp.
+// it, the first board of a run (opening and checking the history, on the window's thread or on
+// a thread of its own), the queries the history window makes and the window itself, and the CSV
+// export (on the calling thread, and from the window on a thread of its own), on histories of
+// 10, 1,000 and 10,000 games written by bench/HistoryGenerator.cpp.
 //
 //   obrotki_history_bench                      run the benchmarks (in a temporary directory of their own)
 //   obrotki_history_bench --history_dir=DIR    keep the generated histories in DIR and reuse them
@@ -18,9 +19,13 @@
 #include "ui/history/HistoryWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,6 +100,51 @@ void FirstBoardOfARun(benchmark::State& state)
     }
 }
 
+// The time the application's queued calls have taken: the end of a check on another thread
+// reaches the store's thread as one.
+class QueuedCallClock : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            sinceCall.start();
+        return QObject::eventFilter(watched, event);
+    }
+    QElapsedTimer sinceCall;
+};
+
+// The same board with the file checked on a thread of its own, as the game does, counting the
+// time on the window's thread alone: the start of the check and the board waiting in memory, then
+// the end of the check taken in there, the file opened without a second check and the board
+// written. The check itself runs beside it (the wait for it is not counted).
+void FirstBoardOfARunCheckedBeside(benchmark::State& state)
+{
+    QueuedCallClock clock;
+    QCoreApplication::instance()->installEventFilter(&clock);
+    for (auto _ : state) {
+        const auto store = StoreOf(static_cast<int>(state.range(0)));
+        HistoryRecorder recorder(*store);
+        QEventLoop waitForTheCheck; // the benchmark's own loop: the game's runs anyway
+        qint64 endTakenIn = 0;
+        QElapsedTimer started;
+        started.start();
+        store->CheckInBackground([&] {
+            endTakenIn = clock.sinceCall.nsecsElapsed();
+            waitForTheCheck.quit();
+        });
+        recorder.GameEntered(GameStart::Continued, kPlayer, 1);
+        recorder.BoardSolved(ScoredBoard(1, 9));
+        const qint64 before = started.nsecsElapsed();
+        waitForTheCheck.exec();
+        if (store->HasWaitingRows()) {
+            state.SkipWithError("the board was not written");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(before + endTakenIn) * 1e-9);
+    }
+    QCoreApplication::instance()->removeEventFilter(&clock);
+}
+
 // What the history window asks the store for a player, on a store already open (the game's).
 void WindowQueries(benchmark::State& state)
 {
@@ -145,6 +195,46 @@ void ExportCsv(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
+// The export from the history window, on a thread of its own: the time the window's thread
+// spends starting it (the manual time), the whole export until the window hears its end, and
+// the longest the window's event loop went without a turn meanwhile (a timer asking every
+// millisecond), which is how long the window could not answer input.
+void ExportFromTheWindow(benchmark::State& state)
+{
+    const auto opened = StoreOf(static_cast<int>(state.range(0)));
+    HistoryStore& store = *opened;
+    THistoryWindow window(store);
+    window.Present({QString::fromLatin1(kPlayer)}, QString::fromLatin1(kPlayer));
+    const QString path = QDir::current().filePath(QStringLiteral("window-export.csv"));
+    qint64 whole = 0;
+    qint64 longestGap = 0;
+    for (auto _ : state) {
+        QEventLoop untilTheEnd;
+        QObject::connect(&window, &THistoryWindow::ExportEnded, &untilTheEnd, &QEventLoop::quit);
+        QTimer turns;
+        turns.setInterval(1);
+        QElapsedTimer sinceTurn;
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, sinceTurn.restart());
+        });
+        QElapsedTimer started;
+        started.start();
+        window.ExportTo(path);
+        const qint64 starting = started.nsecsElapsed();
+        sinceTurn.start();
+        turns.start();
+        untilTheEnd.exec();
+        whole += started.elapsed();
+        if (!window.Status->text().startsWith(QStringLiteral("Zapisano"))) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(starting) * 1e-9);
+    }
+    state.counters["whole_ms"] = benchmark::Counter(static_cast<double>(whole) / static_cast<double>(state.iterations()));
+    state.counters["longest_gap_ms"] = benchmark::Counter(static_cast<double>(longestGap));
+}
+
 void GameCounts(benchmark::internal::Benchmark* bench)
 {
     for (int games : kGameCounts)
@@ -153,9 +243,12 @@ void GameCounts(benchmark::internal::Benchmark* bench)
 
 BENCHMARK(RecordBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstBoardOfARun)->Apply(GameCounts)->Unit(benchmark::kMillisecond);
+// A few runs each: the check beside the counted time takes seconds on the longest history.
+BENCHMARK(FirstBoardOfARunCheckedBeside)->Apply(GameCounts)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowQueries)->Apply(GameCounts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenHistoryWindow)->Apply(GameCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportCsv)->Apply(GameCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportFromTheWindow)->Apply(GameCounts)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace obrotki

@@ -24,6 +24,16 @@ HistoryRecorder::HistoryRecorder(HistoryStore& store, Tell tell, Clock clock)
 {
 }
 
+void HistoryRecorder::CheckHistoryInBackground()
+{
+    store_.CheckInBackground([this] {
+        try {
+            PassOnNotice();
+        } catch (...) {
+        }
+    });
+}
+
 void HistoryRecorder::GameEntered(GameStart start, const std::string& windows1250Name, int slot)
 {
     game_ = EnteredGame{PlayerName(windows1250Name), slot, GameLink{start, std::nullopt}};

@@ -26,6 +26,10 @@ public:
 
     explicit HistoryRecorder(HistoryStore& store, Tell tell = {}, Clock clock = &QDateTime::currentDateTime);
 
+    // Has the store check its file on a thread of its own (see HistoryStore::CheckInBackground);
+    // a notice the check leaves is handed on with the board that waited for it.
+    void CheckHistoryInBackground();
+
     void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
     void BoardSolved(const SolvedBoard& board) override;
     // A new board is set up: the help shown on the last one stays with it.

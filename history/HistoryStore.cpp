@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -24,6 +25,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
+#include <thread>
+#include <utility>
 #include <signal.h>
 #include <array>
 #include <cstdint>
@@ -494,8 +497,9 @@ void UpdateGame(const QSqlDatabase& db, const HistoryBoard& board)
 
 QString CurrentGameFolder() { return QDir::current().canonicalPath(); }
 
-HistoryStore::HistoryStore(QString path, QString folder)
-    : path_(std::move(path)), folder_(std::move(folder)), connection_(NewConnectionName()), busyTimeoutMs_(kBusyTimeoutMs)
+HistoryStore::HistoryStore(QString path, QString folder, HistoryAccess access)
+    : path_(std::move(path)), folder_(std::move(folder)), connection_(NewConnectionName()), access_(access),
+      busyTimeoutMs_(kBusyTimeoutMs)
 {
 }
 
@@ -504,6 +508,7 @@ QVariantList HistoryStore::Owner(const QString& player) const { return {player, 
 HistoryStore::~HistoryStore()
 {
     try {
+        TakeCheck();
         if (HasWaitingWrites())
             WriteBeforeQuit();
     } catch (...) {
@@ -597,7 +602,71 @@ void HistoryStore::RemoveClaimedFiles()
 
 std::optional<HistoryNotice> HistoryStore::TakeNotice() { return std::exchange(notice_, std::nullopt); }
 
-bool HistoryStore::IsAvailable() { return EnsureOpen(); }
+bool HistoryStore::IsAvailable()
+{
+    TakeCheck();
+    return EnsureOpen();
+}
+
+// What the check on its own thread left: the file open and fine (perhaps a new one, the damaged
+// one set aside), busy (Unopened) or off, and the notice for the player.
+struct HistoryStore::BackgroundCheck {
+    std::thread thread;
+    State state = State::Unopened;
+    std::optional<HistoryNotice> notice;
+};
+
+// A file not there yet has nothing to check: it is made at the first board, quickly, as before.
+void HistoryStore::CheckInBackground(std::function<void()> checked)
+{
+    if (state_ != State::Unopened || access_ != HistoryAccess::Owner || !QFile::exists(path_))
+        return;
+    whenChecked_ = std::move(checked);
+    if (!checkEnds_)
+        checkEnds_ = std::make_unique<QObject>();
+    check_ = std::make_unique<BackgroundCheck>();
+    state_ = State::Checking;
+    check_->thread = std::thread([this, check = check_.get(), ends = checkEnds_.get(), path = path_, folder = folder_] {
+        {
+            HistoryStore checker(path, folder);
+            checker.EnsureOpen();
+            check->state = checker.state_;
+            check->notice = checker.TakeNotice();
+        }
+        QMetaObject::invokeMethod(ends, [this] { CheckEnded(); }, Qt::QueuedConnection);
+    });
+}
+
+void HistoryStore::TakeCheck()
+{
+    if (!check_)
+        return;
+    check_->thread.join();
+    const std::unique_ptr<BackgroundCheck> check = std::move(check_);
+    if (check->notice)
+        notice_ = check->notice;
+    switch (check->state) {
+    case State::Open:
+        state_ = State::Unopened; // opened here without checking again
+        checked_ = true;
+        break;
+    case State::Off: state_ = State::Off; break;
+    default: state_ = State::Unopened; break; // busy: the next use checks the file itself
+    }
+}
+
+// The player hears of a notice the check left after a board: now when one was solved during the
+// check, otherwise with the first one solved.
+void HistoryStore::CheckEnded()
+{
+    if (!check_)
+        return; // taken in already, by a query
+    TakeCheck();
+    const bool boardsWaited = HasWaitingWrites();
+    WriteWaitingRowsNow();
+    if (boardsWaited && whenChecked_)
+        whenChecked_();
+}
 
 bool HistoryStore::EnsureOpen()
 {
@@ -642,9 +711,15 @@ void HistoryStore::OpenConnection()
 void HistoryStore::PrepareSchema()
 {
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    const QString check = RunForValue(db, QStringLiteral("PRAGMA integrity_check")).toString();
-    if (check != QLatin1String("ok"))
-        throw HistoryFailure(HistoryFailure::Kind::Damaged, check);
+    if (access_ == HistoryAccess::Reader) {
+        PrepareToRead(db);
+        return;
+    }
+    if (!std::exchange(checked_, false)) { // checked on another thread just before
+        const QString check = RunForValue(db, QStringLiteral("PRAGMA integrity_check")).toString();
+        if (check != QLatin1String("ok"))
+            throw HistoryFailure(HistoryFailure::Kind::Damaged, check);
+    }
     const int version = SchemaVersion(db);
     CheckIsHistory(db, version);
     for (const char* pragma : kConnectionPragmas)
@@ -653,6 +728,18 @@ void HistoryStore::PrepareSchema()
         throw HistoryFailure(HistoryFailure::Kind::Unwritable, QStringLiteral("the WAL journal cannot be used"));
     if (version != kSchemaVersion)
         InTransaction(db, [&] { UpgradeSchema(db, folder_); });
+}
+
+// The owner's store checked the file when it opened it; a reader only makes sure the file is
+// still a history it can read (another copy of the game may have replaced it since).
+void HistoryStore::PrepareToRead(const QSqlDatabase& db)
+{
+    Run(db, QStringLiteral("PRAGMA query_only = 1"));
+    const int version = SchemaVersion(db);
+    CheckIsHistory(db, version);
+    if (version != kSchemaVersion)
+        throw HistoryFailure(HistoryFailure::Kind::Unwritable,
+                             QStringLiteral("the file has schema version %1, not %2").arg(version).arg(kSchemaVersion));
 }
 
 void HistoryStore::CloseConnection()
@@ -667,6 +754,10 @@ void HistoryStore::Handle(const HistoryFailure& failure)
 {
     switch (failure.WhatKind()) {
     case HistoryFailure::Kind::Damaged:
+        if (access_ == HistoryAccess::Reader) { // the owner's store sets the file aside when it meets the damage
+            TurnOff(failure.Reason());
+            break;
+        }
         CloseConnection();
         SetAsideAndBeginAgain(failure.Reason());
         break;
@@ -726,7 +817,7 @@ HistoryStore::WriteResult HistoryStore::WriteInTransaction(Write write)
     constexpr int kAttempts = 2; // the second one in a new file, after a damaged one was set aside
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (!EnsureOpen())
-            return state_ == State::Unopened ? WriteResult::Busy : WriteResult::Dropped;
+            return state_ == State::Unopened || state_ == State::Checking ? WriteResult::Busy : WriteResult::Dropped;
         std::optional<HistoryFailure> failure;
         try {
             const QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -750,6 +841,7 @@ HistoryStore::WriteResult HistoryStore::WriteInTransaction(Write write)
 template <typename Result, typename Query>
 Result HistoryStore::Read(Query query, Result nothing)
 {
+    TakeCheck();
     if (HasWaitingWrites())
         WriteWaitingRows();
     if (!EnsureOpen())
@@ -802,6 +894,13 @@ void HistoryStore::RecordPar(int boardNo, const ScramblePar& par)
 }
 
 bool HistoryStore::HasWaitingRows() const { return !waiting_.empty(); }
+
+void HistoryStore::WriteWaitingRowsNow()
+{
+    TakeCheck();
+    if (HasWaitingWrites())
+        WriteWaitingRows();
+}
 
 bool HistoryStore::HasWaitingWrites() const { return !waiting_.empty() || waitingPar_; }
 
@@ -861,7 +960,7 @@ QStringList AddingStatements()
 bool HistoryStore::AddRowsOf(const QString& otherFile)
 {
     HistoryStore other(otherFile, folder_);
-    if (!other.IsAvailable() || !EnsureOpen())
+    if (!other.IsAvailable() || !IsAvailable())
         return false;
     other.CloseConnection();
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);

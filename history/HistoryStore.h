@@ -19,8 +19,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QObject;
+class QSqlDatabase;
 
 namespace obrotki {
 
@@ -123,12 +127,19 @@ class HistoryFailure; // what went wrong inside the store; it never leaves it
 // directory, by its canonical path.
 QString CurrentGameFolder();
 
+// How a store opens its file. The game's own store checks the whole file before anything is
+// written to it, sets a damaged one aside and brings an older one to the current schema. A reader
+// on another thread (the export) opens a file that store has checked already: it reads only, and
+// a file that is not a history of the current schema turns the reader off, never goes aside.
+enum class HistoryAccess { Owner, Reader };
+
 class HistoryStore {
 public:
     // The file is `path` (by default "Historia.db" in the working directory); nothing is
     // opened until the first call that needs it. Rows are written under `folder`, and every
     // query reads that folder's rows alone.
-    explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName), QString folder = CurrentGameFolder());
+    explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName), QString folder = CurrentGameFolder(),
+                          HistoryAccess access = HistoryAccess::Owner);
     ~HistoryStore();
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
@@ -146,9 +157,20 @@ public:
     void RecordPar(int boardNo, const ScramblePar& par);
     // True while rows wait for a busy history.
     bool HasWaitingRows() const;
+    // Writes the rows waiting for a busy history now, as the next write or query would: a reader
+    // of the file on another thread sees them then.
+    void WriteWaitingRowsNow();
     // Writes the rows that still waited for a busy history when an earlier run quit, kept in the
     // history's folder since; the history is opened only when there are some.
     void WriteRowsKeptAtLastQuit();
+
+    // Opens and checks the file on a thread of its own (the whole check of a long history takes
+    // seconds), when it is not open yet; the store's thread needs a running event loop, which
+    // hears the end of the check. Boards recorded meanwhile wait in memory, as they do for a
+    // busy history, and are written once the check has passed; a query meanwhile waits for the
+    // check. `checked` is called on the store's thread after the check's end has been taken in
+    // (and the waiting rows written): the notice it may have left is there to be taken.
+    void CheckInBackground(std::function<void()> checked = {});
 
     // The queries below count one row per board of a game, the last one written: a board whose
     // progress did not reach "Stat.dat" is solved again in the same game and written again.
@@ -191,7 +213,8 @@ public:
     std::optional<HistoryNotice> TakeNotice();
 
 private:
-    enum class State { Unopened, Open, Off };
+    enum class State { Unopened, Checking, Open, Off };
+    struct BackgroundCheck;
     enum class WriteResult { Written, Busy, Dropped };
 
     // The board recorded last, once its row is written.
@@ -201,9 +224,13 @@ private:
     };
 
     bool EnsureOpen();
+    // The background check's end taken in, after waiting for its thread if need be.
+    void TakeCheck();
+    void CheckEnded();
     std::optional<HistoryFailure> TryOpen();
     void OpenConnection();
     void PrepareSchema();
+    void PrepareToRead(const QSqlDatabase& db);
     void CloseConnection();
     void Handle(const HistoryFailure& failure);
     QString FreeAsideName() const;
@@ -229,6 +256,7 @@ private:
     QString path_;
     QString folder_;
     QString connection_;
+    HistoryAccess access_;
     State state_ = State::Unopened;
     std::optional<HistoryNotice> notice_;
     std::vector<WaitingRow> waiting_;
@@ -236,6 +264,10 @@ private:
     std::optional<WrittenRow> lastWritten_;
     int busyTimeoutMs_;
     std::vector<QString> claimed_; // kept files whose rows now wait in memory
+    bool checked_ = false;          // the background check has checked the file the next opening opens
+    std::unique_ptr<BackgroundCheck> check_;
+    std::unique_ptr<QObject> checkEnds_; // on the store's thread, where the check's end is told
+    std::function<void()> whenChecked_;
 };
 
 } // namespace obrotki

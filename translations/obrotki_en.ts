@@ -1170,5 +1170,13 @@ others, under the GNU LGPL version 3
         <source>„%1” nie jest zwykłym plikiem: eksport go nie zastępuje.</source>
         <translation>“%1” is not a regular file: the export does not replace it.</translation>
     </message>
+    <message>
+        <source>Eksportowanie historii…</source>
+        <translation>Exporting the history…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

@@ -647,6 +647,24 @@ TEST_P(DamagedHistory, IsSetAsideWholeAndANewOneBegins)
     EXPECT_EQ(Query("SELECT COUNT(*) FROM boards")[0][0].toInt(), 2);
 }
 
+// A reader on another thread trusts the check of the game's own store: whatever it meets, it
+// never sets the file aside nor changes a byte of it (only the game's store does that).
+TEST_P(DamagedHistory, IsLeftAsItIsByAReader)
+{
+    GetParam().make(File());
+    const std::vector<unsigned char> damaged = ReadBytes(File());
+    {
+        HistoryStore reader(QString::fromLatin1(kHistoryFileName), CurrentGameFolder(), HistoryAccess::Reader);
+        reader.BoardCount("Ola");
+        reader.ReadBoards("Ola", [](const HistoryBoard&, const QString&) { return true; });
+    }
+    EXPECT_EQ(ReadBytes(File()), damaged);
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{kHistoryFileName});
+}
+
 INSTANTIATE_TEST_SUITE_P(History, DamagedHistory, ::testing::ValuesIn(kDamages),
                          [](const auto& test) { return TestName(test.param.what); });
 

@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The history window offscreen on a real history file: the player list, the chart's series and
-// the bars as painted, the turns against par, the figures, the export through the button, and a
-// history that is off.
+// the bars as painted, the turns against par, the figures, the export through the button (on a
+// thread of its own, the window answering meanwhile; cancelled from its progress dialog, by closing
+// the window or by its end), and a history that is off.
 
+#include "history/HistoryCsv.h"
 #include "history/HistoryStore.h"
 #include "tests/history/HistoryTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -18,9 +20,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -28,7 +35,11 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
 
 namespace obrotki::test {
 namespace {
@@ -36,6 +47,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const QDateTime kNow = QDateTime::currentDateTime();
+// How long a test waits at most for what the program reports before it fails instead of hanging.
+constexpr int kExportEnds = 60'000;
 
 std::vector<qreal> Values(const QBarSet* set)
 {
@@ -258,13 +271,16 @@ TEST_F(HistoryWindowTest, TheExportButtonWritesTheChosenFile)
     ASSERT_NE(dialog, nullptr) << "the file dialog opens without waiting";
     const QString path = QString::fromStdString((dir.Path() / "ola.csv").string());
     dialog->selectFile(path);
+    QSignalSpy ended(&window, &THistoryWindow::ExportEnded);
     QMetaObject::invokeMethod(dialog, "accept");
+    ASSERT_TRUE(ended.wait(kExportEnds)) << "the export ends";
     const std::vector<unsigned char> csv = ReadBytes(dir.Path() / "ola.csv");
     const std::string text(csv.begin(), csv.end());
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 8) << text;
     EXPECT_TRUE(window.Status->text().startsWith("Zapisano")) << window.Status->text().toStdString();
 
     window.ExportTo(QString::fromStdString((dir.Path() / "no" / "such.csv").string()));
+    ASSERT_TRUE(ended.wait(kExportEnds)) << "the export ends";
     EXPECT_TRUE(window.Status->text().startsWith("Nie udało się")) << window.Status->text().toStdString();
 }
 
@@ -299,6 +315,134 @@ TEST_F(HistoryWindowTest, NamesFromTheHistoryShowAsPlainTextCutToTheRostersLengt
     title.setHtml(window.Chart->title());
     EXPECT_EQ(title.toPlainText(), "Ostatnia gra: <u>W</u>");
     EXPECT_EQ(window.Status->textFormat(), Qt::PlainText);
+}
+
+
+// A long history of Ola's practice boards, more than two progress reports long, whose export the
+// test holds at its second report (the first one past some rows) while it acts on the window.
+class HistoryWindowExportTest : public HistoryWindowTest {
+protected:
+    static constexpr int kRows = 1200;
+
+    void SetUp() override
+    {
+        HistoryWindowTest::SetUp();
+        for (int row = 0; row < kRows; ++row)
+            store.RecordPractice(Board("Ola", row % 100 + 1, row % 300, kNow.addSecs(-row)));
+        WriteBytes(Earlier(), {'o', 'l', 'd', '\n'});
+    }
+
+    fs::path Earlier() const { return dir.Path() / "ola.csv"; }
+    QString EarlierPath() const { return QString::fromStdString(Earlier().string()); }
+
+    // Holds the export at its first report after some rows until `release`; `reached` tells the
+    // test it is there.
+    void HoldTheExportMidway(THistoryWindow& exporting)
+    {
+        exporting.SetExportObserver([this](int done, int) {
+            if (done == 0 || held_.exchange(true))
+                return;
+            reached_.release();
+            EXPECT_TRUE(release_.tryAcquire(1, kExportEnds)) << "the test lets the export go on";
+        });
+        QObject::connect(&exporting, &THistoryWindow::ExportCancelled, [this] { release_.release(); });
+    }
+    void WaitUntilHeld() { ASSERT_TRUE(reached_.tryAcquire(1, kExportEnds)) << "the export reports its progress"; }
+
+    // The files beside the history: the export's own file and nothing else.
+    std::vector<std::string> FilesBesideTheHistory() const
+    {
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().rfind(kHistoryFileName, 0) != 0)
+                files.push_back(entry.path().filename().string());
+        return files;
+    }
+
+    // The window takes a click on the turns tab while the export is held.
+    void ClickTheTurnsTab(THistoryWindow& exporting)
+    {
+        auto* bar = exporting.Tabs->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr);
+        const int turns = exporting.Tabs->indexOf(exporting.TurnsTable);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(turns).center());
+        EXPECT_EQ(exporting.Tabs->currentIndex(), turns) << "the window answers during the export";
+        EXPECT_TRUE(exporting.IsExporting());
+    }
+
+    const std::thread::id mainThread_ = std::this_thread::get_id();
+    std::atomic<bool> held_ = false;
+    QSemaphore reached_;
+    QSemaphore release_;
+};
+
+TEST_F(HistoryWindowExportTest, RunsOffTheWindowsThreadAndWritesTheBytesOfTheExportOnIt)
+{
+    Open();
+    std::atomic<bool> onTheWindowsThread = false;
+    window.SetExportObserver([&](int, int) {
+        if (std::this_thread::get_id() == mainThread_)
+            onTheWindowsThread = true;
+    });
+    QSignalSpy ended(&window, &THistoryWindow::ExportEnded);
+    window.ExportTo(EarlierPath());
+    EXPECT_TRUE(window.IsExporting());
+    EXPECT_FALSE(window.ExportButton->isEnabled()) << "one export at a time";
+    ASSERT_TRUE(ended.wait(kExportEnds)) << "the export ends";
+    EXPECT_FALSE(onTheWindowsThread);
+    EXPECT_TRUE(window.ExportButton->isEnabled());
+    EXPECT_EQ(window.Status->text(), "Zapisano „" + QDir::toNativeSeparators(EarlierPath()) + "”.");
+
+    const QString synchronous = QString::fromStdString((dir.Path() / "here.csv").string());
+    ASSERT_EQ(ExportHistoryCsv(store, "Ola", synchronous), std::nullopt);
+    const std::vector<unsigned char> written = ReadBytes(Earlier());
+    EXPECT_EQ(written, ReadBytes(dir.Path() / "here.csv"));
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1 + 8 + kRows);
+}
+
+// However it is cancelled, the export writes nothing: the earlier file stays byte for byte, no
+// copy is left beside it, and the window says nothing of it.
+TEST_F(HistoryWindowExportTest, ACancelledExportLeavesTheEarlierFileAndNoCopy)
+{
+    const struct {
+        const char* how;
+        std::function<void(std::unique_ptr<THistoryWindow>&)> cancel;
+    } cases[] = {
+        {"from the progress dialog",
+         [](std::unique_ptr<THistoryWindow>& exporting) {
+             auto* progress = exporting->findChild<QProgressDialog*>("ExportProgress");
+             ASSERT_NE(progress, nullptr);
+             auto* cancel = progress->findChild<QPushButton*>();
+             ASSERT_NE(cancel, nullptr);
+             EXPECT_EQ(cancel->text(), "Anuluj");
+             cancel->click();
+         }},
+        {"by closing the window", [](std::unique_ptr<THistoryWindow>& exporting) { exporting->close(); }},
+        {"by the window's end (the game's quit)", [](std::unique_ptr<THistoryWindow>& exporting) { exporting.reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        held_ = false;
+        auto exporting = std::make_unique<THistoryWindow>(store);
+        exporting->Present({"Ola"}, "Ola");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(exporting.get()));
+        const QString statusBefore = exporting->Status->text();
+        HoldTheExportMidway(*exporting);
+        QSignalSpy ended(exporting.get(), &THistoryWindow::ExportEnded);
+        exporting->ExportTo(EarlierPath());
+        WaitUntilHeld();
+        ClickTheTurnsTab(*exporting);
+        c.cancel(exporting);
+        if (exporting) {
+            ASSERT_TRUE(ended.wait(kExportEnds)) << "the export ends";
+            EXPECT_EQ(exporting->Status->text(), statusBefore);
+            EXPECT_FALSE(exporting->IsExporting());
+            const auto* progress = exporting->findChild<QProgressDialog*>("ExportProgress");
+            EXPECT_TRUE(progress == nullptr || !progress->isVisible());
+        }
+        EXPECT_EQ(ReadBytes(Earlier()), (std::vector<unsigned char>{'o', 'l', 'd', '\n'}));
+        EXPECT_EQ(FilesBesideTheHistory(), std::vector<std::string>{"ola.csv"});
+    }
 }
 
 } // namespace

@@ -24,7 +24,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -40,6 +42,8 @@ namespace {
 constexpr QSize kWindowSize(780, 560);
 constexpr int kMinimumAxisSeconds = 10;
 constexpr int kMostAxisIntervals = 6;
+// A shorter export ends before its progress dialog would show.
+constexpr int kExportProgressAfterMs = 500;
 
 QString Missing() { return QStringLiteral("–"); }
 
@@ -103,6 +107,12 @@ THistoryWindow::THistoryWindow(HistoryStore& store, QWidget* parent) : QDialog(p
     connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ChooseExportFile);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
     RetranslateUi();
+}
+
+THistoryWindow::~THistoryWindow()
+{
+    CancelExport();
+    delete export_;
 }
 
 void THistoryWindow::RetranslateUi()
@@ -229,7 +239,7 @@ void THistoryWindow::ShowPlayer(const QString& player)
     ShowChart(player);
     ShowTurns(player);
     ShowFigures(player);
-    ExportButton->setEnabled(!player.isEmpty() && store_.IsAvailable());
+    EnableExport();
 }
 
 void THistoryWindow::ShowChart(const QString& player)
@@ -297,6 +307,12 @@ void THistoryWindow::ShowFigures(const QString& player)
     Slowest->setText(board(figures.slowest));
 }
 
+// One export at a time, of a player of a history that is on.
+void THistoryWindow::EnableExport()
+{
+    ExportButton->setEnabled(!export_ && !Players->currentText().isEmpty() && store_.IsAvailable());
+}
+
 void THistoryWindow::ShowAvailability()
 {
     if (!store_.IsAvailable())
@@ -318,14 +334,75 @@ void THistoryWindow::ChooseExportFile()
 
 void THistoryWindow::ExportTo(const QString& path)
 {
+    if (export_)
+        return;
     if (!MayReplace(QFile::encodeName(path).toStdString())) {
         Status->setText(tr("„%1” nie jest zwykłym plikiem: eksport go nie zastępuje.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    if (const std::optional<QString> failure = ExportHistoryCsv(store_, Players->currentText(), path))
-        Status->setText(tr("Nie udało się zapisać „%1”: %2").arg(QDir::toNativeSeparators(path), *failure));
-    else
-        Status->setText(tr("Zapisano „%1”.").arg(QDir::toNativeSeparators(path)));
+    store_.WriteWaitingRowsNow(); // the export reads the file through a connection of its own
+    export_ = new HistoryExportJob(store_, Players->currentText(), path, exportObserver_, this);
+    // Modeless: the window goes on answering while the export runs (a modal progress dialog would
+    // run the events of the whole program inside each report).
+    exportProgress_ = new QProgressDialog(tr("Eksportowanie historii…"), tr("Anuluj"), 0, 0, this);
+    exportProgress_->setObjectName(QStringLiteral("ExportProgress"));
+    exportProgress_->setWindowTitle(tr("Eksport historii"));
+    exportProgress_->setWindowModality(Qt::NonModal);
+    exportProgress_->setAutoReset(false);
+    exportProgress_->setAutoClose(false);
+    exportProgress_->setMinimumDuration(kExportProgressAfterMs);
+    connect(exportProgress_, &QProgressDialog::canceled, this, &THistoryWindow::CancelExport);
+    connect(export_, &HistoryExportJob::Progressed, this, &THistoryWindow::ShowExportProgress);
+    connect(export_, &HistoryExportJob::Finished, this, [this, path](int outcome, const QString& failure) {
+        EndExport();
+        switch (static_cast<ExportResult::Outcome>(outcome)) {
+        case ExportResult::Outcome::Written: Status->setText(tr("Zapisano „%1”.").arg(QDir::toNativeSeparators(path))); break;
+        case ExportResult::Outcome::Failed:
+            Status->setText(tr("Nie udało się zapisać „%1”: %2").arg(QDir::toNativeSeparators(path), failure));
+            break;
+        case ExportResult::Outcome::Cancelled: break;
+        }
+        emit ExportEnded();
+    });
+    ExportButton->setEnabled(false);
+    export_->Start();
+}
+
+void THistoryWindow::SetExportObserver(ExportObserver observer) { exportObserver_ = std::move(observer); }
+
+void THistoryWindow::ShowExportProgress(int done, int total)
+{
+    if (!export_ || export_->IsCancelled())
+        return; // a report on its way when the export was cancelled must not show the dialog again
+    exportProgress_->setMaximum(std::max(total, 1));
+    exportProgress_->setValue(std::min(done, exportProgress_->maximum()));
+}
+
+void THistoryWindow::EndExport()
+{
+    exportProgress_->hide();
+    exportProgress_->deleteLater();
+    exportProgress_ = nullptr;
+    export_->deleteLater(); // its thread has sent its last signal; deleting it joins the thread at once
+    export_ = nullptr;
+    EnableExport();
+}
+
+void THistoryWindow::CancelExport()
+{
+    if (!export_ || export_->IsCancelled())
+        return;
+    export_->Cancel();
+    exportProgress_->cancel(); // hides it and keeps it hidden
+    emit ExportCancelled();
+}
+
+// Closing the window (or hiding it with the program's other windows) cancels an export.
+void THistoryWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        CancelExport();
 }
 
 } // namespace obrotki

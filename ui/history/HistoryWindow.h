@@ -10,6 +10,7 @@
 // first opened; it only reads the history.
 
 #include "history/HistoryStore.h"
+#include "ui/history/HistoryExportJob.h"
 #include "ui/history/HistoryTexts.h"
 
 #include <QDialog>
@@ -22,6 +23,7 @@ class QChartView;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
@@ -38,12 +40,21 @@ public:
     enum TurnsColumn { kBoardColumn, kTurnsColumn, kParColumn, kTurnsColumnCount };
 
     explicit THistoryWindow(HistoryStore& store, QWidget* parent = nullptr);
+    // An export still running is cancelled, and its thread has ended when the window is gone.
+    ~THistoryWindow() override;
 
     // Lists the roster's names, then the other names in the history, chooses `current` (or the
     // first name) and shows the window.
     void Present(const QStringList& rosterNames, const QString& current);
-    // Writes the chosen player's history to `path` and says in the window how it went.
+    // Writes the chosen player's history to `path` on a thread of its own, with a progress
+    // dialog that shows when the export takes a moment and can cancel it; says in the window how
+    // it went (a cancelled export says nothing and leaves the earlier file as it was). Hiding
+    // the window cancels it.
     void ExportTo(const QString& path);
+    bool IsExporting() const { return export_ != nullptr; }
+    // Each progress report of the exports from now on, on the export's thread, before the export
+    // goes on; for tests that act while an export runs.
+    void SetExportObserver(ExportObserver observer);
 
     QComboBox* Players;
     QTabWidget* Tabs; // the chart first, then the turns table
@@ -60,8 +71,16 @@ public:
     QLabel* Status;
     QPushButton* ExportButton;
 
+signals:
+    // An export has ended, however it did.
+    void ExportEnded();
+    // The running export was cancelled: from its progress dialog, by hiding the window or by the
+    // window's end. It stops at its next report.
+    void ExportCancelled();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Shows every text of the window in the current language.
@@ -75,11 +94,18 @@ private:
     void ShowFigures(const QString& player);
     void ShowAvailability();
     void ChooseExportFile();
+    void ShowExportProgress(int done, int total);
+    void EndExport();
+    void EnableExport();
+    void CancelExport();
 
     HistoryStore& store_;
     QLabel* playerLabel_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QFormLayout* figures_ = nullptr;
+    HistoryExportJob* export_ = nullptr;
+    QProgressDialog* exportProgress_ = nullptr;
+    ExportObserver exportObserver_;
 };
 
 } // namespace obrotki
