@@ -34,6 +34,14 @@ void HistoryRecorder::CheckHistoryInBackground()
     });
 }
 
+void HistoryRecorder::PhaseChanged(Phase phase)
+{
+    if (checkAskedFor_ || (phase != Phase::Playing && phase != Phase::NewGamePause))
+        return;
+    checkAskedFor_ = true;
+    CheckHistoryInBackground();
+}
+
 void HistoryRecorder::GameEntered(GameStart start, const std::string& windows1250Name, int slot)
 {
     game_ = EnteredGame{PlayerName(windows1250Name), slot, GameLink{start, std::nullopt}};

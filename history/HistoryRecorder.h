@@ -27,7 +27,8 @@ public:
     explicit HistoryRecorder(HistoryStore& store, Tell tell = {}, Clock clock = &QDateTime::currentDateTime);
 
     // Has the store check its file on a thread of its own (see HistoryStore::CheckInBackground);
-    // a notice the check leaves is handed on with the board that waited for it.
+    // a notice the check leaves is handed on with the board that waited for it. The recorder
+    // asks for it itself when the first board of the run comes into play.
     void CheckHistoryInBackground();
 
     void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
@@ -38,6 +39,9 @@ public:
     void HelpShown() override;
     // A par for any other board number than the one solved last is dropped.
     void ParFound(int boardNo, const ScramblePar& par) override;
+    // The first board in play starts the check of the file, long before that board can be
+    // solved: a game that only shows its demonstration loads no database at all.
+    void PhaseChanged(Phase phase) override;
 
 private:
     // The scored game in play: how it was entered, and its row once its first board is written.
@@ -55,6 +59,7 @@ private:
     Clock clock_;
     std::optional<EnteredGame> game_;
     bool helpShown_ = false;
+    bool checkAskedFor_ = false;
 };
 
 } // namespace obrotki

@@ -8,7 +8,6 @@
 #include "records/Names.h"
 
 #include <QMetaMethod>
-#include <QTimer>
 
 namespace obrotki {
 
@@ -20,9 +19,6 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
       historySubscription_(events_, historyRecorder_)
 {
     history_.WriteRowsKeptAtLastQuit();
-    // The whole check of a long history takes seconds: it runs beside the game once the event
-    // loop runs (the window is up by then), never on the window's thread.
-    QTimer::singleShot(0, this, [this] { historyRecorder_.CheckHistoryInBackground(); });
     RestorePracticeSet();
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);

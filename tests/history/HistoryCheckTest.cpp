@@ -88,6 +88,29 @@ TEST_F(HistoryCheck, BoardsSolvedDuringItWaitAndGoInOnceItHasPassed)
     EXPECT_TRUE(notices.empty());
 }
 
+// The recorder asks for the check when the first board comes into play: until the check's end is
+// heard (the event loop has not run here), boards solved wait; before any board, nothing is checked
+// and a board goes straight in.
+TEST_F(HistoryCheck, TheFirstBoardInPlayStartsIt)
+{
+    struct Case {
+        Phase phase;
+        bool checks;
+    };
+    for (const Case& c : {Case{Phase::Demonstration, false}, Case{Phase::Playing, true}, Case{Phase::NewGamePause, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.phase));
+        ScopedWorkDir caseDir;
+        MakeHistory();
+        HistoryStore caseStore;
+        HistoryRecorder caseRecorder{caseStore};
+        caseRecorder.PhaseChanged(c.phase);
+        caseRecorder.GameEntered(GameStart::NewGame, "Ewa", 2);
+        caseRecorder.BoardSolved(Scored("Ewa", 2, 1, 7, 7));
+        EXPECT_EQ(caseStore.HasWaitingRows(), c.checks);
+        EXPECT_EQ(Rows(caseDir.Path() / kHistoryFileName), c.checks ? 1 : 2);
+    }
+}
+
 // What the check finds is what the game's thread would: a damaged file goes aside (the boards
 // solved meanwhile go into the new one), a newer one stays as it is and the history is off.
 TEST_F(HistoryCheck, ADamagedFileGoesAsideAndANewerOneStaysAsItIs)
