@@ -15,6 +15,7 @@
 #include "tests/support/FakeRound.h"
 #include "tests/support/RecordFixtures.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -122,9 +123,11 @@ TEST_F(HistoryUnderFaults, AHistoryInAReadOnlyDirectoryIsLeftAsItWas)
     mounts.push_back(Mount::Bind(dir.Path() / "writable/Stat.dat", dir.Path() / "Stat.dat"));
 
     subscriptions.clear();
-    StartGame();
+    StartGame(); // the board in play starts the check of the file beside the game
     SolveBoard();
     EXPECT_EQ(SavedLastBoard(), 2);
+    // The check's end is heard through the event loop, and its notice comes with the board that waited.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.empty(); }, 60'000));
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].kind, HistoryNotice::Kind::TurnedOff);
     const std::set<std::string> changed = Changed(before, Snapshot(dir.Path()));
