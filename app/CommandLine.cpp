@@ -137,7 +137,7 @@ public:
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption code{
-        QStringLiteral("code"), QStringLiteral("Starts the scramble of CODE (as 37-K7QF-2MDX-9XWA-CTEP) as a practice board."),
+        QStringLiteral("code"), QStringLiteral("Starts the scramble of CODE (as 37-4QRP-CEQR-DUAX-DV74) as a practice board."),
         QStringLiteral("CODE")};
     const QCommandLineOption boardSet{
         QStringLiteral("boards"),
