@@ -141,7 +141,8 @@ public:
         QStringLiteral("CODE")};
     const QCommandLineOption boardSet{
         QStringLiteral("boards"),
-        QStringLiteral("Practises on the board set FILE (1 to 100 boards in the text form of the folder Zestawy): "
+        QStringLiteral("Practises on the board set FILE (1 to 100 boards in the text form of the folder Zestawy, or "
+                       "a board file such as Plansze.dat): "
                        "F4 draws its boards, and one of them starts at once."),
         QStringLiteral("FILE")};
     const QCommandLineOption language{
@@ -209,7 +210,7 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
     if (parser.isSet(options.boardSet)) {
         const QString file = parser.value(options.boardSet);
         try {
-            choice.practiceSet = PracticeSetFile{boards::LoadOwnSet(file.toStdString()),
+            choice.practiceSet = PracticeSetFile{boards::LoadSetOfEitherForm(file.toStdString()),
                                                  std::filesystem::path(file.toStdString()).stem().string()};
         } catch (const std::exception& error) {
             Print(stderr, QStringLiteral("obrotki: cannot play the board set '%1': %2\n")

@@ -284,6 +284,31 @@ TEST(CommandLine, ABoardSetIsReadOnlyFromABoundedRegularFileAndQuotedShort)
     }
 }
 
+// The bad board files and arguments of the table are refused naming the file and what is wrong,
+// quoted short.
+TEST(CommandLine, ABoardFileInTheBinaryFormIsReadAndALongCodeIsQuotedShort)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir here(dir.path());
+    WriteFile(here.filePath("zeros.dat"), QByteArray(sizeof(BoardSet), '\0'));
+    WriteFile(here.filePath("short.dat"), QByteArray(sizeof(BoardSet) - 1, '\0'));
+    struct Case { QStringList arguments; QString says; };
+    const std::vector<Case> cases = {
+        {{"--boards", "zeros.dat"}, "'zeros.dat': board 1: no active junction"},
+        {{"--boards", "short.dat"}, "'short.dat': line 1: expected 'board N: title', found '\\x00\\x00"},
+        {{"--code", "37-" + QString(500, 'K')}, "'37-KKKK"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunWithoutDisplay(c.arguments, dir.path());
+        const std::string what = c.arguments.join(' ').left(40).toStdString();
+        EXPECT_EQ(outcome.exitCode, 2) << what;
+        EXPECT_TRUE(outcome.err.contains(c.says)) << what << ": " << outcome.err.toStdString();
+        EXPECT_LT(outcome.err.size(), 400) << what;
+        EXPECT_TRUE(outcome.out.isEmpty()) << what;
+    }
+}
+
 // The game on the offscreen platform in `workingDirectory`, reporting its events into a file.
 class OffscreenGame {
 public:
@@ -379,6 +404,17 @@ TEST(CommandLine, QtsOwnOptionsAndALanguageForOneRunStartTheGame)
         EXPECT_EQ(game.WaitForLine("painted Form1"), "painted Form1") << arguments.join(' ').toStdString();
         EXPECT_FALSE(game.SettingsText().contains("language")) << arguments.join(' ').toStdString();
     }
+}
+
+// The game's own board file, in the binary form, is a set to practise on.
+TEST(CommandLine, TheGamesBoardFileIsASetToPractiseOn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OBROTKI_ONE_JUNCTION_BOARD_FILE), QDir(dir.path()).filePath("Plansze.dat")));
+    OffscreenGame game(dir.path(), {"--boards", "Plansze.dat"});
+    const QString playing = game.WaitForLine("phase Playing ");
+    EXPECT_TRUE(playing.startsWith("phase Playing board=") && playing.endsWith(" practice")) << playing.toStdString();
 }
 
 } // namespace
