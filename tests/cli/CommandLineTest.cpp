@@ -190,7 +190,7 @@ TEST(CommandLine, ACodeThatCannotBePlayedIsNamedAndFails)
         {good.substr(0, 4) + "0" + good.substr(5), "character"},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = RunWithoutDisplay({"--code", QString::fromStdString(c.code)}, dir.path());
+        const Outcome outcome = RunWithoutDisplay({"--language", "en", "--code", QString::fromStdString(c.code)}, dir.path());
         EXPECT_EQ(outcome.exitCode, 2) << c.code;
         EXPECT_TRUE(outcome.err.contains(QString::fromStdString(c.code))) << outcome.err.toStdString();
         EXPECT_TRUE(outcome.err.contains(QString::fromLatin1(c.reason))) << outcome.err.toStdString();
@@ -284,8 +284,8 @@ TEST(CommandLine, ABoardSetIsReadOnlyFromABoundedRegularFileAndQuotedShort)
     }
 }
 
-// The bad board files and arguments of the table are refused naming the file and what is wrong,
-// quoted short.
+// The bad board files and arguments of the table are refused in the language of the run, naming
+// the file and what is wrong, quoted short.
 TEST(CommandLine, ABoardFileInTheBinaryFormIsReadAndALongCodeIsQuotedShort)
 {
     QTemporaryDir dir;
@@ -295,9 +295,13 @@ TEST(CommandLine, ABoardFileInTheBinaryFormIsReadAndALongCodeIsQuotedShort)
     WriteFile(here.filePath("short.dat"), QByteArray(sizeof(BoardSet) - 1, '\0'));
     struct Case { QStringList arguments; QString says; };
     const std::vector<Case> cases = {
-        {{"--boards", "zeros.dat"}, "'zeros.dat': board 1: no active junction"},
+        {{"--language", "en", "--boards", "zeros.dat"}, "cannot play the board set 'zeros.dat': board 1: no active junction"},
+        {{"--language", "pl", "--boards", "zeros.dat"}, "nie można grać na zestawie plansz 'zeros.dat': board 1"},
         {{"--boards", "short.dat"}, "'short.dat': line 1: expected 'board N: title', found '\\x00\\x00"},
-        {{"--code", "37-" + QString(500, 'K')}, "'37-KKKK"},
+        {{"--language", "en", "--code", "37-" + QString(500, 'K')}, "cannot play the code '37-KKKK"},
+        {{"--language", "pl", "--code", "37-" + QString(500, 'K')}, "nie można zagrać kodu '37-KKKK"},
+        {{"--language", "en", "plansze"}, "unexpected argument 'plansze'"},
+        {{"--language", "\x1b[2J" + QString(500, 'p')}, "'\\x1B[2Jppp"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunWithoutDisplay(c.arguments, dir.path());
@@ -380,7 +384,7 @@ TEST(CommandLine, ACodeOfAPlayersSetPlaysItsBoard)
     EXPECT_EQ(game.WaitForLine("phase Playing "), "phase Playing board=2 practice");
 
     ASSERT_TRUE(QFile::remove(setFile));
-    const Outcome refused = RunWithoutDisplay({"--code", code}, dir.path());
+    const Outcome refused = RunWithoutDisplay({"--language", "en", "--code", code}, dir.path());
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains("another board set")) << refused.err.toStdString();
 }
