@@ -4,8 +4,9 @@
 
 // The real program's command line, run without any display: the help (with and without Qt's own
 // options), the version, an unknown option, a language, a code the program cannot play and a
-// board set that cannot be played; and on the offscreen platform, Qt's own options passed on to
-// the toolkit, a language for one run and a code of a player's set that it plays.
+// board set that cannot be played (in the text or the binary form), said in the run's language;
+// and on the offscreen platform, Qt's own options passed on to the toolkit, a language for one
+// run, a code of a player's set that it plays and a board file to practise on.
 
 #include "boards/OwnSets.h"
 #include "core/ScrambleCode.h"

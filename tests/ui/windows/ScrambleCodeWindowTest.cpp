@@ -5,7 +5,7 @@
 // Scramble codes and the board of the day in the real window: the code of a practice board is
 // shown, copied and given on the round panel, a scored board's code waits until it is solved, a
 // code is played from the clipboard or refused with its reason, and the board of the day ends
-// with the player's days in a row and the result to copy.
+// with the player's days in a row and the result to copy, its player offered the next day.
 
 #include "core/BoardOfTheDay.h"
 #include "core/ScrambleCode.h"
