@@ -9,6 +9,7 @@
 #include "session/SettingsStore.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/windows/PomocU.h"
+#include "ui/windows/ScrambleCodeDialog.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -74,20 +75,10 @@ void Print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-const char* FaultText(CodeFault fault)
-{
-    switch (fault) {
-    case CodeFault::None: break;
-    case CodeFault::BadCharacter: return "it holds a character no code has";
-    case CodeFault::WrongLength: return "it needs a board number and 16 letters and digits";
-    case CodeFault::CheckFailed: return "a character is mistyped, missing or swapped";
-    case CodeFault::UnknownVersion: return "it was made by another version of the game";
-    case CodeFault::BoardOutOfRange: return "there is no board of that number";
-    case CodeFault::BoardMismatch: return "the board number does not match the code";
-    case CodeFault::OtherBoardSet: return "it was made for another board set";
-    }
-    return "";
-}
+// The errors of the command line, in the language of this run.
+QString Text(const char* source) { return QCoreApplication::translate("obrotki::CommandLine", source); }
+
+void PrintError(const QString& text) { Print(stderr, QStringLiteral("obrotki: %1\n").arg(text)); }
 
 // The code's form, and that it was made for a set here: one of the player's sets in the folder
 // "Zestawy" (kept in `found`, so that the game does not read the folder again), or the board set
@@ -137,11 +128,12 @@ public:
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption code{
-        QStringLiteral("code"), QStringLiteral("Starts the scramble of CODE (as 37-K7QF-2MDX-9XWA-CTEP) as a practice board."),
+        QStringLiteral("code"), QStringLiteral("Starts the scramble of CODE (as 37-4QRP-CEQR-DUAX-DV74) as a practice board."),
         QStringLiteral("CODE")};
     const QCommandLineOption boardSet{
         QStringLiteral("boards"),
-        QStringLiteral("Practises on the board set FILE (1 to 100 boards in the text form of the folder Zestawy): "
+        QStringLiteral("Practises on the board set FILE (1 to 100 boards in the text form of the folder Zestawy, or "
+                       "a board file such as Plansze.dat): "
                        "F4 draws its boards, and one of them starts at once."),
         QStringLiteral("FILE")};
     const QCommandLineOption language{
@@ -153,9 +145,8 @@ public:
 
 // The version with its licence notice, as the help's last section has it, in the language of this
 // run: the one given, or the remembered one. Nothing is written anywhere.
-void PrintVersionNotice(std::optional<Language> language)
+void PrintVersionNotice()
 {
-    ApplyLanguage(language.value_or(StartupLanguage(SettingsStore())));
     Print(stdout, TForm2::AboutLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
@@ -176,12 +167,25 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(OBROTKI_VERSION));
     Options options(false);
     QCommandLineParser& parser = options.parser;
+    // Errors before --language is read speak the remembered language.
+    ApplyLanguage(StartupLanguage(SettingsStore()));
     if (!parser.parse(arguments)) {
-        Print(stderr, QStringLiteral("obrotki: %1\n").arg(ShortExcerpt(parser.errorText())));
+        PrintError(ShortExcerpt(parser.errorText()));
         return Ending(kUsageError);
     }
+    CommandLineChoice choice;
+    if (parser.isSet(options.language)) {
+        choice.language = LanguageFromCode(parser.value(options.language));
+        if (!choice.language) {
+            PrintError(Text(QT_TRANSLATE_NOOP("obrotki::CommandLine", "gra mówi pl (po polsku) lub en (po angielsku), nie '%1'"))
+                           .arg(ShortExcerpt(parser.value(options.language))));
+            return Ending(kUsageError);
+        }
+        ApplyLanguage(*choice.language);
+    }
     if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr, QStringLiteral("obrotki: unexpected argument '%1'\n").arg(ShortExcerpt(parser.positionalArguments().front())));
+        PrintError(Text(QT_TRANSLATE_NOOP("obrotki::CommandLine", "nieoczekiwany argument '%1'"))
+                       .arg(ShortExcerpt(parser.positionalArguments().front())));
         return Ending(kUsageError);
     }
     if (parser.isSet(options.help)) {
@@ -193,27 +197,18 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
         Print(stdout, all.parser.helpText());
         return Ending(0);
     }
-    CommandLineChoice choice;
-    if (parser.isSet(options.language)) {
-        choice.language = LanguageFromCode(parser.value(options.language));
-        if (!choice.language) {
-            Print(stderr, QStringLiteral("obrotki: the game speaks pl (Polish) or en (English), not '%1'\n")
-                              .arg(parser.value(options.language)));
-            return Ending(kUsageError);
-        }
-    }
     if (parser.isSet(options.version)) {
-        PrintVersionNotice(choice.language);
+        PrintVersionNotice();
         return Ending(0);
     }
     if (parser.isSet(options.boardSet)) {
         const QString file = parser.value(options.boardSet);
         try {
-            choice.practiceSet = PracticeSetFile{boards::LoadOwnSet(file.toStdString()),
+            choice.practiceSet = PracticeSetFile{boards::LoadSetOfEitherForm(file.toStdString()),
                                                  std::filesystem::path(file.toStdString()).stem().string()};
         } catch (const std::exception& error) {
-            Print(stderr, QStringLiteral("obrotki: cannot play the board set '%1': %2\n")
-                              .arg(ShortExcerpt(file), QString::fromUtf8(error.what())));
+            PrintError(Text(QT_TRANSLATE_NOOP("obrotki::CommandLine", "nie można grać na zestawie plansz '%1': %2"))
+                           .arg(ShortExcerpt(file), QString::fromUtf8(error.what())));
             return Ending(kUsageError);
         }
     }
@@ -221,8 +216,8 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
         return choice;
     const CodeReading reading = ReadCodeForThisDirectory(parser.value(options.code).toStdString(), choice.codeSet);
     if (!reading.code) {
-        Print(stderr, QStringLiteral("obrotki: cannot play the code '%1': %2\n")
-                          .arg(ShortExcerpt(parser.value(options.code)), QString::fromLatin1(FaultText(reading.fault))));
+        PrintError(Text(QT_TRANSLATE_NOOP("obrotki::CommandLine", "nie można zagrać kodu '%1': %2"))
+                       .arg(ShortExcerpt(parser.value(options.code)), CodeFaultText(reading.fault)));
         return Ending(kUsageError);
     }
     choice.code = reading.code;

@@ -6,7 +6,8 @@
 // The program's command line: --help, --help-all and --version (with the licence notice, in the
 // language of --language or the remembered one), answered without opening a
 // window (so they work without a display), --code with the scramble to start with, --boards with
-// a set in the text form to practise on, --language with the language of this run, Qt's own
+// a set to practise on (in the text form or a board file's binary form), --language with the
+// language of this run, Qt's own
 // options (-platform, -style, -reverse, ...), which are left to the application object, and an
 // error naming any other option, a code the program cannot play, a set that cannot be played or
 // a language it does not speak.
@@ -20,7 +21,7 @@
 
 namespace obrotki {
 
-// A set in the text form given to practise on, named after its file.
+// A set given to practise on, named after its file.
 struct PracticeSetFile {
     boards::BoardList set;
     std::string name;

@@ -129,6 +129,20 @@ std::string ReadSetFile(const fs::path& file) { return ReadSetText(file, file, L
 
 BoardList LoadOwnSet(const fs::path& file) { return ReadOwnSet(ReadSetFile(file)); }
 
+BoardList ReadSetOfEitherForm(std::string_view bytes)
+{
+    const bool binary = bytes.size() == sizeof(BoardSet) && bytes.find('\0') != std::string_view::npos;
+    if (!binary)
+        return ReadOwnSet(bytes);
+    BoardList set;
+    std::memcpy(static_cast<void*>(&set.Source.Set), bytes.data(), sizeof(BoardSet));
+    set.Count = kBoardCount;
+    RefuseUnplayable(set);
+    return set;
+}
+
+BoardList LoadSetOfEitherForm(const fs::path& file) { return ReadSetOfEitherForm(ReadSetFile(file)); }
+
 BoardSet ExportedBoards(const BoardList& set)
 {
     BoardSet exported = set.Source.Set;

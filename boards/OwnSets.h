@@ -48,6 +48,12 @@ BoardList ReadOwnSet(std::string_view text);
 std::string ReadSetFile(const std::filesystem::path& file);
 // ReadOwnSet of ReadSetFile.
 BoardList LoadOwnSet(const std::filesystem::path& file);
+// The set of a board file's bytes: exactly sizeof(BoardSet) of them holding a zero byte, which
+// no text holds, are the binary form of Plansze.dat and its 100 boards; any other bytes are the
+// text form (ReadOwnSet). Unplayable boards are refused in both forms.
+BoardList ReadSetOfEitherForm(std::string_view bytes);
+// ReadSetOfEitherForm of ReadSetFile.
+BoardList LoadSetOfEitherForm(const std::filesystem::path& file);
 
 // The 100 boards of the exported board file: the set's boards over and over from board 1, so
 // that every board the game may draw from the file is one of the set. The leading field is the

@@ -4,7 +4,7 @@
 
 #pragma once
 // The code of a scramble, which a player can read aloud, type or paste to play the same
-// scramble elsewhere: the board number, then four groups of four symbols, as 37-K7QF-2MDX-9XWA-CTEP.
+// scramble elsewhere: the board number, then four groups of four symbols, as 37-4QRP-CEQR-DUAX-DV74.
 // The symbols leave out the characters that look alike (0 O, 1 I L, 2 Z, 5 S, 8 B), upper or
 // lower case alike; dashes and spaces may be left out or added.
 //

@@ -124,4 +124,10 @@ void Game::LastPlayerMemory::GameEntered(GameStart, const std::string& windows12
     store_.SetLastPlayer({slot, QString::fromStdString(Windows1250ToUtf8(windows1250Name))});
 }
 
+void Game::LastPlayerMemory::BoardSolved(const SolvedBoard& board)
+{
+    if (board.daily)
+        store_.SetLastPlayer({kNoRosterSlot, QString::fromStdString(Windows1250ToUtf8(board.windows1250Name))});
+}
+
 } // namespace obrotki

@@ -88,7 +88,8 @@ public:
     // looked it up already, so that the folder's sets are not read again). False, and nothing
     // changes, when no set here is the code's.
     bool PlayCode(const ScrambleCode& code, const std::optional<boards::NamedSet>& found = std::nullopt);
-    // The player who entered a scored game last, in this run or an earlier one.
+    // The player who entered a scored game or solved the board of the day last, in this run or
+    // an earlier one.
     std::optional<LastPlayer> LastPlayerChosen() const { return settingsStore_.LastPlayerChosen(); }
 
 signals:
@@ -108,11 +109,13 @@ private:
     // Tests reach the parts behind the commands through it (tests/support/GameInternals.h).
     friend struct GameInternals;
 
-    // Remembers the player of every scored game entered, whom the board of the day offers first.
+    // Remembers the player of every scored game entered and of every board of the day solved,
+    // whom the board of the day offers first.
     class LastPlayerMemory final : public RoundEvents {
     public:
         explicit LastPlayerMemory(SettingsStore& store) : store_(store) {}
         void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
+        void BoardSolved(const SolvedBoard& board) override;
 
     private:
         SettingsStore& store_;

@@ -109,9 +109,10 @@ std::optional<LastPlayer> SettingsStore::LastPlayerChosen() const
     bool isNumber = false;
     const int slot = Value(kLastPlayerSlotKey).toInt(&isNumber);
     const QString name = Value(kLastPlayerNameKey).toString();
-    // A slot or a name no roster holds is damage, and there is no last player.
+    // A slot no roster holds (kNoRosterSlot aside) or a name no player can have is damage, and
+    // there is no last player.
     const bool named = !name.isEmpty() && name.toUcs4().size() <= kMaxNameLength;
-    if (!isNumber || slot < 1 || slot > kRosterSlots || !named)
+    if (!isNumber || slot < kNoRosterSlot || slot > kRosterSlots || !named)
         return std::nullopt;
     return LastPlayer{slot, name};
 }

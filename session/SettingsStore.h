@@ -16,8 +16,12 @@
 
 namespace obrotki {
 
+// The player who played last: of a scored game, with the roster's slot, or of the board of the
+// day only, with kNoRosterSlot.
+inline constexpr int kNoRosterSlot = 0;
+
 struct LastPlayer {
-    int slot = 0;
+    int slot = kNoRosterSlot;
     QString name;
 };
 

@@ -137,6 +137,25 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
 </context>
 <context>
+    <name>obrotki::CommandLine</name>
+    <message>
+        <source>nieoczekiwany argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>gra mówi pl (po polsku) lub en (po angielsku), nie &apos;%1&apos;</source>
+        <translation>the game speaks pl (Polish) or en (English), not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>nie można grać na zestawie plansz &apos;%1&apos;: %2</source>
+        <translation>cannot play the board set &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>nie można zagrać kodu &apos;%1&apos;: %2</source>
+        <translation>cannot play the code &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
     <name>obrotki::ScrambleCodes</name>
     <message>
         <source>zawiera znak, którego nie ma w żadnym kodzie</source>

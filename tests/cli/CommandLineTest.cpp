@@ -4,8 +4,9 @@
 
 // The real program's command line, run without any display: the help (with and without Qt's own
 // options), the version, an unknown option, a language, a code the program cannot play and a
-// board set that cannot be played; and on the offscreen platform, Qt's own options passed on to
-// the toolkit, a language for one run and a code of a player's set that it plays.
+// board set that cannot be played (in the text or the binary form), said in the run's language;
+// and on the offscreen platform, Qt's own options passed on to the toolkit, a language for one
+// run, a code of a player's set that it plays and a board file to practise on.
 
 #include "boards/OwnSets.h"
 #include "core/ScrambleCode.h"
@@ -190,7 +191,7 @@ TEST(CommandLine, ACodeThatCannotBePlayedIsNamedAndFails)
         {good.substr(0, 4) + "0" + good.substr(5), "character"},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = RunWithoutDisplay({"--code", QString::fromStdString(c.code)}, dir.path());
+        const Outcome outcome = RunWithoutDisplay({"--language", "en", "--code", QString::fromStdString(c.code)}, dir.path());
         EXPECT_EQ(outcome.exitCode, 2) << c.code;
         EXPECT_TRUE(outcome.err.contains(QString::fromStdString(c.code))) << outcome.err.toStdString();
         EXPECT_TRUE(outcome.err.contains(QString::fromLatin1(c.reason))) << outcome.err.toStdString();
@@ -284,6 +285,35 @@ TEST(CommandLine, ABoardSetIsReadOnlyFromABoundedRegularFileAndQuotedShort)
     }
 }
 
+// The bad board files and arguments of the table are refused in the language of the run, naming
+// the file and what is wrong, quoted short.
+TEST(CommandLine, ABoardFileInTheBinaryFormIsReadAndALongCodeIsQuotedShort)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir here(dir.path());
+    WriteFile(here.filePath("zeros.dat"), QByteArray(sizeof(BoardSet), '\0'));
+    WriteFile(here.filePath("short.dat"), QByteArray(sizeof(BoardSet) - 1, '\0'));
+    struct Case { QStringList arguments; QString says; };
+    const std::vector<Case> cases = {
+        {{"--language", "en", "--boards", "zeros.dat"}, "cannot play the board set 'zeros.dat': board 1: no active junction"},
+        {{"--language", "pl", "--boards", "zeros.dat"}, "nie można grać na zestawie plansz 'zeros.dat': board 1"},
+        {{"--boards", "short.dat"}, "'short.dat': line 1: expected 'board N: title', found '\\x00\\x00"},
+        {{"--language", "en", "--code", "37-" + QString(500, 'K')}, "cannot play the code '37-KKKK"},
+        {{"--language", "pl", "--code", "37-" + QString(500, 'K')}, "nie można zagrać kodu '37-KKKK"},
+        {{"--language", "en", "plansze"}, "unexpected argument 'plansze'"},
+        {{"--language", "\x1b[2J" + QString(500, 'p')}, "'\\x1B[2Jppp"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunWithoutDisplay(c.arguments, dir.path());
+        const std::string what = c.arguments.join(' ').left(40).toStdString();
+        EXPECT_EQ(outcome.exitCode, 2) << what;
+        EXPECT_TRUE(outcome.err.contains(c.says)) << what << ": " << outcome.err.toStdString();
+        EXPECT_LT(outcome.err.size(), 400) << what;
+        EXPECT_TRUE(outcome.out.isEmpty()) << what;
+    }
+}
+
 // The game on the offscreen platform in `workingDirectory`, reporting its events into a file.
 class OffscreenGame {
 public:
@@ -355,7 +385,7 @@ TEST(CommandLine, ACodeOfAPlayersSetPlaysItsBoard)
     EXPECT_EQ(game.WaitForLine("phase Playing "), "phase Playing board=2 practice");
 
     ASSERT_TRUE(QFile::remove(setFile));
-    const Outcome refused = RunWithoutDisplay({"--code", code}, dir.path());
+    const Outcome refused = RunWithoutDisplay({"--language", "en", "--code", code}, dir.path());
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains("another board set")) << refused.err.toStdString();
 }
@@ -379,6 +409,17 @@ TEST(CommandLine, QtsOwnOptionsAndALanguageForOneRunStartTheGame)
         EXPECT_EQ(game.WaitForLine("painted Form1"), "painted Form1") << arguments.join(' ').toStdString();
         EXPECT_FALSE(game.SettingsText().contains("language")) << arguments.join(' ').toStdString();
     }
+}
+
+// The game's own board file, in the binary form, is a set to practise on.
+TEST(CommandLine, TheGamesBoardFileIsASetToPractiseOn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OBROTKI_ONE_JUNCTION_BOARD_FILE), QDir(dir.path()).filePath("Plansze.dat")));
+    OffscreenGame game(dir.path(), {"--boards", "Plansze.dat"});
+    const QString playing = game.WaitForLine("phase Playing ");
+    EXPECT_TRUE(playing.startsWith("phase Playing board=") && playing.endsWith(" practice")) << playing.toStdString();
 }
 
 } // namespace

@@ -76,7 +76,7 @@ void CheckInRange(const Choices& choices)
     Check(choices.language.isEmpty() || choices.language == QLatin1String("pl") || choices.language == QLatin1String("en"),
           "a language the game does not have");
     if (const auto& player = choices.lastPlayer) {
-        Check(player->slot >= 1 && player->slot <= kRosterSlots, "a last player's slot outside 1 ... 30");
+        Check(player->slot >= kNoRosterSlot && player->slot <= kRosterSlots, "a last player's slot outside 0 ... 30");
         Check(!player->name.isEmpty() && player->name.toUcs4().size() <= kMaxNameLength,
               "a last player's name no player can have");
     }

@@ -13,6 +13,7 @@
 #include "ui/scale/PixelPictures.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Questions.h"
+#include "ui/widgets/StandardKeys.h"
 #include "ui/widgets/Widgets.h"
 
 #include <QAction>
@@ -296,7 +297,10 @@ void TEdytorPlansz::CreateControls()
     auto* open = new QAction(this);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open, &QAction::triggered, this, &TEdytorPlansz::AskForSetToOpen);
-    addActions({undo, redo, save, open});
+    auto* quit = new QAction(this);
+    quit->setShortcuts(KeysOf(StandardCommand::Quit));
+    connect(quit, &QAction::triggered, this, &TEdytorPlansz::QuitRequested);
+    addActions({undo, redo, save, open, quit});
 }
 
 QWidget* TEdytorPlansz::CreateSetControls()

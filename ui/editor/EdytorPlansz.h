@@ -7,7 +7,8 @@
 // the ten tiles and the two blanks, the 64 junctions switched on and off, the miniature beside
 // it, and the rules of a board set said in words as one draws. "Zagraj" tries the board at once.
 // The list is kept as a player's set in the folder "Zestawy" ("Zapisz zestaw…", Ctrl+S), and a
-// set of the folder is opened to draw on ("Otwórz zestaw…", Ctrl+O).
+// set of the folder is opened to draw on ("Otwórz zestaw…", Ctrl+O). The game's quit key asks the
+// game to quit from here too.
 
 #include "boards/BoardEditing.h"
 #include "core/Board.h"
@@ -150,6 +151,9 @@ signals:
     void PlayRequested(const TBoard& board);
     // The list was kept as the player's set `name`.
     void SetSaved(const QString& name);
+    // The game's quit key (Ctrl+Q) was pressed here: the game quits as from its own menu, which
+    // asks about the list first (QuitWhenAllowed).
+    void QuitRequested();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -105,6 +105,7 @@ TEdytorPlansz& SecondaryWindows::Editor()
             if (boardSets_)
                 boardSets_->Refresh();
         });
+        QObject::connect(editor_.get(), &TEdytorPlansz::QuitRequested, &owner_, [this] { Quit(); });
     }
     return *editor_;
 }

@@ -566,7 +566,8 @@ TEST_F(BoardEditor, OpeningASetOverUnsavedBoardsAsksFirst)
 }
 
 // The list lives only as long as the game: quitting over boards not saved asks first, from the
-// menu and from the window's close button alike, and "No" keeps the game and the boards.
+// menu, from the window's close button and from the quit key in the editor alike, and "No" keeps
+// the game and the boards.
 TEST_F(BoardEditor, QuittingOverUnsavedBoardsAsksFirst)
 {
     editor->SetBoards(TwoBoards());
@@ -577,6 +578,7 @@ TEST_F(BoardEditor, QuittingOverUnsavedBoardsAsksFirst)
     const std::pair<const char*, std::function<void()>> quits[] = {
         {"Zamknij", [this] { window->Zamknij1->trigger(); }},
         {"the close button", [this] { EXPECT_FALSE(window->close()); }},
+        {"Ctrl+Q in the editor", [this] { WindowKey(Qt::Key_Q); }},
     };
     for (const auto& [how, quit] : quits) {
         SCOPED_TRACE(how);

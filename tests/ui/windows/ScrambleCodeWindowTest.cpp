@@ -5,7 +5,7 @@
 // Scramble codes and the board of the day in the real window: the code of a practice board is
 // shown, copied and given on the round panel, a scored board's code waits until it is solved, a
 // code is played from the clipboard or refused with its reason, and the board of the day ends
-// with the player's days in a row and the result to copy.
+// with the player's days in a row and the result to copy, its player offered the next day.
 
 #include "core/BoardOfTheDay.h"
 #include "core/ScrambleCode.h"
@@ -241,6 +241,33 @@ TEST_F(CodesWindow, TheBoardOfTheDayEndsWithTheDaysInARowAndTheResultToCopy)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
     result->reject();
     EXPECT_EQ(test::ReadBytes("Stat.dat"), roster) << "the roster is never written";
+    qunsetenv("OBROTKI_TODAY");
+}
+
+// A player who plays only the board of the day, never a scored game, is offered the next day,
+// and the days in a row go on under the name offered.
+TEST_F(CodesWindow, ThePlayerOfTheBoardOfTheDayIsOfferedTheNextDay)
+{
+    struct Day { const char* date; const char* offered; const char* streak; };
+    const Day days[] = {{"2026-12-16", "", "Dni z rzędu: 1"}, {"2026-12-17", "Ala", "Dni z rzędu: 2"}};
+    for (const Day& day : days) {
+        SCOPED_TRACE(day.date);
+        qputenv("OBROTKI_TODAY", day.date);
+        window.PlanszaDnia1->trigger();
+        QDialog* ask = OpenDialog("DailyPlayerDialog");
+        ASSERT_TRUE(ask);
+        auto* names = ask->findChild<QComboBox*>("PlayerField");
+        EXPECT_EQ(names->currentText(), QString(day.offered));
+        if (names->currentText().isEmpty())
+            names->setCurrentText("Ala");
+        QTest::mouseClick(ask->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
+        ASSERT_EQ(game.State().phase, Phase::Playing);
+        SolveTheBoard();
+        QDialog* result = OpenDialog("DailyResultDialog");
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(LabelTexts(*result).contains(day.streak)) << LabelTexts(*result).join(" | ").toStdString();
+        result->reject();
+    }
     qunsetenv("OBROTKI_TODAY");
 }
 
