@@ -110,6 +110,30 @@ TEST_F(Aids, TheSolutionPlaysToTheSolvedBoardAndAnyInputStopsIt)
     EXPECT_FALSE(window->Aids().PlayingSolution());
 }
 
+// Help on one board says nothing of the next: a new game's first board, or another practice
+// board, shows its time from 0 until the first move.
+TEST_F(Aids, TheNextBoardAfterAHelpedOneShowsItsTime)
+{
+    const struct {
+        const char* what;
+        void (*next)(Game&);
+    } cases[] = {
+        {"another practice board", [](Game& played) { played.Controller().DrawPracticeBoard(); }},
+        {"a new game", [](Game& played) { played.Controller().StartNewGame("Ola"); }},
+    };
+    for (const auto& c : cases) {
+        window->Wylosujplansz1->trigger();
+        ASSERT_EQ(game.State().phase, Phase::Playing) << c.what;
+        Key(Qt::Key_H);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Board().Mark().isVisible(); })) << c.what;
+        ASSERT_EQ(window->CzasRundy->text(), "pomoc") << c.what;
+        c.next(game);
+        EXPECT_EQ(window->CzasRundy->text(), "0") << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Playing; }, 4000)) << c.what;
+        EXPECT_EQ(window->CzasRundy->text(), "0") << c.what << ", once the board is in play";
+    }
+}
+
 // Help is for practice: a scored board offers neither item, nor undo or a start over, all of
 // them greyed; and the help keys do nothing there.
 TEST_F(Aids, AScoredBoardOffersNoHelp)
