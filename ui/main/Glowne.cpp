@@ -76,6 +76,7 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     if (remembered != SizeSetting::FitScreen)
         board_->Pictures().Prepare(ScaleOf(remembered) * devicePixelRatioF());
     aids_ = std::make_unique<SolverAids>(game_);
+    aids_->StopOnInputTo(*this, *client);
     connect(aids_.get(), &SolverAids::HintShown, board_, &BoardPanel::ShowHint);
     connect(aids_.get(), &SolverAids::HintWithdrawn, board_, &BoardPanel::HideHint);
     rounds_ = std::make_unique<RoundPanels>(game_, *aids_, *client, *Cursor, roundControls_);
