@@ -153,45 +153,56 @@ QRect OuterRect(const XServer& x, const QString& windowId)
     return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
 }
 
-// "200 %" on a screen of 1280 x 1024 makes the window nearly as large as the screen: it moves
-// to lie wholly on it, framed by a window manager or not.
-TEST(ScreenEdges, At200PercentTheWindowLiesWhollyOnTheScreen)
+// "200 %", or "Dopasuj do ekranu", on a screen of 1280 x 1024 makes the window nearly as large
+// as the screen: it moves to lie wholly on it, framed by a window manager or not.
+TEST(ScreenEdges, AtTheLargestSizesTheWindowLiesWhollyOnTheScreen)
 {
     const QSize screen(1280, 1024);
-    for (const bool managed : {false, true}) {
-        SCOPED_TRACE(managed ? "with twm" : "with no window manager");
-        ScopedWorkDir dir;
-        XServer x{screen};
-        WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
-        Game game(x, dir.Path());
-        ASSERT_TRUE(game.WaitForWindow());
-        QProcess manager;
-        if (managed) {
-            auto env = QProcessEnvironment::systemEnvironment();
-            env.insert("DISPLAY", x.Display());
-            manager.setProcessEnvironment(env);
-            manager.setStandardErrorFile(QProcess::nullDevice());
-            manager.start("twm", {});
-            if (!manager.waitForStarted(5000))
-                GTEST_SKIP() << "twm is not installed";
-            ASSERT_TRUE(WaitUntil([&] {
-                const QString tree = e2e::Run("xwininfo", {"-display", x.Display(), "-tree", "-id", game.WindowId()});
-                return tree.contains("Parent window id:") &&
-                       !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
-            })) << "twm framed the window";
-            ASSERT_TRUE(Reported(game, "painted Form1")) << "the framed window is shown again";
-        }
-        game.Key("alt+u");
-        x.Xdotool({"key", "r", "Down", "Down", "Return"});
-        ASSERT_TRUE(game.WaitForEvent("size 200"));
-        game.Probe();
-        const QRect whole(QPoint(0, 0), screen);
-        EXPECT_TRUE(WaitUntil([&] { return whole.contains(OuterRect(x, game.WindowId())); }))
-            << "the window lies at " << OuterRect(x, game.WindowId()).x() << ", " << OuterRect(x, game.WindowId()).y()
-            << " " << OuterRect(x, game.WindowId()).width() << " x " << OuterRect(x, game.WindowId()).height();
-        if (managed) {
-            manager.kill();
-            manager.waitForFinished(3000);
+    const struct {
+        const char* what;
+        QStringList keys; // in "Ustawienia", past "Rozmiar"
+        const char* reported;
+    } sizes[] = {{"200 %", {"Down", "Down", "Return"}, "size 200"},
+                 {"fitted to the screen", {"Down", "Down", "Down", "Return"}, "size fit"}};
+    for (const auto& size : sizes) {
+        for (const bool managed : {false, true}) {
+            SCOPED_TRACE(std::string(size.what) + (managed ? " with twm" : " with no window manager"));
+            ScopedWorkDir dir;
+            XServer x{screen};
+            WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+            Game game(x, dir.Path());
+            ASSERT_TRUE(game.WaitForWindow());
+            QProcess manager;
+            if (managed) {
+                auto env = QProcessEnvironment::systemEnvironment();
+                env.insert("DISPLAY", x.Display());
+                manager.setProcessEnvironment(env);
+                manager.setStandardErrorFile(QProcess::nullDevice());
+                manager.start("twm", {});
+                if (!manager.waitForStarted(5000))
+                    GTEST_SKIP() << "twm is not installed";
+                ASSERT_TRUE(WaitUntil([&] {
+                    const QString tree = e2e::Run("xwininfo", {"-display", x.Display(), "-tree", "-id", game.WindowId()});
+                    return tree.contains("Parent window id:") &&
+                           !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
+                })) << "twm framed the window";
+                ASSERT_TRUE(Reported(game, "painted Form1")) << "the framed window is shown again";
+            }
+            game.Key("alt+u");
+            x.Xdotool(QStringList{"key", "r"} + size.keys);
+            ASSERT_TRUE(game.WaitForEvent(size.reported));
+            game.Probe();
+            const QRect whole(QPoint(0, 0), screen);
+            QRect outer;
+            EXPECT_TRUE(WaitUntil([&] {
+                outer = OuterRect(x, game.WindowId());
+                return whole.contains(outer);
+            })) << "the window lies at " << outer.x() << ", " << outer.y() << " " << outer.width() << " x " << outer.height();
+            EXPECT_GE(outer.width(), 2 * 632) << "the largest step that fits is 200 %";
+            if (managed) {
+                manager.kill();
+                manager.waitForFinished(3000);
+            }
         }
     }
 }
