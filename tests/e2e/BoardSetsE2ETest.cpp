@@ -113,5 +113,27 @@ TEST_F(BoardSets, ABoardDrawnInTheEditorIsSavedChosenInAFreshRunAndSolved)
     EXPECT_TRUE(solved->back().endsWith(" turns=3 practice")) << solved->back().toStdString();
 }
 
+// "Zagraj" plays the editor's board in the main window, which comes to the front over the editor
+// and takes the keyboard.
+TEST_F(BoardSets, ZagrajBringsTheMainWindowWithTheBoardToTheFront)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    StartGame();
+    game->Key("ctrl+e");
+    ASSERT_TRUE(Reported(*game, "shown EdytorPlansz"));
+    FocusWindow("Edytor plansz", "EdytorPlansz");
+    x.Xdotool({"key", "1", "space", "Right", "2", "space", "Down", "3", "space", "Left", "4", "space", "Up", "Return"});
+    x.Xdotool({"key", "alt+z"});
+    ASSERT_TRUE(game->WaitForEventStarting("phase Playing board=")) << "the editor's board is played";
+    EXPECT_TRUE(WaitUntil([&] { return game->WindowActive("Form1"); })) << "the main window has the keyboard";
+    TBoard drawn{};
+    const char colours[2][2] = {{'1', '2'}, {'4', '3'}};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 2; ++col)
+            drawn.Cells[row][col] = {1, colours[row - 1][col - 1]};
+    drawn.Junctions[0] = 1;
+    EXPECT_TRUE(MiniatureShows(game->SettledClient(), drawn)) << "the main window is in front of the editor";
+}
+
 } // namespace
 } // namespace obrotki::e2e

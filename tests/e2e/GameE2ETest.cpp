@@ -191,6 +191,27 @@ TEST_F(EndToEnd, EscapeClosesWhatIsOpen)
 }
 
 
+// With no window manager to hand it over, the main window takes the keyboard itself: when it is
+// first shown, and when a window of its own that had the keyboard closes. A key typed then, with
+// nothing giving the window the focus, reaches it.
+TEST_F(EndToEnd, TheMainWindowTakesTheKeyboardWhenShownAndWhenItsWindowCloses)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    StartGame();
+    EXPECT_TRUE(WaitUntil([&] { return game->WindowActive("Form1"); })) << "the window shown first";
+    game->Key("F1");
+    ASSERT_TRUE(Reported(*game, "painted Form2")) << "the help window opens";
+    const QString help = FindWindow(x, "^Pomoc$");
+    ASSERT_FALSE(help.isEmpty());
+    x.Xdotool({"windowfocus", "--sync", help});
+    ASSERT_TRUE(WaitUntil([&] { return game->WindowActive("Form2"); }));
+    x.Xdotool({"key", "Escape"});
+    ASSERT_TRUE(Reported(*game, "hidden Form2"));
+    EXPECT_TRUE(WaitUntil([&] { return game->WindowActive("Form1"); })) << "the help window closed";
+    x.Xdotool({"key", "F4"});
+    EXPECT_TRUE(game->WaitForEventStarting("phase Playing board=")) << "F4 reached the main window";
+}
+
 TEST_F(EndToEnd, CaptionsAreExactlyTheProgramsTitles)
 {
     WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));

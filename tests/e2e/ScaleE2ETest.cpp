@@ -12,6 +12,9 @@
 #include "ui/windows/PomocU.h"
 #include "ui/windows/StatU.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace obrotki::e2e {
@@ -130,6 +133,79 @@ INSTANTIATE_TEST_SUITE_P(HighResolution, Scaled,
                          ::testing::Values(Scales{1.5, 1, "OneAndAHalf"}, Scales{2, 1, "Two"},
                                            Scales{1, 2, "TwoHundredPercentFromTheMenu"}),
                          [](const ::testing::TestParamInfo<Scales>& scales) { return std::string(scales.param.name); });
+
+// The main window's rectangle on the screen, its frame included when a window manager framed it.
+QRect OuterRect(const XServer& x, const QString& windowId)
+{
+    QString id = windowId;
+    // Up to the child of the root window: the frame, or the window itself.
+    for (int level = 0; level < 8; ++level) {
+        const QString tree = Run("xwininfo", {"-display", x.Display(), "-tree", "-id", id});
+        const QRegularExpressionMatch parent = QRegularExpression("Parent window id: (\\S+)").match(tree);
+        if (!parent.hasMatch() || tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)")))
+            break;
+        id = parent.captured(1);
+    }
+    const QString info = Run("xwininfo", {"-display", x.Display(), "-id", id});
+    auto number = [&](const char* label) {
+        return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label))).match(info).captured(1).toInt();
+    };
+    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+}
+
+// "200 %", or "Dopasuj do ekranu", on a screen of 1280 x 1024 makes the window nearly as large
+// as the screen: it moves to lie wholly on it, framed by a window manager or not.
+TEST(ScreenEdges, AtTheLargestSizesTheWindowLiesWhollyOnTheScreen)
+{
+    const QSize screen(1280, 1024);
+    const struct {
+        const char* what;
+        QStringList keys; // in "Ustawienia", past "Rozmiar"
+        const char* reported;
+    } sizes[] = {{"200 %", {"Down", "Down", "Return"}, "size 200"},
+                 {"fitted to the screen", {"Down", "Down", "Down", "Return"}, "size fit"}};
+    for (const auto& size : sizes) {
+        for (const bool managed : {false, true}) {
+            SCOPED_TRACE(std::string(size.what) + (managed ? " with twm" : " with no window manager"));
+            ScopedWorkDir dir;
+            XServer x{screen};
+            WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+            Game game(x, dir.Path());
+            ASSERT_TRUE(game.WaitForWindow());
+            QProcess manager;
+            if (managed) {
+                auto env = QProcessEnvironment::systemEnvironment();
+                env.insert("DISPLAY", x.Display());
+                manager.setProcessEnvironment(env);
+                manager.setStandardErrorFile(QProcess::nullDevice());
+                manager.start("twm", {});
+                if (!manager.waitForStarted(5000))
+                    GTEST_SKIP() << "twm is not installed";
+                ASSERT_TRUE(WaitUntil([&] {
+                    const QString tree = e2e::Run("xwininfo", {"-display", x.Display(), "-tree", "-id", game.WindowId()});
+                    return tree.contains("Parent window id:") &&
+                           !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
+                })) << "twm framed the window";
+                ASSERT_TRUE(Reported(game, "painted Form1")) << "the framed window is shown again";
+            }
+            game.Key("alt+u");
+            x.Xdotool(QStringList{"key", "r"} + size.keys);
+            ASSERT_TRUE(game.WaitForEvent(size.reported));
+            game.Probe();
+            const QRect whole(QPoint(0, 0), screen);
+            QRect outer;
+            EXPECT_TRUE(WaitUntil([&] {
+                outer = OuterRect(x, game.WindowId());
+                return whole.contains(outer);
+            })) << "the window lies at " << outer.x() << ", " << outer.y() << " " << outer.width() << " x " << outer.height();
+            EXPECT_GE(outer.width(), 2 * 632) << "the largest step that fits is 200 %";
+            if (managed) {
+                manager.kill();
+                manager.waitForFinished(3000);
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace obrotki::e2e

@@ -8,6 +8,7 @@
 #include "resources/ResourcePaths.h"
 #include "ui/main/BoardPanel.h"
 #include "ui/main/CloseWindowKey.h"
+#include "ui/main/KeyboardFocus.h"
 #include "ui/main/CommandSubmitter.h"
 #include "ui/main/FullScreen.h"
 #include "ui/main/MainActions.h"
@@ -76,6 +77,7 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     if (remembered != SizeSetting::FitScreen)
         board_->Pictures().Prepare(ScaleOf(remembered) * devicePixelRatioF());
     aids_ = std::make_unique<SolverAids>(game_);
+    aids_->StopOnInputTo(*this, *client);
     connect(aids_.get(), &SolverAids::HintShown, board_, &BoardPanel::ShowHint);
     connect(aids_.get(), &SolverAids::HintWithdrawn, board_, &BoardPanel::HideHint);
     rounds_ = std::make_unique<RoundPanels>(game_, *aids_, *client, *Cursor, roundControls_);
@@ -90,6 +92,7 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     CreateMenu();
     MakeFullScreen(*client);
     new CloseWindowKey(*this);
+    new KeyboardFocus(*this);
     // The menus open as windows of their own, which take no font from the main window: each is
     // laid out with the toolkit's menu font, which the size then scales like any other.
     for (QMenu* menu : findChildren<QMenu*>())

@@ -245,6 +245,8 @@ private:
     // Puts every text of the window and its parts in the current language.
     void RetranslateUi();
     void CentreOnScreen();
+    // A shown window moves as far as it must to lie wholly on its screen's available area.
+    void KeepOnScreen();
 
     // How the window shows what the round controller reports.
     void PhaseChanged(Phase phase) override;

@@ -75,6 +75,10 @@ void PlayerChoicePanel::Create()
     c_.ListaGraczy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(c_.ListaGraczy, &QListWidget::itemSelectionChanged, c_.PanelDane,
                      [this] { SubmitWhileOpen(&PlayerChoicePanel::ContinueChosen); });
+    // Return or Enter on the current row goes on with its game, also when Tab made it current
+    // without choosing it.
+    QObject::connect(c_.ListaGraczy, &QListWidget::activated, c_.PanelDane,
+                     [this] { SubmitWhileOpen(&PlayerChoicePanel::ContinueCurrent); });
 
     c_.EImie = new QLineEdit(c_.PanelDane);
     c_.EImie->setObjectName("EImie");
@@ -141,10 +145,14 @@ void PlayerChoicePanel::ConfirmName()
 
 void PlayerChoicePanel::ContinueChosen()
 {
+    if (!c_.ListaGraczy->selectedItems().isEmpty())
+        ContinueCurrent();
+}
+
+void PlayerChoicePanel::ContinueCurrent()
+{
     const int row = c_.ListaGraczy->currentRow();
-    const QList<QListWidgetItem*> selected = c_.ListaGraczy->selectedItems();
-    if (selected.isEmpty() || row < 0 || row >= static_cast<int>(listedPlayers_.size()) ||
-        selected.front()->text().isEmpty())
+    if (row < 0 || row >= static_cast<int>(listedPlayers_.size()) || c_.ListaGraczy->item(row)->text().isEmpty())
         return;
     game_.Controller().ContinueGame(listedPlayers_[static_cast<std::size_t>(row)].slot);
 }

@@ -59,6 +59,8 @@ public:
     void ConfirmName();
     // The game chosen in the list goes on.
     void ContinueChosen();
+    // The game of the list's current row goes on, chosen or not.
+    void ContinueCurrent();
     // A name confirmed or a player chosen during a timed phase counts only while the panel is
     // still open when it runs: a held Escape or board may have closed it.
     void SubmitWhileOpen(void (PlayerChoicePanel::*handler)());

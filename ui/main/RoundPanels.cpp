@@ -140,9 +140,14 @@ void RoundPanels::PlayBoardChanged(const TBoard&) { ShowPar(); }
 
 void RoundPanels::RoundSecondsChanged(std::optional<int> seconds)
 {
+    ShowRoundSeconds(seconds);
+    ShowHelped();
+}
+
+void RoundPanels::ShowRoundSeconds(std::optional<int> seconds)
+{
     Ensure();
     SetAutoSizedText(*c_.CzasRundy, seconds ? QString::number(*seconds) : QString());
-    ShowHelped();
 }
 
 void RoundPanels::PracticeStarted(int boardNo)
@@ -158,7 +163,9 @@ void RoundPanels::ScoredGameStarted(const std::string& windows1250Name, int boar
 {
     BoardNumberChanged(boardNo);
     ShowPlayer(windows1250Name, totalSeconds);
-    RoundSecondsChanged(0);
+    // The new board has had no help, though its report comes before the round forgets the
+    // help given on the board before it.
+    ShowRoundSeconds(0);
     c_.PanelRunda->show();
     ShowPar();
 }

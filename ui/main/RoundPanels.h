@@ -72,6 +72,8 @@ private:
     void PlayBoardChanged(const TBoard& board) override;
     void BoardNumberChanged(int boardNo) override;
     void RoundSecondsChanged(std::optional<int> seconds) override;
+    // The round's time alone, without the word for help.
+    void ShowRoundSeconds(std::optional<int> seconds);
     void TotalSecondsChanged(std::uint16_t totalSeconds) override;
     void PracticeStarted(int boardNo) override;
     void ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds) override;

@@ -98,6 +98,8 @@ TEdytorPlansz& SecondaryWindows::Editor()
         QObject::connect(editor_.get(), &TEdytorPlansz::PlayRequested, &owner_, [this](const TBoard& board) {
             submitter_.Submit(Command::StartBoard, [this, board] {
                 game_.Controller().TryBoard(board);
+                // The board is played in the main window: it comes in front of the editor.
+                owner_.raise();
                 owner_.activateWindow();
             });
         });

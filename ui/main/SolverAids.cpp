@@ -47,6 +47,36 @@ void SolverAids::PlayerActed()
         wanted_ = Aid::None;
 }
 
+void SolverAids::StopOnInputTo(QWidget& window, QWidget& board)
+{
+    window_ = &window;
+    boardArea_ = &board;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SolverAids::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool solutionAsked = PlayingSolution() || wanted_ == Aid::Solution;
+    if (!solutionAsked || !window_ || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        PlayerActed();
+        return false; // the key goes on to do what it does
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        PlayerActed();
+        // Kept from the board, the press of a junction never becomes a click that turns it.
+        return boardArea_ && (widget == boardArea_ || boardArea_->isAncestorOf(widget));
+    default:
+        return false;
+    }
+}
+
 void SolverAids::Provide(Aid aid)
 {
     if (!Offered())

@@ -18,7 +18,9 @@
 #include "history/HistoryStore.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <atomic>
 #include <cstdint>
@@ -50,6 +52,9 @@ public:
     void ShowSolution();
     // The player asked for something: a solution being played stops.
     void PlayerActed();
+    // Any key or click in `window` stops a solution being played, or asked for; a click on
+    // `board` (the junctions among it) then does nothing else.
+    void StopOnInputTo(QWidget& window, QWidget& board);
 
     bool HelpedOnThisBoard() const;
     bool PlayingSolution() const { return playTimer_.isActive(); }
@@ -67,6 +72,9 @@ signals:
     void SolutionStarted(const std::vector<Turn>& turns);
     // Help was first shown on the board in play, or its par became known.
     void Changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Aid { None, Hint, Solution };
@@ -96,6 +104,8 @@ private:
 
     Game& game_;
     QTimer playTimer_;
+    QPointer<QWidget> window_; // the window whose input stops the solution
+    QPointer<QWidget> boardArea_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // answers check it before they are used
 
     Aid wanted_ = Aid::None;

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window's size and place: the size setting's scale, the window fitted to its client
-// area and the menu bar, its place in the middle of the screen at the start, and full screen.
+// area and the menu bar, its place in the middle of the screen at the start and wholly on the
+// screen after a change of size, and full screen.
 
 #include "ui/main/BoardPanel.h"
 #include "ui/main/FullScreen.h"
@@ -66,8 +67,10 @@ void TForm1::LayoutScaleChanged()
 {
     if (fullScreen_ && fullScreen_->Active())
         fullScreen_->Fit();
-    else
+    else {
         FitToClientArea();
+        KeepOnScreen();
+    }
     rounds_->Fit();
     names_->Fit();
     board_->Pictures().Redraw();
@@ -82,6 +85,17 @@ void TForm1::CentreOnScreen()
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void TForm1::KeepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen || !isVisible())
+        return; // a window not yet shown is centred when it shows
+    const QRect frame = frameGeometry();
+    const QPoint place = PlaceWithin(frame, screen->availableGeometry());
+    if (place != frame.topLeft())
+        move(place);
 }
 
 void TForm1::MakeFullScreen(QWidget& client)

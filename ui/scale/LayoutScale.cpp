@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace obrotki {
@@ -114,6 +115,15 @@ double FittingScale(QSize at100, QSize available)
             return scale;
     }
     return 1;
+}
+
+QPoint PlaceWithin(const QRect& window, const QRect& area)
+{
+    auto within = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {within(window.x(), window.width(), area.x(), area.width()),
+            within(window.y(), window.height(), area.y(), area.height())};
 }
 
 double LayoutScale(const QWidget& widget)

@@ -38,6 +38,10 @@ std::span<const double> FittingScales();
 // The largest of FittingScales() at which a window of `at100` pixels at 100 % fits into
 // `available`; 1 when none does.
 double FittingScale(QSize at100, QSize available);
+// Where a window with the frame `window` goes to lie wholly within `area`: its own place when it
+// does, else moved as little as it must; a window larger than the area shows its top or left
+// edge at the area's.
+QPoint PlaceWithin(const QRect& window, const QRect& area);
 
 // The scale of the layout `widget` belongs to: that of the nearest widget above it, its own
 // included, that has one set; 1 without any. A window of its own (a dialog) follows the window

@@ -1114,5 +1114,36 @@ TEST_F(MainWindow, ThePlayerListOpensWithNoEntryMarkedAndTheFocusWhereItWas)
     EXPECT_EQ(game.State().round.BoardNo, 6);
 }
 
+
+// After Tab the list's first row is current but not chosen; Return or the keypad's Enter goes on
+// with the current row's game.
+TEST_F(MainWindow, EnterInThePlayerListContinuesTheCurrentRowsGame)
+{
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"return", Qt::Key_Return, Qt::NoModifier}, {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({28}));
+    for (const auto& c : cases) {
+        test::WriteBytes("Stat.dat", test::RosterFile(3, {{"Ala", 0, 0}, {"Ola", 70, 3}, {"Ewa", 90, 5}}));
+        Game fresh{std::make_unique<test::FakeRound>()};
+        TForm1 window(fresh);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << c.what;
+        window.Kontynuacja1Click();
+        window.ListaGraczy->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(window.ListaGraczy->currentRow(), 0) << c.what;
+        ASSERT_TRUE(window.ListaGraczy->selectedItems().isEmpty()) << c.what << ": nothing starts on Tab";
+        ASSERT_TRUE(window.NamePanelOpen()) << c.what;
+        window.ListaGraczy->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        PressKey(window, c.key, c.modifiers);
+        EXPECT_FALSE(window.NamePanelOpen()) << c.what;
+        EXPECT_EQ(fresh.State().progress.PlayerName, "Ola") << c.what;
+        EXPECT_EQ(fresh.State().round.BoardNo, 4) << c.what;
+    }
+}
+
 } // namespace
 } // namespace obrotki

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/Board.h"
+#include "core/Junctions.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
@@ -108,6 +109,66 @@ TEST_F(Aids, TheSolutionPlaysToTheSolvedBoardAndAnyInputStopsIt)
     EXPECT_EQ(FinalPlayed(), 1);
     EXPECT_EQ(window->CzasRundy->text(), "pomoc");
     EXPECT_FALSE(window->Aids().PlayingSolution());
+}
+
+// Any key, letters too, and any click on the window stops the solution; a click on a junction
+// only stops it and turns nothing.
+TEST_F(Aids, EveryKeyAndClickStopsTheSolutionAndAClickTurnsNothing)
+{
+    const struct {
+        const char* what;
+        void (*input)(TForm1&);
+    } cases[] = {
+        {"a letter", [](TForm1&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_A); }},
+        {"a click on the board's background",
+         [](TForm1& shown) { QTest::mouseClick(shown.findChild<QWidget*>("Im2"), Qt::LeftButton, {}, QPoint(2, 2)); }},
+        {"a click on the round's panel",
+         [](TForm1& shown) { QTest::mouseClick(shown.findChild<QWidget*>("PanelRunda"), Qt::LeftButton); }},
+        {"a click on a junction", [](TForm1& shown) { QTest::mouseClick(shown.JunctionButtons[20], Qt::LeftButton); }},
+        {"a right click on a junction",
+         [](TForm1& shown) { QTest::mouseClick(shown.JunctionButtons[44], Qt::RightButton); }},
+    };
+    for (const auto& c : cases) {
+        window->Wylosujplansz1->trigger();
+        ASSERT_EQ(game.State().phase, Phase::Playing) << c.what;
+        // Two half turns from the target: the solution has four turns, three left after the first.
+        Round& round = GameInternals::State(game).round;
+        round.PlayBoard = round.Target;
+        round.ScrambleTurns = {20, 20, 44, 44};
+        for (int junction : round.ScrambleTurns)
+            RotateCounterClockwise(round.PlayBoard, junction);
+        round.Scramble = round.PlayBoard;
+        window->Pokazrozwiazanie1->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !game.State().round.Turns.empty(); })) << c.what;
+        const std::vector<Turn> played = game.State().round.Turns;
+        c.input(*window);
+        EXPECT_FALSE(window->Aids().PlayingSolution()) << c.what;
+        EXPECT_EQ(game.State().round.Turns, played) << c.what;
+    }
+}
+
+// Help on one board says nothing of the next: a new game's first board, or another practice
+// board, shows its time from 0 until the first move.
+TEST_F(Aids, TheNextBoardAfterAHelpedOneShowsItsTime)
+{
+    const struct {
+        const char* what;
+        void (*next)(Game&);
+    } cases[] = {
+        {"another practice board", [](Game& played) { played.Controller().DrawPracticeBoard(); }},
+        {"a new game", [](Game& played) { played.Controller().StartNewGame("Ola"); }},
+    };
+    for (const auto& c : cases) {
+        window->Wylosujplansz1->trigger();
+        ASSERT_EQ(game.State().phase, Phase::Playing) << c.what;
+        Key(Qt::Key_H);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Board().Mark().isVisible(); })) << c.what;
+        ASSERT_EQ(window->CzasRundy->text(), "pomoc") << c.what;
+        c.next(game);
+        EXPECT_EQ(window->CzasRundy->text(), "0") << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Playing; }, 4000)) << c.what;
+        EXPECT_EQ(window->CzasRundy->text(), "0") << c.what << ", once the board is in play";
+    }
 }
 
 // Help is for practice: a scored board offers neither item, nor undo or a start over, all of

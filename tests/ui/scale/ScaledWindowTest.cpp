@@ -351,6 +351,61 @@ TEST_F(ScaledWindow, FittedToTheScreenTheWindowFitsIt)
     EXPECT_TRUE(fits || LayoutScale(*window) == 1) << "at " << LayoutScale(*window);
 }
 
+// After each change of size the window lies wholly on its screen's free area whenever it fits
+// there, from the middle and from a corner: it moves as far as it must.
+TEST_F(ScaledWindow, AfterASizeChangeTheWindowStaysOnItsScreen)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const struct {
+        const char* what;
+        QPoint corner; // of the window before the change, from the free area's bottom right
+        QAction* TForm1::*size;
+    } cases[] = {
+        {"200 % from the middle", {}, &TForm1::Rozmiar200},
+        {"fitted from the middle", {}, &TForm1::Dopasuj1},
+        {"150 % from the bottom right", {700, 520}, &TForm1::Rozmiar150},
+        {"200 % from the bottom right", {700, 520}, &TForm1::Rozmiar200},
+        {"fitted from the bottom right", {700, 520}, &TForm1::Dopasuj1},
+    };
+    for (const auto& c : cases) {
+        window->Rozmiar100->trigger();
+        const QPoint from = c.corner.isNull() ? window->frameGeometry().topLeft() : available.bottomRight() - c.corner;
+        window->move(from);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == from; })) << c.what;
+        (window.get()->*c.size)->trigger();
+        const QRect frame = window->frameGeometry();
+        // Across and down alike: within the area when it fits, else from the area's edge.
+        const struct {
+            int start, length, areaStart, areaLength;
+        } axes[] = {{frame.x(), frame.width(), available.x(), available.width()},
+                    {frame.y(), frame.height(), available.y(), available.height()}};
+        for (const auto& axis : axes) {
+            if (axis.length <= axis.areaLength) {
+                EXPECT_GE(axis.start, axis.areaStart) << c.what << " at " << LayoutScale(*window);
+                EXPECT_LE(axis.start + axis.length, axis.areaStart + axis.areaLength) << c.what;
+            } else {
+                EXPECT_EQ(axis.start, axis.areaStart) << c.what << " at " << LayoutScale(*window);
+            }
+        }
+    }
+}
+
+// A window moved onto its screen's free area keeps its place where it can, moves only as far
+// as it must, and shows its top-left corner when it is larger than the area.
+TEST(WindowPlace, IsTheNearestPlaceWithinTheArea)
+{
+    const QRect area(0, 30, 1280, 994);
+    const struct {
+        QRect window;
+        QPoint place;
+    } cases[] = {
+        {{100, 100, 632, 485}, {100, 100}},  {{324, 269, 1264, 953}, {16, 71}}, {{-50, 0, 632, 485}, {0, 30}},
+        {{900, 800, 632, 485}, {648, 539}}, {{10, 40, 1400, 1100}, {0, 30}},    {{10, 40, 1400, 485}, {0, 40}},
+    };
+    for (const auto& [window, place] : cases)
+        EXPECT_EQ(PlaceWithin(window, area), place) << window.x() << ", " << window.y();
+}
+
 // "Dopasuj do ekranu": the largest step at which the window, 632 x 485 at 100 %, fits.
 TEST(FittingScale, IsTheLargestStepThatFits)
 {
