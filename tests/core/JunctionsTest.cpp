@@ -5,6 +5,7 @@
 #include "core/Board.h"
 #include "core/Junctions.h"
 #include "core/Turns.h"
+#include "tests/support/BoardFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,8 @@
 namespace obrotki {
 namespace {
 
-// A board whose every cell is different, so any misplaced cell shows.
-TBoard NumberedBoard()
-{
-    TBoard board{};
-    for (int r = 0; r < kBoardSize; ++r)
-        for (int c = 0; c < kBoardSize; ++c)
-            board.Cells[r][c] = TCell{1, static_cast<char>('A' + (r * kBoardSize + c) % 60)};
-    return board;
-}
+using test::NumberedBoard;
+
 
 TEST(JunctionGeometry, BlocksAsTheButtonsSit)
 {

@@ -5,6 +5,7 @@
 #include "core/Solver.h"
 #include "core/TurnSequence.h"
 #include "core/Turns.h"
+#include "tests/support/BoardFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +19,13 @@
 namespace obrotki {
 namespace {
 
+using test::NumberedBoard;
+
 constexpr auto kCw = Direction::Clockwise;
 constexpr auto kCcw = Direction::CounterClockwise;
 // Small enough for the sanitizer run: a few milliseconds per solve in a normal build.
 constexpr std::uint64_t kTestNodeBudget = 20'000;
 
-// A board whose every cell is different, with the given junctions active.
-TBoard NumberedBoard(const std::vector<int>& junctions)
-{
-    TBoard board{};
-    for (int r = 0; r < kBoardSize; ++r)
-        for (int c = 0; c < kBoardSize; ++c)
-            board.Cells[r][c] = TCell{1, static_cast<char>('A' + (r * kBoardSize + c) % 60)};
-    for (int n : junctions)
-        board.Junctions[n - 1] = 1;
-    return board;
-}
 
 // The problem of `target` after the scramble's counter-clockwise turns and the player's turns.
 SolverProblem Scrambled(const TBoard& target, const std::vector<int>& scramble, TurnsAllowed allowed,

@@ -8,6 +8,7 @@
 #include "core/SolverWorker.h"
 #include "core/TurnSequence.h"
 #include "core/Turns.h"
+#include "tests/support/BoardFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +21,12 @@
 namespace obrotki {
 namespace {
 
+using test::NumberedBoard;
+
 constexpr std::uint64_t kBudget = 20'000;
 // Only a guard against a hang: every wait ends on what the worker reports.
 constexpr auto kHangGuard = std::chrono::seconds(60);
 
-TBoard NumberedBoard(const std::vector<int>& junctions)
-{
-    TBoard board{};
-    for (int r = 0; r < kBoardSize; ++r)
-        for (int c = 0; c < kBoardSize; ++c)
-            board.Cells[r][c] = TCell{1, static_cast<char>('A' + (r * kBoardSize + c) % 60)};
-    for (int n : junctions)
-        board.Junctions[n - 1] = 1;
-    return board;
-}
 
 SolverProblem Scrambled(const std::vector<int>& junctions, const std::vector<int>& scramble)
 {

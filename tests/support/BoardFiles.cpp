@@ -22,6 +22,17 @@ std::unique_ptr<BoardSet> ColourfulBoards(const std::vector<int>& junctions)
     return boards;
 }
 
+TBoard NumberedBoard(const std::vector<int>& junctions)
+{
+    TBoard board{};
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c)
+            board.Cells[r][c] = TCell{1, static_cast<char>('A' + (r * kBoardSize + c) % 60)};
+    for (int n : junctions)
+        board.Junctions[n - 1] = 1;
+    return board;
+}
+
 void WriteBoardFile(const std::filesystem::path& path, const BoardSet& boards)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

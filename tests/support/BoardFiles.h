@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Board sets made by tests: colourful boards whose active junctions the test chooses.
+// Boards made by tests: colourful board sets whose active junctions the test chooses, and a
+// board whose every cell differs.
 
 #include "core/Board.h"
 
@@ -16,6 +17,10 @@ namespace obrotki::test {
 // Every cell of board n holds a digit that depends on its place and on n; the junctions given
 // are active on every board.
 std::unique_ptr<BoardSet> ColourfulBoards(const std::vector<int>& junctions);
+
+// A board whose every cell is different, so any misplaced cell shows, with the given junctions
+// active.
+TBoard NumberedBoard(const std::vector<int>& junctions = {});
 
 void WriteBoardFile(const std::filesystem::path& path, const BoardSet& boards);
 
