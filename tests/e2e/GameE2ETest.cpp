@@ -164,7 +164,8 @@ TEST_F(EndToEnd, ABadCellIsReportedAndTheProgramGoesOn)
     x.Xdotool({"key", "Return"});
     ASSERT_TRUE(game->WaitForWindow());
     EXPECT_TRUE(game->IsRunning());
-    StartPracticeBoard();
+    // A scored game's first board, which is whole; a practice board could be the damaged one.
+    StartScoredGame("Ola");
     EXPECT_EQ(game->SettledClient().pixel(JunctionCentre(kSolvingJunction)), 0xFFD7D700u)
         << "after the report the game takes commands";
 }
