@@ -188,11 +188,15 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
                        .arg(ShortExcerpt(parser.positionalArguments().front())));
         return Ending(kUsageError);
     }
+    // The help is written in English, as its options' descriptions are: Qt's own headings
+    // ("Usage:", "Options:") must not come in another language beside them.
     if (parser.isSet(options.help)) {
+        ApplyLanguage(Language::English);
         Print(stdout, parser.helpText());
         return Ending(0);
     }
     if (parser.isSet(QStringLiteral("help-all"))) {
+        ApplyLanguage(Language::English);
         Options all(true);
         Print(stdout, all.parser.helpText());
         return Ending(0);
