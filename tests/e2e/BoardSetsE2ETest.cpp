@@ -24,7 +24,25 @@ protected:
         x.Xdotool({"windowfocus", "--sync", window});
         ASSERT_TRUE(WaitUntil([&] { return game->WindowActive(objectName); })) << objectName.toStdString();
     }
+    // From the editor's keyboard cell (row 1, column 1) round the block of junction 1, a colour
+    // each, and the junction switched on: DrawnBoard().
+    void DrawTheBlockOfJunctionOne()
+    {
+        x.Xdotool({"key", "1", "space", "Right", "2", "space", "Down", "3", "space", "Left", "4", "space", "Up", "Return"});
+    }
 };
+
+// The board DrawTheBlockOfJunctionOne() draws.
+TBoard DrawnBoard()
+{
+    TBoard drawn{};
+    const char colours[2][2] = {{'1', '2'}, {'4', '3'}};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 2; ++col)
+            drawn.Cells[row][col] = {1, colours[row - 1][col - 1]};
+    drawn.Junctions[0] = 1;
+    return drawn;
+}
 
 TEST_F(BoardSets, AFreshRunWithBoardsPlaysAndSolvesABoardOfTheSet)
 {
@@ -71,9 +89,7 @@ TEST_F(BoardSets, ABoardDrawnInTheEditorIsSavedChosenInAFreshRunAndSolved)
     game->Key("ctrl+e");
     ASSERT_TRUE(Reported(*game, "shown EdytorPlansz"));
     FocusWindow("Edytor plansz", "EdytorPlansz");
-    // From the keyboard's first cell (row 1, column 1) round the block of junction 1, a colour
-    // each, and the junction switched on.
-    x.Xdotool({"key", "1", "space", "Right", "2", "space", "Down", "3", "space", "Left", "4", "space", "Up", "Return"});
+    DrawTheBlockOfJunctionOne();
     x.Xdotool({"key", "ctrl+s"});
     ASSERT_TRUE(Reported(*game, "shown SetNameDialog"));
     FocusWindow("Zapisz zestaw", "SetNameDialog");
@@ -82,12 +98,7 @@ TEST_F(BoardSets, ABoardDrawnInTheEditorIsSavedChosenInAFreshRunAndSolved)
     ASSERT_TRUE(Reported(*game, "saved set Moje"));
     game.reset();
 
-    TBoard drawn{};
-    const char colours[2][2] = {{'1', '2'}, {'4', '3'}};
-    for (int row = 1; row <= 2; ++row)
-        for (int col = 1; col <= 2; ++col)
-            drawn.Cells[row][col] = {1, colours[row - 1][col - 1]};
-    drawn.Junctions[0] = 1;
+    const TBoard drawn = DrawnBoard();
     const boards::BoardList saved = boards::LoadOwnSet(dir.Path() / boards::kSetFolderName / "Moje.txt");
     ASSERT_EQ(saved.Count, 1);
     ASSERT_EQ(saved.Source.Set.Board(1), drawn) << "the set holds the board as drawn";
@@ -122,16 +133,11 @@ TEST_F(BoardSets, ZagrajBringsTheMainWindowWithTheBoardToTheFront)
     game->Key("ctrl+e");
     ASSERT_TRUE(Reported(*game, "shown EdytorPlansz"));
     FocusWindow("Edytor plansz", "EdytorPlansz");
-    x.Xdotool({"key", "1", "space", "Right", "2", "space", "Down", "3", "space", "Left", "4", "space", "Up", "Return"});
+    DrawTheBlockOfJunctionOne();
     x.Xdotool({"key", "alt+z"});
     ASSERT_TRUE(game->WaitForEventStarting("phase Playing board=")) << "the editor's board is played";
     EXPECT_TRUE(WaitUntil([&] { return game->WindowActive("Form1"); })) << "the main window has the keyboard";
-    TBoard drawn{};
-    const char colours[2][2] = {{'1', '2'}, {'4', '3'}};
-    for (int row = 1; row <= 2; ++row)
-        for (int col = 1; col <= 2; ++col)
-            drawn.Cells[row][col] = {1, colours[row - 1][col - 1]};
-    drawn.Junctions[0] = 1;
+    const TBoard drawn = DrawnBoard();
     EXPECT_TRUE(MiniatureShows(game->SettledClient(), drawn)) << "the main window is in front of the editor";
 }
 

@@ -13,6 +13,8 @@
 #include "tests/support/BoardFiles.h"
 #include "tests/support/TempDir.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,6 +116,27 @@ inline ::testing::AssertionResult Reported(Game& game, const QString& line, int 
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no \"" << line.toStdString() << "\" among:\n"
                                          << game.Events().join('\n').toStdString();
+}
+
+// Starts twm on `x` (run by `manager`) and waits until it has put the game's window in a frame of
+// its own and the game has painted it there (put in the frame, the window is unmapped and mapped
+// again, and its client area is where it is found once painted); false when twm is not installed.
+inline bool FramedByTwm(const XServer& x, Game& game, QProcess& manager)
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.Display());
+    manager.setProcessEnvironment(env);
+    manager.setStandardErrorFile(QProcess::nullDevice()); // its complaints about fonts it lacks
+    manager.start("twm", {});
+    if (!manager.waitForStarted(5000))
+        return false;
+    EXPECT_TRUE(WaitUntil([&] {
+        const QString tree = Run("xwininfo", {"-display", x.Display(), "-tree", "-id", game.WindowId()});
+        return tree.contains("Parent window id:") &&
+               !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
+    })) << "twm framed the window";
+    EXPECT_TRUE(Reported(game, "painted Form1")) << "the framed window is shown again";
+    return true;
 }
 
 // The turns among `lines`.

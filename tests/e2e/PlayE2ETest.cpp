@@ -92,26 +92,7 @@ protected:
         game->Key("Return");
         ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
     }
-    // Starts twm and waits until it has put the game's window in a frame of its own and the
-    // game has painted it there (put in the frame, the window is unmapped and mapped again, and
-    // its client area is where it is found once painted); false when twm is not installed.
-    bool FramedByTwm(QProcess& manager)
-    {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", x.Display());
-        manager.setProcessEnvironment(env);
-        manager.setStandardErrorFile(QProcess::nullDevice()); // its complaints about fonts it lacks
-        manager.start("twm", {});
-        if (!manager.waitForStarted(5000))
-            return false;
-        EXPECT_TRUE(WaitUntil([&] {
-            const QString tree = e2e::Run("xwininfo", {"-display", x.Display(), "-tree", "-id", game->WindowId()});
-            return tree.contains("Parent window id:") &&
-                   !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
-        })) << "twm framed the window";
-        EXPECT_TRUE(Reported(*game, "painted Form1")) << "the framed window is shown again";
-        return true;
-    }
+    bool FramedByTwm(QProcess& manager) { return e2e::FramedByTwm(x, *game, manager); }
     // Whether the game has paused by itself in this run.
     bool PausedUnasked() const { return game->Events().filter(QRegularExpression("^phase Paused ")).size() > 0; }
 

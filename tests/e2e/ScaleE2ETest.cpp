@@ -174,19 +174,9 @@ TEST(ScreenEdges, AtTheLargestSizesTheWindowLiesWhollyOnTheScreen)
             ASSERT_TRUE(game.WaitForWindow());
             QProcess manager;
             if (managed) {
-                auto env = QProcessEnvironment::systemEnvironment();
-                env.insert("DISPLAY", x.Display());
-                manager.setProcessEnvironment(env);
-                manager.setStandardErrorFile(QProcess::nullDevice());
-                manager.start("twm", {});
-                if (!manager.waitForStarted(5000))
+                if (!FramedByTwm(x, game, manager))
                     GTEST_SKIP() << "twm is not installed";
-                ASSERT_TRUE(WaitUntil([&] {
-                    const QString tree = e2e::Run("xwininfo", {"-display", x.Display(), "-tree", "-id", game.WindowId()});
-                    return tree.contains("Parent window id:") &&
-                           !tree.contains(QRegularExpression("Parent window id: \\S+ \\(the root window\\)"));
-                })) << "twm framed the window";
-                ASSERT_TRUE(Reported(game, "painted Form1")) << "the framed window is shown again";
+                ASSERT_FALSE(::testing::Test::HasFailure()) << "twm framed the window and the game painted it";
             }
             game.Key("alt+u");
             x.Xdotool(QStringList{"key", "r"} + size.keys);
