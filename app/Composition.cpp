@@ -9,6 +9,7 @@
 #include "sound/GameSounds.h"
 #include "ui/history/HistoryTexts.h"
 #include "ui/history/HistoryWindowPlugin.h"
+#include "ui/main/ReplayPlayer.h"
 #include "ui/main/SolverAids.h"
 #include "ui/widgets/ErrorReport.h"
 
@@ -58,6 +59,12 @@ void Composition::ListenToWindow()
 {
     QObject::connect(&window_.Aids(), &SolverAids::HintShown, &window_, &WriteHintEvent);
     QObject::connect(&window_.Aids(), &SolverAids::SolutionStarted, &window_, &WriteSolutionEvent);
+    QObject::connect(&window_.Replay(), &ReplayPlayer::LineStarted, &window_,
+                     [](ReplayLine line, const std::vector<Turn>& turns) {
+                         WriteReplayLineEvent(QLatin1String(line == ReplayLine::Players ? "mine" : "shortest"), turns);
+                     });
+    QObject::connect(&window_.Replay(), &ReplayPlayer::TurnShown, &window_, &WriteReplayTurnEvent);
+    QObject::connect(&window_.Replay(), &ReplayPlayer::Ended, &window_, &WriteReplayEndEvent);
     QObject::connect(&window_, &TForm1::SizeChosen, &window_,
                      [](const QString& code) { WriteTestEvent(QStringLiteral("size ") + code); });
 }

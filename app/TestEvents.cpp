@@ -107,6 +107,18 @@ void WriteSolutionEvent(const std::vector<Turn>& turns)
     WriteTestEvent(line);
 }
 
+void WriteReplayLineEvent(QLatin1String line, const std::vector<Turn>& turns)
+{
+    QString words = QStringLiteral("replay ") + line;
+    for (const Turn& turn : turns)
+        words += QLatin1Char(' ') + TurnWords(turn);
+    WriteTestEvent(words);
+}
+
+void WriteReplayTurnEvent(const Turn& turn) { WriteTestEvent(QStringLiteral("replay turn ") + TurnWords(turn)); }
+
+void WriteReplayEndEvent() { WriteTestEvent(QStringLiteral("replay ended")); }
+
 QString TestEventLog::Mode() const
 {
     return QLatin1String(state_.round.PracticeMode ? "practice" : "scored");

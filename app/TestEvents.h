@@ -13,6 +13,10 @@
 //   turn <junction> cw|ccw                       the player turned a junction
 //   hint <junction> cw|ccw                       the hint's mark shows the turn to make next
 //   solution <junction> cw|ccw ...               a solution starts playing these turns, in order
+//   replay mine|shortest <junction> cw|ccw ...   the replay starts the player's line or the
+//                                                shortest from the scramble, these turns in order
+//   replay turn <junction> cw|ccw                the replay shows one turn of its line
+//   replay ended                                 the replay is over; the solved board shows again
 //   clock on|off                                 the round clock started or stopped
 //   solved board=<n> seconds=<s> turns=<t> practice|scored
 //   sound Ruch|Final|Koniec                      a sound started (whether heard or not)
@@ -52,6 +56,10 @@ void WriteTestEvent(const QString& line);
 // What the solver's aids show, as lines.
 void WriteHintEvent(const Turn& next);
 void WriteSolutionEvent(const std::vector<Turn>& turns);
+// What the replay shows, as lines: `line` is "mine" or "shortest".
+void WriteReplayLineEvent(QLatin1String line, const std::vector<Turn>& turns);
+void WriteReplayTurnEvent(const Turn& turn);
+void WriteReplayEndEvent();
 
 // What the round reports, as lines.
 class TestEventLog final : public RoundEvents {

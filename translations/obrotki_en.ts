@@ -135,6 +135,10 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <source>Kopiuj</source>
         <translation>Copy</translation>
     </message>
+    <message>
+        <source>%1, par %2</source>
+        <translation>%1, par %2</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::CommandLine</name>
@@ -800,6 +804,10 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     <message>
         <source>Pełny &amp;ekran</source>
         <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>Powtórka</source>
+        <translation>Replay</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,11 @@ public:
     // The hint: the mark around the junction of `next`, pointing the way it turns.
     void ShowHint(const Turn& next);
     void HideHint();
+    // The board view shows `board` in place of the board in play, until the round reports its
+    // board again (the replay's boards).
+    void ShowBoard(const TBoard& board) { PlayBoardChanged(board); }
+    // The board the view shows.
+    const TBoard& ShownBoard() const { return shownBoard_; }
     void Retranslate();
 
 signals:

@@ -15,6 +15,7 @@
 #include "ui/main/PanelLabels.h"
 #include "ui/main/PlayKeys.h"
 #include "ui/main/PlayerChoicePanel.h"
+#include "ui/main/ReplayPlayer.h"
 #include "ui/main/RoundPanels.h"
 #include "ui/main/SecondaryWindows.h"
 #include "ui/main/SolverAids.h"
@@ -80,6 +81,9 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     aids_->StopOnInputTo(*this, *client);
     connect(aids_.get(), &SolverAids::HintShown, board_, &BoardPanel::ShowHint);
     connect(aids_.get(), &SolverAids::HintWithdrawn, board_, &BoardPanel::HideHint);
+    replay_ = std::make_unique<ReplayPlayer>(game_, *aids_);
+    replay_->StopOnInputTo(*this, *client);
+    connect(replay_.get(), &ReplayPlayer::BoardShown, board_, &BoardPanel::ShowBoard);
     rounds_ = std::make_unique<RoundPanels>(game_, *aids_, *client, *Cursor, roundControls_);
     names_ = std::make_unique<PlayerChoicePanel>(game_, *submitter_, *client, nameControls_);
     connect(aids_.get(), &SolverAids::Changed, this, [this] {
@@ -119,7 +123,11 @@ TForm1::~TForm1()
     QApplication::instance()->removeEventFilter(this);
 }
 
-void TForm1::EnableCommands(Phase) { actions_->EnableFor(game_.Controller()); }
+void TForm1::EnableCommands(Phase)
+{
+    actions_->EnableFor(game_.Controller());
+    Powtorka1->setEnabled(replay_->Offered());
+}
 
 TFStat& TForm1::StatisticsWindow() { return windows_->Statistics(); }
 
@@ -299,6 +307,8 @@ void TForm1::Odnowa1Click() { game_.Controller().RestartBoard(); }
 void TForm1::Podpowiedz1Click() { aids_->ShowHint(); }
 
 void TForm1::Pokazrozwiazanie1Click() { aids_->ShowSolution(); }
+
+void TForm1::Powtorka1Click() { replay_->Play(); }
 
 void TForm1::Pokazpar1Click()
 {

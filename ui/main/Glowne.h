@@ -48,6 +48,7 @@ class CoverPanel;
 class FullScreen;
 class JunctionCursor;
 class MainActions;
+class ReplayPlayer;
 class ScrambleCodes;
 class SolverAids;
 class TBoardSetsWindow;
@@ -141,6 +142,7 @@ public:
     QAction* Odnowa1;
     QAction* Podpowiedz1;
     QAction* Pokazrozwiazanie1;
+    QAction* Powtorka1;
     QAction* N1;
     QAction* Zamknij1;
     QMenu* Ustawienia1;
@@ -201,10 +203,13 @@ public:
     void Odnowa1Click();
     void Podpowiedz1Click();
     void Pokazrozwiazanie1Click();
+    void Powtorka1Click();
     void Pokazpar1Click();
     void Pauzapoprzejsciu1Click();
     // The hint, the solution and the par.
     SolverAids& Aids() { return *aids_; }
+    // "Powtórka": the player's line and the shortest, played again on a solved practice board.
+    ReplayPlayer& Replay() { return *replay_; }
     // The board view, the miniature, the junction buttons, the cursor, the covers and the hint's mark.
     BoardPanel& Board() { return *board_; }
     // Sees every key of the window before its controls: Escape, the key that confirms a typed
@@ -260,6 +265,7 @@ private:
     MainActions* actions_ = nullptr;        // the menu's items
     std::unique_ptr<SecondaryWindows> windows_; // the statistics, board sets, help, history and editor
     std::unique_ptr<SolverAids> aids_;
+    std::unique_ptr<ReplayPlayer> replay_;
     std::unique_ptr<FullScreen> fullScreen_;
     std::unique_ptr<RoundPanels> rounds_;
     std::unique_ptr<PlayerChoicePanel> names_;

@@ -59,6 +59,9 @@ TForm1::MenuTable TForm1::MainMenuTable()
          run(&TForm1::Podpowiedz1Click), &Podpowiedz1},
         {P::Game, K::Command, "Pokazrozwiazanie1", QT_TR_NOOP("Pokaż &rozwiązanie"), Keys{Qt::SHIFT | Qt::Key_H},
          C::Help, run(&TForm1::Pokazrozwiazanie1Click), &Pokazrozwiazanie1},
+        // Offered on a solved practice board only (see ReplayPlayer::Offered), which the window sees to.
+        {P::Game, K::Command, "Powtorka1", QT_TR_NOOP("Powtórka"), Keys{}, C::Window, run(&TForm1::Powtorka1Click),
+         &Powtorka1},
         {P::Game, K::Separator, "N1", nullptr, Keys{}, C::Window, nullptr, &N1},
         {P::Game, K::Command, "Zamknij1", QT_TR_NOOP("Zamknij"), KeysOf(StandardCommand::Quit), C::Window,
          run(&TForm1::Zamknij1Click), &Zamknij1},

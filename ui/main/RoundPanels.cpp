@@ -7,11 +7,12 @@
 #include "core/Board.h"
 #include "records/Names.h"
 #include "session/Game.h"
-#include "ui/history/HistoryTexts.h"
 #include "ui/main/PanelLabels.h"
 #include "ui/main/SolverAids.h"
 #include "ui/scale/LayoutScale.h"
+#include "ui/widgets/ParText.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/BoardOfTheDay.h"
 
 #include <QLabel>
 
@@ -77,7 +78,6 @@ void RoundPanels::CreateParPanel()
     c_.WartoscPar = MakeLabel(c_.PanelPar, "WartoscPar", {79, 8, 26, kLabelHeight}, QString(), true, kNavy);
     c_.LabelPar->setBuddy(c_.WartoscPar);
     c_.PanelPar->stackUnder(&above_);
-    SetAutoSizedText(*c_.LabelPar, tr("Ruchy / par:"));
     AnnounceCreated(c_.PanelPar);
 }
 
@@ -90,10 +90,8 @@ void RoundPanels::Retranslate()
     c_.Label1->setText(tr("Gracz:"));
     c_.Label3->setText(tr("Czas ogółem:"));
     FitCaptions();
-    if (c_.PanelPar) {
-        SetAutoSizedText(*c_.LabelPar, tr("Ruchy / par:"));
+    if (c_.PanelPar)
         ShowPar();
-    }
     ShowHelped();
 }
 
@@ -126,8 +124,37 @@ void RoundPanels::ShowPar()
         CreateParPanel();
     const std::optional<ScramblePar> par = aids_.Par();
     const QString parText = par ? ParText(*par) : QStringLiteral("?");
-    SetAutoSizedText(*c_.WartoscPar, QStringLiteral("%1 / %2").arg(game_.State().round.Turns.size()).arg(parText));
+    if (showsResult_)
+        ShowResult(parText);
+    else
+        ShowTurnsAgainstPar(parText);
     c_.PanelPar->show();
+}
+
+void RoundPanels::ShowTurnsAgainstPar(const QString& parText)
+{
+    SetAutoSizedText(*c_.LabelPar, tr("Ruchy / par:"));
+    SetAutoSizedText(*c_.WartoscPar, QStringLiteral("%1 / %2").arg(game_.State().round.Turns.size()).arg(parText));
+    c_.WartoscPar->show();
+}
+
+void RoundPanels::ShowResult(const QString& parText)
+{
+    const int turns = static_cast<int>(game_.State().round.Turns.size());
+    SetAutoSizedText(*c_.LabelPar, TurnsAgainstParText(turns, parText));
+    c_.WartoscPar->hide();
+}
+
+void RoundPanels::BoardAreaCleared()
+{
+    showsResult_ = false;
+    ShowPar();
+}
+
+void RoundPanels::BoardSolved(const SolvedBoard& board)
+{
+    showsResult_ = board.practice;
+    ShowPar();
 }
 
 void RoundPanels::ShowHelped()

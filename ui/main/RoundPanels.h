@@ -11,6 +11,7 @@
 #include "core/RoundEvents.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -56,7 +57,8 @@ public:
     void Fit();
     // Shows the player's turns and the par beside the round panel while the setting asks for it:
     // "7 / 9" once the par is proven, "7 / ≤9" while only a solution of that length is known,
-    // "7 / ?" while the search has not answered.
+    // "7 / ?" while the search has not answered. Once a practice board is solved, the result
+    // takes the panel's place until the next board: "34 ruchy, par 21" (or "par ≤21").
     void ShowPar();
     // A board solved with help has no time that means anything: the panel says so in its place.
     void ShowHelped();
@@ -69,6 +71,13 @@ private:
     void FitCaptions();
     void ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds);
 
+    // The panel's caption and value: the turns against the par while the board is played, the
+    // result in the caption alone once it is solved.
+    void ShowTurnsAgainstPar(const QString& parText);
+    void ShowResult(const QString& parText);
+
+    void BoardAreaCleared() override;
+    void BoardSolved(const SolvedBoard& board) override;
     void PlayBoardChanged(const TBoard& board) override;
     void BoardNumberChanged(int boardNo) override;
     void RoundSecondsChanged(std::optional<int> seconds) override;
@@ -84,6 +93,7 @@ private:
     QWidget& client_;
     QWidget& above_;
     RoundPanelControls& c_;
+    bool showsResult_ = false; // a practice board is solved, and the panel keeps its result
     RoundEventRelay::Subscription subscription_;
 };
 

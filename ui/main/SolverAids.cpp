@@ -54,27 +54,33 @@ void SolverAids::StopOnInputTo(QWidget& window, QWidget& board)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+InputToPlay ReadInputToPlay(QObject& watched, const QEvent& event, const QWidget& window, const QWidget* board)
+{
+    if (!watched.isWidgetType())
+        return InputToPlay::None;
+    auto& widget = static_cast<QWidget&>(watched);
+    if (widget.window() != &window)
+        return InputToPlay::None;
+    switch (event.type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: return InputToPlay::Stops;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return board && (&widget == board || board->isAncestorOf(&widget)) ? InputToPlay::StopsKeptFromBoard
+                                                                            : InputToPlay::Stops;
+    default: return InputToPlay::None;
+    }
+}
+
 bool SolverAids::eventFilter(QObject* watched, QEvent* event)
 {
     const bool solutionAsked = PlayingSolution() || wanted_ == Aid::Solution;
-    if (!solutionAsked || !window_ || !watched->isWidgetType())
+    if (!solutionAsked || !window_)
         return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != window_)
-        return false;
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
+    const InputToPlay input = ReadInputToPlay(*watched, *event, *window_, boardArea_);
+    if (input != InputToPlay::None)
         PlayerActed();
-        return false; // the key goes on to do what it does
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        PlayerActed();
-        // Kept from the board, the press of a junction never becomes a click that turns it.
-        return boardArea_ && (widget == boardArea_ || boardArea_->isAncestorOf(widget));
-    default:
-        return false;
-    }
+    return input == InputToPlay::StopsKeptFromBoard;
 }
 
 void SolverAids::Provide(Aid aid)
@@ -146,16 +152,16 @@ void SolverAids::StartPar()
     Cancel(parSearch_);
     const std::uint64_t board = board_;
     parSearch_ = SolveInBackground(parWorker_, ProblemOfScramble(game_.State().round), kParNodeBudget,
-                                   [this, board](const Solution& solution) {
-                                       ParFound(board, {static_cast<int>(solution.Turns.size()), solution.ProvenShortest});
-                                   });
+                                   [this, board](const Solution& solution) { ParFound(board, solution); });
 }
 
-void SolverAids::ParFound(std::uint64_t board, const ScramblePar& par)
+void SolverAids::ParFound(std::uint64_t board, const Solution& solution)
 {
+    const ScramblePar par{static_cast<int>(solution.Turns.size()), solution.ProvenShortest};
     if (board == board_) {
         parSearch_.reset();
         par_ = par;
+        shortestLine_ = solution.Turns;
         emit Changed();
     }
     if (board == solvedBoard_)
@@ -188,6 +194,7 @@ void SolverAids::BoardAreaCleared()
 {
     ++board_;
     par_.reset();
+    shortestLine_.reset();
     wanted_ = Aid::None;
     answer_.reset();
     StopPlaying();

@@ -5,7 +5,7 @@
 #pragma once
 // The solver's aids in the main window: the hint, the junction to turn next, which the board
 // marks; the solution, played turn by turn on a timer until the board is solved or the player
-// does anything; and the par of each board's scramble. What they find they report as signals.
+// does anything; and the par of each board's scramble, with the shortest line found. What they find they report as signals.
 // The searches run on two workers of their own, one for hints and one for the par, so a hint
 // never waits behind a par. Each search has a node budget and can be cancelled; its answer comes
 // back through the event loop, and one that comes too late for the board in play is dropped.
@@ -38,6 +38,13 @@ constexpr int kHintTimeLimitMs = 1000;
 // About three turns a second.
 constexpr int kSolutionTurnMs = 330;
 
+// What an event does to turns played for the player (the solution, the replay): nothing, when
+// it is no key or click in `window`; it stops them and goes on to do what it does; or it stops
+// them and is kept from `board`, so that the press of a junction never becomes a click that
+// turns it.
+enum class InputToPlay { None, Stops, StopsKeptFromBoard };
+InputToPlay ReadInputToPlay(QObject& watched, const QEvent& event, const QWidget& window, const QWidget* board);
+
 class SolverAids : public QObject, private RoundEvents {
     Q_OBJECT
 public:
@@ -60,6 +67,8 @@ public:
     bool PlayingSolution() const { return playTimer_.isActive(); }
     // The par of the board in play, once its search has answered.
     std::optional<ScramblePar> Par() const { return par_; }
+    // The shortest line known from the scramble of the board in play: the par's answer.
+    const std::optional<std::vector<Turn>>& ShortestLine() const { return shortestLine_; }
     const SolverWorker& HintWorker() const { return hintWorker_; }
     const SolverWorker& ParWorker() const { return parWorker_; }
 
@@ -88,7 +97,7 @@ private:
     void PlayNextTurn();
     void StopPlaying();
     void StartPar();
-    void ParFound(std::uint64_t board, const ScramblePar& par);
+    void ParFound(std::uint64_t board, const Solution& solution);
     // Runs the solve on `worker` and hands its answer to `done` on this thread, unless this
     // object is gone by then.
     CancelFlag SolveInBackground(SolverWorker& worker, SolverProblem problem, std::uint64_t budget,
@@ -116,6 +125,7 @@ private:
 
     std::uint64_t board_ = 0; // counts the boards set up
     std::optional<ScramblePar> par_;
+    std::optional<std::vector<Turn>> shortestLine_;
     CancelFlag parSearch_;
     std::uint64_t solvedBoard_ = 0; // the count of the board solved last, when one was
     int solvedBoardNo_ = 0;

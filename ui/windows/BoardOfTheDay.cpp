@@ -9,6 +9,7 @@
 #include "session/Game.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/NameValidator.h"
+#include "ui/widgets/ParText.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -39,18 +40,6 @@ QString DurationText(int seconds)
     return BoardOfTheDayWindows::tr("%1 min %2 s").arg(seconds / kSecondsPerMinute).arg(seconds % kSecondsPerMinute);
 }
 
-// Polish counts have three forms: 1 ruch, 2-4 ruchy (but 12-14 ruchów), 5 ruchów.
-QString TurnsText(int turns)
-{
-    const int units = turns % 10;
-    const int tens = turns % 100;
-    if (turns == 1)
-        return BoardOfTheDayWindows::tr("%1 ruch").arg(turns);
-    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
-        return BoardOfTheDayWindows::tr("%1 ruchy").arg(turns);
-    return BoardOfTheDayWindows::tr("%1 ruchów").arg(turns);
-}
-
 QDialog* MakeDialog(QWidget& parent, const char* name)
 {
     auto* dialog = new QDialog(&parent);
@@ -66,6 +55,23 @@ CalendarDay AsDay(const QDate& date) { return CalendarDay{date.year(), date.mont
 
 } // namespace
 
+// Polish counts have three forms: 1 ruch, 2-4 ruchy (but 12-14 ruchów), 5 ruchów.
+QString TurnsText(int turns)
+{
+    const int units = turns % 10;
+    const int tens = turns % 100;
+    if (turns == 1)
+        return BoardOfTheDayWindows::tr("%1 ruch").arg(turns);
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
+        return BoardOfTheDayWindows::tr("%1 ruchy").arg(turns);
+    return BoardOfTheDayWindows::tr("%1 ruchów").arg(turns);
+}
+
+QString TurnsAgainstParText(int turns, const QString& parText)
+{
+    return BoardOfTheDayWindows::tr("%1, par %2").arg(TurnsText(turns), parText);
+}
+
 CalendarDay Today()
 {
     if (const std::optional<CalendarDay> fixed = ReadCalendarDay(qgetenv("OBROTKI_TODAY").toStdString()))
@@ -73,12 +79,13 @@ CalendarDay Today()
     return AsDay(QDate::currentDate());
 }
 
-QString DailyResultLine(const CalendarDay& day, int boardNo, int seconds, int turns)
+QString DailyResultLine(const CalendarDay& day, int boardNo, int seconds, int turns,
+                        const std::optional<ScramblePar>& par)
 {
     return BoardOfTheDayWindows::tr("Obrotki %1, plansza %2: %3, %4")
         .arg(QString::fromStdString(WriteCalendarDay(day)))
         .arg(boardNo)
-        .arg(DurationText(seconds), TurnsText(turns));
+        .arg(DurationText(seconds), par ? TurnsAgainstParText(turns, ParText(*par)) : TurnsText(turns));
 }
 
 BoardOfTheDayWindows::BoardOfTheDayWindows(Game& game, QWidget& window)
@@ -131,10 +138,23 @@ void BoardOfTheDayWindows::PlayFor(QDialog& dialog, const QString& name)
     game_.Controller().PlayDailyBoard(*windows1250Name, Today());
 }
 
+void BoardOfTheDayWindows::BoardAreaCleared() { par_.reset(); }
+
 void BoardOfTheDayWindows::BoardSolved(const SolvedBoard& board)
 {
     if (board.daily)
         ShowResult(board);
+}
+
+// The par of the board solved last comes as its search answers: on the solution, or later.
+// It belongs to the board of the day only while that board is the one set up.
+void BoardOfTheDayWindows::ParFound(int, const ScramblePar& par)
+{
+    if (!game_.State().round.Daily || BoardUnsolved(game_.State().phase))
+        return;
+    par_ = par;
+    if (resultField_)
+        resultField_->setText(DailyResultLine(result_.day, result_.boardNo, result_.seconds, result_.turns, par_));
 }
 
 // The history holds the first solution of each day; should it be off or busy, this solution
@@ -161,7 +181,9 @@ void BoardOfTheDayWindows::ShowResult(const SolvedBoard& board)
     layout->addWidget(new QLabel(tr("Dni z rzędu: %1").arg(StreakOfDays(days, today)), dialog));
     if (earlierResult)
         layout->addWidget(new QLabel(tr("Wynikiem dnia jest pierwsze ułożenie:"), dialog));
-    auto* line = new QLineEdit(DailyResultLine(today, board.boardNo, seconds, turns), dialog);
+    result_ = {today, board.boardNo, seconds, turns};
+    auto* line = new QLineEdit(DailyResultLine(today, board.boardNo, seconds, turns, par_), dialog);
+    resultField_ = line;
     line->setObjectName("ResultField");
     line->setReadOnly(true);
     line->setMinimumWidth(line->fontMetrics().averageCharWidth() * kResultFieldCharacters);
