@@ -16,6 +16,7 @@
 #include "tests/support/GameInternals.h"
 #include "tests/support/TempDir.h"
 #include "ui/main/Glowne.h"
+#include "ui/main/SolverAids.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/BoardOfTheDay.h"
 
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace obrotki {
 namespace {
@@ -230,12 +232,16 @@ TEST_F(CodesWindow, TheBoardOfTheDayEndsWithTheDaysInARowAndTheResultToCopy)
     EXPECT_EQ(game.State().round.BoardNo, daily.boardNo);
     EXPECT_EQ(game.State().round.Seed, daily.seed);
 
+    // The line gives the par of the day's scramble: one counter-clockwise turn, proven.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Aids().Par().has_value(); }));
+    ASSERT_EQ(*window.Aids().Par(), (ScramblePar{1, true}));
     SolveTheBoard();
     const int seconds = game.State().round.RoundSeconds;
     QDialog* result = OpenDialog("DailyResultDialog");
     ASSERT_TRUE(result);
     EXPECT_TRUE(LabelTexts(*result).contains("Dni z rzędu: 2"));
-    const QString line = DailyResultLine(kDay, daily.boardNo, seconds, 3);
+    const QString line = DailyResultLine(kDay, daily.boardNo, seconds, 3, ScramblePar{1, true});
+    EXPECT_TRUE(line.endsWith(", 3 ruchy, par 1")) << line.toStdString();
     EXPECT_EQ(result->findChild<QLineEdit*>("ResultField")->text(), line);
     QTest::mouseClick(result->findChild<QPushButton*>("CopyButton"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
@@ -282,6 +288,32 @@ TEST(DailyResultLine, SaysTheTimeAndTheTurnsInPolishCounts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DailyResultLine(kDay, 37, c.seconds, c.turns), QString("Obrotki 2026-12-16, plansza 37: ") + c.figures);
+}
+
+// The par follows the turns: the number once it is proven, "≤" before it while a shorter
+// solution may exist; without a par the line is as it was.
+TEST(DailyResultLine, GivesTheParInEitherLanguage)
+{
+    struct BackToPolish {
+        ~BackToPolish() { ApplyLanguage(Language::Polish); }
+    } backToPolish;
+    struct Case {
+        Language language;
+        std::optional<ScramblePar> par;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Language::Polish, ScramblePar{21, true}, "Obrotki 2026-12-16, plansza 37: 1 min 12 s, 34 ruchy, par 21"},
+        {Language::Polish, ScramblePar{21, false}, "Obrotki 2026-12-16, plansza 37: 1 min 12 s, 34 ruchy, par ≤21"},
+        {Language::Polish, std::nullopt, "Obrotki 2026-12-16, plansza 37: 1 min 12 s, 34 ruchy"},
+        {Language::English, ScramblePar{21, true}, "Obrotki 2026-12-16, board 37: 1 min 12 s, 34 moves, par 21"},
+        {Language::English, ScramblePar{21, false}, "Obrotki 2026-12-16, board 37: 1 min 12 s, 34 moves, par ≤21"},
+        {Language::English, std::nullopt, "Obrotki 2026-12-16, board 37: 1 min 12 s, 34 moves"},
+    };
+    for (const Case& c : cases) {
+        ApplyLanguage(c.language);
+        EXPECT_EQ(DailyResultLine(kDay, 37, 72, 34, c.par), QString::fromUtf8(c.line));
+    }
 }
 
 TEST(DailyResultLine, InEnglishCountsMovesTheEnglishWay)
