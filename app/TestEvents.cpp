@@ -143,6 +143,14 @@ void TestEventLog::BoardSolved(const SolvedBoard& board)
                        .arg(QLatin1String(board.practice ? "practice" : "scored")));
 }
 
+void TestEventLog::ParFound(int boardNo, const ScramblePar& par)
+{
+    WriteTestEvent(QStringLiteral("par board=%1 moves=%2 %3")
+                       .arg(boardNo)
+                       .arg(par.moves)
+                       .arg(QLatin1String(par.proven ? "proven" : "unproven")));
+}
+
 void TestEventLog::RoundTimerSwitched(bool on) { WriteTestEvent(QLatin1String(on ? "clock on" : "clock off")); }
 
 void TestEventLog::PhaseChanged(Phase phase)

@@ -19,6 +19,7 @@
 //   replay ended                                 the replay is over; the solved board shows again
 //   clock on|off                                 the round clock started or stopped
 //   solved board=<n> seconds=<s> turns=<t> practice|scored
+//   par board=<n> moves=<m> proven|unproven      the par of the board solved last is known
 //   sound Ruch|Final|Koniec                      a sound started (whether heard or not)
 //   saved Stat.dat slot=<s> board=<n> seconds=<t>  a board's progress is on disk
 //   saved set <name>                             the board editor's boards are on disk as a set
@@ -69,6 +70,7 @@ public:
     void TurnMade(const Turn& turn) override;
     void TargetChanged(const TBoard& target) override;
     void BoardSolved(const SolvedBoard& board) override;
+    void ParFound(int boardNo, const ScramblePar& par) override;
     void RoundTimerSwitched(bool on) override;
     void PhaseChanged(Phase phase) override;
     void RankingListed(const RankingOutcome& outcome) override;

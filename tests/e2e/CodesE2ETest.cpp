@@ -110,11 +110,18 @@ TEST_F(Codes, TheBoardOfTheDayOfAFixedDateEndsWithTheResultToCopy)
     x.Xdotool({"key", "Return"});
     ASSERT_TRUE(Reported(*game, QStringLiteral("phase Playing board=%1 practice").arg(boardNo)));
     SolveBoard(boardNo);
-    ASSERT_TRUE(Reported(*game, "shown DailyResultDialog"));
+    // The line gives the par once its search has answered, on the solution or after the dialog
+    // shows: the copy waits for both.
+    const QString par = QStringLiteral("par board=%1 moves=1 proven").arg(boardNo);
+    ASSERT_TRUE(WaitUntil([&] {
+        const QStringList lines = game->Events();
+        return lines.contains(par) && lines.contains("shown DailyResultDialog");
+    })) << game->Events().join(" | ").toStdString();
     FocusDialog("Plansza dnia", "DailyResultDialog");
     x.Xdotool({"key", "Return"}); // the copy button is the default
     // The dialog holds the main window's input, so the probe cannot answer: the clipboard does.
-    const QRegularExpression result(QStringLiteral("^Obrotki 2026-12-16, plansza %1: \\d+ s, 3 ruchy$").arg(boardNo));
+    const QRegularExpression result(
+        QStringLiteral("^Obrotki 2026-12-16, plansza %1: \\d+ s, 3 ruchy, par 1$").arg(boardNo));
     EXPECT_TRUE(WaitUntil([&] { return result.match(Clipboard()).hasMatch(); })) << Clipboard().toStdString();
     const std::vector<test::Row> rows =
         test::QueryFile(HistoryFile(dir.Path()), "SELECT player, board, turns, practice, daily FROM boards");

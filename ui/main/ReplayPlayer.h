@@ -81,7 +81,6 @@ private:
     QPointer<QWidget> boardArea_;
     std::vector<Line> lines_;  // what is left to play, the line playing first
     std::size_t next_ = 0;     // the turn of the first line to play next
-    bool lineShown_ = false;   // the first line's scramble is on the board view
     TBoard shown_{};           // the board the replay shows
     RoundEventRelay::Subscription subscription_;
 };

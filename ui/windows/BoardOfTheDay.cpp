@@ -40,19 +40,6 @@ QString DurationText(int seconds)
     return BoardOfTheDayWindows::tr("%1 min %2 s").arg(seconds / kSecondsPerMinute).arg(seconds % kSecondsPerMinute);
 }
 
-QDialog* MakeDialog(QWidget& parent, const char* name)
-{
-    auto* dialog = new QDialog(&parent);
-    dialog->setObjectName(name);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(BoardOfTheDayWindows::tr("Plansza dnia"));
-    return dialog;
-}
-
-QDate AsDate(const CalendarDay& day) { return QDate(day.year, day.month, day.day); }
-
-CalendarDay AsDay(const QDate& date) { return CalendarDay{date.year(), date.month(), date.day()}; }
-
 } // namespace
 
 // Polish counts have three forms: 1 ruch, 2-4 ruchy (but 12-14 ruchów), 5 ruchów.
@@ -71,6 +58,23 @@ QString TurnsAgainstParText(int turns, const QString& parText)
 {
     return BoardOfTheDayWindows::tr("%1, par %2").arg(TurnsText(turns), parText);
 }
+
+namespace {
+
+QDialog* MakeDialog(QWidget& parent, const char* name)
+{
+    auto* dialog = new QDialog(&parent);
+    dialog->setObjectName(name);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(BoardOfTheDayWindows::tr("Plansza dnia"));
+    return dialog;
+}
+
+QDate AsDate(const CalendarDay& day) { return QDate(day.year, day.month, day.day); }
+
+CalendarDay AsDay(const QDate& date) { return CalendarDay{date.year(), date.month(), date.day()}; }
+
+} // namespace
 
 CalendarDay Today()
 {

@@ -187,6 +187,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
         {"Odnowa1", "&Od nowa", QKeySequence()},
         {"Podpowiedz1", "Po&dpowiedź", QKeySequence(Qt::Key_H)},
         {"Pokazrozwiazanie1", "Pokaż &rozwiązanie", QKeySequence(Qt::SHIFT | Qt::Key_H)},
+        {"Powtorka1", "Powtórka", QKeySequence()},
         {"Zamknij1", "Zamknij", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"Zdwikiem1", "Z &dźwiękiem", QKeySequence()},
         {"Znakikolorow1", "&Znaki kolorów", QKeySequence()},
@@ -220,6 +221,8 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_EQ(gameMenu.mid(0, 3), (QList<QAction*>{window.Nowagra2, window.Kontynuacja1, window.Wylosujplansz1}));
     EXPECT_EQ(gameMenu.back(), window.Zamknij1);
     EXPECT_EQ(gameMenu[gameMenu.size() - 2], window.N1);
+    EXPECT_EQ(gameMenu.indexOf(window.Powtorka1), gameMenu.indexOf(window.Pokazrozwiazanie1) + 1)
+        << "the replay follows the solution";
     EXPECT_TRUE(window.N1->isSeparator());
     // The settings menu keeps its first items in their order, the language's submenu (Polski and
     // English) and the size's (at 100 % on a first run) among them; every later item follows.
