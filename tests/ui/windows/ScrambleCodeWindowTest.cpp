@@ -32,8 +32,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace obrotki {
 namespace {
@@ -288,6 +291,57 @@ TEST(DailyResultLine, SaysTheTimeAndTheTurnsInPolishCounts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DailyResultLine(kDay, 37, c.seconds, c.turns), QString("Obrotki 2026-12-16, plansza 37: ") + c.figures);
+}
+
+// The board of the day's dialogs beside aids whose par search waits until the test lets it go.
+class DailyResultBesideAHeldPar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBoardFile("Plansze.dat", *boards);
+        ASSERT_NE(game.Controller().Start(), StartOutcome::NoBoardFile);
+        host.show();
+    }
+    void TearDown() override { released = true; }
+    SolverWorker::SolveFunction HeldSolve()
+    {
+        return [this](const SolverProblem& problem, const SolverLimits& limits, SolverWorkspace& workspace) {
+            if (limits.NodeBudget == kParNodeBudget)
+                while (!released && !limits.Cancel->load())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Solve(problem, limits, workspace);
+        };
+    }
+
+    FreshSettings settings;
+    ScopedWorkDir dir;
+    std::unique_ptr<BoardSet> boards = ColourfulBoards({kJunction});
+    Game game{std::make_unique<test::FakeRound>()};
+    std::atomic<bool> released = false;
+    SolverAids aids{game, HeldSolve()};
+    QWidget host;
+    BoardOfTheDayWindows daily{game, host};
+};
+
+// A par found after the result shows is put in its line, which the copy then takes.
+TEST_F(DailyResultBesideAHeldPar, AParFoundOnceTheResultShowsJoinsItsLine)
+{
+    game.Controller().PlayDailyBoard("Ola", kDay);
+    ASSERT_EQ(game.State().phase, Phase::Playing);
+    const int boardNo = game.State().round.BoardNo;
+    for (int i = 0; i < 3; ++i)
+        game.Controller().JunctionClick(kJunction);
+    auto* dialog = host.findChild<QDialog*>("DailyResultDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* field = dialog->findChild<QLineEdit*>("ResultField");
+    const QString withoutPar = field->text();
+    EXPECT_TRUE(withoutPar.endsWith(", 3 ruchy")) << withoutPar.toStdString();
+    released = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->text() != withoutPar; }));
+    EXPECT_EQ(field->text(), withoutPar + ", par 1");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("CopyButton"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), withoutPar + ", par 1");
+    EXPECT_EQ(boardNo, BoardOfTheDay(kDay, BoardSetFingerprint(*boards)).boardNo);
 }
 
 // The par follows the turns: the number once it is proven, "≤" before it while a shorter
