@@ -8,6 +8,10 @@
 #include "records/Names.h"
 
 #include <QMetaMethod>
+#include <QRandomGenerator>
+
+#include <array>
+#include <cstring>
 
 namespace obrotki {
 
@@ -19,6 +23,7 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
       historySubscription_(events_, historyRecorder_)
 {
     history_.WriteRowsKeptAtLastQuit();
+    controller_.KeepScoredScrambles(&seeds_);
     RestorePracticeSet();
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
@@ -117,6 +122,32 @@ void Game::RestorePracticeSet()
         qWarning("obrotki: the board set '%s' chosen for practice cannot be played (%s); the game's own set is used",
                  ShortExcerpt(name.toStdString()).c_str(), error.what());
     }
+}
+
+std::optional<GameSeed> Game::SeedsInHistory::BeginGame(const std::string& windows1250Name, int slot)
+{
+    std::array<quint32, 4> words{};
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    GameSeed seed{};
+    std::memcpy(seed.data(), words.data(), seed.size());
+    // A seed the history does not hold would not bring the same scramble back: the clock's
+    // scramble serves as well.
+    if (!history_.KeepGameSeed(QString::fromStdString(Windows1250ToUtf8(windows1250Name)), slot, seed))
+        return std::nullopt;
+    return seed;
+}
+
+std::optional<GameSeed> Game::SeedsInHistory::GoOnWithGame(const std::string& windows1250Name, int slot)
+{
+    if (const std::optional<GameSeed> kept =
+            history_.GameSeedOf(QString::fromStdString(Windows1250ToUtf8(windows1250Name)), slot))
+        return kept;
+    return BeginGame(windows1250Name, slot);
+}
+
+void Game::SeedsInHistory::KeepSeed(const std::string& windows1250Name, int slot, const GameSeed& seed)
+{
+    history_.KeepGameSeed(QString::fromStdString(Windows1250ToUtf8(windows1250Name)), slot, seed);
 }
 
 void Game::LastPlayerMemory::GameEntered(GameStart, const std::string& windows1250Name, int slot)

@@ -102,8 +102,9 @@ TEST_F(History, AFreshFileHasTheSchemaAndAWriteAheadJournal)
     EXPECT_EQ(columns("boards"), "id INTEGER, player TEXT, board INTEGER, seconds INTEGER, turns INTEGER, "
                                  "solved_at TEXT, practice INTEGER, game_id INTEGER, par INTEGER, par_proven INTEGER, "
                                  "helped INTEGER, daily TEXT, board_set INTEGER, folder TEXT, counted INTEGER");
+    EXPECT_EQ(columns("game_seeds"), "folder TEXT, player TEXT, slot INTEGER, seed BLOB");
     EXPECT_EQ(Text(Query("PRAGMA journal_mode")[0][0]), "wal");
-    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 5);
+    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 6);
 }
 
 TEST_F(History, TheRecorderWritesEverySolvedBoardAsItsOwnRow)
