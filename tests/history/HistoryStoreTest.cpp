@@ -287,6 +287,31 @@ TEST_F(History, RowsStillWaitingAtQuitAreKeptBesideTheHistoryAndWrittenAtTheNext
     EXPECT_TRUE(notices.empty());
 }
 
+// An untimed board that waited for a busy history, even over a quit, is written untimed; a game's
+// seed never waits: the busy history keeps none, and the game goes on without it.
+TEST_F(History, AnUntimedBoardWaitsAsOthersDoAndAGameSeedIsNotKeptByABusyHistory)
+{
+    HistoryStore().IsAvailable();
+    GameSeed seed{};
+    seed.fill(5);
+    WhileAnotherCopyWrites([&] {
+        HistoryStore store;
+        HistoryRecorder recorder = Recorder(store);
+        SolvedBoard untimed = Practice(7, 0, 12);
+        untimed.untimed = true;
+        recorder.BoardSolved(untimed);
+        ASSERT_TRUE(store.HasWaitingRows());
+        EXPECT_FALSE(store.KeepGameSeed("Ola", 1, seed));
+    });
+    HistoryStore next;
+    next.WriteRowsKeptAtLastQuit();
+    const std::vector<Row> rows = Query("SELECT board, seconds IS NULL, turns FROM boards");
+    EXPECT_EQ(rows, (std::vector<Row>{{7, 1, 12}}));
+    EXPECT_EQ(next.GameSeedOf("Ola", 1), std::nullopt);
+    EXPECT_TRUE(next.KeepGameSeed("Ola", 1, seed));
+    EXPECT_EQ(next.GameSeedOf("Ola", 1), seed);
+}
+
 TEST_F(History, RowsKeptByOneQuitAndTakenInByACopyStillRunningAreLeftToIt)
 {
     // Process 1 always runs: its name on a kept file says that copy is writing those rows.
