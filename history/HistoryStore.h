@@ -5,9 +5,10 @@
 #pragma once
 // The player's history: every solved board in the SQLite file "Historia.db" (the game's lies in
 // the player's state folder, see HistoryHome), under the game folder it was played in, grouped
-// into the scored games it belongs to, and the figures the history window shows. The game never depends on it: the store opens its file on first use, never throws,
-// and when it cannot write it turns itself off for the run. What went wrong is kept as a
-// notice that the caller takes once and words for the player.
+// into the scored games it belongs to, the seed each scored game's scrambles are drawn from, and
+// the figures the history window shows. The game never depends on it: the store opens its file on
+// first use, never throws, and when it cannot write it turns itself off for the run. What went
+// wrong is kept as a notice that the caller takes once and words for the player.
 
 #include "core/GameSeed.h"
 #include "core/RoundEvents.h"
