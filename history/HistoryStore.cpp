@@ -1189,30 +1189,57 @@ int HistoryStore::BoardCount(const QString& player)
     }, 0);
 }
 
+namespace {
+
+QByteArray SeedBytes(const GameSeed& seed)
+{
+    return QByteArray(reinterpret_cast<const char*>(seed.data()), static_cast<qsizetype>(seed.size()));
+}
+
+std::optional<GameSeed> SeedFromBytes(const QByteArray& bytes)
+{
+    GameSeed seed{};
+    if (bytes.size() != static_cast<qsizetype>(seed.size()))
+        return std::nullopt;
+    std::copy(bytes.begin(), bytes.end(), seed.begin());
+    return seed;
+}
+
+} // namespace
+
 bool HistoryStore::KeepGameSeed(const QString& player, int slot, const GameSeed& seed)
 {
     TakeCheck(); // a check still running would leave the game without its seed
-    const QByteArray bytes(reinterpret_cast<const char*>(seed.data()), static_cast<qsizetype>(seed.size()));
     const WriteResult result = WriteInTransaction([&](const QSqlDatabase& db) {
         Run(db, QStringLiteral("INSERT OR REPLACE INTO game_seeds (folder, player, slot, seed) VALUES (?, ?, ?, ?)"),
-            {folder_, player, slot, bytes});
+            {folder_, player, slot, SeedBytes(seed)});
     });
     return result == WriteResult::Written;
+}
+
+std::optional<GameSeed> HistoryStore::GameSeedKeptOr(const QString& player, int slot, const GameSeed& fresh)
+{
+    TakeCheck();
+    std::optional<GameSeed> seed;
+    const WriteResult result = WriteInTransaction([&](const QSqlDatabase& db) {
+        Run(db, QStringLiteral("INSERT OR IGNORE INTO game_seeds (folder, player, slot, seed) VALUES (?, ?, ?, ?)"),
+            {folder_, player, slot, SeedBytes(fresh)});
+        seed = SeedFromBytes(
+            RunForValue(db, QStringLiteral("SELECT seed FROM game_seeds WHERE folder = ? AND player = ? AND slot = ?"),
+                        {folder_, player, slot})
+                .toByteArray());
+    });
+    return result == WriteResult::Written ? seed : std::nullopt;
 }
 
 std::optional<GameSeed> HistoryStore::GameSeedOf(const QString& player, int slot)
 {
     return Read(
-        [&](const QSqlDatabase& db) -> std::optional<GameSeed> {
-            const QByteArray bytes =
+        [&](const QSqlDatabase& db) {
+            return SeedFromBytes(
                 RunForValue(db, QStringLiteral("SELECT seed FROM game_seeds WHERE folder = ? AND player = ? AND slot = ?"),
                             {folder_, player, slot})
-                    .toByteArray();
-            GameSeed seed{};
-            if (bytes.size() != static_cast<qsizetype>(seed.size()))
-                return std::nullopt;
-            std::copy(bytes.begin(), bytes.end(), seed.begin());
-            return seed;
+                    .toByteArray());
         },
         std::optional<GameSeed>());
 }

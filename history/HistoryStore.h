@@ -206,6 +206,9 @@ public:
     bool KeepGameSeed(const QString& player, int slot, const GameSeed& seed);
     // The seed kept for that game, if any.
     std::optional<GameSeed> GameSeedOf(const QString& player, int slot);
+    // The seed kept for that game, or `fresh`, kept now when it had none, in one transaction (a
+    // busy history can never have the kept seed replaced); none when the history cannot answer.
+    std::optional<GameSeed> GameSeedKeptOr(const QString& player, int slot, const GameSeed& fresh);
 
     // Adds every game and board of the history in `otherFile`, of this schema, each under the
     // folder it holds, in one transaction; a board of the day the player already has here is

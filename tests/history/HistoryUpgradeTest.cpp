@@ -400,6 +400,10 @@ TEST_F(UpgradedHistory, FromTheFifthVersionKeepsEveryRowAndTakesUntimedBoardsAnd
     EXPECT_EQ(elsewhere.GameSeedOf(QStringLiteral("Ola"), 1), second);
     EXPECT_TRUE(store.KeepGameSeed(QStringLiteral("Ola"), 1, second));
     EXPECT_EQ(store.GameSeedOf(QStringLiteral("Ola"), 1), second);
+    // A game going on keeps its seed; one without a seed takes the fresh one.
+    EXPECT_EQ(store.GameSeedKeptOr(QStringLiteral("Ola"), 1, first), second);
+    EXPECT_EQ(store.GameSeedKeptOr(QStringLiteral("Ewa"), 4, first), first);
+    EXPECT_EQ(store.GameSeedKeptOr(QStringLiteral("Ewa"), 4, second), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(History, UpgradedHistory, ::testing::Values(1, 2, 3, 4, 5),
