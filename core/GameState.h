@@ -9,6 +9,7 @@
 
 #include "core/Board.h"
 #include "core/BoardOfTheDay.h"
+#include "core/GameSeed.h"
 #include "core/Junctions.h"
 #include "core/Phase.h"
 
@@ -56,6 +57,9 @@ struct Round {
     std::optional<std::uint32_t> BoardSet;
     int Cursor = 0;          // the junction the keyboard turns; 0 when the board has none
     bool Helped = false;     // a hint or the solution was shown on this board
+    // A practice board played without the clock ("Bez zegara"): its seconds are neither counted
+    // nor shown, and its turns are.
+    bool Untimed = false;
 };
 
 struct PlayerProgress {
@@ -68,6 +72,9 @@ struct PlayerProgress {
     bool PendingFromRoster = false;
     // The board of the game solved last in this run: its code may be given now that it is solved.
     std::optional<BoardScramble> LastSolved{};
+    // The seed the game's boards are scrambled from, when it is kept; otherwise each board's
+    // scramble is drawn from the clock.
+    std::optional<GameSeed> Seed{};
 };
 
 struct Settings {
@@ -75,6 +82,7 @@ struct Settings {
     bool ColourMarks = false;   // a symbol on every coloured piece
     bool ShowPar = false;       // the player's turns beside the par of the scramble
     bool PauseWhenAway = false; // a timed board paused when the player turns to another window
+    bool NoClock = false;       // practice boards other than the board of the day played untimed
 };
 
 struct GameState {

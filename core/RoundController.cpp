@@ -85,6 +85,11 @@ void RoundController::StartRound() { StartRound(services_.random.DrawSeed()); }
 
 void RoundController::StartRound(std::uint32_t seed) { SetUpRound(services_.boards.Board(round_.BoardNo), seed); }
 
+void RoundController::StartScoredRound()
+{
+    StartRound(player_.Seed ? ScoredBoardSeed(*player_.Seed, round_.BoardNo) : services_.random.DrawSeed());
+}
+
 void RoundController::SetUpRound(const TBoard& target, std::uint32_t seed)
 {
     services_.events.BoardAreaCleared();
@@ -265,8 +270,11 @@ void RoundController::ScoreSolvedBoard()
     player_.TotalSeconds = AddSeconds(player_.TotalSeconds, round_.RoundSeconds);
     player_.LastSolved = BoardScramble{round_.BoardNo, round_.Seed};
     ReportSolved();
-    player_.PlayerSlot =
+    const int slot =
         services_.progress.StoreProgress(player_.PlayerSlot, player_.PlayerName, round_.BoardNo, player_.TotalSeconds);
+    // A player given another slot takes the game's seed along.
+    if (slot != std::exchange(player_.PlayerSlot, slot) && player_.Seed && seeds_)
+        seeds_->KeepSeed(player_.PlayerName, slot, *player_.Seed);
 }
 
 void RoundController::ReportSolved()
@@ -277,6 +285,7 @@ void RoundController::ReportSolved()
     board.turns = static_cast<int>(round_.Turns.size());
     board.practice = round_.PracticeMode;
     board.boardSet = round_.BoardSet;
+    board.untimed = round_.Untimed;
     if (round_.Daily) {
         board.windows1250Name = round_.Daily->windows1250Name;
         board.daily = round_.Daily->day;
@@ -317,7 +326,7 @@ void RoundController::StartNextBoard()
     Enter(PhaseEvent::TimeUp);
     round_.RoundSeconds = 0;
     services_.events.TotalSecondsChanged(player_.TotalSeconds);
-    StartRound();
+    StartScoredRound();
     services_.events.BoardNumberChanged(round_.BoardNo);
     round_.TimerArmed = true;
     services_.events.RoundSecondsChanged(std::nullopt);
@@ -402,6 +411,8 @@ void RoundController::SetUpPracticeBoard(int boardNo, const TBoard& target, std:
     round_.BoardSet = boardSet;
     round_.RoundSeconds = 0;
     round_.TimerArmed = true;
+    // Players race the board of the day: it keeps its clock.
+    round_.Untimed = state_.settings.NoClock && !round_.Daily;
     services_.events.PracticeStarted(round_.BoardNo);
     Enter(PhaseEvent::PracticeDrawn);
 }
@@ -424,6 +435,7 @@ void RoundController::BeginNewGame(const std::string& windows1250Name, int slot)
     player_.PlayerSlot = slot;
     player_.PlayerName = windows1250Name;
     player_.TotalSeconds = 0;
+    player_.Seed = seeds_ ? seeds_->BeginGame(windows1250Name, slot) : std::nullopt;
     round_.BoardNo = 1;
     services_.events.GameEntered(GameStart::NewGame, player_.PlayerName, slot);
     BeginScoredBoard();
@@ -460,17 +472,19 @@ void RoundController::GoOnWithGame(const std::string& windows1250Name, int slot,
     }
     round_.BoardNo = lastBoard + 1;
     player_.TotalSeconds = seconds;
+    player_.Seed = seeds_ ? seeds_->GoOnWithGame(windows1250Name, slot) : std::nullopt;
     BeginScoredBoard();
 }
 
 void RoundController::BeginScoredBoard()
 {
     round_.PracticeMode = false;
+    round_.Untimed = false;
     round_.Daily.reset();
     round_.RoundSeconds = 0;
     services_.events.ScoredGameStarted(player_.PlayerName, round_.BoardNo, player_.TotalSeconds);
     StopClock();
-    StartRound();
+    StartScoredRound();
     EnterTimed(PhaseEvent::GameStarted, kPauseAfterNewGameMs, &RoundController::EndNewGamePause);
 }
 
@@ -518,6 +532,8 @@ void RoundController::ListRankingAndOfferGame()
 void RoundController::StartClock()
 {
     round_.TimerArmed = false;
+    if (round_.Untimed)
+        return; // its seconds are not kept
     round_.ClockRunning = true;
     services_.clock.Start();
     services_.events.RoundTimerSwitched(true);

@@ -11,6 +11,7 @@
 #include "core/Board.h"
 #include "core/BoardOfTheDay.h"
 #include "core/Cursor.h"
+#include "core/GameSeed.h"
 #include "core/GameState.h"
 #include "core/Random.h"
 #include "core/Records.h"
@@ -137,6 +138,9 @@ public:
     void RecordHelp();
     // A search found the par of the scramble of board `boardNo`, solved last: the history keeps it.
     void RecordPar(int boardNo, const ScramblePar& par);
+    // Where the seeds of scored games are kept, from which their boards are scrambled; without
+    // one (nullptr) every scored board is scrambled from the clock.
+    void KeepScoredScrambles(GameSeeds* seeds) { seeds_ = seeds; }
     // The fingerprint of that set (see BoardSetFingerprint), worked out when the controller is
     // made and again when Start has read the set.
     std::uint32_t BoardsFingerprint() const { return boardsFingerprint_; }
@@ -158,6 +162,8 @@ private:
     void RestartPracticeBoard();
     void PauseOrResume();
     void StartRound(std::uint32_t seed);
+    // A scored board: scrambled from the game's seed when it has one, from the clock otherwise.
+    void StartScoredRound();
     void SetUpRound(const TBoard& target, std::uint32_t seed);
     // `boardSet` is the fingerprint of the player's set the board comes from, if it does.
     void SetUpPracticeBoard(int boardNo, const TBoard& target, std::uint32_t seed,
@@ -189,6 +195,7 @@ private:
     std::uint32_t boardsFingerprint_ = 0;
     std::vector<TBoard> practiceBoards_; // an own set to draw practice boards from, if chosen
     std::uint32_t practiceFingerprint_ = 0; // the fingerprint of that set
+    GameSeeds* seeds_ = nullptr;
 };
 
 } // namespace obrotki

@@ -34,6 +34,7 @@ struct SolvedBoard {
     std::uint16_t totalSeconds = 0; // the game's total after the board
     std::optional<CalendarDay> daily; // the day whose board of the day it is
     std::optional<std::uint32_t> boardSet; // the fingerprint of the own set it is from, if any
+    bool untimed = false; // a practice board played without the clock: `seconds` means nothing
 };
 
 // The fewest moves known to solve a board's scramble, and whether a search proved that no

@@ -63,7 +63,7 @@ QString Row(const HistoryBoard& board, const QString& solvedAt)
 {
     return QStringList{Field(board.player),
                        QString::number(board.boardNo),
-                       QString::number(board.seconds),
+                       board.untimed ? QString() : QString::number(board.seconds), // played without the clock
                        QString::number(board.turns),
                        solvedAt,
                        QLatin1String(board.practice ? kPractice : kScored),

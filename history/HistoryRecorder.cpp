@@ -81,6 +81,7 @@ void HistoryRecorder::Record(const SolvedBoard& solved)
     HistoryBoard board;
     board.boardNo = solved.boardNo;
     board.seconds = solved.seconds;
+    board.untimed = solved.untimed;
     board.turns = solved.turns;
     board.solvedAt = clock_();
     board.helped = helpShown_;

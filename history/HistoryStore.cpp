@@ -169,6 +169,44 @@ const std::vector<SchemaStep> kSchemaSteps = {
       " END"},
      {"counted"},
      {}},
+    // 6: boards played without the clock, whose seconds are NULL (practice boards only), and the
+    // seed of the scored game each player of a folder has in each roster slot, from which its
+    // boards are scrambled. SQLite changes no column's constraints in place: the table of boards
+    // is made again under the same columns, with its indexes and its trigger.
+    {{"CREATE TABLE boards_again ("
+      " id INTEGER PRIMARY KEY,"
+      " player TEXT NOT NULL,"
+      " board INTEGER NOT NULL CHECK (board BETWEEN 1 AND 100),"
+      " seconds INTEGER CHECK (seconds >= 0),"
+      " turns INTEGER NOT NULL CHECK (turns >= 0),"
+      " solved_at TEXT NOT NULL,"
+      " practice INTEGER NOT NULL CHECK (practice IN (0, 1)),"
+      " game_id INTEGER REFERENCES games(id),"
+      " par INTEGER CHECK (par >= 0),"
+      " par_proven INTEGER NOT NULL DEFAULT 0 CHECK (par_proven IN (0, 1) AND (par_proven = 0 OR par IS NOT NULL)),"
+      " helped INTEGER NOT NULL DEFAULT 0 CHECK (helped IN (0, 1)),"
+      " daily TEXT CHECK (daily IS NULL OR practice = 1),"
+      " board_set INTEGER CHECK (board_set >= 0),"
+      " folder TEXT NOT NULL DEFAULT '',"
+      " counted INTEGER NOT NULL DEFAULT 1 CHECK (counted IN (0, 1)),"
+      " CHECK ((practice = 1) = (game_id IS NULL)),"
+      " CHECK (seconds IS NOT NULL OR practice = 1))",
+      "INSERT INTO boards_again SELECT * FROM boards ORDER BY id",
+      "DROP TABLE boards",
+      "ALTER TABLE boards_again RENAME TO boards",
+      "CREATE INDEX boards_of_player ON boards(folder, player, practice)",
+      "CREATE UNIQUE INDEX daily_of_player ON boards(folder, player, daily) WHERE daily IS NOT NULL",
+      "CREATE INDEX boards_of_game ON boards(game_id, board)",
+      "CREATE INDEX counted_by_board ON boards(folder, player, practice, counted, board, seconds)",
+      "CREATE INDEX counted_by_day ON boards(folder, player, counted, solved_at)",
+      "CREATE TRIGGER board_written_again AFTER INSERT ON boards WHEN NEW.practice = 0 BEGIN"
+      " UPDATE boards SET counted = 0 WHERE game_id = NEW.game_id AND board = NEW.board AND +player = NEW.player"
+      " AND +folder = NEW.folder AND +practice = 0 AND +counted = 1 AND id < NEW.id;"
+      " END",
+      "CREATE TABLE game_seeds (folder TEXT NOT NULL, player TEXT NOT NULL, slot INTEGER NOT NULL,"
+      " seed BLOB NOT NULL CHECK (length(seed) = 16), PRIMARY KEY (folder, player, slot)) WITHOUT ROWID"},
+     {},
+     {}},
 };
 const int kSchemaVersion = static_cast<int>(kSchemaSteps.size());
 
@@ -470,11 +508,12 @@ std::int64_t InsertBoard(const QSqlDatabase& db, const HistoryBoard& board)
     const QVariant game = board.game ? QVariant::fromValue(*board.game) : NullInteger();
     const QVariant par = board.par ? QVariant(board.par->moves) : NullInteger();
     const QVariant boardSet = board.boardSet ? QVariant::fromValue(qlonglong{*board.boardSet}) : NullInteger();
+    const QVariant seconds = board.untimed ? NullInteger() : QVariant(board.seconds);
     return Run(db,
                QStringLiteral("INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id,"
                               " par, par_proven, helped, daily, board_set, folder)"
                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {player, board.boardNo, board.seconds, board.turns, TimeText(board.solvedAt), board.practice ? 1 : 0,
+               {player, board.boardNo, seconds, board.turns, TimeText(board.solvedAt), board.practice ? 1 : 0,
                 game, par, board.par && board.par->proven ? 1 : 0, board.helped ? 1 : 0,
                 FirstOfTheDay(db, player, board), boardSet, board.folder})
         .lastInsertId()
@@ -1110,6 +1149,7 @@ bool HistoryStore::ReadBoards(const QString& player, const BoardReader& read)
             while (query.next()) {
                 board.boardNo = query.value(0).toInt();
                 board.seconds = query.value(1).toInt();
+                board.untimed = query.value(1).isNull();
                 board.turns = query.value(2).toInt();
                 board.practice = query.value(4).toInt() != 0;
                 board.game = query.value(5).isNull() ? std::nullopt : std::optional<GameId>(query.value(5).toLongLong());
@@ -1147,6 +1187,61 @@ int HistoryStore::BoardCount(const QString& player)
     return Read([&](const QSqlDatabase& db) {
         return RunForValue(db, CountedBoards(QStringLiteral("COUNT(*)"), QString(), QString()), Owner(player)).toInt();
     }, 0);
+}
+
+namespace {
+
+QByteArray SeedBytes(const GameSeed& seed)
+{
+    return QByteArray(reinterpret_cast<const char*>(seed.data()), static_cast<qsizetype>(seed.size()));
+}
+
+std::optional<GameSeed> SeedFromBytes(const QByteArray& bytes)
+{
+    GameSeed seed{};
+    if (bytes.size() != static_cast<qsizetype>(seed.size()))
+        return std::nullopt;
+    std::copy(bytes.begin(), bytes.end(), seed.begin());
+    return seed;
+}
+
+} // namespace
+
+bool HistoryStore::KeepGameSeed(const QString& player, int slot, const GameSeed& seed)
+{
+    TakeCheck(); // a check still running would leave the game without its seed
+    const WriteResult result = WriteInTransaction([&](const QSqlDatabase& db) {
+        Run(db, QStringLiteral("INSERT OR REPLACE INTO game_seeds (folder, player, slot, seed) VALUES (?, ?, ?, ?)"),
+            {folder_, player, slot, SeedBytes(seed)});
+    });
+    return result == WriteResult::Written;
+}
+
+std::optional<GameSeed> HistoryStore::GameSeedKeptOr(const QString& player, int slot, const GameSeed& fresh)
+{
+    TakeCheck();
+    std::optional<GameSeed> seed;
+    const WriteResult result = WriteInTransaction([&](const QSqlDatabase& db) {
+        Run(db, QStringLiteral("INSERT OR IGNORE INTO game_seeds (folder, player, slot, seed) VALUES (?, ?, ?, ?)"),
+            {folder_, player, slot, SeedBytes(fresh)});
+        seed = SeedFromBytes(
+            RunForValue(db, QStringLiteral("SELECT seed FROM game_seeds WHERE folder = ? AND player = ? AND slot = ?"),
+                        {folder_, player, slot})
+                .toByteArray());
+    });
+    return result == WriteResult::Written ? seed : std::nullopt;
+}
+
+std::optional<GameSeed> HistoryStore::GameSeedOf(const QString& player, int slot)
+{
+    return Read(
+        [&](const QSqlDatabase& db) {
+            return SeedFromBytes(
+                RunForValue(db, QStringLiteral("SELECT seed FROM game_seeds WHERE folder = ? AND player = ? AND slot = ?"),
+                            {folder_, player, slot})
+                    .toByteArray());
+        },
+        std::optional<GameSeed>());
 }
 
 std::vector<DailyResult> HistoryStore::DailyResults(const QString& player)

@@ -5,10 +5,12 @@
 #pragma once
 // The player's history: every solved board in the SQLite file "Historia.db" (the game's lies in
 // the player's state folder, see HistoryHome), under the game folder it was played in, grouped
-// into the scored games it belongs to, and the figures the history window shows. The game never depends on it: the store opens its file on first use, never throws,
-// and when it cannot write it turns itself off for the run. What went wrong is kept as a
-// notice that the caller takes once and words for the player.
+// into the scored games it belongs to, the seed each scored game's scrambles are drawn from, and
+// the figures the history window shows. The game never depends on it: the store opens its file on
+// first use, never throws, and when it cannot write it turns itself off for the run. What went
+// wrong is kept as a notice that the caller takes once and words for the player.
 
+#include "core/GameSeed.h"
 #include "core/RoundEvents.h"
 
 #include <QDate>
@@ -40,6 +42,7 @@ struct HistoryBoard {
     QString player; // a practice board belongs to the player who last entered a game, if any
     int boardNo = 0;
     int seconds = 0; // as counted for the game's total (practice: the round's time)
+    bool untimed = false; // a practice board played without the clock: no seconds (NULL in the file)
     int turns = 0;
     QDateTime solvedAt;
     bool practice = false;
@@ -196,6 +199,16 @@ public:
     int BoardCount(const QString& player);
     // The player's results of the boards of the day, one a day, in the order of the days.
     std::vector<DailyResult> DailyResults(const QString& player);
+
+    // The seed of the scored game of `player` in roster `slot` of this folder, in place of any
+    // earlier one: written at once (after the background check, if one runs), never waiting for a
+    // busy history. False when it was not written: the game then has no seed to go on with.
+    bool KeepGameSeed(const QString& player, int slot, const GameSeed& seed);
+    // The seed kept for that game, if any.
+    std::optional<GameSeed> GameSeedOf(const QString& player, int slot);
+    // The seed kept for that game, or `fresh`, kept now when it had none, in one transaction (a
+    // busy history can never have the kept seed replaced); none when the history cannot answer.
+    std::optional<GameSeed> GameSeedKeptOr(const QString& player, int slot, const GameSeed& fresh);
 
     // Adds every game and board of the history in `otherFile`, of this schema, each under the
     // folder it holds, in one transaction; a board of the day the player already has here is

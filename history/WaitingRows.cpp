@@ -41,6 +41,8 @@ QJsonObject RowToJson(const WaitingRow& row)
         json["daily"] = board.daily->toString(Qt::ISODate);
     if (board.boardSet)
         json["boardSet"] = QString::number(*board.boardSet);
+    if (board.untimed)
+        json["untimed"] = true;
     if (row.link) {
         QJsonObject link{{"newGame", row.link->start == GameStart::NewGame}};
         if (row.link->known)
@@ -63,6 +65,7 @@ WaitingRow RowFromJson(const QJsonObject& json)
     board.slot = json["slot"].toInt();
     board.totalSeconds = static_cast<std::uint16_t>(json["totalSeconds"].toInt());
     board.helped = json["helped"].toBool();
+    board.untimed = json["untimed"].toBool();
     board.folder = json["folder"].toString();
     if (json.contains("game"))
         board.game = json["game"].toString().toLongLong();

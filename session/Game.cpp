@@ -8,6 +8,10 @@
 #include "records/Names.h"
 
 #include <QMetaMethod>
+#include <QRandomGenerator>
+
+#include <array>
+#include <cstring>
 
 namespace obrotki {
 
@@ -19,6 +23,7 @@ Game::Game(std::unique_ptr<SoundOutput> sounds, QObject* parent)
       historySubscription_(events_, historyRecorder_)
 {
     history_.WriteRowsKeptAtLastQuit();
+    controller_.KeepScoredScrambles(&seeds_);
     RestorePracticeSet();
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
@@ -119,15 +124,53 @@ void Game::RestorePracticeSet()
     }
 }
 
+namespace {
+
+GameSeed DrawGameSeed()
+{
+    std::array<quint32, 4> words{};
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    GameSeed seed{};
+    std::memcpy(seed.data(), words.data(), seed.size());
+    return seed;
+}
+
+QString PlayerName(const std::string& windows1250Name)
+{
+    return QString::fromStdString(Windows1250ToUtf8(windows1250Name));
+}
+
+} // namespace
+
+// A seed the history does not hold would not bring the same scramble back: the clock's scramble
+// serves as well.
+std::optional<GameSeed> Game::SeedsInHistory::BeginGame(const std::string& windows1250Name, int slot)
+{
+    const GameSeed seed = DrawGameSeed();
+    if (!history_.KeepGameSeed(PlayerName(windows1250Name), slot, seed))
+        return std::nullopt;
+    return seed;
+}
+
+std::optional<GameSeed> Game::SeedsInHistory::GoOnWithGame(const std::string& windows1250Name, int slot)
+{
+    return history_.GameSeedKeptOr(PlayerName(windows1250Name), slot, DrawGameSeed());
+}
+
+void Game::SeedsInHistory::KeepSeed(const std::string& windows1250Name, int slot, const GameSeed& seed)
+{
+    history_.KeepGameSeed(PlayerName(windows1250Name), slot, seed);
+}
+
 void Game::LastPlayerMemory::GameEntered(GameStart, const std::string& windows1250Name, int slot)
 {
-    store_.SetLastPlayer({slot, QString::fromStdString(Windows1250ToUtf8(windows1250Name))});
+    store_.SetLastPlayer({slot, PlayerName(windows1250Name)});
 }
 
 void Game::LastPlayerMemory::BoardSolved(const SolvedBoard& board)
 {
     if (board.daily)
-        store_.SetLastPlayer({kNoRosterSlot, QString::fromStdString(Windows1250ToUtf8(board.windows1250Name))});
+        store_.SetLastPlayer({kNoRosterSlot, PlayerName(board.windows1250Name)});
 }
 
 } // namespace obrotki

@@ -64,6 +64,8 @@ public:
     void SetColourMarks(bool on) { choices_.Remember(kColourMarksSwitch, on); }
     void SetShowPar(bool on) { choices_.Remember(kShowParSwitch, on); }
     void SetPauseWhenAway(bool on) { choices_.Remember(kPauseWhenAwaySwitch, on); }
+    // Practice boards without the clock, from the next one on.
+    void SetNoClock(bool on) { choices_.Remember(kNoClockSwitch, on); }
     // The player's language: the windows speak it at once (ApplyLanguage), and the next run
     // starts in it.
     void ChooseLanguage(Language language);
@@ -149,6 +151,19 @@ private:
         }
     };
 
+    // The seeds of scored games, kept in the history with the games' other rows: a new game's
+    // seed is drawn from the system's random source.
+    class SeedsInHistory final : public GameSeeds {
+    public:
+        explicit SeedsInHistory(HistoryStore& history) : history_(history) {}
+        std::optional<GameSeed> BeginGame(const std::string& windows1250Name, int slot) override;
+        std::optional<GameSeed> GoOnWithGame(const std::string& windows1250Name, int slot) override;
+        void KeepSeed(const std::string& windows1250Name, int slot, const GameSeed& seed) override;
+
+    private:
+        HistoryStore& history_;
+    };
+
     // The end of a timed phase, when its timer runs out.
     void EndPhase();
     void Start(int milliseconds) override { phaseTimer_.start(ScaledPhaseLength(milliseconds, phaseTimeScale_)); }
@@ -180,6 +195,7 @@ private:
     RoundController controller_;
     HistoryStore history_{AdoptedHistoryPath()};
     HistoryRecorder historyRecorder_;
+    SeedsInHistory seeds_{history_};
     RoundEventRelay::Subscription historySubscription_;
     LastPlayerMemory lastPlayerMemory_{settingsStore_};
     RoundEventRelay::Subscription lastPlayerSubscription_{events_, lastPlayerMemory_};

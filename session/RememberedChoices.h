@@ -24,6 +24,7 @@ inline constexpr RememberedSwitch kColourMarksSwitch{&Settings::ColourMarks, &Se
 inline constexpr RememberedSwitch kShowParSwitch{&Settings::ShowPar, &SettingsStore::ShowPar, &SettingsStore::SetShowPar};
 inline constexpr RememberedSwitch kPauseWhenAwaySwitch{&Settings::PauseWhenAway, &SettingsStore::PauseWhenAway,
                                                        &SettingsStore::SetPauseWhenAway};
+inline constexpr RememberedSwitch kNoClockSwitch{&Settings::NoClock, &SettingsStore::NoClock, &SettingsStore::SetNoClock};
 
 class RememberedChoices {
 public:

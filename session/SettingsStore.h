@@ -48,6 +48,10 @@ public:
     // without a choice.
     bool PauseWhenAway() const;
     void SetPauseWhenAway(bool on);
+    // Whether practice boards other than the board of the day are played without the clock;
+    // off without a choice.
+    bool NoClock() const;
+    void SetNoClock(bool on);
 };
 
 } // namespace obrotki

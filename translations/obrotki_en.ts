@@ -809,6 +809,14 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <source>Powtórka</source>
         <translation>Replay</translation>
     </message>
+    <message>
+        <source>&amp;Bez zegara</source>
+        <translation>&amp;No clock</translation>
+    </message>
+    <message>
+        <source>Ruchy:</source>
+        <translation>Moves:</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TForm2</name>

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -1122,6 +1123,137 @@ TEST(StartCommands, ThePlayersToChooseFromAreReadAgain)
     ASSERT_EQ(players.size(), 2u);
     EXPECT_EQ(std::tie(players[0].slot, players[0].windows1250Name), std::make_tuple(2, std::string("Ola")));
     EXPECT_EQ(std::tie(players[1].slot, players[1].windows1250Name), std::make_tuple(7, std::string("Ewa")));
+}
+
+// Seeds kept as a history would keep them, by name and slot; each new game draws the next seed.
+class KeptSeeds : public GameSeeds {
+public:
+    std::map<std::pair<std::string, int>, GameSeed> kept;
+    bool writable = true;
+
+    std::optional<GameSeed> BeginGame(const std::string& name, int slot) override
+    {
+        GameSeed seed{};
+        seed[0] = ++drawn_;
+        if (!writable)
+            return std::nullopt;
+        KeepSeed(name, slot, seed);
+        return seed;
+    }
+    std::optional<GameSeed> GoOnWithGame(const std::string& name, int slot) override
+    {
+        const auto found = kept.find({name, slot});
+        return found != kept.end() ? std::optional(found->second) : BeginGame(name, slot);
+    }
+    void KeepSeed(const std::string& name, int slot, const GameSeed& seed) override { kept[{name, slot}] = seed; }
+
+private:
+    std::uint8_t drawn_ = 0;
+};
+
+// A game whose every board has several junctions, so that two seeds scramble it differently, in
+// a program whose clock gives every draw from it a new value.
+struct SeededGame {
+    explicit SeededGame(KeptSeeds& seeds) : game({12, 30, 40, 55})
+    {
+        game.random = Random([n = 0u]() mutable { return n += 7919u; });
+        game.controller.KeepScoredScrambles(&seeds);
+    }
+    // The scramble in play and its seed.
+    std::pair<std::vector<unsigned char>, std::uint32_t> Scramble() const
+    {
+        const TBoard& board = game.state.round.Scramble;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&board);
+        return {std::vector<unsigned char>(bytes, bytes + sizeof board), game.state.round.Seed};
+    }
+    Game game;
+};
+
+TEST(KeptScramble, AScoredBoardContinuedIsScrambledAsBeforeAndANewGameDrawsAnother)
+{
+    KeptSeeds seeds;
+    SeededGame first(seeds);
+    NewGame(first.game, "Ola", 3);
+    ASSERT_EQ(first.game.state.round.BoardNo, 1);
+    const auto board1 = first.Scramble();
+    const GameSeed seed = seeds.kept.at({"Ola", 3});
+    EXPECT_EQ(board1.second, ScoredBoardSeed(seed, 1));
+
+    // Quit in the middle of board 1, continued in another run: the same scramble.
+    SeededGame again(seeds);
+    Continue(again.game, "Ola", 3, 0, 0);
+    EXPECT_EQ(again.Scramble(), board1);
+    // Board 2 of the game, continued twice: its own seed, the same each time.
+    SeededGame second(seeds);
+    Continue(second.game, "Ola", 3, 1, 20);
+    ASSERT_EQ(second.game.state.round.BoardNo, 2);
+    EXPECT_EQ(second.game.state.round.Seed, ScoredBoardSeed(seed, 2));
+    EXPECT_NE(second.Scramble().first, board1.first);
+    SeededGame third(seeds);
+    Continue(third.game, "Ola", 3, 1, 20);
+    EXPECT_EQ(third.Scramble(), second.Scramble());
+
+    // A new game in the same slot: a new seed and another scramble of board 1.
+    SeededGame fresh(seeds);
+    NewGame(fresh.game, "Ola", 3);
+    EXPECT_NE(seeds.kept.at({"Ola", 3}), seed);
+    EXPECT_NE(fresh.Scramble(), board1);
+}
+
+TEST(KeptScramble, WithoutAKeptSeedEachStartDrawsItsScrambleFromTheClock)
+{
+    KeptSeeds seeds;
+    seeds.writable = false;
+    SeededGame first(seeds);
+    NewGame(first.game, "Ola", 3);
+    SeededGame again(seeds);
+    again.game.random = Random([n = 1u]() mutable { return n += 104729u; });
+    Continue(again.game, "Ola", 3, 0, 0);
+    EXPECT_NE(again.Scramble(), first.Scramble());
+    EXPECT_TRUE(seeds.kept.empty());
+}
+
+TEST(KeptScramble, APlayerGivenAnotherSlotTakesTheSeedAlong)
+{
+    KeptSeeds seeds;
+    Game game({12});
+    game.controller.KeepScoredScrambles(&seeds);
+    NewGame(game, "Ola", 3);
+    game.view.storedSlot = 9; // the roster had to give the player another slot
+    game.RunOutPhaseTimer();
+    game.ClickThreeTimes(12);
+    ASSERT_EQ(game.state.progress.PlayerSlot, 9);
+    EXPECT_EQ(seeds.kept.at({"Ola", 9}), seeds.kept.at({"Ola", 3}));
+}
+
+TEST(NoClock, APracticeBoardIsUntimedButTheBoardOfTheDayAndAScoredBoardKeepTheClock)
+{
+    Game game({30});
+    game.state.settings.NoClock = true;
+    game.controller.DrawPracticeBoard();
+    EXPECT_TRUE(game.state.round.Untimed);
+    game.controller.JunctionClick(30);
+    EXPECT_EQ(game.view.clock.state, Clock::Stopped) << "no clock runs";
+    game.controller.JunctionClick(30);
+    game.controller.JunctionClick(30);
+    ASSERT_EQ(game.state.phase, Phase::PracticeFinal);
+    EXPECT_TRUE(game.view.solved.back().untimed);
+    EXPECT_EQ(game.view.solved.back().turns, 3);
+    game.RunOutPhaseTimer();
+
+    game.controller.PlayDailyBoard("Ewa", CalendarDay{2026, 12, 16});
+    EXPECT_FALSE(game.state.round.Untimed) << "players race the board of the day";
+    game.controller.JunctionClick(30);
+    EXPECT_EQ(game.view.clock.state, Clock::Running);
+
+    NewGame(game, "Ola", 1);
+    game.RunOutPhaseTimer();
+    EXPECT_FALSE(game.state.round.Untimed);
+    game.controller.JunctionClick(30);
+    EXPECT_EQ(game.view.clock.state, Clock::Running);
+    game.controller.JunctionClick(30);
+    game.controller.JunctionClick(30);
+    EXPECT_FALSE(game.view.solved.back().untimed);
 }
 
 } // namespace

@@ -122,6 +122,21 @@ TEST_F(HistoryExport, ReportsItsProgressAndWritesTheWholeFile)
     EXPECT_EQ(Text(dir.Path() / "ola.csv"), HistoryCsv(store.Boards("Ola")).toStdString());
 }
 
+// A board played without the clock has an empty seconds field; every other field stays in place.
+TEST_F(HistoryExport, LeavesTheSecondsOfAnUntimedBoardEmpty)
+{
+    HistoryBoard timed = Board("Ola", 7, 42, QDateTime(QDate(2026, 3, 14), QTime(9, 30, 5)));
+    timed.turns = 11;
+    HistoryBoard untimed = timed;
+    untimed.untimed = true;
+    store.RecordPractice(timed);
+    store.RecordPractice(untimed);
+    ASSERT_EQ(ExportHistoryCsv(store, "Ola", Csv("ola.csv")), std::nullopt);
+    const std::string csv = Text(dir.Path() / "ola.csv");
+    EXPECT_NE(csv.find("\nOla,7,42,11,2026-03-14 09:30:05,trening,,,,nie,,\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nOla,7,,11,2026-03-14 09:30:05,trening,,,,nie,,\r\n"), std::string::npos) << csv;
+}
+
 // Stopped at the start, in the middle or at the last report: the earlier export stays as it was
 // and nothing else is left in the folder.
 class StoppedExport : public HistoryExport, public ::testing::WithParamInterface<int> {};

@@ -102,8 +102,9 @@ TEST_F(History, AFreshFileHasTheSchemaAndAWriteAheadJournal)
     EXPECT_EQ(columns("boards"), "id INTEGER, player TEXT, board INTEGER, seconds INTEGER, turns INTEGER, "
                                  "solved_at TEXT, practice INTEGER, game_id INTEGER, par INTEGER, par_proven INTEGER, "
                                  "helped INTEGER, daily TEXT, board_set INTEGER, folder TEXT, counted INTEGER");
+    EXPECT_EQ(columns("game_seeds"), "folder TEXT, player TEXT, slot INTEGER, seed BLOB");
     EXPECT_EQ(Text(Query("PRAGMA journal_mode")[0][0]), "wal");
-    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 5);
+    EXPECT_EQ(Query("PRAGMA user_version")[0][0].toInt(), 6);
 }
 
 TEST_F(History, TheRecorderWritesEverySolvedBoardAsItsOwnRow)
@@ -284,6 +285,31 @@ TEST_F(History, RowsStillWaitingAtQuitAreKeptBesideTheHistoryAndWrittenAtTheNext
     recorder.BoardSolved(Scored("Ewa", 2, 3, 9, 24));
     EXPECT_EQ(next.LastGameBoards("Ewa"), (std::vector<BoardTime>{{1, 7}, {2, 8}, {3, 9}})) << "one game";
     EXPECT_TRUE(notices.empty());
+}
+
+// An untimed board that waited for a busy history, even over a quit, is written untimed; a game's
+// seed never waits: the busy history keeps none, and the game goes on without it.
+TEST_F(History, AnUntimedBoardWaitsAsOthersDoAndAGameSeedIsNotKeptByABusyHistory)
+{
+    HistoryStore().IsAvailable();
+    GameSeed seed{};
+    seed.fill(5);
+    WhileAnotherCopyWrites([&] {
+        HistoryStore store;
+        HistoryRecorder recorder = Recorder(store);
+        SolvedBoard untimed = Practice(7, 0, 12);
+        untimed.untimed = true;
+        recorder.BoardSolved(untimed);
+        ASSERT_TRUE(store.HasWaitingRows());
+        EXPECT_FALSE(store.KeepGameSeed("Ola", 1, seed));
+    });
+    HistoryStore next;
+    next.WriteRowsKeptAtLastQuit();
+    const std::vector<Row> rows = Query("SELECT board, seconds IS NULL, turns FROM boards");
+    EXPECT_EQ(rows, (std::vector<Row>{{7, 1, 12}}));
+    EXPECT_EQ(next.GameSeedOf("Ola", 1), std::nullopt);
+    EXPECT_TRUE(next.KeepGameSeed("Ola", 1, seed));
+    EXPECT_EQ(next.GameSeedOf("Ola", 1), seed);
 }
 
 TEST_F(History, RowsKeptByOneQuitAndTakenInByACopyStillRunningAreLeftToIt)

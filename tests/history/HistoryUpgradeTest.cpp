@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 const QDate kToday(2026, 3, 14);
 const QString kOtherFolder = QStringLiteral("/elsewhere/obrotki");
 
-// The released steps of the schema up to the fourth, as the versions that made them ran them.
+// The released steps of the schema up to the fifth, as the versions that made them ran them.
 const std::vector<std::vector<std::string>> kReleasedSteps = {
     {"CREATE TABLE games (id INTEGER PRIMARY KEY, player TEXT NOT NULL, slot INTEGER NOT NULL,"
      " started_at TEXT NOT NULL, last_board INTEGER NOT NULL DEFAULT 0, total_seconds INTEGER NOT NULL DEFAULT 0,"
@@ -51,7 +51,34 @@ const std::vector<std::vector<std::string>> kReleasedSteps = {
      "ALTER TABLE boards ADD COLUMN folder TEXT NOT NULL DEFAULT ''", "DROP INDEX boards_of_player",
      "CREATE INDEX boards_of_player ON boards(folder, player, practice)", "DROP INDEX games_of_player",
      "CREATE INDEX games_of_player ON games(folder, player, slot, finished)", "DROP INDEX daily_of_player",
-     "CREATE UNIQUE INDEX daily_of_player ON boards(folder, player, daily) WHERE daily IS NOT NULL"}};
+     "CREATE UNIQUE INDEX daily_of_player ON boards(folder, player, daily) WHERE daily IS NOT NULL"},
+    {"ALTER TABLE boards ADD COLUMN counted INTEGER NOT NULL DEFAULT 1 CHECK (counted IN (0, 1))",
+     "CREATE INDEX boards_of_game ON boards(game_id, board)",
+     "UPDATE boards SET counted = 0 WHERE practice = 0 AND id NOT IN"
+     " (SELECT MAX(id) FROM boards WHERE practice = 0 GROUP BY folder, player, game_id, board)",
+     "CREATE TRIGGER board_written_again AFTER INSERT ON boards WHEN NEW.practice = 0 BEGIN"
+     " UPDATE boards SET counted = 0 WHERE game_id = NEW.game_id AND board = NEW.board AND +player = NEW.player"
+     " AND +folder = NEW.folder AND +practice = 0 AND +counted = 1 AND id < NEW.id;"
+     " END",
+     "CREATE INDEX counted_by_board ON boards(folder, player, practice, counted, board, seconds)",
+     "CREATE INDEX counted_by_day ON boards(folder, player, counted, solved_at)",
+     "CREATE INDEX games_by_total ON games(folder, player, finished, total_seconds)",
+     "CREATE TABLE finished_games (folder TEXT NOT NULL, player TEXT NOT NULL, games INTEGER NOT NULL,"
+     " PRIMARY KEY (folder, player)) WITHOUT ROWID",
+     "INSERT INTO finished_games SELECT folder, player, COUNT(*) FROM games WHERE finished = 1 GROUP BY folder, player",
+     "CREATE TRIGGER game_added AFTER INSERT ON games WHEN NEW.finished = 1 BEGIN"
+     " INSERT INTO finished_games VALUES (NEW.folder, NEW.player, 1)"
+     " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1;"
+     " END",
+     "CREATE TRIGGER game_changed AFTER UPDATE OF finished, folder, player ON games"
+     " WHEN OLD.finished IS NOT NEW.finished OR OLD.folder IS NOT NEW.folder OR OLD.player IS NOT NEW.player BEGIN"
+     " UPDATE finished_games SET games = games - 1 WHERE OLD.finished = 1 AND folder = OLD.folder AND player = OLD.player;"
+     " INSERT INTO finished_games SELECT NEW.folder, NEW.player, 1 WHERE NEW.finished = 1"
+     " ON CONFLICT (folder, player) DO UPDATE SET games = games + 1;"
+     " END",
+     "CREATE TRIGGER game_removed AFTER DELETE ON games WHEN OLD.finished = 1 BEGIN"
+     " UPDATE finished_games SET games = games - 1 WHERE folder = OLD.folder AND player = OLD.player;"
+     " END"}};
 
 std::string Quoted(const QString& text)
 {
@@ -324,7 +351,62 @@ TEST_P(UpgradedHistory, AnswersAsTheOlderQueriesDidBeforeAndAfterNewBoards)
     ExpectAnswersOf(store, File(), "after new boards");
 }
 
-INSTANTIATE_TEST_SUITE_P(History, UpgradedHistory, ::testing::Values(1, 2, 3, 4),
+// The sixth step makes the table of boards again so that a board played without the clock can
+// have no seconds: every row, index and trigger comes through it as it was.
+TEST_F(UpgradedHistory, FromTheFifthVersionKeepsEveryRowAndTakesUntimedBoardsAndGameSeeds)
+{
+    const QString folder = CurrentGameFolder();
+    RunOn(File(), OldHistory(5, folder));
+    const QString everyRow = QStringLiteral("SELECT * FROM boards ORDER BY id");
+    const QString boardsSchema = QStringLiteral(
+        "SELECT type, name FROM sqlite_master WHERE tbl_name = 'boards' AND type <> 'table' ORDER BY name");
+    const std::vector<Row> rows = QueryFile(File(), everyRow);
+    const std::vector<Row> schema = QueryFile(File(), boardsSchema);
+    ASSERT_EQ(rows.size(), kOldRows.size());
+
+    HistoryStore store;
+    ASSERT_TRUE(store.IsAvailable());
+    EXPECT_EQ(store.TakeNotice(), std::nullopt);
+    EXPECT_EQ(QueryFile(File(), everyRow), rows);
+    EXPECT_EQ(QueryFile(File(), boardsSchema), schema) << "the indexes and the trigger";
+    EXPECT_EQ(QueryFile(File(), QStringLiteral("PRAGMA user_version"))[0][0].toInt(), 6);
+
+    // An untimed practice board is written with no seconds and read back as untimed.
+    HistoryBoard untimed = Board(QStringLiteral("Nikt"), 12, 0, QDateTime(kToday, QTime(21, 0)));
+    untimed.untimed = true;
+    untimed.turns = 17;
+    store.RecordPractice(untimed);
+    const std::vector<HistoryBoard> boards = store.Boards(QStringLiteral("Nikt"));
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_TRUE(boards[0].untimed);
+    EXPECT_EQ(boards[0].turns, 17);
+    EXPECT_TRUE(QueryFile(File(), QStringLiteral("SELECT seconds FROM boards WHERE player = 'Nikt'"))[0][0].isNull());
+    // A scored board always has its seconds.
+    EXPECT_THROW(RunOn(File(), {"INSERT INTO boards (player, board, seconds, turns, solved_at, practice, game_id)"
+                                " VALUES ('Ola', 1, NULL, 3, '2026-03-14 10:00:00', 0, 1)"}),
+                 std::exception);
+
+    // Game seeds, one per player, slot and folder; a new one replaces the old.
+    GameSeed first{};
+    first.fill(7);
+    GameSeed second{};
+    second.fill(9);
+    HistoryStore elsewhere(QString::fromStdString(File().string()), kOtherFolder);
+    EXPECT_TRUE(store.KeepGameSeed(QStringLiteral("Ola"), 1, first));
+    EXPECT_TRUE(elsewhere.KeepGameSeed(QStringLiteral("Ola"), 1, second));
+    EXPECT_EQ(store.GameSeedOf(QStringLiteral("Ola"), 1), first);
+    EXPECT_EQ(store.GameSeedOf(QStringLiteral("Ola"), 2), std::nullopt);
+    EXPECT_EQ(store.GameSeedOf(QStringLiteral("Ewa"), 1), std::nullopt);
+    EXPECT_EQ(elsewhere.GameSeedOf(QStringLiteral("Ola"), 1), second);
+    EXPECT_TRUE(store.KeepGameSeed(QStringLiteral("Ola"), 1, second));
+    EXPECT_EQ(store.GameSeedOf(QStringLiteral("Ola"), 1), second);
+    // A game going on keeps its seed; one without a seed takes the fresh one.
+    EXPECT_EQ(store.GameSeedKeptOr(QStringLiteral("Ola"), 1, first), second);
+    EXPECT_EQ(store.GameSeedKeptOr(QStringLiteral("Ewa"), 4, first), first);
+    EXPECT_EQ(store.GameSeedKeptOr(QStringLiteral("Ewa"), 4, second), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(History, UpgradedHistory, ::testing::Values(1, 2, 3, 4, 5),
                          [](const auto& test) { return "from_version_" + std::to_string(test.param); });
 
 } // namespace

@@ -104,7 +104,7 @@ int FakeRound::StoreProgress(int slot, const std::string&, int lastBoard, std::u
 {
     calls.push_back("save");
     saved.push_back({slot, lastBoard, seconds});
-    return slot;
+    return storedSlot.value_or(slot);
 }
 
 void FakeRound::RankingListed(const RankingOutcome& outcome)

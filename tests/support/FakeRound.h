@@ -75,6 +75,9 @@ public:
     // The roster's saved games by slot, and the slot the next new player is given.
     std::map<int, SavedGame> roster;
     int newPlayerSlot = 1;
+    // The slot a store of progress answers with, when the roster had to move the player; none:
+    // the slot it was given.
+    std::optional<int> storedSlot;
     // The ranking: how an offered game fares (its seconds are the game's), and whether the file
     // can be read at all.
     RankingOutcome::Kind offeredGameFares = RankingOutcome::Kind::Entered;

@@ -185,6 +185,7 @@ void TForm1::CreateMenu()
     Znakikolorow1->setChecked(game_.State().settings.ColourMarks);
     Pokazpar1->setChecked(game_.State().settings.ShowPar);
     Pauzapoprzejsciu1->setChecked(game_.State().settings.PauseWhenAway);
+    Bezzegara1->setChecked(game_.State().settings.NoClock);
 }
 
 void TForm1::RetranslateUi()

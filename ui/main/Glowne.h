@@ -159,6 +159,7 @@ public:
     QAction* Dopasuj1;
     QAction* PelnyEkran1;
     QAction* Pauzapoprzejsciu1;
+    QAction* Bezzegara1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
     RoundClockTimer* TCzas;

@@ -88,6 +88,13 @@ TForm1::MenuTable TForm1::MainMenuTable()
          run(&TForm1::PelnyEkran1Click), &PelnyEkran1},
         {P::Settings, K::Toggle, "Pauzapoprzejsciu1", QT_TR_NOOP("Pauza po przejściu do &innego okna"), Keys{},
          C::Window, run(&TForm1::Pauzapoprzejsciu1Click), &Pauzapoprzejsciu1},
+        // Practice boards from the next one on; the board of the day keeps its clock.
+        {P::Settings, K::Toggle, "Bezzegara1", QT_TR_NOOP("&Bez zegara"), Keys{}, C::Window,
+         [this] {
+             game_.SetNoClock(!game_.State().settings.NoClock);
+             Bezzegara1->setChecked(game_.State().settings.NoClock);
+         },
+         &Bezzegara1},
         {P::Bar, K::Command, "Statystyka1", QT_TR_NOOP("&Statystyka"), Keys{}, C::Window,
          run(&TForm1::Statystyka1Click), &Statystyka1},
         {P::Bar, K::Command, "Oprogramie1", QT_TR_NOOP("&Pomoc"), KeysOf(StandardCommand::Help), C::Window,

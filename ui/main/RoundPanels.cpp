@@ -86,7 +86,7 @@ void RoundPanels::Retranslate()
     if (!c_.PanelRunda)
         return;
     c_.Label4->setText(tr("Plansza nr:"));
-    c_.Label2->setText(tr("Czas gry:"));
+    c_.Label2->setText(RoundCaption());
     c_.Label1->setText(tr("Gracz:"));
     c_.Label3->setText(tr("Czas ogółem:"));
     FitCaptions();
@@ -159,11 +159,26 @@ void RoundPanels::BoardSolved(const SolvedBoard& board)
 
 void RoundPanels::ShowHelped()
 {
-    if (c_.CzasRundy && aids_.HelpedOnThisBoard())
+    if (c_.CzasRundy && aids_.HelpedOnThisBoard() && !Untimed())
         SetAutoSizedText(*c_.CzasRundy, tr("pomoc"));
 }
 
-void RoundPanels::PlayBoardChanged(const TBoard&) { ShowPar(); }
+void RoundPanels::PlayBoardChanged(const TBoard&)
+{
+    if (Untimed() && c_.CzasRundy)
+        ShowRoundSeconds(std::nullopt);
+    ShowPar();
+}
+
+bool RoundPanels::Untimed() const { return game_.State().round.PracticeMode && game_.State().round.Untimed; }
+
+void RoundPanels::ShowClockOrTurns()
+{
+    c_.Label2->setText(RoundCaption());
+    FitCaptions();
+}
+
+QString RoundPanels::RoundCaption() const { return Untimed() ? tr("Ruchy:") : tr("Czas gry:"); }
 
 void RoundPanels::RoundSecondsChanged(std::optional<int> seconds)
 {
@@ -174,12 +189,17 @@ void RoundPanels::RoundSecondsChanged(std::optional<int> seconds)
 void RoundPanels::ShowRoundSeconds(std::optional<int> seconds)
 {
     Ensure();
-    SetAutoSizedText(*c_.CzasRundy, seconds ? QString::number(*seconds) : QString());
+    // A board played without the clock counts the player's turns in its place, to the end.
+    if (Untimed())
+        SetAutoSizedText(*c_.CzasRundy, QString::number(game_.State().round.Turns.size()));
+    else
+        SetAutoSizedText(*c_.CzasRundy, seconds ? QString::number(*seconds) : QString());
 }
 
 void RoundPanels::PracticeStarted(int boardNo)
 {
     BoardNumberChanged(boardNo);
+    ShowClockOrTurns();
     RoundSecondsChanged(0);
     c_.PanelRunda->show();
     c_.GraczPanel->hide();
@@ -189,6 +209,7 @@ void RoundPanels::PracticeStarted(int boardNo)
 void RoundPanels::ScoredGameStarted(const std::string& windows1250Name, int boardNo, std::uint16_t totalSeconds)
 {
     BoardNumberChanged(boardNo);
+    ShowClockOrTurns();
     ShowPlayer(windows1250Name, totalSeconds);
     // The new board has had no help, though its report comes before the round forgets the
     // help given on the board before it.

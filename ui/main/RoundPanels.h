@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The main window's round panels: the board's number and the round's time (PanelRunda), the
-// player and the game's time (GraczPanel), and the turns against the par (PanelPar) while "Pokaż
-// par" is checked. They are made, hidden, when a round first needs them, and show what the round
+// The main window's round panels: the board's number and the round's time, or the turns on a
+// board played without the clock (PanelRunda), the player and the game's time (GraczPanel), and
+// the turns against the par (PanelPar) while "Pokaż par" is checked. They are made, hidden, when a round first needs them, and show what the round
 // controller reports of the round.
 
 #include "core/RoundEvents.h"
@@ -70,6 +70,11 @@ private:
     void CreateParPanel();
     void FitCaptions();
     void ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds);
+    // A practice board played without the clock ("Bez zegara") shows the player's turns where
+    // the round's time goes.
+    bool Untimed() const;
+    QString RoundCaption() const;
+    void ShowClockOrTurns();
 
     // The panel's caption and value: the turns against the par while the board is played, the
     // result in the caption alone once it is solved.

@@ -193,6 +193,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
         {"Znakikolorow1", "&Znaki kolorów", QKeySequence()},
         {"Pokazpar1", "Pokaż p&ar", QKeySequence()},
         {"Pauzapoprzejsciu1", "Pauza po przejściu do &innego okna", QKeySequence()},
+        {"Bezzegara1", "&Bez zegara", QKeySequence()},
         {"PelnyEkran1", "Pełny &ekran", QKeySequence(Qt::Key_F11)},
         {"Statystyka1", "&Statystyka", QKeySequence()},
         {"Oprogramie1", "&Pomoc", QKeySequence(Qt::Key_F1)},
@@ -215,6 +216,8 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     EXPECT_FALSE(window.Pokazpar1->isChecked());
     EXPECT_TRUE(window.Pauzapoprzejsciu1->isCheckable());
     EXPECT_FALSE(window.Pauzapoprzejsciu1->isChecked());
+    EXPECT_TRUE(window.Bezzegara1->isCheckable());
+    EXPECT_FALSE(window.Bezzegara1->isChecked());
     // The game menu opens with its three ways to a board and ends with the separator and Zamknij.
     const QList<QAction*> gameMenu = window.Nowagra1->actions();
     ASSERT_GE(gameMenu.size(), 5);
@@ -228,7 +231,7 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     // English) and the size's (at 100 % on a first run) among them; every later item follows.
     EXPECT_EQ(window.Ustawienia1->actions(),
               (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Pokazpar1, window.Jezyk1->menuAction(),
-                               window.Rozmiar1->menuAction(), window.Pauzapoprzejsciu1}));
+                               window.Rozmiar1->menuAction(), window.Pauzapoprzejsciu1, window.Bezzegara1}));
     EXPECT_EQ(window.Jezyk1->title(), QString::fromUtf8("&Język"));
     EXPECT_EQ(window.Jezyk1->actions(), (QList<QAction*>{window.Polski1, window.English1}));
     EXPECT_EQ(window.Polski1->text(), "&Polski");
@@ -819,6 +822,35 @@ TEST_F(PracticeWindow, PauseHidesTheBoardAndHoldsTheClock)
     EXPECT_EQ(game.State().phase, Phase::Playing);
     EXPECT_TRUE(window->TCzas->isActive()) << "the clock goes on";
     EXPECT_EQ(window->centralWidget()->grab().toImage(), board);
+}
+
+// "Bez zegara": the next practice board runs no clock and shows the player's turns where its
+// time went; the board in play when it is chosen, and a board after it is undone, have the clock.
+TEST_F(PracticeWindow, WithoutTheClockAPracticeBoardShowsItsTurnsInstead)
+{
+    window->Bezzegara1->trigger();
+    ASSERT_TRUE(window->Bezzegara1->isChecked());
+    QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    EXPECT_TRUE(window->TCzas->isActive()) << "the board in play keeps its clock";
+
+    window->Wylosujplansz1->trigger();
+    ASSERT_EQ(game.State().phase, Phase::Playing);
+    GameInternals::State(game).round.PlayBoard.Cells[0][0] = TCell{1, '*'};
+    EXPECT_EQ(window->Label2->text(), QString::fromUtf8("Ruchy:"));
+    EXPECT_EQ(window->CzasRundy->text(), "0");
+    QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    QTest::mouseClick(window->JunctionButtons[44], Qt::LeftButton);
+    EXPECT_FALSE(window->TCzas->isActive()) << "no clock runs";
+    EXPECT_EQ(window->CzasRundy->text(), "2");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->CzasRundy->text(), "1") << "a turn taken back is no turn";
+
+    window->Bezzegara1->trigger();
+    window->Wylosujplansz1->trigger();
+    EXPECT_EQ(window->Label2->text(), "Czas gry:");
+    EXPECT_EQ(window->CzasRundy->text(), "0");
+    QTest::mouseClick(window->JunctionButtons[20], Qt::LeftButton);
+    EXPECT_TRUE(window->TCzas->isActive());
 }
 
 // Minimising the window leaves a running clock alone until the player chooses "Pauza po
