@@ -142,11 +142,13 @@ QString PlayerName(const std::string& windows1250Name)
 
 } // namespace
 
+Game::SeedsInHistory::SeedsInHistory(HistoryStore& history) : history_(history), drawSeed_(DrawGameSeed) {}
+
 // A seed the history does not hold would not bring the same scramble back: the clock's scramble
 // serves as well.
 std::optional<GameSeed> Game::SeedsInHistory::BeginGame(const std::string& windows1250Name, int slot)
 {
-    const GameSeed seed = DrawGameSeed();
+    const GameSeed seed = drawSeed_();
     if (!history_.KeepGameSeed(PlayerName(windows1250Name), slot, seed))
         return std::nullopt;
     return seed;
@@ -154,7 +156,7 @@ std::optional<GameSeed> Game::SeedsInHistory::BeginGame(const std::string& windo
 
 std::optional<GameSeed> Game::SeedsInHistory::GoOnWithGame(const std::string& windows1250Name, int slot)
 {
-    return history_.GameSeedKeptOr(PlayerName(windows1250Name), slot, DrawGameSeed());
+    return history_.GameSeedKeptOr(PlayerName(windows1250Name), slot, drawSeed_());
 }
 
 void Game::SeedsInHistory::KeepSeed(const std::string& windows1250Name, int slot, const GameSeed& seed)

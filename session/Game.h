@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace obrotki {
@@ -152,16 +153,20 @@ private:
     };
 
     // The seeds of scored games, kept in the history with the games' other rows: a new game's
-    // seed is drawn from the system's random source.
+    // seed is drawn from the system's random source (a test may fix it).
     class SeedsInHistory final : public GameSeeds {
     public:
-        explicit SeedsInHistory(HistoryStore& history) : history_(history) {}
+        using SeedSource = std::function<GameSeed()>;
+        explicit SeedsInHistory(HistoryStore& history);
         std::optional<GameSeed> BeginGame(const std::string& windows1250Name, int slot) override;
         std::optional<GameSeed> GoOnWithGame(const std::string& windows1250Name, int slot) override;
         void KeepSeed(const std::string& windows1250Name, int slot, const GameSeed& seed) override;
 
+        SeedSource& Source() { return drawSeed_; }
+
     private:
         HistoryStore& history_;
+        SeedSource drawSeed_;
     };
 
     // The end of a timed phase, when its timer runs out.

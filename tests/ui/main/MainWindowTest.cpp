@@ -520,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ConfirmingAName, ::testing::ValuesIn(kNameC
 TEST_F(MainWindow, KeysAndClicksDuringThePauseAfterANewGameCountAfterIt)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({20, 44}));
-    GameInternals::Generator(game) = Random([] { return 7u; }); // a scramble the held turns leave unsolved
+    GameInternals::GameSeedSource(game) = [] { return GameSeed{1}; }; // a scramble the held turns leave unsolved
     auto window = Show();
     TypeName(*window, "Ola");
     QTest::keyClick(window->EImie, Qt::Key_Return);
