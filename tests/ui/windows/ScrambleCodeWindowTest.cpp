@@ -225,7 +225,7 @@ TEST_F(CodesWindow, TheBoardOfTheDayEndsWithTheDaysInARowAndTheResultToCopy)
     ASSERT_TRUE(ask);
     EXPECT_EQ(ask->findChild<QComboBox*>("PlayerField")->currentText(), "Ola") << "the last player";
     QTest::mouseClick(ask->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
-    const BoardScramble daily = BoardOfTheDay(kDay, BoardSetFingerprint(*boards));
+    const BoardScramble daily = BoardOfTheDay(kDay, *boards);
     ASSERT_EQ(game.State().phase, Phase::Playing);
     EXPECT_EQ(game.State().round.BoardNo, daily.boardNo);
     EXPECT_EQ(game.State().round.Seed, daily.seed);
@@ -245,11 +245,14 @@ TEST_F(CodesWindow, TheBoardOfTheDayEndsWithTheDaysInARowAndTheResultToCopy)
 }
 
 // A player who plays only the board of the day, never a scored game, is offered the next day,
-// and the days in a row go on under the name offered.
+// also after a day whose board was started but never solved, and the days in a row go on under
+// the name offered.
 TEST_F(CodesWindow, ThePlayerOfTheBoardOfTheDayIsOfferedTheNextDay)
 {
-    struct Day { const char* date; const char* offered; const char* streak; };
-    const Day days[] = {{"2026-12-16", "", "Dni z rzędu: 1"}, {"2026-12-17", "Ala", "Dni z rzędu: 2"}};
+    struct Day { const char* date; const char* offered; bool solved; const char* streak; };
+    const Day days[] = {{"2026-12-15", "", false, nullptr},
+                        {"2026-12-16", "Ala", true, "Dni z rzędu: 1"},
+                        {"2026-12-17", "Ala", true, "Dni z rzędu: 2"}};
     for (const Day& day : days) {
         SCOPED_TRACE(day.date);
         qputenv("OBROTKI_TODAY", day.date);
@@ -262,6 +265,8 @@ TEST_F(CodesWindow, ThePlayerOfTheBoardOfTheDayIsOfferedTheNextDay)
             names->setCurrentText("Ala");
         QTest::mouseClick(ask->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
         ASSERT_EQ(game.State().phase, Phase::Playing);
+        if (!day.solved)
+            continue;
         SolveTheBoard();
         QDialog* result = OpenDialog("DailyResultDialog");
         ASSERT_TRUE(result);
