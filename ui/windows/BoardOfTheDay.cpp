@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,7 +30,7 @@ namespace obrotki {
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
-constexpr int kResultFieldCharacters = 48;
+constexpr int kResultFieldCharacters = 48; // at least, so that a short line has room to be selected
 
 QString PlayerName(const std::string& windows1250Name) { return QString::fromStdString(Windows1250ToUtf8(windows1250Name)); }
 
@@ -58,6 +60,23 @@ QDialog* MakeDialog(QWidget& parent, const char* name)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(BoardOfTheDayWindows::tr("Plansza dnia"));
     return dialog;
+}
+
+// The width at which a read-only field shows its whole text, in any language and at any size:
+// the text, the field's text margins and frame, and the room of its cursor.
+int WholeTextWidth(const QLineEdit& field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const QFontMetrics metrics = field.fontMetrics();
+    const QMargins margins = field.textMargins() + field.contentsMargins();
+    const int text = std::max(metrics.horizontalAdvance(field.text()), metrics.averageCharWidth() * kResultFieldCharacters);
+    // Qt's line edit keeps 2 pixels of its own on each side of the text, beside the frame.
+    constexpr int kLineEditMargin = 2;
+    const QSize contents(text + margins.left() + margins.right() + 2 * kLineEditMargin + metrics.averageCharWidth(),
+                         metrics.height());
+    return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &field).width();
 }
 
 QDate AsDate(const CalendarDay& day) { return QDate(day.year, day.month, day.day); }
@@ -164,7 +183,7 @@ void BoardOfTheDayWindows::ShowResult(const SolvedBoard& board)
     auto* line = new QLineEdit(DailyResultLine(today, board.boardNo, seconds, turns), dialog);
     line->setObjectName("ResultField");
     line->setReadOnly(true);
-    line->setMinimumWidth(line->fontMetrics().averageCharWidth() * kResultFieldCharacters);
+    line->setMinimumWidth(WholeTextWidth(*line));
     layout->addWidget(line);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QPushButton* copy = buttons->addButton(tr("Kopiuj"), QDialogButtonBox::ActionRole);

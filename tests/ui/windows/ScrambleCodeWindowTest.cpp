@@ -244,6 +244,42 @@ TEST_F(CodesWindow, TheBoardOfTheDayEndsWithTheDaysInARowAndTheResultToCopy)
     qunsetenv("OBROTKI_TODAY");
 }
 
+// The line to share shows whole in its field, also a long one in English: with the cursor at its
+// end, as painted, the field's left edge still shows its first character.
+TEST_F(CodesWindow, TheLineToShareShowsWholeInItsField)
+{
+    struct BackToPolish {
+        ~BackToPolish() { ApplyLanguage(Language::Polish); }
+    } backToPolish;
+    ApplyLanguage(Language::English);
+    qputenv("OBROTKI_TODAY", "2026-12-16");
+    HistoryBoard earlier; // today's first solution, a long one, is the day's result
+    earlier.player = "Bożydar";
+    earlier.boardNo = BoardOfTheDay(kDay, *boards).boardNo;
+    earlier.seconds = 35999;
+    earlier.turns = 12345;
+    earlier.solvedAt = QDateTime(QDate(2026, 12, 16), QTime(8, 0));
+    earlier.daily = QDate(2026, 12, 16);
+    game.History().RecordPractice(earlier);
+
+    window.PlanszaDnia1->trigger();
+    QDialog* ask = OpenDialog("DailyPlayerDialog");
+    ASSERT_TRUE(ask);
+    ask->findChild<QComboBox*>("PlayerField")->setCurrentText("Bożydar");
+    QTest::mouseClick(ask->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
+    SolveTheBoard();
+    QDialog* result = OpenDialog("DailyResultDialog");
+    ASSERT_TRUE(result);
+    auto* field = result->findChild<QLineEdit*>("ResultField");
+    ASSERT_TRUE(field->text().contains("12345 moves")) << field->text().toStdString();
+    field->end(false);
+    field->grab(); // the field scrolls to its cursor when it is painted
+    const QPoint leftEdge(field->contentsRect().left() + 4, field->height() / 2);
+    EXPECT_EQ(field->cursorPositionAt(leftEdge), 0) << "the line is not scrolled";
+    result->reject();
+    qunsetenv("OBROTKI_TODAY");
+}
+
 // A player who plays only the board of the day, never a scored game, is offered the next day,
 // also after a day whose board was started but never solved, and the days in a row go on under
 // the name offered.
