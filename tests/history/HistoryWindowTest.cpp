@@ -221,6 +221,23 @@ TEST_F(HistoryWindowTest, AHundredBoardsAreNumberedAtEveryTenth)
     EXPECT_EQ(axis->max(), 99.5);
 }
 
+// The figures and the chart's words write a time as the board of the day does: seconds under a
+// minute, minutes and seconds from a minute on.
+TEST_F(HistoryWindowTest, TimesFromAMinuteOnAreMinutesAndSeconds)
+{
+    std::vector<BoardTime> boards;
+    for (int n = 1; n <= 100; ++n)
+        boards.push_back({n, n == 100 ? 3725 : 1});
+    RecordGame("Ala", boards);
+    Open("Ala");
+    EXPECT_EQ(window.GamesFinished->text(), "1");
+    EXPECT_EQ(window.BestTotal->text(), "8 min 20 s");
+    EXPECT_EQ(window.Fastest->text(), "nr 1, 1 s");
+    EXPECT_EQ(window.Slowest->text(), "nr 100, 62 min 5 s");
+    EXPECT_TRUE(window.ChartView->accessibleDescription().endsWith("plansza 100: 62 min 5 s, najlepszy czas 62 min 5 s"))
+        << window.ChartView->accessibleDescription().toStdString();
+}
+
 // A board solved in 0 s still has its bar, as low as a bar can be seen.
 TEST_F(HistoryWindowTest, ABoardSolvedInNoTimeHasABar)
 {

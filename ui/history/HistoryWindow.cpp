@@ -11,6 +11,7 @@
 #include "records/Names.h"
 #include "records/RecordBytes.h"
 #include "records/Roster.h"
+#include "ui/widgets/Durations.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -271,8 +272,9 @@ void THistoryWindow::ShowChart(const QString& player)
                                        [&](const BoardTime& b) { return b.boardNo == board.boardNo; });
         gameSeconds.push_back(board.seconds);
         bestSeconds.push_back(best == bests.end() ? board.seconds : best->seconds);
-        spokenBars << tr("plansza %1: %2 s, najlepszy czas %3 s")
-                          .arg(board.boardNo).arg(board.seconds).arg(bestSeconds.back());
+        spokenBars << tr("plansza %1: %2, najlepszy czas %3")
+                          .arg(board.boardNo)
+                          .arg(DurationText(board.seconds), DurationText(bestSeconds.back()));
     }
     std::vector<int> shown = gameSeconds;
     shown.insert(shown.end(), bestSeconds.begin(), bestSeconds.end());
@@ -339,10 +341,10 @@ void THistoryWindow::ShowFigures(const QString& player)
 {
     const PlayerFigures figures = store_.Figures(player, QDate::currentDate());
     const auto board = [](const std::optional<BoardTime>& time) {
-        return time ? tr("nr %1, %2 s").arg(time->boardNo).arg(time->seconds) : Missing();
+        return time ? tr("nr %1, %2").arg(time->boardNo).arg(DurationText(time->seconds)) : Missing();
     };
     GamesFinished->setText(QString::number(figures.gamesFinished));
-    BestTotal->setText(figures.bestTotal ? tr("%1 s").arg(*figures.bestTotal) : Missing());
+    BestTotal->setText(figures.bestTotal ? DurationText(*figures.bestTotal) : Missing());
     SolvedToday->setText(QString::number(figures.solvedToday));
     Fastest->setText(board(figures.fastest));
     Slowest->setText(board(figures.slowest));

@@ -7,6 +7,7 @@
 #include "records/Names.h"
 #include "records/RecordBytes.h"
 #include "session/Game.h"
+#include "ui/widgets/Durations.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/NameValidator.h"
 
@@ -29,17 +30,9 @@ namespace obrotki {
 
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
 constexpr int kResultFieldCharacters = 48; // at least, so that a short line has room to be selected
 
 QString PlayerName(const std::string& windows1250Name) { return QString::fromStdString(Windows1250ToUtf8(windows1250Name)); }
-
-QString DurationText(int seconds)
-{
-    if (seconds < kSecondsPerMinute)
-        return BoardOfTheDayWindows::tr("%1 s").arg(seconds);
-    return BoardOfTheDayWindows::tr("%1 min %2 s").arg(seconds / kSecondsPerMinute).arg(seconds % kSecondsPerMinute);
-}
 
 // Polish counts have three forms: 1 ruch, 2-4 ruchy (but 12-14 ruchów), 5 ruchów.
 QString TurnsText(int turns)
