@@ -662,7 +662,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>&amp;Wylosuj planszę</source>
-        <translation>&amp;Random board</translation>
+        <translation>Rando&amp;m board</translation>
     </message>
     <message>
         <source>&amp;Historia</source>

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLegend>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
@@ -236,6 +237,26 @@ TEST_F(HistoryWindowTest, TimesFromAMinuteOnAreMinutesAndSeconds)
     EXPECT_EQ(window.Slowest->text(), "nr 100, 62 min 5 s");
     EXPECT_TRUE(window.ChartView->accessibleDescription().endsWith("plansza 100: 62 min 5 s, najlepszy czas 62 min 5 s"))
         << window.ChartView->accessibleDescription().toStdString();
+}
+
+// The chart's own texts grow with the window's font, as the game's size setting gives it.
+TEST_F(HistoryWindowTest, TheChartsTextsGrowWithTheWindowsFont)
+{
+    Open();
+    const auto sizes = [&] {
+        std::vector<qreal> points{window.Chart->titleFont().pointSizeF(), window.Chart->legend()->font().pointSizeF()};
+        for (const QAbstractAxis* axis : window.Chart->axes())
+            points.insert(points.end(), {axis->labelsFont().pointSizeF(), axis->titleFont().pointSizeF()});
+        return points;
+    };
+    const std::vector<qreal> at100 = sizes();
+    QFont doubled = window.font();
+    doubled.setPointSizeF(doubled.pointSizeF() * 2);
+    window.setFont(doubled);
+    const std::vector<qreal> at200 = sizes();
+    ASSERT_EQ(at200.size(), at100.size());
+    for (std::size_t i = 0; i < at100.size(); ++i)
+        EXPECT_DOUBLE_EQ(at200[i], 2 * at100[i]) << "font " << i;
 }
 
 // A board solved in 0 s still has its bar, as low as a bar can be seen.

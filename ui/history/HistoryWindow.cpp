@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QLabel>
+#include <QLegend>
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QPushButton>
@@ -168,6 +169,24 @@ void THistoryWindow::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    if (event->type() == QEvent::FontChange)
+        ScaleChartFonts();
+}
+
+void THistoryWindow::ScaleChartFonts()
+{
+    const auto scaled = [ratio = font().pointSizeF() / firstFont_.pointSizeF()](QFont font) {
+        font.setPointSizeF(font.pointSizeF() * ratio);
+        return font;
+    };
+    if (firstFont_.pointSizeF() <= 0 || font().pointSizeF() <= 0)
+        return; // fonts sized in pixels are not the size setting's
+    Chart->setTitleFont(scaled(firstChartFonts_.title));
+    Chart->legend()->setFont(scaled(firstChartFonts_.legend));
+    for (QAbstractAxis* axis : Chart->axes()) {
+        axis->setLabelsFont(scaled(firstChartFonts_.axisLabels));
+        axis->setTitleFont(scaled(firstChartFonts_.axisTitles));
+    }
 }
 
 void THistoryWindow::CreateChart()
@@ -198,6 +217,9 @@ void THistoryWindow::CreateChart()
     series->attachAxis(boards);
     series->attachAxis(seconds);
     Chart->legend()->setAlignment(Qt::AlignBottom);
+
+    firstFont_ = font();
+    firstChartFonts_ = {Chart->titleFont(), Chart->legend()->font(), boards->labelsFont(), boards->titleFont()};
 
     ChartView = new QChartView(Chart, this);
     ChartView->setObjectName(QStringLiteral("ChartView"));

@@ -15,6 +15,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -91,6 +92,9 @@ private:
     // Shows every text of the window in the current language.
     void RetranslateUi();
     void CreateChart();
+    // The chart draws its texts in fonts of its own: they grow with the window's font (the
+    // game's size setting), from their sizes at the window's first font.
+    void ScaleChartFonts();
     void CreateTurnsTable();
     QLayout* CreateFigures();
     void ShowPlayer(const QString& player);
@@ -113,6 +117,10 @@ private:
     HistoryExportJob* export_ = nullptr;
     QProgressDialog* exportProgress_ = nullptr;
     ExportObserver exportObserver_;
+    QFont firstFont_;
+    struct ChartFonts {
+        QFont title, legend, axisLabels, axisTitles;
+    } firstChartFonts_;
 };
 
 } // namespace obrotki
