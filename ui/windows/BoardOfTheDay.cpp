@@ -7,6 +7,7 @@
 #include "records/Names.h"
 #include "records/RecordBytes.h"
 #include "session/Game.h"
+#include "ui/scale/LayoutScale.h"
 #include "ui/widgets/Durations.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/NameValidator.h"
@@ -16,6 +17,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,7 @@ QDialog* MakeDialog(QWidget& parent, const char* name)
     dialog->setObjectName(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(BoardOfTheDayWindows::tr("Plansza dnia"));
+    SetLayoutFont(*dialog, QApplication::font(dialog)); // at the size the game's window has
     return dialog;
 }
 

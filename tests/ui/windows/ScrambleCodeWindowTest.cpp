@@ -280,6 +280,19 @@ TEST_F(CodesWindow, TheLineToShareShowsWholeInItsField)
     qunsetenv("OBROTKI_TODAY");
 }
 
+// The board of the day's dialogs speak at the size of the game's window.
+TEST_F(CodesWindow, TheBoardOfTheDaysDialogsFollowTheGamesSize)
+{
+    const qreal at100 = QApplication::font().pointSizeF();
+    window.Rozmiar200->trigger();
+    window.PlanszaDnia1->trigger();
+    QDialog* ask = OpenDialog("DailyPlayerDialog");
+    ASSERT_TRUE(ask);
+    EXPECT_DOUBLE_EQ(ask->font().pointSizeF(), 2 * at100);
+    EXPECT_DOUBLE_EQ(ask->findChild<QComboBox*>("PlayerField")->font().pointSizeF(), 2 * at100);
+    ask->reject();
+}
+
 // A player who plays only the board of the day, never a scored game, is offered the next day,
 // also after a day whose board was started but never solved, and the days in a row go on under
 // the name offered.
