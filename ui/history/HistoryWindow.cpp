@@ -175,12 +175,12 @@ void THistoryWindow::changeEvent(QEvent* event)
 
 void THistoryWindow::ScaleChartFonts()
 {
+    if (firstFont_.pointSizeF() <= 0 || font().pointSizeF() <= 0)
+        return; // fonts sized in pixels are not the size setting's
     const auto scaled = [ratio = font().pointSizeF() / firstFont_.pointSizeF()](QFont font) {
         font.setPointSizeF(font.pointSizeF() * ratio);
         return font;
     };
-    if (firstFont_.pointSizeF() <= 0 || font().pointSizeF() <= 0)
-        return; // fonts sized in pixels are not the size setting's
     Chart->setTitleFont(scaled(firstChartFonts_.title));
     Chart->legend()->setFont(scaled(firstChartFonts_.legend));
     for (QAbstractAxis* axis : Chart->axes()) {
@@ -388,8 +388,8 @@ void THistoryWindow::ShowAvailability()
 // there is none.
 QDir THistoryWindow::ExportFolder()
 {
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    return documents.exists() && !documents.path().isEmpty() ? documents : QDir::home();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? QDir(documents) : QDir::home();
 }
 
 // The file dialog does not wait: the export runs when the player has chosen a file.

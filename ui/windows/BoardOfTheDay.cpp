@@ -12,12 +12,12 @@
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/NameValidator.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
