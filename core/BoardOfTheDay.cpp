@@ -5,17 +5,23 @@
 #include "core/BoardOfTheDay.h"
 
 #include "core/Board.h"
+#include "core/Junctions.h"
 #include "core/Random.h"
+#include "core/ScrambleCode.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <numeric>
 
 namespace obrotki {
 
 namespace {
 
 constexpr int kFingerprintShift = 32;
+constexpr int kDaysPerWeek = 7;
+constexpr long kThursday = 3; // 1970-01-01, day 0, was a Thursday
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -66,11 +72,31 @@ long DayNumber(const CalendarDay& day)
     return era * 146097 + dayOfEra - 719468;
 }
 
-BoardScramble BoardOfTheDay(const CalendarDay& day, std::uint32_t boardSetFingerprint)
+int DayOfWeek(const CalendarDay& day)
 {
+    const long shifted = DayNumber(day) + kThursday;
+    return static_cast<int>((shifted % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek);
+}
+
+int BoardDifficulty(const TBoard& board) { return FindActiveJunctions(board).Count; }
+
+BoardScramble BoardOfTheDay(const CalendarDay& day, const BoardSet& boards)
+{
+    std::array<int, kBoardCount> difficulty{};
+    for (int n = 1; n <= kBoardCount; ++n)
+        difficulty[static_cast<std::size_t>(n - 1)] = BoardDifficulty(boards.Board(n));
+    std::array<int, kBoardCount> ranked{}; // board numbers, easiest first
+    std::iota(ranked.begin(), ranked.end(), 1);
+    std::stable_sort(ranked.begin(), ranked.end(), [&](int a, int b) {
+        return difficulty[static_cast<std::size_t>(a - 1)] < difficulty[static_cast<std::size_t>(b - 1)];
+    });
+    const int weekday = DayOfWeek(day);
+    const int bandStart = weekday * kBoardCount / kDaysPerWeek;
+    const int bandEnd = (weekday + 1) * kBoardCount / kDaysPerWeek;
+
     const auto dayBits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(DayNumber(day)));
-    Pcg32 draw((static_cast<std::uint64_t>(boardSetFingerprint) << kFingerprintShift) | dayBits);
-    const int boardNo = draw.Below(kBoardCount) + 1;
+    Pcg32 draw((static_cast<std::uint64_t>(BoardSetFingerprint(boards)) << kFingerprintShift) | dayBits);
+    const int boardNo = ranked[static_cast<std::size_t>(bandStart + draw.Below(bandEnd - bandStart))];
     return {boardNo, draw.Next()};
 }
 

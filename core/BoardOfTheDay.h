@@ -4,8 +4,10 @@
 
 #pragma once
 // The board of the day: one board and one scramble for each calendar day, the same on every
-// machine that has the same board set, so that players can race it; and the player's streak of
-// days on which they solved it.
+// machine that has the same board set, so that players can race it; easier boards early in the
+// week, harder ones at its end; and the player's streak of days on which they solved it.
+
+#include "core/Board.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,9 +38,19 @@ struct BoardScramble {
     friend bool operator==(const BoardScramble&, const BoardScramble&) = default;
 };
 
-// The board of `day` in the board set of that fingerprint (see BoardSetFingerprint): any of
-// the 100 boards, with a seed of its own. Its sequence is fixed here for good, as codes are.
-BoardScramble BoardOfTheDay(const CalendarDay& day, std::uint32_t boardSetFingerprint);
+// Monday 0 ... Sunday 6.
+int DayOfWeek(const CalendarDay& day);
+
+// How hard a board is, as cheaply as it can be told from the board alone: its active junctions.
+// The scramble turns each of them three times, so this follows the par of its scrambles.
+int BoardDifficulty(const TBoard& board);
+
+// The board of `day` in `boards`, with a seed of its own. The week climbs: the boards ranked by
+// difficulty (ties by number) are cut into seven bands, Monday drawing from the easiest, Sunday
+// from the hardest. The draw depends on the day and on the set's bytes (see BoardSetFingerprint)
+// alone, so every machine with the set has the same board; it is fixed here for good, as codes
+// are.
+BoardScramble BoardOfTheDay(const CalendarDay& day, const BoardSet& boards);
 
 // The days in a row, ending with `today`, on which the player solved the board of the day; 0
 // when `today` is not among `daysPlayed`, which may come in any order and hold a day twice.

@@ -395,7 +395,7 @@ void RoundController::PlayDailyBoard(const std::string& windows1250Name, const C
     if (windows1250Name.empty())
         return;
     Submit(Command::StartBoard, [this, daily = DailyRound{day, windows1250Name}] {
-        const BoardScramble scramble = BoardOfTheDay(daily.day, boardsFingerprint_);
+        const BoardScramble scramble = BoardOfTheDay(daily.day, services_.boards);
         SetUpPracticeBoard(scramble.boardNo, services_.boards.Board(scramble.boardNo), scramble.seed, daily);
     });
 }

@@ -169,10 +169,10 @@ void Game::LastPlayerMemory::GameEntered(GameStart, const std::string& windows12
     store_.SetLastPlayer({slot, PlayerName(windows1250Name)});
 }
 
-void Game::LastPlayerMemory::BoardSolved(const SolvedBoard& board)
+void Game::LastPlayerMemory::PracticeStarted(int /*boardNo*/)
 {
-    if (board.daily)
-        store_.SetLastPlayer({kNoRosterSlot, PlayerName(board.windows1250Name)});
+    if (const std::optional<DailyRound>& daily = state_.round.Daily)
+        store_.SetLastPlayer({kNoRosterSlot, PlayerName(daily->windows1250Name)});
 }
 
 } // namespace obrotki

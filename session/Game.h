@@ -91,7 +91,7 @@ public:
     // looked it up already, so that the folder's sets are not read again). False, and nothing
     // changes, when no set here is the code's.
     bool PlayCode(const ScrambleCode& code, const std::optional<boards::NamedSet>& found = std::nullopt);
-    // The player who entered a scored game or solved the board of the day last, in this run or
+    // The player who entered a scored game or started the board of the day last, in this run or
     // an earlier one.
     std::optional<LastPlayer> LastPlayerChosen() const { return settingsStore_.LastPlayerChosen(); }
 
@@ -112,16 +112,18 @@ private:
     // Tests reach the parts behind the commands through it (tests/support/GameInternals.h).
     friend struct GameInternals;
 
-    // Remembers the player of every scored game entered and of every board of the day solved,
-    // whom the board of the day offers first.
+    // Remembers the player of every scored game entered and of every board of the day started,
+    // whom the board of the day offers first (so that its next day offers whoever played it,
+    // solved or not).
     class LastPlayerMemory final : public RoundEvents {
     public:
-        explicit LastPlayerMemory(SettingsStore& store) : store_(store) {}
+        LastPlayerMemory(SettingsStore& store, const GameState& state) : store_(store), state_(state) {}
         void GameEntered(GameStart start, const std::string& windows1250Name, int slot) override;
-        void BoardSolved(const SolvedBoard& board) override;
+        void PracticeStarted(int boardNo) override;
 
     private:
         SettingsStore& store_;
+        const GameState& state_;
     };
 
     // The roster as the round controller stores progress in it; the game signals every store.
@@ -202,7 +204,7 @@ private:
     HistoryRecorder historyRecorder_;
     SeedsInHistory seeds_{history_};
     RoundEventRelay::Subscription historySubscription_;
-    LastPlayerMemory lastPlayerMemory_{settingsStore_};
+    LastPlayerMemory lastPlayerMemory_{settingsStore_, state_};
     RoundEventRelay::Subscription lastPlayerSubscription_{events_, lastPlayerMemory_};
 };
 

@@ -80,14 +80,6 @@ The game keeps its boards, the roster of players and the ranking there. Check th
 <context>
     <name>obrotki::BoardOfTheDayWindows</name>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 min %2 s</source>
-        <translation>%1 min %2 s</translation>
-    </message>
-    <message>
         <source>%1 ruch</source>
         <translation>%1 move</translation>
     </message>
@@ -109,7 +101,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Plansza dnia %1. Kto gra?</source>
-        <translation>Board of the day %1. Who is playing?</translation>
+        <translation>Board of the day, %1. Who is playing?</translation>
     </message>
     <message>
         <source>Graj</source>
@@ -129,7 +121,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Wynikiem dnia jest pierwsze ułożenie:</source>
-        <translation>The result of the day is the first solution:</translation>
+        <translation>Today&apos;s result is your first solution:</translation>
     </message>
     <message>
         <source>Kopiuj</source>
@@ -160,14 +152,25 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
 </context>
 <context>
+    <name>obrotki::Durations</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+</context>
+<context>
     <name>obrotki::ScrambleCodes</name>
     <message>
         <source>zawiera znak, którego nie ma w żadnym kodzie</source>
-        <translation>it holds a character no code has</translation>
+        <translation>it contains a character that no code uses</translation>
     </message>
     <message>
         <source>kod to numer planszy i 16 liter i cyfr</source>
-        <translation>a code is a board number and 16 letters and digits</translation>
+        <translation>a code is a board number followed by 16 letters and digits</translation>
     </message>
     <message>
         <source>któryś znak jest źle wpisany, pominięty lub przestawiony</source>
@@ -179,7 +182,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>nie ma planszy o tym numerze</source>
-        <translation>there is no board of that number</translation>
+        <translation>there is no board with that number</translation>
     </message>
     <message>
         <source>numer planszy nie zgadza się z kodem</source>
@@ -203,7 +206,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Kod planszy w grze podam, gdy zostanie ułożona.</source>
-        <translation>The code of the board in play is given once it is solved.</translation>
+        <translation>The board&apos;s code is shown once the board is solved.</translation>
     </message>
     <message>
         <source>Kod ma dopiero plansza w grze.</source>
@@ -258,7 +261,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Trening na zestawie: %1</source>
-        <translation>Practice on the set: %1</translation>
+        <translation>Practising on the set: %1</translation>
     </message>
     <message>
         <source>Tego zestawu nie można wybrać.</source>
@@ -310,11 +313,11 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>„%1” nie może być nazwą zestawu: niepusta nazwa pliku, bez ukośników i znaków sterujących.</source>
-        <translation>“%1” cannot name a set: it must be a file name, not empty, without slashes or control characters.</translation>
+        <translation>“%1” cannot be the name of a set: use a file name that is not empty and has no slashes or control characters.</translation>
     </message>
     <message>
         <source>Pominięte pliki w folderze Zestawy: %1 (ich nazw nie da się pokazać: nie są tekstem UTF-8 albo mają znaki sterujące).</source>
-        <translation>Files left out in the folder Zestawy: %1 (their names cannot be shown: they are not UTF-8 text or hold control characters).</translation>
+        <translation>Files skipped in the Zestawy folder: %1 (their names cannot be shown: they are not UTF-8 text or contain control characters).</translation>
     </message>
     <message>
         <source>„%1” to plik samej gry (Plansze.dat, Stat.dat albo Statx.dat): eksport nigdy go nie zastępuje. Wybierz inną nazwę albo inny folder.</source>
@@ -337,7 +340,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Strzałki przesuwają pole, spacja maluje je, Enter włącza obrót w jego prawym dolnym rogu</source>
-        <translation>The arrows move the cell, Space paints it, Enter switches the junction at its lower right corner</translation>
+        <translation>The arrow keys move the cursor, Space paints its cell, Enter switches the junction at its lower right corner</translation>
     </message>
     <message>
         <source>Miniatura</source>
@@ -429,7 +432,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Uwagi:</source>
-        <translation>Remarks:</translation>
+        <translation>Warnings:</translation>
     </message>
     <message>
         <source>z %1</source>
@@ -497,7 +500,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Zapisuje plansze jako zestaw w folderze Zestawy (Ctrl+S)</source>
-        <translation>Saves the boards as a set in the folder Zestawy (Ctrl+S)</translation>
+        <translation>Saves the boards as a set in the Zestawy folder (Ctrl+S)</translation>
     </message>
     <message>
         <source>Otwórz zestaw…</source>
@@ -505,7 +508,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Otwiera zestaw z folderu Zestawy (Ctrl+O)</source>
-        <translation>Opens a set from the folder Zestawy (Ctrl+O)</translation>
+        <translation>Opens a set from the Zestawy folder (Ctrl+O)</translation>
     </message>
     <message>
         <source>Zapisz zestaw</source>
@@ -521,7 +524,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>W folderze Zestawy nie ma jeszcze żadnego zestawu.</source>
-        <translation>The folder Zestawy holds no set yet.</translation>
+        <translation>The Zestawy folder has no sets yet.</translation>
     </message>
     <message>
         <source>Zestaw:</source>
@@ -529,7 +532,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Zestaw „%1” już jest w folderze Zestawy. Zastąpić go?</source>
-        <translation>The set “%1” is in the folder Zestawy already. Replace it?</translation>
+        <translation>The Zestawy folder already has a set “%1”. Replace it?</translation>
     </message>
     <message>
         <source>Tego zestawu nie można zapisać.</source>
@@ -599,7 +602,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Nie można otworzyć okna historii: brak jego modułu w katalogu gry.</source>
-        <translation>The history window cannot be opened: its module is missing from the game&apos;s directory.</translation>
+        <translation>The history window cannot be opened: its module is missing from the game&apos;s folder.</translation>
     </message>
     <message>
         <source>Obrotki 1.0</source>
@@ -611,7 +614,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Plansza 11 na 11 pól z kolorowymi obrotkami; żółte przyciski obracają bloki 2 na 2 pola</source>
-        <translation>A board of 11 by 11 cells of coloured buttons; the yellow buttons turn blocks of 2 by 2 cells</translation>
+        <translation>An 11 × 11 board of coloured buttons; the yellow buttons turn 2 × 2 blocks</translation>
     </message>
     <message>
         <source>Wzór</source>
@@ -619,7 +622,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Miniatura planszy, którą trzeba ułożyć</source>
-        <translation>A miniature of the board to be arranged</translation>
+        <translation>A miniature of the pattern to match</translation>
     </message>
     <message>
         <source>Obrót %1, wiersz %2, kolumna %3</source>
@@ -627,7 +630,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Pauza — naciśnij P, aby grać dalej</source>
-        <translation>Paused — press P to play on</translation>
+        <translation>Paused — press P to resume</translation>
     </message>
     <message>
         <source>Plansza nr:</source>
@@ -663,7 +666,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>&amp;Wylosuj planszę</source>
-        <translation>&amp;Draw a board</translation>
+        <translation>Rando&amp;m board</translation>
     </message>
     <message>
         <source>&amp;Historia</source>
@@ -906,7 +909,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Wylosuj planszę - jeśli chcesz poćwiczyć bez</source>
-        <translation>Draw a board - if you want to practise with nothing</translation>
+        <translation>Random board - if you want to practise with nothing</translation>
     </message>
     <message>
         <source>zobowiązań, to zmierzaj tutaj.</source>
@@ -930,7 +933,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>F4 - wylosuj planszę</source>
-        <translation>F4 - draw a board</translation>
+        <translation>F4 - random board</translation>
     </message>
     <message>
         <source>F5 - historia</source>
@@ -962,7 +965,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Shift+Spacja, prawy przycisk myszy - obrót w lewo *</source>
-        <translation>Shift+Space, right mouse button - turn back *</translation>
+        <translation>Shift+Space, right mouse button - turn counter-clockwise *</translation>
     </message>
     <message>
         <source>H - podpowiedź *</source>
@@ -974,11 +977,11 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Esc - zamyka okno</source>
-        <translation>Esc - closes a window</translation>
+        <translation>Esc - close a window</translation>
     </message>
     <message>
         <source>* tylko na wylosowanej planszy</source>
-        <translation>* only on a drawn board</translation>
+        <translation>* only on a random board</translation>
     </message>
     <message>
         <source>Ctrl+S, Ctrl+O - zapisz, otwórz zestaw w edytorze</source>
@@ -990,11 +993,11 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>%1 - cofnij ruch *</source>
-        <translation>%1 - undo a turn *</translation>
+        <translation>%1 - undo a move *</translation>
     </message>
     <message>
         <source>%1 - ponów ruch *</source>
-        <translation>%1 - redo a turn *</translation>
+        <translation>%1 - redo a move *</translation>
     </message>
     <message>
         <source>%1 - zamknij grę</source>
@@ -1002,7 +1005,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>F10 - otwiera menu</source>
-        <translation>F10 - opens the menu</translation>
+        <translation>F10 - open the menu</translation>
     </message>
     <message>
         <source>F11 - pełny ekran (powrót: F11 lub Esc)</source>
@@ -1010,7 +1013,7 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
     <message>
         <source>Ctrl+W - zamyka okno na wierzchu (nie okno gry)</source>
-        <translation>Ctrl+W - closes the window in front (not the game&apos;s)</translation>
+        <translation>Ctrl+W - close the window in front (not the game&apos;s)</translation>
     </message>
     <message>
         <source>Copyright © 2026 Obrotki developers</source>
@@ -1083,7 +1086,7 @@ others, under the GNU LGPL version 3
     </message>
     <message>
         <source>Nie można zapisywać historii (%1). Do końca tej gry historia jest wyłączona; gra i jej zapisy działają jak zwykle.</source>
-        <translation>The history cannot be written (%1). It is turned off until the end of this game; the game and its records work as usual.</translation>
+        <translation>The history cannot be saved (%1). It is off until you quit the game; the game and its records work as usual.</translation>
     </message>
     <message>
         <source>&amp;Gracz:</source>
@@ -1138,16 +1141,8 @@ others, under the GNU LGPL version 3
         <translation>Last game: %1</translation>
     </message>
     <message>
-        <source>nr %1, %2 s</source>
-        <translation>no. %1, %2 s</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>Historia jest wyłączona do końca tej gry.</source>
-        <translation>The history is turned off until the end of this game.</translation>
+        <translation>The history is off until you quit the game.</translation>
     </message>
     <message>
         <source>Historia %1.csv</source>
@@ -1155,7 +1150,7 @@ others, under the GNU LGPL version 3
     </message>
     <message>
         <source>Eksport historii</source>
-        <translation>Export the history</translation>
+        <translation>Export history</translation>
     </message>
     <message>
         <source>Pliki CSV (*.csv)</source>
@@ -1163,15 +1158,11 @@ others, under the GNU LGPL version 3
     </message>
     <message>
         <source>Nie udało się zapisać „%1”: %2</source>
-        <translation>Could not write “%1”: %2</translation>
+        <translation>Could not save “%1”: %2</translation>
     </message>
     <message>
         <source>Zapisano „%1”.</source>
-        <translation>Wrote “%1”.</translation>
-    </message>
-    <message>
-        <source>plansza %1: %2 s, najlepszy czas %3 s</source>
-        <translation>board %1: %2 s, best time %3 s</translation>
+        <translation>Saved “%1”.</translation>
     </message>
     <message>
         <source>Ostatnia gra</source>
@@ -1183,7 +1174,7 @@ others, under the GNU LGPL version 3
     </message>
     <message>
         <source>Plik historii pochodzi z nowszej wersji gry i zostaje nietknięty. Do końca tej gry historia jest wyłączona; gra i jej zapisy działają jak zwykle.</source>
-        <translation>The history file comes from a newer version of the game and is left as it is. The history is turned off until the end of this game; the game and its records work as usual.</translation>
+        <translation>The history file comes from a newer version of the game and is left untouched. The history is off until you quit the game; the game and its records work as usual.</translation>
     </message>
     <message>
         <source>&amp;Czasy</source>
@@ -1191,11 +1182,11 @@ others, under the GNU LGPL version 3
     </message>
     <message>
         <source>&amp;Ruchy i par</source>
-        <translation>T&amp;urns and par</translation>
+        <translation>&amp;Moves and par</translation>
     </message>
     <message>
         <source>Ruchy</source>
-        <translation>Turns</translation>
+        <translation>Moves</translation>
     </message>
     <message>
         <source>Par</source>
@@ -1203,7 +1194,7 @@ others, under the GNU LGPL version 3
     </message>
     <message>
         <source>„%1” nie jest zwykłym plikiem: eksport go nie zastępuje.</source>
-        <translation>“%1” is not a regular file: the export does not replace it.</translation>
+        <translation>“%1” is not a regular file, so the export does not replace it.</translation>
     </message>
     <message>
         <source>Eksportowanie historii…</source>
@@ -1212,6 +1203,18 @@ others, under the GNU LGPL version 3
     <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>plansza %1: %2, najlepszy czas %3</source>
+        <translation>board %1: %2, best time %3</translation>
+    </message>
+    <message>
+        <source>%1 nie ma jeszcze żadnej gry.</source>
+        <translation>%1 has not played a game yet.</translation>
+    </message>
+    <message>
+        <source>nr %1, %2</source>
+        <translation>board %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -3,19 +3,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board of the day: the date as the player's clock or the environment writes it, the board
-// and seed of a day (the same on every machine for good), the streak of days, and the round the
-// controller sets up for it.
+// and seed of a day (the same on every machine for good, climbing in difficulty through the
+// week), the streak of days, and the round the controller sets up for it.
 
 #include "core/BoardOfTheDay.h"
 #include "core/InputRule.h"
 #include "core/ScrambleCode.h"
 #include "core/Turns.h"
+#include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace obrotki {
 namespace {
@@ -53,31 +58,92 @@ TEST(CalendarDay, DaysAreCountedAcrossMonthsYearsAndLeapDays)
         EXPECT_EQ(DayNumber(c.day), c.number) << WriteCalendarDay(c.day);
 }
 
+// A set whose boards differ in difficulty out of step with their numbers: board n has the first
+// 1 + (37 n mod 64) junctions active.
+std::unique_ptr<BoardSet> BoardsOfMixedDifficulty()
+{
+    std::unique_ptr<BoardSet> boards = test::ColourfulBoards({});
+    for (int n = 1; n <= kBoardCount; ++n)
+        for (int junction = 1; junction <= 1 + 37 * n % kJunctionCount; ++junction)
+            boards->Board(n).Junctions[junction - 1] = 1;
+    return boards;
+}
+
+// The days of 2027, a Friday to a Friday.
+std::vector<CalendarDay> DaysOf2027()
+{
+    std::vector<CalendarDay> days;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; std::optional<CalendarDay> date = ReadCalendarDay(WriteCalendarDay({2027, month, day})); ++day)
+            days.push_back(*date);
+    return days;
+}
+
+TEST(CalendarDay, TheWeekStartsOnMonday)
+{
+    struct Case { CalendarDay day; int weekday; };
+    const Case cases[] = {
+        {{1970, 1, 1}, 3}, {{1969, 12, 29}, 0}, {{2027, 1, 3}, 6}, {{2027, 1, 4}, 0}, {{2024, 2, 29}, 3}, {{1900, 1, 1}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DayOfWeek(c.day), c.weekday) << WriteCalendarDay(c.day);
+}
+
 TEST(BoardOfTheDay, ADayNamesTheSameBoardAndSeedForGood)
 {
     // Players race the board of the day on different machines and versions: these never change.
-    struct Case { CalendarDay day; std::uint32_t fingerprint; BoardScramble scramble; };
+    const std::unique_ptr<BoardSet> mixed = BoardsOfMixedDifficulty();
+    const std::unique_ptr<BoardSet> even = test::ColourfulBoards({12});
+    struct Case { CalendarDay day; const BoardSet& boards; BoardScramble scramble; };
     const Case cases[] = {
-        {{2026, 12, 16}, 0x2A5F31, {83, 0x148C53CE}},
-        {{2026, 12, 17}, 0x2A5F31, {82, 0x8A0E227A}},
-        {{2026, 12, 16}, 0x000001, {52, 0x9CD651C5}},
-        {{2000, 1, 1}, 0x3FFFFF, {37, 0xCD39F46F}},
+        {{2026, 12, 14}, *mixed, {59, 0x59D36871}}, // a Monday: 8 junctions
+        {{2026, 12, 20}, *mixed, {38, 0xB6C060C5}}, // a Sunday: 63 junctions
+        {{2026, 12, 16}, *even, {42, 0x4683CDA4}},
+        {{2000, 1, 1}, *even, {82, 0xCD94C590}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BoardOfTheDay(c.day, c.fingerprint), c.scramble) << WriteCalendarDay(c.day);
+        EXPECT_EQ(BoardOfTheDay(c.day, c.boards), c.scramble) << WriteCalendarDay(c.day);
 }
 
-TEST(BoardOfTheDay, AYearOfDaysSpreadsOverTheWholeSet)
+// Easier boards early in the week, harder ones at its end: every board a weekday draws in a year
+// is at most as hard as every board the next weekday draws, and each weekday still varies.
+TEST(BoardOfTheDay, TheWeekClimbsFromTheEasiestBoardsToTheHardest)
 {
-    std::set<int> boards;
-    for (long n = 0; n < 365; ++n) {
-        const CalendarDay day{2027, 1 + static_cast<int>(n / 31) % 12, 1 + static_cast<int>(n % 28)};
-        const BoardScramble scramble = BoardOfTheDay(day, 0x2A5F31);
+    const std::unique_ptr<BoardSet> boards = BoardsOfMixedDifficulty();
+    struct Weekday { int easiest = kJunctionCount; int hardest = 0; std::set<int> drawn; };
+    std::array<Weekday, 7> week;
+    for (const CalendarDay& day : DaysOf2027()) {
+        const BoardScramble scramble = BoardOfTheDay(day, *boards);
         ASSERT_GE(scramble.boardNo, 1);
         ASSERT_LE(scramble.boardNo, kBoardCount);
-        boards.insert(scramble.boardNo);
+        const int difficulty = BoardDifficulty(boards->Board(scramble.boardNo));
+        Weekday& weekday = week[static_cast<std::size_t>(DayOfWeek(day))];
+        weekday.easiest = std::min(weekday.easiest, difficulty);
+        weekday.hardest = std::max(weekday.hardest, difficulty);
+        weekday.drawn.insert(scramble.boardNo);
     }
-    EXPECT_GE(boards.size(), 90u) << "nearly every board comes up in a year";
+    for (std::size_t weekday = 0; weekday < week.size(); ++weekday) {
+        EXPECT_GE(week[weekday].drawn.size(), 8u) << "weekday " << weekday << " draws from a band of boards";
+        if (weekday > 0) {
+            EXPECT_LE(week[weekday - 1].hardest, week[weekday].easiest) << "weekday " << weekday;
+        }
+    }
+    EXPECT_LT(week[0].hardest, week[6].easiest) << "Sunday is harder than Monday";
+}
+
+TEST(BoardOfTheDay, AYearOfDaysSpreadsOverTheWholeSetAndEachDayDependsOnTheSetsBytes)
+{
+    const std::unique_ptr<BoardSet> boards = BoardsOfMixedDifficulty();
+    std::unique_ptr<BoardSet> renamed = BoardsOfMixedDifficulty();
+    renamed->Board(50).Cells[0][0] = {1, 'Z'}; // the same difficulties, other bytes
+    std::set<int> drawn;
+    int differ = 0;
+    for (const CalendarDay& day : DaysOf2027()) {
+        drawn.insert(BoardOfTheDay(day, *boards).boardNo);
+        differ += BoardOfTheDay(day, *boards) != BoardOfTheDay(day, *renamed) ? 1 : 0;
+    }
+    EXPECT_GE(drawn.size(), 90u) << "nearly every board comes up in a year";
+    EXPECT_GE(differ, 300) << "another set has days of its own";
 }
 
 TEST(StreakOfDays, CountsTheDaysInARowEndingToday)
@@ -112,7 +178,7 @@ TEST(BoardOfTheDay, IsAPracticeBoardOfThePlayerThatLeavesTheScoredGameAlone)
 
     const CalendarDay day{2026, 12, 16};
     game.controller.PlayDailyBoard("Ewa", day);
-    const BoardScramble expected = BoardOfTheDay(day, BoardSetFingerprint(*game.boards));
+    const BoardScramble expected = BoardOfTheDay(day, *game.boards);
     const Round& round = game.state.round;
     EXPECT_EQ(game.state.phase, Phase::Playing);
     EXPECT_TRUE(round.PracticeMode);

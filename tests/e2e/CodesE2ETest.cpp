@@ -101,7 +101,7 @@ TEST_F(Codes, TheBoardOfTheDayOfAFixedDateEndsWithTheResultToCopy)
     today.insert("OBROTKI_TODAY", "2026-12-16");
     game = std::make_unique<Game>(x, dir.Path(), 1, today);
     ASSERT_TRUE(game->WaitForWindow());
-    const int boardNo = BoardOfTheDay({2026, 12, 16}, BoardSetFingerprint(*boards)).boardNo;
+    const int boardNo = BoardOfTheDay({2026, 12, 16}, *boards).boardNo;
 
     game->Key("F6");
     ASSERT_TRUE(Reported(*game, "shown DailyPlayerDialog"));

@@ -14,19 +14,21 @@
 #include "ui/history/HistoryWindow.h"
 
 #include <QAccessible>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLegend>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -94,15 +96,17 @@ class HistoryWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto game = [&](const QString& player, GameStart start, const std::vector<BoardTime>& boards) {
-            GameLink link{start, {}};
-            for (const BoardTime& board : boards)
-                link.known = *store.RecordScored(Board(player, board.boardNo, board.seconds, kNow, 500), link);
-        };
-        game("Ola", GameStart::NewGame, {{1, 12}, {2, 40}, {3, 25}});
-        game("Ewa", GameStart::NewGame, {{1, 3}});
-        game("Ola", GameStart::NewGame, {{1, 20}, {2, 30}, {3, 25}, {4, 55}});
+        RecordGame("Ola", {{1, 12}, {2, 40}, {3, 25}});
+        RecordGame("Ewa", {{1, 3}});
+        RecordGame("Ola", {{1, 20}, {2, 30}, {3, 25}, {4, 55}});
         store.RecordPractice(Board("Ola", 9, 2, kNow));
+    }
+
+    void RecordGame(const QString& player, const std::vector<BoardTime>& boards)
+    {
+        GameLink link{GameStart::NewGame, {}};
+        for (const BoardTime& board : boards)
+            link.known = *store.RecordScored(Board(player, board.boardNo, board.seconds, kNow, 500), link);
     }
 
     void Open(const QString& current = "Ola")
@@ -128,9 +132,9 @@ TEST_F(HistoryWindowTest, TheChartHoldsTheLatestGameAndTheBestOfEachBoard)
     Open();
     EXPECT_EQ(Values(window.GameSet), (std::vector<qreal>{20, 30, 25, 55}));
     EXPECT_EQ(Values(window.BestSet), (std::vector<qreal>{12, 30, 25, 55}));
-    auto* boards = qobject_cast<QBarCategoryAxis*>(window.Chart->axes(Qt::Horizontal).value(0));
+    auto* boards = qobject_cast<QCategoryAxis*>(window.Chart->axes(Qt::Horizontal).value(0));
     ASSERT_NE(boards, nullptr);
-    EXPECT_EQ(boards->categories(), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(boards->categoriesLabels(), (QStringList{"1", "2", "3", "4"}));
 
     window.Players->setCurrentText("Ewa");
     EXPECT_EQ(Values(window.GameSet), (std::vector<qreal>{3}));
@@ -165,7 +169,7 @@ TEST_F(HistoryWindowTest, TheChartTellsAScreenReaderItsBars)
               "plansza 1: 20 s, najlepszy czas 12 s; plansza 2: 30 s, najlepszy czas 30 s; "
               "plansza 3: 25 s, najlepszy czas 25 s; plansza 4: 55 s, najlepszy czas 55 s");
     window.Players->setCurrentText("Jan");
-    EXPECT_EQ(chart->text(QAccessible::Name), "Ostatnia gra: Jan");
+    EXPECT_EQ(chart->text(QAccessible::Name), "Jan nie ma jeszcze żadnej gry.");
     EXPECT_EQ(chart->text(QAccessible::Description), "Brak rozwiązanych plansz");
 }
 
@@ -194,6 +198,100 @@ TEST_F(HistoryWindowTest, TheBarsArePaintedToTheirSeconds)
     const std::vector<PaintedBar> bestBars = BarsOf(painted, plot, THistoryWindow::kBestColour);
     for (std::size_t i = 0; i < gameBars.size(); ++i)
         EXPECT_LE(gameBars[i].right, bestBars[i].left);
+}
+
+// A whole game of 100 boards: the board axis numbers the first board and every tenth under its
+// bars (a number under each would not fit, and each would be cut to "…").
+TEST_F(HistoryWindowTest, AHundredBoardsAreNumberedAtEveryTenth)
+{
+    std::vector<BoardTime> boards;
+    for (int n = 1; n <= 100; ++n)
+        boards.push_back({n, n % 7});
+    RecordGame("Ala", boards);
+    Open("Ala");
+    ASSERT_EQ(window.GameSet->count(), 100);
+    auto* axis = qobject_cast<QCategoryAxis*>(window.Chart->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axis, nullptr);
+    QStringList expected{"1"};
+    for (int n = 10; n <= 100; n += 10)
+        expected << QString::number(n);
+    EXPECT_EQ(axis->categoriesLabels(), expected);
+    for (const QString& label : axis->categoriesLabels())
+        EXPECT_EQ(axis->endValue(label), label.toInt() - 1) << "under the bar of board " << label.toStdString();
+    EXPECT_EQ(axis->min(), -0.5);
+    EXPECT_EQ(axis->max(), 99.5);
+}
+
+// The figures and the chart's words write a time as the board of the day does: seconds under a
+// minute, minutes and seconds from a minute on.
+TEST_F(HistoryWindowTest, TimesFromAMinuteOnAreMinutesAndSeconds)
+{
+    std::vector<BoardTime> boards;
+    for (int n = 1; n <= 100; ++n)
+        boards.push_back({n, n == 100 ? 3725 : 1});
+    RecordGame("Ala", boards);
+    Open("Ala");
+    EXPECT_EQ(window.GamesFinished->text(), "1");
+    EXPECT_EQ(window.BestTotal->text(), "8 min 20 s");
+    EXPECT_EQ(window.Fastest->text(), "nr 1, 1 s");
+    EXPECT_EQ(window.Slowest->text(), "nr 100, 62 min 5 s");
+    EXPECT_TRUE(window.ChartView->accessibleDescription().endsWith("plansza 100: 62 min 5 s, najlepszy czas 62 min 5 s"))
+        << window.ChartView->accessibleDescription().toStdString();
+}
+
+// The chart's own texts grow with the window's font, as the game's size setting gives it.
+TEST_F(HistoryWindowTest, TheChartsTextsGrowWithTheWindowsFont)
+{
+    Open();
+    const auto sizes = [&] {
+        std::vector<qreal> points{window.Chart->titleFont().pointSizeF(), window.Chart->legend()->font().pointSizeF()};
+        for (const QAbstractAxis* axis : window.Chart->axes())
+            points.insert(points.end(), {axis->labelsFont().pointSizeF(), axis->titleFont().pointSizeF()});
+        return points;
+    };
+    const std::vector<qreal> at100 = sizes();
+    QFont doubled = window.font();
+    doubled.setPointSizeF(doubled.pointSizeF() * 2);
+    window.setFont(doubled);
+    const std::vector<qreal> at200 = sizes();
+    ASSERT_EQ(at200.size(), at100.size());
+    for (std::size_t i = 0; i < at100.size(); ++i)
+        EXPECT_DOUBLE_EQ(at200[i], 2 * at100[i]) << "font " << i;
+}
+
+// A board solved in 0 s still has its bar, as low as a bar can be seen.
+TEST_F(HistoryWindowTest, ABoardSolvedInNoTimeHasABar)
+{
+    RecordGame("Ala", {{1, 0}, {2, 30}, {3, 0}});
+    Open("Ala");
+    const QImage painted = window.ChartView->grab().toImage();
+    const QRect plot = window.Chart->plotArea().toAlignedRect();
+    for (QRgb colour : {THistoryWindow::kGameColour, THistoryWindow::kBestColour}) {
+        const std::vector<PaintedBar> bars = BarsOf(painted, plot, colour);
+        ASSERT_EQ(bars.size(), 3u) << std::hex << colour;
+        EXPECT_LT(bars[0].bottom - bars[0].top, bars[1].bottom - bars[1].top) << "and lower than any other";
+    }
+    EXPECT_TRUE(window.ChartView->accessibleDescription().startsWith("plansza 1: 0 s, najlepszy czas 0 s"));
+}
+
+// A player with no game gets no chart of somebody's game: the title says there is none, and no
+// axes or legend stand about an empty plot.
+TEST_F(HistoryWindowTest, APlayerWithNoGameIsToldSo)
+{
+    Open("Jan");
+    QTextDocument title;
+    title.setHtml(window.Chart->title());
+    EXPECT_EQ(title.toPlainText(), "Jan nie ma jeszcze żadnej gry.");
+    for (const QAbstractAxis* axis : window.Chart->axes())
+        EXPECT_FALSE(axis->isVisible()) << axis->titleText().toStdString();
+    EXPECT_FALSE(window.Chart->legend()->isVisible());
+
+    window.Players->setCurrentText("Ola");
+    title.setHtml(window.Chart->title());
+    EXPECT_EQ(title.toPlainText(), "Ostatnia gra: Ola");
+    for (const QAbstractAxis* axis : window.Chart->axes())
+        EXPECT_TRUE(axis->isVisible()) << axis->titleText().toStdString();
+    EXPECT_TRUE(window.Chart->legend()->isVisible());
 }
 
 // Each row of the table as the player reads it: board, turns, par ("≤" when not proven shortest,
@@ -282,6 +380,28 @@ TEST_F(HistoryWindowTest, TheExportButtonWritesTheChosenFile)
     window.ExportTo(QString::fromStdString((dir.Path() / "no" / "such.csv").string()));
     ASSERT_TRUE(ended.wait(kExportEnds)) << "the export ends";
     EXPECT_TRUE(window.Status->text().startsWith("Nie udało się")) << window.Status->text().toStdString();
+}
+
+// The export offers a file named after the player in the player's documents folder, never the
+// working or data folder.
+TEST_F(HistoryWindowTest, TheExportOffersTheDocumentsFolder)
+{
+    const QByteArray home = qgetenv("HOME");
+    struct HomeBack {
+        QByteArray home;
+        ~HomeBack() { qputenv("HOME", home); }
+    } homeBack{home};
+    fs::create_directories(dir.Path() / "home" / "Documents");
+    qputenv("HOME", QByteArray::fromStdString((dir.Path() / "home").string()));
+    const QString documents = QString::fromStdString((dir.Path() / "home" / "Documents").string());
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+    Open();
+    window.ExportButton->click();
+    auto* dialog = window.findChild<QFileDialog*>("ExportDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->directory().absolutePath(), documents);
+    EXPECT_EQ(dialog->selectedFiles().value(0), documents + "/Historia Ola.csv");
+    dialog->reject();
 }
 
 TEST_F(HistoryWindowTest, AHistoryThatIsOffIsSaidSo)

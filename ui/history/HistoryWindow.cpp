@@ -11,10 +11,11 @@
 #include "records/Names.h"
 #include "records/RecordBytes.h"
 #include "records/Roster.h"
+#include "ui/widgets/Durations.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -26,7 +27,9 @@
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QLabel>
+#include <QLegend>
 #include <QProgressDialog>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -42,6 +45,10 @@ namespace {
 constexpr QSize kWindowSize(780, 560);
 constexpr int kMinimumAxisSeconds = 10;
 constexpr int kMostAxisIntervals = 6;
+// The most board numbers the board axis writes out: more would not fit and would all be cut to "…".
+constexpr int kMostBoardLabels = 12;
+// A bar of 0 s is drawn this share of the seconds axis high, so that it shows.
+constexpr qreal kZeroBarShare = 0.005;
 // A shorter export ends before its progress dialog would show.
 constexpr int kExportProgressAfterMs = 500;
 
@@ -61,6 +68,16 @@ SecondsAxis SecondsAxisFor(const std::vector<int>& seconds)
         for (int factor : {1, 2, 5})
             if (const int step = factor * power; step * kMostAxisIntervals >= most)
                 return {step, (most + step - 1) / step * step};
+}
+
+// Every board is numbered on the board axis while they fit; beyond that every 2nd, 5th, 10th,
+// 20th ... board, and the first.
+int BoardLabelStep(int boards)
+{
+    for (int power = 1;; power *= 10)
+        for (int factor : {1, 2, 5})
+            if (const int step = factor * power; boards <= step * kMostBoardLabels)
+                return step;
 }
 
 } // namespace
@@ -152,6 +169,24 @@ void THistoryWindow::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    if (event->type() == QEvent::FontChange)
+        ScaleChartFonts();
+}
+
+void THistoryWindow::ScaleChartFonts()
+{
+    if (firstFont_.pointSizeF() <= 0 || font().pointSizeF() <= 0)
+        return; // fonts sized in pixels are not the size setting's
+    const auto scaled = [ratio = font().pointSizeF() / firstFont_.pointSizeF()](QFont font) {
+        font.setPointSizeF(font.pointSizeF() * ratio);
+        return font;
+    };
+    Chart->setTitleFont(scaled(firstChartFonts_.title));
+    Chart->legend()->setFont(scaled(firstChartFonts_.legend));
+    for (QAbstractAxis* axis : Chart->axes()) {
+        axis->setLabelsFont(scaled(firstChartFonts_.axisLabels));
+        axis->setTitleFont(scaled(firstChartFonts_.axisTitles));
+    }
 }
 
 void THistoryWindow::CreateChart()
@@ -169,7 +204,10 @@ void THistoryWindow::CreateChart()
     Chart = new QChart;
     Chart->setAnimationOptions(QChart::NoAnimation);
     Chart->addSeries(series);
-    auto* boards = new QBarCategoryAxis(Chart);
+    // The bars stand at 0, 1, 2 ...; the axis writes the board numbers it has room for under them.
+    auto* boards = new QCategoryAxis(Chart);
+    boards->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    boards->setGridLineVisible(false);
     auto* seconds = new QValueAxis(Chart);
     seconds->setLabelFormat(QStringLiteral("%d"));
     seconds->setTickType(QValueAxis::TicksDynamic);
@@ -179,6 +217,9 @@ void THistoryWindow::CreateChart()
     series->attachAxis(boards);
     series->attachAxis(seconds);
     Chart->legend()->setAlignment(Qt::AlignBottom);
+
+    firstFont_ = font();
+    firstChartFonts_ = {Chart->titleFont(), Chart->legend()->font(), boards->labelsFont(), boards->titleFont()};
 
     ChartView = new QChartView(Chart, this);
     ChartView->setObjectName(QStringLiteral("ChartView"));
@@ -246,34 +287,58 @@ void THistoryWindow::ShowChart(const QString& player)
 {
     const std::vector<BoardTime> game = store_.LastGameBoards(player);
     const std::vector<BoardTime> bests = store_.BestPerBoard(player);
-    QStringList boards;
     QStringList spokenBars; // the bars in words, for a screen reader
-    std::vector<int> shown;
-    GameSet->remove(0, GameSet->count());
-    BestSet->remove(0, BestSet->count());
+    std::vector<int> gameSeconds, bestSeconds;
     for (const BoardTime& board : game) {
         const auto best = std::find_if(bests.begin(), bests.end(),
                                        [&](const BoardTime& b) { return b.boardNo == board.boardNo; });
-        const int bestSeconds = best == bests.end() ? board.seconds : best->seconds;
-        boards << QString::number(board.boardNo);
-        GameSet->append(board.seconds);
-        BestSet->append(bestSeconds);
-        shown.insert(shown.end(), {board.seconds, bestSeconds});
-        spokenBars << tr("plansza %1: %2 s, najlepszy czas %3 s")
-                          .arg(board.boardNo).arg(board.seconds).arg(bestSeconds);
+        gameSeconds.push_back(board.seconds);
+        bestSeconds.push_back(best == bests.end() ? board.seconds : best->seconds);
+        spokenBars << tr("plansza %1: %2, najlepszy czas %3")
+                          .arg(board.boardNo)
+                          .arg(DurationText(board.seconds), DurationText(bestSeconds.back()));
     }
-    auto* boardAxis = qobject_cast<QBarCategoryAxis*>(Chart->axes(Qt::Horizontal).value(0));
-    boardAxis->setCategories(boards);
+    std::vector<int> shown = gameSeconds;
+    shown.insert(shown.end(), bestSeconds.begin(), bestSeconds.end());
     const SecondsAxis axis = SecondsAxisFor(shown);
+    const auto bar = [&](int seconds) { return seconds > 0 ? qreal(seconds) : axis.ceiling * kZeroBarShare; };
+    GameSet->remove(0, GameSet->count());
+    BestSet->remove(0, BestSet->count());
+    for (std::size_t i = 0; i < game.size(); ++i) {
+        GameSet->append(bar(gameSeconds[i]));
+        BestSet->append(bar(bestSeconds[i]));
+    }
+    ShowBoardAxis(game);
     auto* secondsAxis = qobject_cast<QValueAxis*>(Chart->axes(Qt::Vertical).value(0));
     secondsAxis->setTickInterval(axis.step);
     secondsAxis->setRange(0, axis.ceiling);
+
+    // A player without a game gets no empty chart: its title says so, and it has no axes.
+    const bool empty = game.empty();
+    for (QAbstractAxis* chartAxis : Chart->axes())
+        chartAxis->setVisible(!empty);
+    Chart->legend()->setVisible(!empty);
+    const QString title = player.isEmpty() ? QString()
+                          : empty          ? tr("%1 nie ma jeszcze żadnej gry.").arg(player)
+                                           : tr("Ostatnia gra: %1").arg(player);
     // The chart's title is rich text: the name is escaped so that it shows as typed.
-    const QString title = tr("Ostatnia gra: %1").arg(player);
-    Chart->setTitle(player.isEmpty() ? QString() : title.toHtmlEscaped());
+    Chart->setTitle(title.toHtmlEscaped());
     ChartView->setAccessibleName(player.isEmpty() ? tr("Ostatnia gra") : title);
     ChartView->setAccessibleDescription(spokenBars.isEmpty() ? tr("Brak rozwiązanych plansz")
                                                              : spokenBars.join(QStringLiteral("; ")));
+}
+
+void THistoryWindow::ShowBoardAxis(const std::vector<BoardTime>& game)
+{
+    auto* boardAxis = qobject_cast<QCategoryAxis*>(Chart->axes(Qt::Horizontal).value(0));
+    for (const QString& label : boardAxis->categoriesLabels())
+        boardAxis->remove(label);
+    const int step = BoardLabelStep(static_cast<int>(game.size()));
+    for (std::size_t i = 0; i < game.size(); ++i)
+        if (const int boardNo = game[i].boardNo; i == 0 || boardNo % step == 0)
+            boardAxis->append(QString::number(boardNo), static_cast<qreal>(i));
+    constexpr qreal kHalfBar = 0.5;
+    boardAxis->setRange(-kHalfBar, std::max<qreal>(static_cast<qreal>(game.size()) - kHalfBar, kHalfBar));
 }
 
 // A par not known (not searched yet, or its search found nothing within its budget) is an empty cell.
@@ -298,10 +363,10 @@ void THistoryWindow::ShowFigures(const QString& player)
 {
     const PlayerFigures figures = store_.Figures(player, QDate::currentDate());
     const auto board = [](const std::optional<BoardTime>& time) {
-        return time ? tr("nr %1, %2 s").arg(time->boardNo).arg(time->seconds) : Missing();
+        return time ? tr("nr %1, %2").arg(time->boardNo).arg(DurationText(time->seconds)) : Missing();
     };
     GamesFinished->setText(QString::number(figures.gamesFinished));
-    BestTotal->setText(figures.bestTotal ? tr("%1 s").arg(*figures.bestTotal) : Missing());
+    BestTotal->setText(figures.bestTotal ? DurationText(*figures.bestTotal) : Missing());
     SolvedToday->setText(QString::number(figures.solvedToday));
     Fastest->setText(board(figures.fastest));
     Slowest->setText(board(figures.slowest));
@@ -319,10 +384,18 @@ void THistoryWindow::ShowAvailability()
         Status->setText(tr("Historia jest wyłączona do końca tej gry."));
 }
 
+// The player's documents folder, where a file to keep or send belongs; the home folder when
+// there is none.
+QDir THistoryWindow::ExportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? QDir(documents) : QDir::home();
+}
+
 // The file dialog does not wait: the export runs when the player has chosen a file.
 void THistoryWindow::ChooseExportFile()
 {
-    const QString suggested = tr("Historia %1.csv").arg(Players->currentText());
+    const QString suggested = ExportFolder().filePath(tr("Historia %1.csv").arg(Players->currentText()));
     auto* dialog = new QFileDialog(this, tr("Eksport historii"), suggested, tr("Pliki CSV (*.csv)"));
     dialog->setObjectName(QStringLiteral("ExportDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);

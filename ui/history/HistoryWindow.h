@@ -5,7 +5,7 @@
 #pragma once
 // The history window: a player chosen from the roster's names and the history's; on one tab a
 // chart of the seconds of each board of the player's current or last game beside the player's
-// best on each board, on another a table of that game's turns beside each board's par; the
+// best on each board (or, for a player with no game, a title that says so), on another a table of that game's turns beside each board's par; the
 // player's figures below them, and the export of the player's history as CSV. Made when it is
 // first opened; it only reads the history.
 
@@ -14,8 +14,12 @@
 #include "ui/history/HistoryTexts.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFont>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class QBarSet;
 class QChart;
@@ -60,8 +64,10 @@ public:
     QTabWidget* Tabs; // the chart first, then the turns table
     QChartView* ChartView;
     QChart* Chart;
-    QBarSet* GameSet; // the seconds of each board of the player's current or last game
-    QBarSet* BestSet; // the player's best on each of those boards
+    // The seconds of each board of the player's current or last game, and the player's best on
+    // each of those boards: the bars' heights (a board of 0 s has a sliver of a bar).
+    QBarSet* GameSet;
+    QBarSet* BestSet;
     QTableWidget* TurnsTable; // each board of that game: its number, the player's turns, the par
     QLabel* GamesFinished;
     QLabel* BestTotal;
@@ -86,13 +92,18 @@ private:
     // Shows every text of the window in the current language.
     void RetranslateUi();
     void CreateChart();
+    // The chart draws its texts in fonts of its own: they grow with the window's font (the
+    // game's size setting), from their sizes at the window's first font.
+    void ScaleChartFonts();
     void CreateTurnsTable();
     QLayout* CreateFigures();
     void ShowPlayer(const QString& player);
     void ShowChart(const QString& player);
+    void ShowBoardAxis(const std::vector<BoardTime>& game);
     void ShowTurns(const QString& player);
     void ShowFigures(const QString& player);
     void ShowAvailability();
+    static QDir ExportFolder();
     void ChooseExportFile();
     void ShowExportProgress(int done, int total);
     void EndExport();
@@ -106,6 +117,10 @@ private:
     HistoryExportJob* export_ = nullptr;
     QProgressDialog* exportProgress_ = nullptr;
     ExportObserver exportObserver_;
+    QFont firstFont_;
+    struct ChartFonts {
+        QFont title, legend, axisLabels, axisTitles;
+    } firstChartFonts_;
 };
 
 } // namespace obrotki

@@ -7,10 +7,13 @@
 #include "records/Names.h"
 #include "records/RecordBytes.h"
 #include "session/Game.h"
+#include "ui/scale/LayoutScale.h"
+#include "ui/widgets/Durations.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/NameValidator.h"
 #include "ui/widgets/ParText.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
@@ -20,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,17 +33,9 @@ namespace obrotki {
 
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
-constexpr int kResultFieldCharacters = 48;
+constexpr int kResultFieldCharacters = 48; // at least, so that a short line has room to be selected
 
 QString PlayerName(const std::string& windows1250Name) { return QString::fromStdString(Windows1250ToUtf8(windows1250Name)); }
-
-QString DurationText(int seconds)
-{
-    if (seconds < kSecondsPerMinute)
-        return BoardOfTheDayWindows::tr("%1 s").arg(seconds);
-    return BoardOfTheDayWindows::tr("%1 min %2 s").arg(seconds / kSecondsPerMinute).arg(seconds % kSecondsPerMinute);
-}
 
 } // namespace
 
@@ -67,7 +64,25 @@ QDialog* MakeDialog(QWidget& parent, const char* name)
     dialog->setObjectName(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(BoardOfTheDayWindows::tr("Plansza dnia"));
+    SetLayoutFont(*dialog, QApplication::font(dialog)); // at the size the game's window has
     return dialog;
+}
+
+// The width at which a read-only field shows its whole text, in any language and at any size:
+// the text, the field's text margins and frame, and the room of its cursor.
+int WholeTextWidth(const QLineEdit& field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const QFontMetrics metrics = field.fontMetrics();
+    const QMargins margins = field.textMargins() + field.contentsMargins();
+    const int text = std::max(metrics.horizontalAdvance(field.text()), metrics.averageCharWidth() * kResultFieldCharacters);
+    // Qt's line edit keeps 2 pixels of its own on each side of the text, beside the frame.
+    constexpr int kLineEditMargin = 2;
+    const QSize contents(text + margins.left() + margins.right() + 2 * kLineEditMargin + metrics.averageCharWidth(),
+                         metrics.height());
+    return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &field).width();
 }
 
 QDate AsDate(const CalendarDay& day) { return QDate(day.year, day.month, day.day); }
@@ -157,8 +172,10 @@ void BoardOfTheDayWindows::ParFound(int, const ScramblePar& par)
     if (!game_.State().round.Daily || BoardUnsolved(game_.State().phase))
         return;
     par_ = par;
-    if (resultField_)
+    if (resultField_) {
         resultField_->setText(DailyResultLine(result_.day, result_.boardNo, result_.seconds, result_.turns, par_));
+        resultField_->setMinimumWidth(WholeTextWidth(*resultField_));
+    }
 }
 
 // The history holds the first solution of each day; should it be off or busy, this solution
@@ -190,7 +207,7 @@ void BoardOfTheDayWindows::ShowResult(const SolvedBoard& board)
     resultField_ = line;
     line->setObjectName("ResultField");
     line->setReadOnly(true);
-    line->setMinimumWidth(line->fontMetrics().averageCharWidth() * kResultFieldCharacters);
+    line->setMinimumWidth(WholeTextWidth(*line));
     layout->addWidget(line);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QPushButton* copy = buttons->addButton(tr("Kopiuj"), QDialogButtonBox::ActionRole);

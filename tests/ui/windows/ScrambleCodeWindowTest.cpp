@@ -230,7 +230,7 @@ TEST_F(CodesWindow, TheBoardOfTheDayEndsWithTheDaysInARowAndTheResultToCopy)
     ASSERT_TRUE(ask);
     EXPECT_EQ(ask->findChild<QComboBox*>("PlayerField")->currentText(), "Ola") << "the last player";
     QTest::mouseClick(ask->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
-    const BoardScramble daily = BoardOfTheDay(kDay, BoardSetFingerprint(*boards));
+    const BoardScramble daily = BoardOfTheDay(kDay, *boards);
     ASSERT_EQ(game.State().phase, Phase::Playing);
     EXPECT_EQ(game.State().round.BoardNo, daily.boardNo);
     EXPECT_EQ(game.State().round.Seed, daily.seed);
@@ -253,12 +253,64 @@ TEST_F(CodesWindow, TheBoardOfTheDayEndsWithTheDaysInARowAndTheResultToCopy)
     qunsetenv("OBROTKI_TODAY");
 }
 
+// The line to share shows whole in its field, also a long one in English: with the cursor at its
+// end, as painted, the field's left edge still shows its first character.
+TEST_F(CodesWindow, TheLineToShareShowsWholeInItsField)
+{
+    struct BackToPolish {
+        ~BackToPolish() { ApplyLanguage(Language::Polish); }
+    } backToPolish;
+    ApplyLanguage(Language::English);
+    qputenv("OBROTKI_TODAY", "2026-12-16");
+    HistoryBoard earlier; // today's first solution, a long one, is the day's result
+    earlier.player = "Bożydar";
+    earlier.boardNo = BoardOfTheDay(kDay, *boards).boardNo;
+    earlier.seconds = 35999;
+    earlier.turns = 12345;
+    earlier.solvedAt = QDateTime(QDate(2026, 12, 16), QTime(8, 0));
+    earlier.daily = QDate(2026, 12, 16);
+    game.History().RecordPractice(earlier);
+
+    window.PlanszaDnia1->trigger();
+    QDialog* ask = OpenDialog("DailyPlayerDialog");
+    ASSERT_TRUE(ask);
+    ask->findChild<QComboBox*>("PlayerField")->setCurrentText("Bożydar");
+    QTest::mouseClick(ask->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
+    SolveTheBoard();
+    QDialog* result = OpenDialog("DailyResultDialog");
+    ASSERT_TRUE(result);
+    auto* field = result->findChild<QLineEdit*>("ResultField");
+    ASSERT_TRUE(field->text().contains("12345 moves")) << field->text().toStdString();
+    field->end(false);
+    field->grab(); // the field scrolls to its cursor when it is painted
+    const QPoint leftEdge(field->contentsRect().left() + 4, field->height() / 2);
+    EXPECT_EQ(field->cursorPositionAt(leftEdge), 0) << "the line is not scrolled";
+    result->reject();
+    qunsetenv("OBROTKI_TODAY");
+}
+
+// The board of the day's dialogs speak at the size of the game's window.
+TEST_F(CodesWindow, TheBoardOfTheDaysDialogsFollowTheGamesSize)
+{
+    const qreal at100 = QApplication::font().pointSizeF();
+    window.Rozmiar200->trigger();
+    window.PlanszaDnia1->trigger();
+    QDialog* ask = OpenDialog("DailyPlayerDialog");
+    ASSERT_TRUE(ask);
+    EXPECT_DOUBLE_EQ(ask->font().pointSizeF(), 2 * at100);
+    EXPECT_DOUBLE_EQ(ask->findChild<QComboBox*>("PlayerField")->font().pointSizeF(), 2 * at100);
+    ask->reject();
+}
+
 // A player who plays only the board of the day, never a scored game, is offered the next day,
-// and the days in a row go on under the name offered.
+// also after a day whose board was started but never solved, and the days in a row go on under
+// the name offered.
 TEST_F(CodesWindow, ThePlayerOfTheBoardOfTheDayIsOfferedTheNextDay)
 {
-    struct Day { const char* date; const char* offered; const char* streak; };
-    const Day days[] = {{"2026-12-16", "", "Dni z rzędu: 1"}, {"2026-12-17", "Ala", "Dni z rzędu: 2"}};
+    struct Day { const char* date; const char* offered; bool solved; const char* streak; };
+    const Day days[] = {{"2026-12-15", "", false, nullptr},
+                        {"2026-12-16", "Ala", true, "Dni z rzędu: 1"},
+                        {"2026-12-17", "Ala", true, "Dni z rzędu: 2"}};
     for (const Day& day : days) {
         SCOPED_TRACE(day.date);
         qputenv("OBROTKI_TODAY", day.date);
@@ -271,6 +323,8 @@ TEST_F(CodesWindow, ThePlayerOfTheBoardOfTheDayIsOfferedTheNextDay)
             names->setCurrentText("Ala");
         QTest::mouseClick(ask->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
         ASSERT_EQ(game.State().phase, Phase::Playing);
+        if (!day.solved)
+            continue;
         SolveTheBoard();
         QDialog* result = OpenDialog("DailyResultDialog");
         ASSERT_TRUE(result);
@@ -341,7 +395,7 @@ TEST_F(DailyResultBesideAHeldPar, AParFoundOnceTheResultShowsJoinsItsLine)
     EXPECT_EQ(field->text(), withoutPar + ", par 1");
     QTest::mouseClick(dialog->findChild<QPushButton*>("CopyButton"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), withoutPar + ", par 1");
-    EXPECT_EQ(boardNo, BoardOfTheDay(kDay, BoardSetFingerprint(*boards)).boardNo);
+    EXPECT_EQ(boardNo, BoardOfTheDay(kDay, *boards).boardNo);
 }
 
 // The par follows the turns: the number once it is proven, "≤" before it while a shorter
