@@ -215,7 +215,7 @@ fs::path SetFolder::FileOf(const std::string& name) const
     return folder_ / (name + kSetFileExtension);
 }
 
-BoardList SetFolder::Load(const std::string& name) const
+fs::path SetFolder::SetFileInFolder(const std::string& name) const
 {
     const fs::path file = FileOf(name);
     const std::optional<fs::path> inFolder = FileInFolder(file, folder_);
@@ -225,7 +225,36 @@ BoardList SetFolder::Load(const std::string& name) const
             throw SetRefused("there is no set " + Quoted(name), {});
         throw SetRefused(Quoted(file) + " is no regular file of the folder " + kSetFolderName, {});
     }
-    return ReadOwnSet(ReadSetText(*inFolder, file, Links::Refuse));
+    return *inFolder;
+}
+
+BoardList SetFolder::Load(const std::string& name) const
+{
+    return ReadOwnSet(ReadSetText(SetFileInFolder(name), FileOf(name), Links::Refuse));
+}
+
+void SetFolder::Remove(const std::string& name) const
+{
+    const FolderLock lock(folder_.string(), kFolderLockWait);
+    const fs::path file = SetFileInFolder(name);
+    std::error_code error;
+    if (!fs::remove(file, error) || error)
+        throw SetRefused("cannot remove " + Quoted(file) + ": " + error.message(), {});
+}
+
+// The file is renamed within the folder, which replaces a set of the new name at once: the folder
+// never holds neither set, nor half of one.
+void SetFolder::Rename(const std::string& from, const std::string& to) const
+{
+    const fs::path target = FileOf(to);
+    const FolderLock lock(folder_.string(), kFolderLockWait);
+    const fs::path file = SetFileInFolder(from);
+    if (from == to)
+        return;
+    std::error_code error;
+    fs::rename(file, target, error);
+    if (error)
+        throw SetRefused("cannot rename " + Quoted(file) + ": " + error.message(), {});
 }
 
 ImportedSet SetFolder::ReadImport(const fs::path& file) const

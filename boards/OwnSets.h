@@ -132,6 +132,12 @@ public:
     // Keeps `boards` (board n at index n - 1) as the set `name`, replacing a set of that name. A
     // list that cannot be stored or played is refused (SetRefused) and changes nothing.
     void Save(const std::string& name, const std::vector<TBoard>& boards) const;
+    // Takes the set `name` out of the folder. A name the folder does not hold as a set of its own
+    // is refused (SetRefused), and nothing changes.
+    void Remove(const std::string& name) const;
+    // The set `from` is named `to` from now on, replacing a set of that name; its text stays as it
+    // is. Refused as Remove is; a name that names no set raises std::invalid_argument.
+    void Rename(const std::string& from, const std::string& to) const;
     // The set whose fingerprint (SetFingerprint) is `fingerprint`; a set that cannot be read is
     // passed over.
     std::optional<NamedSet> FindByFingerprint(std::uint32_t fingerprint) const;
@@ -143,6 +149,8 @@ private:
     // are known to be stale and removed.
     void Keep(const std::string& name, const std::string& text) const;
     void RemoveCopiesLeftBehind() const;
+    // The set file of `name`, which must lie in the folder itself; SetRefused otherwise.
+    std::filesystem::path SetFileInFolder(const std::string& name) const;
 
     std::filesystem::path folder_;
 };

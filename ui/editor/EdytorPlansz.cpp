@@ -46,6 +46,8 @@ constexpr QRgb kJunctionOutline = 0xFF505050;
 constexpr QRgb kBadCellMark = 0xFFE00000;
 constexpr int kCursorInset = 2;        // the keyboard's ring lies this far outside a cell's frame
 constexpr QRgb kErrorText = 0xFFB00000;
+constexpr QRgb kMarkRing = 0xFF0050FF; // what a line of the rules names: blue, seen beside red and yellow
+constexpr int kMarkWidth = 3;
 constexpr int kPaletteColumns = 6;
 
 QRect CellFrameRect(CellPos cell)
@@ -115,9 +117,23 @@ void EditorBoardView::Show(const QImage& picture, const TBoard& board, CellPos c
     update();
 }
 
+void EditorBoardView::Mark(std::optional<CellPos> cell, int junction)
+{
+    markedCell_ = cell;
+    markedJunction_ = junction;
+    update();
+}
+
+// Centred on the corner where the frames of the junction's four cells meet, where the game's
+// button lies over the board view: the one pixel between the frames of the block's top-left cell
+// and those right of and below it.
 QRect EditorBoardView::JunctionRect(int n)
 {
-    return JunctionButton::Spot(n);
+    const CellPos topLeft = JunctionCorner(n);
+    const int gap = kFrameOffset + kFrameSize; // the first pixel after a cell's frame
+    const QPoint corner(kCellPitch * topLeft.Col + gap, kCellPitch * topLeft.Row + gap);
+    const QSize size = JunctionButton::Spot(n).size();
+    return {corner - QPoint(size.width() / 2, size.height() / 2), size};
 }
 
 int EditorBoardView::JunctionAt(QPoint at)
@@ -177,6 +193,11 @@ void EditorBoardView::paintEvent(QPaintEvent*)
             painter.fillRect(spot, QColor::fromRgb(JunctionButton::kYellow));
         painter.drawRect(spot.adjusted(0, 0, -1, -1));
     }
+    painter.setPen(QPen(QColor::fromRgb(kMarkRing), kMarkWidth));
+    if (markedCell_)
+        painter.drawRect(CellFrameRect(*markedCell_).adjusted(-1, -1, 0, 0));
+    if (markedJunction_ != 0)
+        painter.drawRect(JunctionRect(markedJunction_).adjusted(-kMarkWidth, -kMarkWidth, kMarkWidth - 1, kMarkWidth - 1));
     // The keyboard's cell: a black ring between two white lines, seen on every tile.
     const QRect ring = CellFrameRect(cursor_).adjusted(-kCursorInset, -kCursorInset, kCursorInset, kCursorInset);
     painter.setPen(QPen(Qt::white, 1));
@@ -261,8 +282,13 @@ void TEdytorPlansz::CreateControls()
     ListaUwag = new QListWidget(this);
     ListaUwag->setObjectName(QStringLiteral("ListaUwag"));
     ListaUwag->setWordWrap(true);
-    connect(ListaUwag, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { ChooseBoard(item->data(Qt::UserRole).toInt()); });
+    // A click or Return on a line shows what it names.
+    const auto showLine = [this](QListWidgetItem* item) { ShowViolation(ListaUwag->row(item)); };
+    connect(ListaUwag, &QListWidget::itemClicked, this, showLine);
+    connect(ListaUwag, &QListWidget::itemActivated, this, showLine);
+    StanZestawu = new QLabel(this);
+    StanZestawu->setObjectName(QStringLiteral("StanZestawu"));
+    StanZestawu->setTextFormat(Qt::PlainText); // it shows the set's name
 
     Zagraj = new QPushButton(this);
     Zagraj->setObjectName(QStringLiteral("Zagraj"));
@@ -284,6 +310,7 @@ void TEdytorPlansz::CreateControls()
     layout->addLayout(top);
     layout->addWidget(NapisUwagi);
     layout->addWidget(ListaUwag);
+    layout->addWidget(StanZestawu);
 
     auto* undo = new QAction(this);
     undo->setShortcut(QKeySequence::Undo);
@@ -406,7 +433,6 @@ QWidget* TEdytorPlansz::CreateListControls()
 
 void TEdytorPlansz::RetranslateUi()
 {
-    setWindowTitle(tr("Edytor plansz"));
     PlanszaEdytora->setAccessibleName(tr("Rysowana plansza"));
     PlanszaEdytora->setAccessibleDescription(
         tr("Strzałki przesuwają pole, spacja maluje je, Enter włącza obrót w jego prawym dolnym rogu"));
@@ -515,17 +541,46 @@ void TEdytorPlansz::ChooseBoard(int number)
     if (number == editing_.Current())
         return;
     editing_.Choose(number);
-    Refresh();
+    PlanszaEdytora->Mark(std::nullopt, 0);
+    ShowCurrent();
+}
+
+void TEdytorPlansz::ShowViolation(int line)
+{
+    if (line < 0 || line >= static_cast<int>(shownViolations_.size()))
+        return;
+    const boards::Violation& v = shownViolations_[static_cast<std::size_t>(line)];
+    if (v.Board > 0)
+        editing_.Choose(v.Board);
+    std::optional<CellPos> cell;
+    if (v.Row >= 0 && v.Col >= 0)
+        cell = CellPos{v.Row, v.Col};
+    // The keyboard's cell goes there too, so Space paints the cell and Return switches the junction.
+    if (cell)
+        cursor_ = *cell;
+    else if (v.Junction != 0)
+        cursor_ = JunctionCorner(v.Junction);
+    PlanszaEdytora->Mark(cell, v.Junction);
+    ShowCurrent();
 }
 
 void TEdytorPlansz::Refresh()
 {
-    const std::vector<boards::Violation> violations = editing_.Check();
-    ShowChecks(violations);
+    ShowChecks(editing_.Check());
+    PlanszaEdytora->Mark(std::nullopt, 0);
+    ShowCurrent();
+}
+
+void TEdytorPlansz::ShowCurrent()
+{
     badCells_.clear();
-    for (const boards::Violation& v : violations)
-        if (v.Kind == boards::Rule::BadCell && v.Board == editing_.Current())
-            badCells_.push_back({v.Row, v.Col});
+    currentErrors_ = 0;
+    for (const boards::Violation& v : shownViolations_)
+        if (v.Board == editing_.Current()) {
+            if (v.Kind == boards::Rule::BadCell)
+                badCells_.push_back({v.Row, v.Col});
+            currentErrors_ += boards::BoardEditing::IsError(v.Kind) ? 1 : 0;
+        }
     ShowBoard();
 
     const QSignalBlocker blocker(NumerPlanszy);
@@ -537,6 +592,36 @@ void TEdytorPlansz::Refresh()
     Cofnij->setEnabled(editing_.CanUndo());
     Ponow->setEnabled(editing_.CanRedo());
     Zagraj->setEnabled(currentErrors_ == 0);
+    if (status_ != SetStatus::None && HasUnsavedChanges())
+        status_ = SetStatus::None;
+    ShowStatus();
+    ShowTitle();
+}
+
+void TEdytorPlansz::ShowTitle()
+{
+    const bool changed = HasUnsavedChanges();
+    if (setName_.isEmpty() && !changed) {
+        setWindowTitle(tr("Edytor plansz"));
+        return;
+    }
+    const QString name = setName_.isEmpty() ? tr("nowy zestaw") : ShortExcerpt(setName_);
+    setWindowTitle(tr("Edytor plansz — %1").arg(name + (changed ? QStringLiteral("*") : QString())));
+}
+
+void TEdytorPlansz::ShowStatus()
+{
+    switch (status_) {
+    case SetStatus::None:
+        StanZestawu->clear();
+        break;
+    case SetStatus::Saved:
+        StanZestawu->setText(tr("Zapisano zestaw „%1” w folderze Zestawy.").arg(ShortExcerpt(setName_)));
+        break;
+    case SetStatus::Opened:
+        StanZestawu->setText(tr("Otwarto zestaw „%1”.").arg(ShortExcerpt(setName_)));
+        break;
+    }
 }
 
 void TEdytorPlansz::ShowBoard()
@@ -595,19 +680,18 @@ void TEdytorPlansz::showEvent(QShowEvent* event)
 void TEdytorPlansz::ShowChecks(const std::vector<boards::Violation>& violations)
 {
     ListaUwag->clear();
+    shownViolations_.clear();
     errors_ = 0;
-    currentErrors_ = 0;
     // Errors first: they keep the list from being played.
     for (const bool errors : {true, false})
         for (const boards::Violation& v : violations) {
             if (boards::BoardEditing::IsError(v.Kind) != errors)
                 continue;
             auto* item = new QListWidgetItem(CheckText(v), ListaUwag);
-            item->setData(Qt::UserRole, v.Board);
+            shownViolations_.push_back(v);
             if (errors) {
                 item->setForeground(QColor::fromRgb(kErrorText));
                 ++errors_;
-                currentErrors_ += v.Board == editing_.Current() ? 1 : 0;
             }
         }
 }
@@ -734,6 +818,8 @@ void TEdytorPlansz::WriteSet(const QString& name)
     }
     setName_ = name;
     keptBoards_ = Boards();
+    status_ = SetStatus::Saved;
+    ShowCurrent();
     emit SetSaved(name);
 }
 
@@ -781,8 +867,9 @@ void TEdytorPlansz::LoadSet(const QString& name)
         ShowSetRefusal(SetAction::Open, QString::fromUtf8(error.what()));
         return;
     }
-    SetBoards({set.Source.Set.Boards, set.Source.Set.Boards + set.Count});
     setName_ = name;
+    status_ = SetStatus::Opened;
+    SetBoards({set.Source.Set.Boards, set.Source.Set.Boards + set.Count});
 }
 
 void TEdytorPlansz::ShowSetRefusal(SetAction action, const QString& why)

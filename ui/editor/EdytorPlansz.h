@@ -49,8 +49,14 @@ public:
     EditorBoardView(QWidget* parent, ArtCache& art);
 
     void Show(const QImage& picture, const TBoard& board, CellPos cursor, const std::vector<CellPos>& badCells);
+    // The cell or the junction a line of the rules names, ringed until the next change of the
+    // board or of the mark; 0 or no cell for none.
+    void Mark(std::optional<CellPos> cell, int junction);
+    std::optional<CellPos> MarkedCell() const { return markedCell_; }
+    int MarkedJunction() const { return markedJunction_; }
 
-    // Junction n's spot, where the game's junction button lies.
+    // Junction n's spot: where the game's junction button lies over the same picture, on the
+    // corner where the junction's four cells meet.
     static QRect JunctionRect(int n);
     // The junction whose spot holds `at`, or 0.
     static int JunctionAt(QPoint at);
@@ -82,6 +88,8 @@ private:
     double sharpRatio_ = 0;
     CellPos cursor_{};
     std::vector<CellPos> badCells_;
+    std::optional<CellPos> markedCell_;
+    int markedJunction_ = 0;
     bool dragging_ = false;
 };
 
@@ -124,6 +132,8 @@ public:
     void QuitWhenAllowed(std::function<void()> quit);
     // The name of the set saved or opened last; empty before.
     const QString& SetName() const { return setName_; }
+    // Shows what a line of the rules names: its board, and on it the cell or the junction.
+    void ShowViolation(int line);
 
     // Controls, by their names.
     EditorBoardView* PlanszaEdytora;
@@ -145,6 +155,8 @@ public:
     QPushButton* OtworzZestaw;
     QLabel* NapisUwagi;
     QListWidget* ListaUwag;
+    // What the last save or opening did, until the list changes again.
+    QLabel* StanZestawu;
 
 signals:
     // "Zagraj": the current board, to be played as practice at once.
@@ -179,10 +191,16 @@ private:
     void MoveCursor(int rows, int cols);
     // The board, its miniature and the keyboard's cell as they are now.
     void ShowBoard();
+    // The board chosen as it is now, with its marks and controls, the rules' list as it is.
+    void ShowCurrent();
     // The palette's icons and the miniature drawn for the screen's device pixel ratio too.
     void DrawPaletteForScreen();
     void DrawMiniatureForScreen(const TBoard& board);
     void ShowChecks(const std::vector<boards::Violation>& violations);
+    // The window's title: the editor's name, the set's and "*" while the list holds unsaved changes.
+    void ShowTitle();
+    enum class SetStatus { None, Saved, Opened };
+    void ShowStatus();
     QString CheckText(const boards::Violation& violation) const;
     // "Zapisz zestaw…" and "Otwórz zestaw…": the dialogs that ask for the set's name.
     void AskForSetName();
@@ -206,9 +224,11 @@ private:
     int errors_ = 0;
     int currentErrors_ = 0; // the errors of the board shown
     std::vector<CellPos> badCells_; // of the board shown
+    std::vector<boards::Violation> shownViolations_; // in the order of the rules' list
     QImage picture_;
     QImage miniature_;
     QString setName_;
+    SetStatus status_ = SetStatus::None;
     std::vector<TBoard> keptBoards_; // the list as last saved, opened or given
 };
 

@@ -5,19 +5,25 @@
 #include "ui/windows/BoardSetsWindow.h"
 
 #include "boards/OwnSets.h"
+#include "core/Errors.h"
+#include "draw/Preview.h"
 #include "records/Ranking.h"
 #include "records/Roster.h"
 #include "session/Game.h"
 #include "ui/widgets/ErrorReport.h"
+#include "ui/scale/PixelPictures.h"
 #include "ui/widgets/Questions.h"
+#include "ui/widgets/Widgets.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -75,16 +81,24 @@ TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(ma
     Pominiete = PlainLabel(this, "Pominiete");
     Pominiete->setWordWrap(true);
     Pominiete->hide();
+    Podglad = new TImage(this, "Podglad");
+    Podglad->setFixedSize(kPreviewSize, kPreviewSize);
+    preview_ = MakePreviewPicture();
     Wybierz = Button(this, "Wybierz");
+    ZmienNazwe = Button(this, "ZmienNazwe");
+    Usun = Button(this, "Usun");
     Importuj = Button(this, "Importuj");
     Eksportuj = Button(this, "Eksportuj");
     Zamknij = Button(this, "Zamknij");
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {Wybierz, Importuj, Eksportuj, Zamknij})
+    for (QPushButton* button : {Wybierz, ZmienNazwe, Usun, Importuj, Eksportuj, Zamknij})
         buttons->addWidget(button);
+    auto* listAndPreview = new QHBoxLayout;
+    listAndPreview->addWidget(ListaZestawow);
+    listAndPreview->addWidget(Podglad, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ListaZestawow);
+    layout->addLayout(listAndPreview);
     layout->addWidget(Wybrany);
     layout->addWidget(Pominiete);
     layout->addLayout(buttons);
@@ -93,9 +107,10 @@ TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(ma
     connect(ListaZestawow, &QListWidget::itemActivated, this, [this] { Guarded([this] { ChooseSelected(); }); });
     connect(Importuj, &QPushButton::clicked, this, [this] { Guarded([this] { AskForImport(); }); });
     connect(Eksportuj, &QPushButton::clicked, this, [this] { Guarded([this] { AskForExport(); }); });
+    connect(ZmienNazwe, &QPushButton::clicked, this, [this] { Guarded([this] { AskForNewName(); }); });
+    connect(Usun, &QPushButton::clicked, this, [this] { Guarded([this] { AskToDelete(); }); });
     connect(Zamknij, &QPushButton::clicked, this, &QDialog::close);
-    connect(ListaZestawow, &QListWidget::currentRowChanged, this,
-            [this] { Eksportuj->setEnabled(!SelectedName().isEmpty()); });
+    connect(ListaZestawow, &QListWidget::currentRowChanged, this, [this] { ShowSelected(); });
     Retranslate();
 }
 
@@ -116,13 +131,27 @@ void TBoardSetsWindow::Refresh()
 
 void TBoardSetsWindow::ListSets()
 {
+    const QSignalBlocker quiet(ListaZestawow); // the rows are all there before one is shown
     ListaZestawow->clear();
-    auto* own = new QListWidgetItem(tr("Zestaw gry (Plansze.dat)"), ListaZestawow);
+    firstBoards_.clear();
+    const QString boardCount = tr("%1 — plansz: %2");
+    auto* own = new QListWidgetItem(boardCount.arg(tr("Zestaw gry (Plansze.dat)")).arg(kBoardCount), ListaZestawow);
     own->setData(kSetNameRole, QString());
+    firstBoards_.push_back(game_.Controller().Boards().Board(1));
     const boards::SetListing listing = game_.OwnSets().List();
     for (const std::string& name : listing.Names) {
-        auto* item = new QListWidgetItem(QString::fromStdString(name), ListaZestawow);
-        item->setData(kSetNameRole, QString::fromStdString(name));
+        const QString shown = QString::fromStdString(name);
+        QString row;
+        try {
+            const boards::BoardList set = game_.OwnSets().Load(name);
+            row = boardCount.arg(shown).arg(set.Count);
+            firstBoards_.push_back(set.Source.Set.Board(1));
+        } catch (const std::exception&) {
+            row = tr("%1 — nie da się go odczytać").arg(shown);
+            firstBoards_.push_back(std::nullopt);
+        }
+        auto* item = new QListWidgetItem(row, ListaZestawow);
+        item->setData(kSetNameRole, shown);
     }
     Pominiete->setText(tr("Pominięte pliki w folderze Zestawy: %1 (ich nazw nie da się pokazać: "
                           "nie są tekstem UTF-8 albo mają znaki sterujące).")
@@ -135,10 +164,33 @@ void TBoardSetsWindow::ListSets()
 
 void TBoardSetsWindow::SelectSet(const QString& name)
 {
+    const QSignalBlocker quiet(ListaZestawow);
     for (int row = 0; row < ListaZestawow->count(); ++row)
         if (ListaZestawow->item(row)->data(kSetNameRole).toString() == name)
             ListaZestawow->setCurrentRow(row);
-    Eksportuj->setEnabled(!SelectedName().isEmpty());
+    ShowSelected();
+}
+
+void TBoardSetsWindow::ShowSelected()
+{
+    const bool own = !SelectedName().isEmpty(); // the game's own set is its board file already
+    Eksportuj->setEnabled(own);
+    ZmienNazwe->setEnabled(own);
+    Usun->setEnabled(own);
+    const int row = ListaZestawow->currentRow();
+    const std::optional<TBoard> first =
+        row >= 0 && row < static_cast<int>(firstBoards_.size()) ? firstBoards_[static_cast<std::size_t>(row)] : std::nullopt;
+    preview_.fill(QColor::fromRgb(kPreviewBackground));
+    if (first) {
+        try {
+            DrawPreview(preview_, *first);
+        } catch (const ConvertError&) {
+            // A cell the game cannot show stops the miniature there, as in the main window.
+        }
+    }
+    Podglad->SetPicture(preview_);
+    Podglad->SetSharpPicture(first ? PictureForPixels(*Podglad, [&first](double scale) { return RenderPreview(*first, scale); })
+                                   : QImage());
 }
 
 QString TBoardSetsWindow::SelectedName() const
@@ -207,6 +259,88 @@ void TBoardSetsWindow::ExportSelected(const QString& path)
     }
 }
 
+void TBoardSetsWindow::AskForNewName()
+{
+    const QString from = SelectedName();
+    if (from.isEmpty())
+        return;
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName("RenameSetDialog");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Zmień nazwę zestawu"));
+    dialog->setLabelText(tr("Nowa nazwa zestawu „%1”:").arg(ShortExcerpt(from)));
+    dialog->setTextValue(from);
+    connect(dialog, &QInputDialog::textValueSelected, this,
+            [this](const QString& name) { Guarded([this, name] { RenameSelected(name.trimmed()); }); });
+    dialog->open();
+}
+
+void TBoardSetsWindow::RenameSelected(const QString& name)
+{
+    const QString from = SelectedName();
+    if (from.isEmpty() || name == from)
+        return;
+    bool exists = false;
+    try {
+        exists = game_.OwnSets().Has(name.toStdString());
+    } catch (const std::invalid_argument&) {
+        ShowRefusal(tr("Tej nazwy nie można nadać."), SetNameRefusal(name));
+        return;
+    }
+    if (exists)
+        AskToReplaceSet(this, tr("Zmień nazwę zestawu"), name, [this, from, name] { Rename(from, name); });
+    else
+        Rename(from, name);
+}
+
+void TBoardSetsWindow::Rename(const QString& from, const QString& to)
+{
+    try {
+        game_.RenameOwnSet(from, to);
+    } catch (const std::exception& error) {
+        ShowRefusal(tr("Tej nazwy nie można nadać."), error);
+    }
+    ListSets();
+    SelectSet(to);
+}
+
+void TBoardSetsWindow::AskToDelete()
+{
+    const QString name = SelectedName();
+    if (name.isEmpty())
+        return;
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Usuń zestaw"),
+                                tr("Usunąć zestaw „%1” z folderu Zestawy? Tego nie da się cofnąć.").arg(ShortExcerpt(name)),
+                                QMessageBox::NoButton, this);
+    box->setObjectName("DeleteSet");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText); // it shows a set's name
+    QPushButton* remove = box->addButton(tr("Usuń"), QMessageBox::DestructiveRole);
+    remove->setObjectName("Delete");
+    box->setDefaultButton(box->addButton(tr("Anuluj"), QMessageBox::RejectRole));
+    connect(remove, &QPushButton::clicked, this, [this, name] {
+        Guarded([this, name] {
+            SelectSet(name); // the row asked about, whatever the list shows now
+            if (SelectedName() == name)
+                DeleteSelected();
+        });
+    });
+    box->open();
+}
+
+void TBoardSetsWindow::DeleteSelected()
+{
+    const QString name = SelectedName();
+    if (name.isEmpty())
+        return;
+    try {
+        game_.RemoveOwnSet(name);
+    } catch (const std::exception& error) {
+        ShowRefusal(tr("Tego zestawu nie można usunąć."), error);
+    }
+    ListSets();
+}
+
 void TBoardSetsWindow::AskForImport()
 {
     auto* dialog = new QFileDialog(this, tr("Importuj zestaw"), QString(), tr("Zestawy plansz (*.txt);;Wszystkie pliki (*)"));
@@ -252,6 +386,9 @@ void TBoardSetsWindow::Retranslate()
 {
     setWindowTitle(tr("Zestawy plansz"));
     Wybierz->setText(tr("&Wybierz"));
+    ZmienNazwe->setText(tr("Zmień &nazwę…"));
+    Usun->setText(tr("&Usuń…"));
+    Podglad->setAccessibleName(tr("Pierwsza plansza zestawu"));
     Importuj->setText(tr("&Importuj…"));
     Eksportuj->setText(tr("&Eksportuj…"));
     Zamknij->setText(tr("Zamknij"));
