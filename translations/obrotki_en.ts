@@ -320,6 +320,58 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <source>„%1” nie jest zwykłym plikiem.</source>
         <translation>“%1” is not a regular file.</translation>
     </message>
+    <message>
+        <source>%1 — plansz: %2</source>
+        <translation>%1 — boards: %2</translation>
+    </message>
+    <message>
+        <source>%1 — nie da się go odczytać</source>
+        <translation>%1 — cannot be read</translation>
+    </message>
+    <message>
+        <source>Zmień nazwę zestawu</source>
+        <translation>Rename set</translation>
+    </message>
+    <message>
+        <source>Nowa nazwa zestawu „%1”:</source>
+        <translation>New name for the set “%1”:</translation>
+    </message>
+    <message>
+        <source>Tej nazwy nie można nadać.</source>
+        <translation>The set cannot take this name.</translation>
+    </message>
+    <message>
+        <source>Usuń zestaw</source>
+        <translation>Delete set</translation>
+    </message>
+    <message>
+        <source>Usunąć zestaw „%1” z folderu Zestawy? Tego nie da się cofnąć.</source>
+        <translation>Delete the set “%1” from the folder Zestawy? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tego zestawu nie można usunąć.</source>
+        <translation>This set cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Zmień &amp;nazwę…</source>
+        <translation>Re&amp;name…</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń…</source>
+        <translation>&amp;Delete…</translation>
+    </message>
+    <message>
+        <source>Pierwsza plansza zestawu</source>
+        <translation>The set’s first board</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TEdytorPlansz</name>
@@ -546,6 +598,22 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     <message>
         <source>Zmian w liście plansz nie zapisano. Zamknąć grę i porzucić je?</source>
         <translation>The list of boards has changes that were not saved. Quit the game and discard them?</translation>
+    </message>
+    <message>
+        <source>nowy zestaw</source>
+        <translation>new set</translation>
+    </message>
+    <message>
+        <source>Edytor plansz — %1</source>
+        <translation>Board editor — %1</translation>
+    </message>
+    <message>
+        <source>Zapisano zestaw „%1” w folderze Zestawy.</source>
+        <translation>Saved the set “%1” in the folder Zestawy.</translation>
+    </message>
+    <message>
+        <source>Otwarto zestaw „%1”.</source>
+        <translation>Opened the set “%1”.</translation>
     </message>
 </context>
 <context>

@@ -701,7 +701,7 @@ TEST_F(BoardEditor, TheTitleNamesTheSetAndItsUnsavedChangesAndASaveSaysSo)
     ASSERT_TRUE(replace);
     replace->button(QMessageBox::Yes)->click();
     EXPECT_EQ(editor->windowTitle(), "Board editor — Moje");
-    EXPECT_EQ(editor->StanZestawu->text(), "Saved the set “Moje” in the Zestawy folder.");
+    EXPECT_EQ(editor->StanZestawu->text(), "Saved the set “Moje” in the folder Zestawy.");
 }
 
 TEST_F(BoardEditor, SpeaksEnglish)
