@@ -24,14 +24,20 @@ inline constexpr char kSetFolderName[] = "Zestawy";
 inline constexpr char kSetFileExtension[] = ".txt";
 
 // Why a set cannot be stored or played; the message names the board and the cell where there
-// is one.
+// is one, and the line of the text where the text breaks its form (0 otherwise).
 class SetRefused : public std::runtime_error {
 public:
-    SetRefused(const std::string& message, SourcePlace place);
+    explicit SetRefused(FaultDetail fault, SourcePlace place = {}, int line = 0);
+    // A text that does not follow the form.
+    explicit SetRefused(const SourceError& error);
     const SourcePlace& Place() const { return place_; }
+    const FaultDetail& Detail() const { return fault_; }
+    int Line() const { return line_; }
 
 private:
     SourcePlace place_;
+    FaultDetail fault_;
+    int line_;
 };
 
 // The most bytes a set file may hold. The text form of a set of 100 boards takes about 100 KiB

@@ -13,6 +13,7 @@
 #include "ui/scale/PixelPictures.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Questions.h"
+#include "ui/widgets/SetRefusals.h"
 #include "ui/widgets/StandardKeys.h"
 #include "ui/widgets/Widgets.h"
 
@@ -812,8 +813,8 @@ void TEdytorPlansz::WriteSet(const QString& name)
 {
     try {
         game_.SaveOwnSet(name, Boards());
-    } catch (const std::exception& error) {
-        ShowSetRefusal(SetAction::Save, QString::fromUtf8(error.what()));
+    } catch (const std::exception&) {
+        ShowSetRefusal(SetAction::Save, SetErrorText(std::current_exception()));
         return;
     }
     setName_ = name;
@@ -863,8 +864,8 @@ void TEdytorPlansz::LoadSet(const QString& name)
     boards::BoardList set;
     try {
         set = game_.OwnSets().Load(name.toStdString());
-    } catch (const std::exception& error) {
-        ShowSetRefusal(SetAction::Open, QString::fromUtf8(error.what()));
+    } catch (const std::exception&) {
+        ShowSetRefusal(SetAction::Open, SetErrorText(std::current_exception()));
         return;
     }
     setName_ = name;

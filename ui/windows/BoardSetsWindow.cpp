@@ -13,6 +13,7 @@
 #include "ui/widgets/ErrorReport.h"
 #include "ui/scale/PixelPictures.h"
 #include "ui/widgets/Questions.h"
+#include "ui/widgets/SetRefusals.h"
 #include "ui/widgets/Widgets.h"
 
 #include <QDir>
@@ -40,21 +41,6 @@ QPushButton* Button(QWidget* parent, const char* name)
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
     return button;
-}
-
-// Where in the set a refusal lies, in the player's words.
-QString PlaceText(const boards::SourcePlace& place)
-{
-    if (place.Board == 0)
-        return {};
-    if (place.Col >= 0)
-        return TBoardSetsWindow::tr("Plansza %1, pole: wiersz %2, kolumna %3.")
-            .arg(place.Board)
-            .arg(place.Row)
-            .arg(place.Col);
-    if (place.Row >= 0)
-        return TBoardSetsWindow::tr("Plansza %1, wiersz %2.").arg(place.Board).arg(place.Row);
-    return TBoardSetsWindow::tr("Plansza %1.").arg(place.Board);
 }
 
 // The files of the working directory an export must never replace: the board set the game
@@ -205,8 +191,8 @@ void TBoardSetsWindow::ChooseSelected()
         return;
     try {
         game_.ChoosePracticeSet(SelectedName());
-    } catch (const std::exception& error) {
-        ShowRefusal(tr("Tego zestawu nie można wybrać."), error);
+    } catch (const std::exception&) {
+        ShowRefusal(tr("Tego zestawu nie można wybrać."), std::current_exception());
     }
     ListSets();
 }
@@ -222,8 +208,8 @@ void TBoardSetsWindow::ImportFile(const QString& path)
             KeepImported(imported);
     } catch (const std::invalid_argument&) {
         ShowRefusal(tr("Tego pliku nie można zaimportować."), SetNameRefusal(QFileInfo(path).completeBaseName()));
-    } catch (const std::exception& error) {
-        ShowRefusal(tr("Tego pliku nie można zaimportować."), error);
+    } catch (const std::exception&) {
+        ShowRefusal(tr("Tego pliku nie można zaimportować."), std::current_exception());
     }
 }
 
@@ -233,8 +219,8 @@ void TBoardSetsWindow::KeepImported(const boards::ImportedSet& imported)
         const std::string name = game_.OwnSets().Import(imported);
         ListSets();
         SelectSet(QString::fromStdString(name));
-    } catch (const std::exception& error) {
-        ShowRefusal(tr("Tego pliku nie można zaimportować."), error);
+    } catch (const std::exception&) {
+        ShowRefusal(tr("Tego pliku nie można zaimportować."), std::current_exception());
     }
 }
 
@@ -254,8 +240,8 @@ void TBoardSetsWindow::ExportSelected(const QString& path)
                                     .arg(target));
         else
             ShowRefusal(action, tr("„%1” nie jest zwykłym plikiem.").arg(target));
-    } catch (const std::exception& error) {
-        ShowRefusal(action, error);
+    } catch (const std::exception&) {
+        ShowRefusal(action, std::current_exception());
     }
 }
 
@@ -297,8 +283,8 @@ void TBoardSetsWindow::Rename(const QString& from, const QString& to)
 {
     try {
         game_.RenameOwnSet(from, to);
-    } catch (const std::exception& error) {
-        ShowRefusal(tr("Tej nazwy nie można nadać."), error);
+    } catch (const std::exception&) {
+        ShowRefusal(tr("Tej nazwy nie można nadać."), std::current_exception());
     }
     ListSets();
     SelectSet(to);
@@ -335,8 +321,8 @@ void TBoardSetsWindow::DeleteSelected()
         return;
     try {
         game_.RemoveOwnSet(name);
-    } catch (const std::exception& error) {
-        ShowRefusal(tr("Tego zestawu nie można usunąć."), error);
+    } catch (const std::exception&) {
+        ShowRefusal(tr("Tego zestawu nie można usunąć."), std::current_exception());
     }
     ListSets();
 }
@@ -367,14 +353,9 @@ void TBoardSetsWindow::AskForExport()
     dialog->open();
 }
 
-void TBoardSetsWindow::ShowRefusal(const QString& action, const std::exception& error)
+void TBoardSetsWindow::ShowRefusal(const QString& action, std::exception_ptr error)
 {
-    const auto* refused = dynamic_cast<const boards::SetRefused*>(&error);
-    QStringList lines{action};
-    if (refused && refused->Place().Board > 0)
-        lines << PlaceText(refused->Place());
-    lines << QString::fromUtf8(error.what());
-    OpenMessageBox(this, tr("Zestawy plansz"), lines.join(QLatin1Char('\n')), QStringLiteral("BoardSetRefused"));
+    ShowRefusal(action, SetErrorText(error));
 }
 
 void TBoardSetsWindow::ShowRefusal(const QString& action, const QString& why)

@@ -87,7 +87,7 @@ private:
     std::vector<std::optional<TBoard>> firstBoards_;
     QImage preview_;
     void KeepImported(const boards::ImportedSet& imported);
-    void ShowRefusal(const QString& action, const std::exception& error);
+    void ShowRefusal(const QString& action, std::exception_ptr error);
     void ShowRefusal(const QString& action, const QString& why);
 
     Game& game_;

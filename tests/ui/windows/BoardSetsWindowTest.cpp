@@ -147,7 +147,8 @@ TEST_F(BoardSetsWindow, ARefusedImportNamesBoardAndCellAndChangesNothing)
     sets->ImportFile("elsewhere/mine.txt");
     auto* box = sets->findChild<QMessageBox*>("BoardSetRefused");
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->text().contains("Plansza 2, pole: wiersz 3, kolumna 5")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().startsWith("Tego pliku nie można zaimportować.\nlinia ")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().endsWith(", plansza 2, pole (3, 5): nieznany znak pola „?”")) << box->text().toStdString();
     box->close();
     EXPECT_EQ(ReadBytes(fs::path(boards::kSetFolderName) / "mine.txt"), kept);
     EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat) — plansz: 100", "mine — plansz: 2"}));
@@ -292,13 +293,14 @@ TEST_F(BoardSetsWindow, ARefusalIsShortPlainAndNeverWaitsForTheFile)
         const char* file;
         const char* says;
     };
-    for (const Case& c : {Case{"elsewhere/<b>bold.txt", "expected 'board N: title'"},
-                          Case{"elsewhere/fifo.txt", "no regular file"}, Case{"elsewhere/large.txt", "1024 KiB"}}) {
+    for (const Case& c : {Case{"elsewhere/<b>bold.txt", "linia 1: powinno tu być „board N: tytuł”, a jest „\\x1B[31m<b>xxx"},
+                          Case{"elsewhere/fifo.txt", "„elsewhere/fifo.txt” nie jest zwykłym plikiem"},
+                          Case{"elsewhere/large.txt", "„elsewhere/large.txt” ma więcej niż 1024 KiB"}}) {
         sets->ImportFile(QString::fromLatin1(c.file));
         auto* box = sets->findChild<QMessageBox*>("BoardSetRefused");
         ASSERT_NE(box, nullptr) << c.file;
         const QString text = box->text();
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << c.file << ": " << text.left(300).toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.file << ": " << text.left(300).toStdString();
         EXPECT_LT(text.size(), 400) << c.file;
         EXPECT_FALSE(text.contains(QChar(0x1b))) << c.file;
         EXPECT_EQ(box->textFormat(), Qt::PlainText) << c.file;
@@ -470,9 +472,21 @@ TEST_F(BoardSetsWindow, ThePreviewShowsTheSelectedSetsFirstBoard)
     }
 }
 
+// The reasons a set is refused are said in the player's language, whatever the window.
 TEST_F(BoardSetsWindow, SpeaksEnglish)
 {
     ApplyLanguage(Language::English);
+    fs::create_directories("elsewhere");
+    std::string broken = SetText(3);
+    broken.replace(broken.find("0...222...0  ........"), 11, "0...2?2...0");
+    boards::WriteTextFile("elsewhere/broken.txt", broken);
+    sets->ImportFile("elsewhere/broken.txt");
+    QMessageBox* box = ShownBox(*sets, "BoardSetRefused");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().endsWith(", board 2, cell (3, 5): unknown cell token '?'")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains("\nline ")) << box->text().toStdString();
+    delete box;
+
     EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"The game's set (Plansze.dat) — boards: 100", "mine — boards: 2"}));
     EXPECT_EQ(sets->Usun->text(), "&Delete…");
     EXPECT_EQ(sets->ZmienNazwe->text(), "Re&name…");
