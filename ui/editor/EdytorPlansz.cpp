@@ -18,6 +18,7 @@
 #include "ui/widgets/Widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QEvent>
@@ -104,7 +105,7 @@ TCell CellOf(PaletteEntry entry)
 EditorBoardView::EditorBoardView(QWidget* parent, ArtCache& art) : QWidget(parent), art_(art)
 {
     setObjectName(QStringLiteral("PlanszaEdytora"));
-    setFixedSize(kViewSize, kViewSize);
+    FixSize(*this, {kViewSize, kViewSize});
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -145,6 +146,12 @@ int EditorBoardView::JunctionAt(QPoint at)
     return 0;
 }
 
+QPoint EditorBoardView::At100(QPointF at) const
+{
+    const double scale = LayoutScale(*this);
+    return QPoint(static_cast<int>(at.x() / scale), static_cast<int>(at.y() / scale));
+}
+
 std::optional<CellPos> EditorBoardView::CellAt(QPoint at)
 {
     const int x = at.x() - kFrameOffset;
@@ -180,7 +187,9 @@ const QImage& EditorBoardView::PictureForScreen()
 void EditorBoardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QRect(0, 0, kViewSize, kViewSize), PictureForScreen());
+    painter.drawImage(rect(), PictureForScreen());
+    // The marks in the 100 % layout, drawn at the window's scale.
+    painter.scale(LayoutScale(*this), LayoutScale(*this));
     for (const CellPos cell : badCells_) {
         painter.setPen(QPen(QColor::fromRgb(kBadCellMark), 3));
         const QRect frame = CellFrameRect(cell);
@@ -213,7 +222,7 @@ void EditorBoardView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     setFocus(Qt::MouseFocusReason);
-    const QPoint at = event->position().toPoint();
+    const QPoint at = At100(event->position());
     if (const int n = JunctionAt(at)) {
         emit JunctionPressed(n);
         return;
@@ -228,7 +237,7 @@ void EditorBoardView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!dragging_ || !(event->buttons() & Qt::LeftButton))
         return;
-    if (const std::optional<CellPos> cell = CellAt(event->position().toPoint()))
+    if (const std::optional<CellPos> cell = CellAt(At100(event->position())))
         emit CellDragged(*cell);
 }
 
@@ -249,6 +258,8 @@ TEdytorPlansz::TEdytorPlansz(Game& game, QImage spriteSheet, QWidget* parent)
     setObjectName(QStringLiteral("EdytorPlansz"));
     keptBoards_ = Boards();
     CreateControls();
+    // The application's font at 100 %, grown with the game's windows.
+    SetLayoutFont(*this, QApplication::font(this));
     RetranslateUi();
     Choose(PaletteEntry::Code1);
     ChooseTool(EditorTool::Brush);
@@ -277,7 +288,7 @@ void TEdytorPlansz::CreateControls()
     connect(PlanszaEdytora, &EditorBoardView::JunctionPressed, this, &TEdytorPlansz::JunctionPressed);
 
     Miniatura = new TImage(this, QStringLiteral("Miniatura"));
-    Miniatura->setFixedSize(kPreviewSize, kPreviewSize);
+    FixSize(*Miniatura, {kPreviewSize, kPreviewSize});
 
     NapisUwagi = new QLabel(this);
     ListaUwag = new QListWidget(this);
@@ -363,7 +374,7 @@ QWidget* TEdytorPlansz::CreatePalette()
                                                              : QStringLiteral("Paleta%1").arg(QChar(cell.Char)));
         button->setCheckable(true);
         button->setIcon(QIcon(QPixmap::fromImage(PaletteIcon(entry, painter_))));
-        button->setIconSize(QSize(kSpriteSize, kSpriteSize));
+        button->setIconSize(QSize(LayoutLength(*this, kSpriteSize), LayoutLength(*this, kSpriteSize)));
         group->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, entry] { Choose(entry); });
         grid->addWidget(button, i / kPaletteColumns, i % kPaletteColumns);
@@ -670,6 +681,15 @@ void TEdytorPlansz::DrawPaletteForScreen()
         }
         button->setIcon(icon);
     }
+}
+
+void TEdytorPlansz::LayoutScaleChanged()
+{
+    const QSize icon(LayoutLength(*this, kSpriteSize), LayoutLength(*this, kSpriteSize));
+    for (QToolButton* button : Paleta)
+        button->setIconSize(icon);
+    ShowBoard();
+    adjustSize();
 }
 
 void TEdytorPlansz::showEvent(QShowEvent* event)

@@ -15,6 +15,7 @@
 #include "core/Junctions.h"
 #include "draw/ArtCache.h"
 #include "draw/BoardView.h"
+#include "ui/scale/LayoutScale.h"
 
 #include <QImage>
 #include <QString>
@@ -41,7 +42,8 @@ class TImage;
 
 // The board as the editor shows it: the board view's picture, every junction's spot (filled
 // where it is active, an outline where it is not) and the keyboard's cell. It reports presses
-// and drags in board terms and leaves the keys to the window.
+// and drags in board terms and leaves the keys to the window. Its geometry is that of the 100 %
+// layout, drawn and read at the window's scale.
 class EditorBoardView : public QWidget {
     Q_OBJECT
 public:
@@ -62,6 +64,8 @@ public:
     static int JunctionAt(QPoint at);
     // The cell whose frame holds `at`, if any.
     static std::optional<CellPos> CellAt(QPoint at);
+    // A point of the widget at the window's scale in the 100 % layout of the rects above.
+    QPoint At100(QPointF at) const;
 
 signals:
     void JunctionPressed(int n);
@@ -100,7 +104,7 @@ TCell CellOf(PaletteEntry entry);
 
 enum class EditorTool { Brush, Fill };
 
-class TEdytorPlansz : public QWidget {
+class TEdytorPlansz : public QWidget, public LayoutScaled {
     Q_OBJECT
 public:
     // The game's set, whose boards can be copied as a start, and the player's sets are `game`'s;
@@ -134,6 +138,8 @@ public:
     const QString& SetName() const { return setName_; }
     // Shows what a line of the rules names: its board, and on it the cell or the junction.
     void ShowViolation(int line);
+    // The window follows the size of the game's windows.
+    void LayoutScaleChanged() override;
 
     // Controls, by their names.
     EditorBoardView* PlanszaEdytora;

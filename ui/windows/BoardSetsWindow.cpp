@@ -16,6 +16,7 @@
 #include "ui/widgets/SetRefusals.h"
 #include "ui/widgets/Widgets.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -68,7 +69,7 @@ TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(ma
     Pominiete->setWordWrap(true);
     Pominiete->hide();
     Podglad = new TImage(this, "Podglad");
-    Podglad->setFixedSize(kPreviewSize, kPreviewSize);
+    FixSize(*Podglad, {kPreviewSize, kPreviewSize});
     preview_ = MakePreviewPicture();
     Wybierz = Button(this, "Wybierz");
     ZmienNazwe = Button(this, "ZmienNazwe");
@@ -97,7 +98,15 @@ TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(ma
     connect(Usun, &QPushButton::clicked, this, [this] { Guarded([this] { AskToDelete(); }); });
     connect(Zamknij, &QPushButton::clicked, this, &QDialog::close);
     connect(ListaZestawow, &QListWidget::currentRowChanged, this, [this] { ShowSelected(); });
+    // The application's font at 100 %, grown with the game's windows.
+    SetLayoutFont(*this, QApplication::font(this));
     Retranslate();
+}
+
+void TBoardSetsWindow::LayoutScaleChanged()
+{
+    ShowSelected(); // the preview drawn for the new scale
+    adjustSize();
 }
 
 void TBoardSetsWindow::Present()

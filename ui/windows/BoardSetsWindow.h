@@ -10,6 +10,7 @@
 // one of the game's own files, and a set of the folder renamed or deleted.
 
 #include "core/Board.h"
+#include "ui/scale/LayoutScale.h"
 
 #include <QDialog>
 #include <QImage>
@@ -31,11 +32,14 @@ struct ImportedSet;
 }
 class Game;
 
-class TBoardSetsWindow : public QDialog {
+class TBoardSetsWindow : public QDialog, public LayoutScaled {
     Q_OBJECT
 
 public:
     TBoardSetsWindow(Game& game, QWidget* mainWindow);
+
+    // The window follows the size of the game's windows.
+    void LayoutScaleChanged() override;
 
     // Lists the sets afresh, the one in use selected, and shows the window without waiting.
     void Present();

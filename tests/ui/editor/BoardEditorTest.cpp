@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -702,6 +703,29 @@ TEST_F(BoardEditor, TheTitleNamesTheSetAndItsUnsavedChangesAndASaveSaysSo)
     replace->button(QMessageBox::Yes)->click();
     EXPECT_EQ(editor->windowTitle(), "Board editor — Moje");
     EXPECT_EQ(editor->StanZestawu->text(), "Saved the set “Moje” in the folder Zestawy.");
+}
+
+// The editor grows with the game's windows: at 200 % its board is twice as large, its text too,
+// and a click on a junction's spot, where it is drawn, switches that junction.
+TEST_F(BoardEditor, GrowsWithTheGamesWindowsAndTakesClicksWhereItDraws)
+{
+    editor->SetBoards({Colourful()});
+    const int textAt100 = QFontMetrics(editor->ZapiszZestaw->font()).horizontalAdvance("Zapisz zestaw");
+    window->Rozmiar200->trigger();
+    EXPECT_EQ(editor->PlanszaEdytora->size(), QSize(2 * kViewSize, 2 * kViewSize));
+    EXPECT_GE(QFontMetrics(editor->ZapiszZestaw->font()).horizontalAdvance("Zapisz zestaw"), textAt100 * 1.75);
+    EXPECT_GE(editor->width(), editor->minimumSizeHint().width()) << "the window holds its controls";
+
+    const QRect spot = EditorBoardView::JunctionRect(37);
+    const QPoint drawn(2 * spot.center().x() + 1, 2 * spot.center().y() + 1);
+    QTest::mouseClick(editor->PlanszaEdytora, Qt::LeftButton, {}, drawn);
+    EXPECT_TRUE(Board().JunctionActive(37));
+    EXPECT_EQ(editor->PlanszaEdytora->grab().toImage().pixel(drawn), 0xFFD7D700u) << "drawn where it is clicked";
+    QTest::mouseClick(editor->PlanszaEdytora, Qt::LeftButton, {}, {2 * CellCentre(5, 5).x(), 2 * CellCentre(5, 5).y()});
+    EXPECT_EQ(Board().Cells[5][5], Cell('1')) << "the cell under the click is painted";
+
+    window->Rozmiar100->trigger();
+    EXPECT_EQ(editor->PlanszaEdytora->size(), QSize(kViewSize, kViewSize));
 }
 
 TEST_F(BoardEditor, SpeaksEnglish)

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -470,6 +471,17 @@ TEST_F(BoardSetsWindow, ThePreviewShowsTheSelectedSetsFirstBoard)
         DrawPreview(expected, row == 0 ? game.Controller().Boards().Board(1) : mine.Source.Set.Board(1));
         EXPECT_EQ(sets->Podglad->Picture().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
     }
+}
+
+// The window grows with the game's windows, its preview too.
+TEST_F(BoardSetsWindow, GrowsWithTheGamesWindows)
+{
+    const int textAt100 = QFontMetrics(sets->Wybierz->font()).horizontalAdvance("Wybierz");
+    window->Rozmiar200->trigger();
+    EXPECT_EQ(sets->Podglad->size(), QSize(2 * kPreviewSize, 2 * kPreviewSize));
+    EXPECT_GE(QFontMetrics(sets->Wybierz->font()).horizontalAdvance("Wybierz"), textAt100 * 1.75);
+    window->Rozmiar100->trigger();
+    EXPECT_EQ(sets->Podglad->size(), QSize(kPreviewSize, kPreviewSize));
 }
 
 // The reasons a set is refused are said in the player's language, whatever the window.
