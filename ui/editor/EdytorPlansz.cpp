@@ -257,9 +257,10 @@ TEdytorPlansz::TEdytorPlansz(Game& game, QImage spriteSheet, QWidget* parent)
 {
     setObjectName(QStringLiteral("EdytorPlansz"));
     keptBoards_ = Boards();
-    CreateControls();
-    // The application's font at 100 %, grown with the game's windows.
+    // The application's font at 100 %, grown with the game's windows; first, so that the controls
+    // sized at 100 % below take the window's scale at once.
     SetLayoutFont(*this, QApplication::font(this));
+    CreateControls();
     RetranslateUi();
     Choose(PaletteEntry::Code1);
     ChooseTool(EditorTool::Brush);

@@ -61,6 +61,9 @@ QLabel* PlainLabel(QWidget* parent, const char* name)
 TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(mainWindow), game_(game)
 {
     setObjectName("BoardSetsWindow");
+    // The application's font at 100 %, grown with the game's windows; first, so that the preview
+    // sized at 100 % below takes the window's scale at once.
+    SetLayoutFont(*this, QApplication::font(this));
     ListaZestawow = new QListWidget(this);
     ListaZestawow->setObjectName("ListaZestawow");
     ListaZestawow->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -98,8 +101,6 @@ TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(ma
     connect(Usun, &QPushButton::clicked, this, [this] { Guarded([this] { AskToDelete(); }); });
     connect(Zamknij, &QPushButton::clicked, this, &QDialog::close);
     connect(ListaZestawow, &QListWidget::currentRowChanged, this, [this] { ShowSelected(); });
-    // The application's font at 100 %, grown with the game's windows.
-    SetLayoutFont(*this, QApplication::font(this));
     Retranslate();
 }
 

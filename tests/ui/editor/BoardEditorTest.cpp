@@ -724,6 +724,10 @@ TEST_F(BoardEditor, GrowsWithTheGamesWindowsAndTakesClicksWhereItDraws)
     QTest::mouseClick(editor->PlanszaEdytora, Qt::LeftButton, {}, {2 * CellCentre(5, 5).x(), 2 * CellCentre(5, 5).y()});
     EXPECT_EQ(Board().Cells[5][5], Cell('1')) << "the cell under the click is painted";
 
+    const TEdytorPlansz openedAt200(game, LoadSpriteSheet(), window.get());
+    EXPECT_EQ(openedAt200.PlanszaEdytora->size(), QSize(2 * kViewSize, 2 * kViewSize)) << "an editor opened at 200 %";
+    EXPECT_EQ(openedAt200.Miniatura->size(), QSize(2 * kPreviewSize, 2 * kPreviewSize));
+
     window->Rozmiar100->trigger();
     EXPECT_EQ(editor->PlanszaEdytora->size(), QSize(kViewSize, kViewSize));
 }

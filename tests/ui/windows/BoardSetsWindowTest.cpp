@@ -480,6 +480,8 @@ TEST_F(BoardSetsWindow, GrowsWithTheGamesWindows)
     window->Rozmiar200->trigger();
     EXPECT_EQ(sets->Podglad->size(), QSize(2 * kPreviewSize, 2 * kPreviewSize));
     EXPECT_GE(QFontMetrics(sets->Wybierz->font()).horizontalAdvance("Wybierz"), textAt100 * 1.75);
+    const TBoardSetsWindow openedAt200(game, window.get());
+    EXPECT_EQ(openedAt200.Podglad->size(), QSize(2 * kPreviewSize, 2 * kPreviewSize)) << "a window opened at 200 %";
     window->Rozmiar100->trigger();
     EXPECT_EQ(sets->Podglad->size(), QSize(kPreviewSize, kPreviewSize));
 }
