@@ -22,6 +22,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFont>
 #include <QShowEvent>
 #include <QGridLayout>
 #include <QIcon>
@@ -57,20 +58,31 @@ QRect CellFrameRect(CellPos cell)
     return {kCellPitch * cell.Col + kFrameOffset, kCellPitch * cell.Row + kFrameOffset, kFrameSize, kFrameSize};
 }
 
-// The palette's picture of an entry: its sprite, or the view's background for a blank.
+// A blank's picture, `size` pixels square: the view's background; the "*" one says which it is.
+QImage BlankIcon(PaletteEntry entry, int size)
+{
+    QImage blank(size, size, QImage::Format_RGB32);
+    blank.fill(kBackground);
+    if (entry == PaletteEntry::Star) {
+        QPainter text(&blank);
+        QFont font = text.font(); // at 100 % the application's, grown with the picture
+        const double growth = static_cast<double>(size) / kSpriteSize;
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * growth);
+        else
+            font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * growth)));
+        text.setFont(font);
+        text.drawText(blank.rect(), Qt::AlignCenter, QStringLiteral("*"));
+    }
+    return blank;
+}
+
+// The palette's picture of an entry at 100 %: its sprite, or the view's background for a blank.
 QImage PaletteIcon(PaletteEntry entry, BoardPainter& painter)
 {
     const TCell cell = CellOf(entry);
-    if (cell.IsEmptyLooking()) {
-        // Both blanks look like the view's background; the "*" one says which it is.
-        QImage blank(kSpriteSize, kSpriteSize, QImage::Format_RGB32);
-        blank.fill(kBackground);
-        if (entry == PaletteEntry::Star) {
-            QPainter text(&blank);
-            text.drawText(blank.rect(), Qt::AlignCenter, QStringLiteral("*"));
-        }
-        return blank;
-    }
+    if (cell.IsEmptyLooking())
+        return BlankIcon(entry, kSpriteSize);
     painter.PickSprite(cell.Char - '0');
     return painter.CellBitmap();
 }
@@ -661,8 +673,9 @@ void TEdytorPlansz::DrawMiniatureForScreen(const TBoard& board)
     Miniatura->SetSharpPicture(PictureForPixels(*Miniatura, [&board](double scale) { return RenderPreview(board, scale); }));
 }
 
-// Each colour's icon holds its 100 % sprite and, on a screen with more device pixels, the
-// sprite drawn for that ratio, which the button then shows.
+// Each entry's icon holds its 100 % picture and, where the layout's scale or the screen gives
+// a pixel of the layout more device pixels, the picture drawn for them, which the button then
+// shows at the icon's size.
 void TEdytorPlansz::DrawPaletteForScreen()
 {
     paletteRatio_ = PhysicalScale(*this);
@@ -671,14 +684,16 @@ void TEdytorPlansz::DrawPaletteForScreen()
         const auto entry = static_cast<PaletteEntry>(i);
         const TCell cell = CellOf(entry);
         QIcon icon(QPixmap::fromImage(PaletteIcon(entry, painter_)));
-        if (!cell.IsEmptyLooking()) {
-            const QImage sharp = PictureForPixels(*button, [this, &cell](double scale) {
-                const int tileSize = BoardGeometry::At(scale).spriteSize;
-                const int tile = SpriteTile(CellCode(cell.Text()));
-                return art_.SpriteSheet(tileSize, false).copy(tile * tileSize, 0, tileSize, tileSize);
-            });
-            if (!sharp.isNull())
-                icon.addPixmap(QPixmap::fromImage(sharp));
+        QImage sharp = PictureForPixels(*button, [this, entry, &cell](double scale) {
+            const int tileSize = BoardGeometry::At(scale).spriteSize;
+            if (cell.IsEmptyLooking())
+                return BlankIcon(entry, tileSize);
+            const int tile = SpriteTile(CellCode(cell.Text()));
+            return art_.SpriteSheet(tileSize, false).copy(tile * tileSize, 0, tileSize, tileSize);
+        });
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(button->devicePixelRatioF()); // the icon's size in the layout's pixels
+            icon.addPixmap(QPixmap::fromImage(sharp));
         }
         button->setIcon(icon);
     }
@@ -689,6 +704,7 @@ void TEdytorPlansz::LayoutScaleChanged()
     const QSize icon(LayoutLength(*this, kSpriteSize), LayoutLength(*this, kSpriteSize));
     for (QToolButton* button : Paleta)
         button->setIconSize(icon);
+    DrawPaletteForScreen();
     ShowBoard();
     adjustSize();
 }

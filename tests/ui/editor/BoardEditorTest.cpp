@@ -715,6 +715,12 @@ TEST_F(BoardEditor, GrowsWithTheGamesWindowsAndTakesClicksWhereItDraws)
     EXPECT_EQ(editor->PlanszaEdytora->size(), QSize(2 * kViewSize, 2 * kViewSize));
     EXPECT_GE(QFontMetrics(editor->ZapiszZestaw->font()).horizontalAdvance("Zapisz zestaw"), textAt100 * 1.75);
     EXPECT_GE(editor->width(), editor->minimumSizeHint().width()) << "the window holds its controls";
+    for (const PaletteEntry entry : {PaletteEntry::Code1, PaletteEntry::Star}) {
+        const QToolButton* button = editor->Paleta[static_cast<std::size_t>(entry)];
+        EXPECT_EQ(button->iconSize(), QSize(2 * kSpriteSize, 2 * kSpriteSize));
+        EXPECT_EQ(button->icon().pixmap(button->iconSize()).deviceIndependentSize().toSize(), button->iconSize())
+            << "the palette's pictures fill their buttons";
+    }
 
     const QRect spot = EditorBoardView::JunctionRect(37);
     const QPoint drawn(2 * spot.center().x() + 1, 2 * spot.center().y() + 1);
