@@ -511,6 +511,14 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <source>Pierwsza plansza zestawu</source>
         <translation>The set’s first board</translation>
     </message>
+    <message>
+        <source>Zestaw „%1” już jest w folderze Zestawy. Zastąpić go zestawem „%2”?</source>
+        <translation>The set “%1” is in the folder Zestawy already. Replace it with the set “%2”?</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Replace</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TEdytorPlansz</name>

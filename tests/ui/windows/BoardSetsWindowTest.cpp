@@ -436,18 +436,29 @@ TEST_F(BoardSetsWindow, ASetIsRenamedByTheNameRulesAndReplacesAnotherOnlyWhenThe
     }
     EXPECT_TRUE(fs::exists(InFolder("mine.txt")));
 
+    const auto answer = [](QMessageBox& box, const char* verb) {
+        QStringList verbs;
+        for (QAbstractButton* button : box.buttons())
+            verbs << button->text();
+        verbs.sort();
+        EXPECT_EQ(verbs, (QStringList{"Anuluj", "Zastąp"}));
+        EXPECT_EQ(box.defaultButton()->text(), "Anuluj");
+        for (QAbstractButton* button : box.buttons())
+            if (button->text() == verb)
+                return button->click();
+    };
     sets->RenameSelected("other");
     QMessageBox* keep = ShownBox(*sets, "OverwriteSet");
     ASSERT_NE(keep, nullptr);
-    EXPECT_EQ(keep->text(), "Zestaw „other” już jest w folderze Zestawy. Zastąpić go?");
-    keep->button(QMessageBox::No)->click();
+    EXPECT_EQ(keep->text(), "Zestaw „other” już jest w folderze Zestawy. Zastąpić go zestawem „mine”?");
+    answer(*keep, "Anuluj");
     EXPECT_TRUE(fs::exists(InFolder("mine.txt")));
     EXPECT_EQ(boards::SetFolder().Load("other").Count, 3);
 
     sets->RenameSelected("other");
     QMessageBox* replace = ShownBox(*sets, "OverwriteSet");
     ASSERT_NE(replace, nullptr);
-    replace->button(QMessageBox::Yes)->click();
+    answer(*replace, "Zastąp");
     EXPECT_FALSE(fs::exists(InFolder("mine.txt")));
     EXPECT_EQ(boards::SetFolder().Load("other").Count, 2) << "the renamed set's boards";
     EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat) — plansz: 100", "other — plansz: 2"}));
@@ -504,6 +515,17 @@ TEST_F(BoardSetsWindow, SpeaksEnglish)
     EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"The game's set (Plansze.dat) — boards: 100", "mine — boards: 2"}));
     EXPECT_EQ(sets->Usun->text(), "&Delete…");
     EXPECT_EQ(sets->ZmienNazwe->text(), "Re&name…");
+    sets->ListaZestawow->setCurrentRow(1);
+    QTest::mouseClick(sets->Usun, Qt::LeftButton);
+    QMessageBox* question = ShownBox(*sets, "DeleteSet");
+    ASSERT_NE(question, nullptr);
+    QStringList verbs;
+    for (QAbstractButton* button : question->buttons())
+        verbs << button->text();
+    verbs.sort();
+    EXPECT_EQ(verbs, (QStringList{"Cancel", "Delete"}));
+    question->defaultButton()->click();
+    EXPECT_TRUE(fs::exists(InFolder("mine.txt")));
     ApplyLanguage(Language::Polish);
 }
 
