@@ -8,6 +8,7 @@
 #include "core/DataFile.h"
 #include "session/SettingsStore.h"
 #include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/SetRefusals.h"
 #include "ui/windows/PomocU.h"
 #include "ui/windows/ScrambleCodeDialog.h"
 
@@ -210,9 +211,9 @@ CommandLineChoice HandleCommandLine(int argc, char** argv)
         try {
             choice.practiceSet = PracticeSetFile{boards::LoadSetOfEitherForm(file.toStdString()),
                                                  std::filesystem::path(file.toStdString()).stem().string()};
-        } catch (const std::exception& error) {
+        } catch (const std::exception&) {
             PrintError(Text(QT_TRANSLATE_NOOP("obrotki::CommandLine", "nie można grać na zestawie plansz '%1': %2"))
-                           .arg(ShortExcerpt(file), QString::fromUtf8(error.what())));
+                           .arg(ShortExcerpt(file), SetErrorText(std::current_exception())));
             return Ending(kUsageError);
         }
     }

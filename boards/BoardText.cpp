@@ -99,10 +99,10 @@ public:
         return false;
     }
     // The next meaningful line, which must exist.
-    std::string_view Require(const char* what, SourcePlace place)
+    std::string_view Require(Fault missing, SourcePlace place)
     {
         if (!Next())
-            throw SourceError(number_, std::string("the file ends where ") + what + " was expected", place);
+            throw SourceError(number_, {missing, {}}, place);
         return line_;
     }
     std::string_view Line() const { return line_; }
@@ -120,14 +120,13 @@ std::vector<std::uint8_t> ParseEscape(std::string_view text, std::size_t& pos, i
 {
     const std::size_t close = pos + 1 + digits;
     if (close >= text.size() || text[close] != kEscapeClose)
-        throw SourceError(line, "an escape needs " + std::to_string(digits) + " hex digits in {}: "
-                                    + ShortExcerpt(text.substr(pos)));
+        throw SourceError(line, {Fault::EscapeDigits, {std::to_string(digits), ShortExcerpt(text.substr(pos))}});
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = pos + 1; i < close; i += 2) {
         const int high = HexValue(text[i]);
         const int low = HexValue(text[i + 1]);
         if (high < 0 || low < 0)
-            throw SourceError(line, "not a hex digit in " + ShortExcerpt(text.substr(pos, close - pos + 1)));
+            throw SourceError(line, {Fault::NotHexDigit, {ShortExcerpt(text.substr(pos, close - pos + 1))}});
         bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
     }
     pos = close + 1;
@@ -137,7 +136,7 @@ std::vector<std::uint8_t> ParseEscape(std::string_view text, std::size_t& pos, i
 std::uint8_t ParseHexByte(std::string_view field, int line)
 {
     if (field.size() != 2 || HexValue(field[0]) < 0 || HexValue(field[1]) < 0)
-        throw SourceError(line, "expected a byte as two hex digits, found " + ShortExcerpt(field));
+        throw SourceError(line, {Fault::NotHexByte, {ShortExcerpt(field)}});
     return static_cast<std::uint8_t>(HexValue(field[0]) * 16 + HexValue(field[1]));
 }
 
@@ -147,7 +146,7 @@ void ParseCells(std::string_view field, int number, int row, TBoard& board, int 
     std::size_t pos = 0;
     while (pos < field.size()) {
         if (col == kBoardSize)
-            throw SourceError(line, "a row holds more than 11 cells", {number, row, -1});
+            throw SourceError(line, {Fault::TooManyCells, {}}, {number, row, -1});
         TCell& cell = board.Cells[row][col++];
         const char ch = field[pos];
         if (ch == kEscapeOpen) {
@@ -160,11 +159,11 @@ void ParseCells(std::string_view field, int number, int row, TBoard& board, int 
         else if (IsCellChar(ch))
             cell = {1, ch};
         else
-            throw SourceError(line, "unknown cell token '" + ShortExcerpt(std::string_view(&ch, 1)) + "'", {number, row, col - 1});
+            throw SourceError(line, {Fault::UnknownCellToken, {ShortExcerpt(std::string_view(&ch, 1))}}, {number, row, col - 1});
         ++pos;
     }
     if (col != kBoardSize)
-        throw SourceError(line, "a row holds " + std::to_string(col) + " cells, not 11", {number, row, -1});
+        throw SourceError(line, {Fault::WrongCellCount, {std::to_string(col)}}, {number, row, -1});
 }
 
 void ParseFlags(std::string_view field, int number, int row, TBoard& board, int line)
@@ -173,7 +172,7 @@ void ParseFlags(std::string_view field, int number, int row, TBoard& board, int 
     std::size_t pos = 0;
     while (pos < field.size()) {
         if (col == kFlagColumns)
-            throw SourceError(line, "a junction row holds more than 8 flags", {number, row, -1});
+            throw SourceError(line, {Fault::TooManyFlags, {}}, {number, row, -1});
         std::uint8_t& flag = board.Junctions[(row - 1) * kFlagColumns + col++];
         const char ch = field[pos];
         if (ch == kEscapeOpen) {
@@ -185,11 +184,11 @@ void ParseFlags(std::string_view field, int number, int row, TBoard& board, int 
         else if (ch == kActiveToken)
             flag = 1;
         else
-            throw SourceError(line, "unknown junction token '" + ShortExcerpt(std::string_view(&ch, 1)) + "'", {number, row, -1});
+            throw SourceError(line, {Fault::UnknownJunctionToken, {ShortExcerpt(std::string_view(&ch, 1))}}, {number, row, -1});
         ++pos;
     }
     if (col != kFlagColumns)
-        throw SourceError(line, "a junction row holds " + std::to_string(col) + " flags, not 8", {number, row, -1});
+        throw SourceError(line, {Fault::WrongFlagCount, {std::to_string(col)}}, {number, row, -1});
 }
 
 void ParseRow(std::string_view text, int number, int row, TBoard& board, int line)
@@ -198,9 +197,7 @@ void ParseRow(std::string_view text, int number, int row, TBoard& board, int lin
     const bool hasFlags = row >= kFirstFlagRow && row <= kLastFlagRow;
     const std::size_t expected = hasFlags ? 2 : 1;
     if (fields.size() != expected)
-        throw SourceError(line, "cell row " + std::to_string(row)
-                                    + (hasFlags ? " needs its cells and its 8 junction flags"
-                                                : " holds cells only"),
+        throw SourceError(line, {hasFlags ? Fault::RowNeedsFlags : Fault::RowHoldsCellsOnly, {std::to_string(row)}},
                           {number, row, -1});
     ParseCells(fields[0], number, row, board, line);
     if (hasFlags)
@@ -219,20 +216,18 @@ void ParseBoard(LineReader& reader, int number, BoardSource& source)
     const auto numberText = Trim(header.substr(kBoardKeyword.size(),
         colon == std::string_view::npos ? std::string_view::npos : colon - kBoardKeyword.size()));
     if (numberText != std::to_string(number))
-        throw SourceError(reader.Number(), "expected board " + std::to_string(number) + ", found '"
-                                               + ShortExcerpt(header) + "'",
+        throw SourceError(reader.Number(), {Fault::WrongBoardNumber, {std::to_string(number), ShortExcerpt(header)}},
                           {number, -1, -1});
     source.Titles[number - 1] = colon == std::string_view::npos ? "" : AfterMark(header, colon + 1);
 
-    const auto note = reader.Require("the board's note line", {number, -1, -1});
+    const auto note = reader.Require(Fault::FileEndsBeforeNote, {number, -1, -1});
     if (note.front() != kNoteMark)
-        throw SourceError(reader.Number(), "a board's title line is followed by its note line, starting with ';'",
-                          {number, -1, -1});
+        throw SourceError(reader.Number(), {Fault::NoNoteLine, {}}, {number, -1, -1});
     source.Notes[number - 1] = AfterMark(note, 1);
 
     TBoard& board = source.Set.Board(number);
     for (int row = 0; row < kBoardSize; ++row) {
-        const auto text = reader.Require("a cell row", {number, row, -1});
+        const auto text = reader.Require(Fault::FileEndsBeforeRow, {number, row, -1});
         ParseRow(text, number, row, board, reader.Number());
     }
 }
@@ -320,22 +315,22 @@ ParsedText ParseBoards(std::string_view text)
         const auto line = reader.Line();
         if (StartsWithWord(line, kBoardKeyword)) {
             if (boards == kBoardCount)
-                throw SourceError(reader.Number(), "more than 100 boards", {kBoardCount + 1, -1, -1});
+                throw SourceError(reader.Number(), {Fault::TooManyBoards, {}}, {kBoardCount + 1, -1, -1});
             if (!source.Trailing.empty())
-                throw SourceError(reader.Number(), "a board after the trailing bytes");
+                throw SourceError(reader.Number(), {Fault::BoardAfterTrailing, {}});
             ParseBoard(reader, ++boards, source);
         } else if (StartsWithWord(line, kLeadingKeyword)) {
             if (boards > 0 || !leading.empty())
-                throw SourceError(reader.Number(), "the leading field comes once, before the first board");
+                throw SourceError(reader.Number(), {Fault::LeadingTwice, {}});
             ParseByteLine(line, kLeadingKeyword.size(), leading, reader.Number());
             if (leading.size() != kLeadingSize)
-                throw SourceError(reader.Number(), "the leading field has exactly 4 bytes");
+                throw SourceError(reader.Number(), {Fault::LeadingSize, {}});
         } else if (StartsWithWord(line, kTrailingKeyword)) {
             if (boards != kBoardCount)
-                throw SourceError(reader.Number(), "trailing bytes come after board 100");
+                throw SourceError(reader.Number(), {Fault::TrailingTooEarly, {}});
             ParseByteLine(line, kTrailingKeyword.size(), source.Trailing, reader.Number());
         } else {
-            throw SourceError(reader.Number(), "expected 'board N: title', found '" + ShortExcerpt(line) + "'");
+            throw SourceError(reader.Number(), {Fault::NotABoardLine, {ShortExcerpt(line)}});
         }
     }
     parsed.LastLine = reader.Number();
@@ -345,17 +340,79 @@ ParsedText ParseBoards(std::string_view text)
 
 } // namespace
 
-SourceError::SourceError(int line, const std::string& message, SourcePlace place)
-    : std::runtime_error("line " + std::to_string(line) + ": " + PlaceName(place) + message), line_(line),
-      place_(place)
+SourceError::SourceError(int line, FaultDetail fault, SourcePlace place)
+    : std::runtime_error("line " + std::to_string(line) + ": " + PlaceName(place) + EnglishText(fault)), line_(line),
+      place_(place), fault_(std::move(fault))
 {
+}
+
+namespace {
+
+const char* EnglishWords(Fault kind)
+{
+    switch (kind) {
+    case Fault::FileEndsBeforeNote: return "the file ends where the board's note line was expected";
+    case Fault::FileEndsBeforeRow: return "the file ends where a cell row was expected";
+    case Fault::EscapeDigits: return "an escape needs %1 hex digits in {}: %2";
+    case Fault::NotHexDigit: return "not a hex digit in %1";
+    case Fault::NotHexByte: return "expected a byte as two hex digits, found %1";
+    case Fault::TooManyCells: return "a row holds more than 11 cells";
+    case Fault::UnknownCellToken: return "unknown cell token '%1'";
+    case Fault::WrongCellCount: return "a row holds %1 cells, not 11";
+    case Fault::TooManyFlags: return "a junction row holds more than 8 flags";
+    case Fault::UnknownJunctionToken: return "unknown junction token '%1'";
+    case Fault::WrongFlagCount: return "a junction row holds %1 flags, not 8";
+    case Fault::RowNeedsFlags: return "cell row %1 needs its cells and its 8 junction flags";
+    case Fault::RowHoldsCellsOnly: return "cell row %1 holds cells only";
+    case Fault::WrongBoardNumber: return "expected board %1, found '%2'";
+    case Fault::NoNoteLine: return "a board's title line is followed by its note line, starting with ';'";
+    case Fault::TooManyBoards: return "more than 100 boards";
+    case Fault::BoardAfterTrailing: return "a board after the trailing bytes";
+    case Fault::LeadingTwice: return "the leading field comes once, before the first board";
+    case Fault::LeadingSize: return "the leading field has exactly 4 bytes";
+    case Fault::TrailingTooEarly: return "trailing bytes come after board 100";
+    case Fault::NotABoardLine: return "expected 'board N: title', found '%1'";
+    case Fault::NotHundredBoards: return "the file holds %1 boards, not 100";
+    case Fault::NoBoard: return "the file holds no board";
+    case Fault::BadCell: return "board %1: cell (%2, %3) is neither \"0\" ... \"9\", \"*\" nor empty";
+    case Fault::NoJunction: return "board %1: no active junction";
+    case Fault::FileTooLarge: return "'%1' is larger than %2 KiB; a set of 100 boards takes about 100 KiB";
+    case Fault::NotAFile: return "'%1' is no regular file";
+    case Fault::CannotRead: return "cannot read '%1': %2";
+    case Fault::NoSuchSet: return "there is no set '%1'";
+    case Fault::NotInFolder: return "'%1' is no regular file of the folder Zestawy";
+    case Fault::WrongListSize: return "a set holds 1 to %1 boards";
+    case Fault::CannotRemove: return "cannot remove '%1': %2";
+    case Fault::CannotRename: return "cannot rename '%1': %2";
+    }
+    return "";
+}
+
+} // namespace
+
+// The words with %1, %2 ... replaced by the arguments, each once, so that an argument holding
+// "%2" stays as it is.
+std::string EnglishText(const FaultDetail& fault)
+{
+    const std::string_view words = EnglishWords(fault.Kind);
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::size_t arg = i + 1 < words.size() && words[i] == '%' ? static_cast<std::size_t>(words[i + 1] - '1') : 9;
+        if (arg < fault.Args.size()) {
+            text += fault.Args[arg];
+            ++i;
+        } else {
+            text += words[i];
+        }
+    }
+    return text;
 }
 
 BoardSource ParseBoardText(std::string_view text)
 {
     ParsedText parsed = ParseBoards(text);
     if (parsed.List.Count != kBoardCount)
-        throw SourceError(parsed.LastLine, "the file holds " + std::to_string(parsed.List.Count) + " boards, not 100");
+        throw SourceError(parsed.LastLine, {Fault::NotHundredBoards, {std::to_string(parsed.List.Count)}});
     return std::move(parsed.List.Source);
 }
 
@@ -363,7 +420,7 @@ BoardList ParseBoardList(std::string_view text)
 {
     ParsedText parsed = ParseBoards(text);
     if (parsed.List.Count == 0)
-        throw SourceError(parsed.LastLine, "the file holds no board");
+        throw SourceError(parsed.LastLine, {Fault::NoBoard, {}});
     return std::move(parsed.List);
 }
 

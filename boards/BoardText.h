@@ -35,17 +35,68 @@ struct SourcePlace {
     int Col = -1;
 };
 
+// What is wrong with a board set's text or file, for a reader that words it in its own language:
+// the kind, and the figures and excerpts its words name, in order. EnglishText gives the words of
+// the errors' what().
+enum class Fault {
+    // Of the text form.
+    FileEndsBeforeNote,   // no note line after a board's title line
+    FileEndsBeforeRow,    // fewer than 11 cell rows
+    EscapeDigits,         // an escape without its digits: the digits it needs, the excerpt
+    NotHexDigit,          // the escape
+    NotHexByte,           // the field
+    TooManyCells,         // a cell row of more than 11 cells
+    UnknownCellToken,     // the token
+    WrongCellCount,       // the count
+    TooManyFlags,         // a junction row of more than 8 flags
+    UnknownJunctionToken, // the token
+    WrongFlagCount,       // the count
+    RowNeedsFlags,        // the cell row
+    RowHoldsCellsOnly,    // the cell row
+    WrongBoardNumber,     // the number expected, the line found
+    NoNoteLine,           // a title line followed by no note line
+    TooManyBoards,
+    BoardAfterTrailing,
+    LeadingTwice,
+    LeadingSize,
+    TrailingTooEarly,
+    NotABoardLine,        // the line found
+    NotHundredBoards,     // the count
+    NoBoard,
+    // Of a player's set (OwnSets.h).
+    BadCell,              // the board, its cell's row and column
+    NoJunction,           // the board
+    FileTooLarge,         // the file, the limit in KiB
+    NotAFile,             // the file
+    CannotRead,           // the file, the system's error number
+    NoSuchSet,            // the name
+    NotInFolder,          // the file
+    WrongListSize,        // the most boards
+    CannotRemove,         // the file, the system's reason
+    CannotRename,         // the file, the system's reason
+};
+
+struct FaultDetail {
+    Fault Kind;
+    std::vector<std::string> Args;
+};
+
+// The English words of a fault, as the board tool and the logs say it.
+std::string EnglishText(const FaultDetail& fault);
+
 // A source text that does not follow the format; the message names the line and, where there
 // is one, the board and the cell.
 class SourceError : public std::runtime_error {
 public:
-    SourceError(int line, const std::string& message, SourcePlace place = {});
+    SourceError(int line, FaultDetail fault, SourcePlace place = {});
     int Line() const { return line_; }
     const SourcePlace& Place() const { return place_; }
+    const FaultDetail& Detail() const { return fault_; }
 
 private:
     int line_;
     SourcePlace place_;
+    FaultDetail fault_;
 };
 
 // A list of 1 ... 100 boards in the source form: board n of the list is Source.Set.Board(n) for

@@ -31,9 +31,13 @@ void RefuseUnplayable(const BoardList& set)
     for (int number = 1; number <= set.Count; ++number) {
         const TBoard& board = set.Source.Set.Board(number);
         for (const Violation& found : CheckBoard(board, number, MeasureBoard(board, 0)))
-            if (Unplayable(found.Kind))
-                throw SetRefused("board " + std::to_string(number) + ": " + found.Text,
-                                 {number, found.Row, found.Col});
+            if (Unplayable(found.Kind)) {
+                const std::string numberText = std::to_string(number);
+                if (found.Kind == Rule::BadCell)
+                    throw SetRefused({Fault::BadCell, {numberText, std::to_string(found.Row), std::to_string(found.Col)}},
+                                     {number, found.Row, found.Col});
+                throw SetRefused({Fault::NoJunction, {numberText}}, {number, -1, -1});
+            }
     }
 }
 
@@ -42,12 +46,14 @@ constexpr std::chrono::milliseconds kFolderLockWait{250};
 
 std::string Quoted(const fs::path& file) { return "'" + ShortExcerpt(file.string()) + "'"; }
 
-std::string ReadRefusalText(const FileRefused& refused, const fs::path& file)
+// A file's name as a refusal quotes it.
+std::string Excerpt(const fs::path& file) { return ShortExcerpt(file.string()); }
+
+SetRefused ReadRefusal(const FileRefused& refused, const fs::path& file)
 {
     if (refused.Why() == FileRefused::Reason::TooLarge)
-        return Quoted(file) + " is larger than " + std::to_string(kSetFileLimit / 1024)
-            + " KiB; a set of 100 boards takes about 100 KiB";
-    return Quoted(file) + " is no regular file";
+        return SetRefused({Fault::FileTooLarge, {Excerpt(file), std::to_string(kSetFileLimit / 1024)}});
+    return SetRefused({Fault::NotAFile, {Excerpt(file)}});
 }
 
 std::string Lowered(std::string text)
@@ -100,16 +106,21 @@ std::string ReadSetText(const fs::path& path, const fs::path& file, Links links)
     try {
         return ReadBoundedFile(path.string(), kSetFileLimit, links);
     } catch (const FileRefused& refused) {
-        throw SetRefused(ReadRefusalText(refused, file), {});
+        throw ReadRefusal(refused, file);
     } catch (const IoError& error) {
-        throw SetRefused("cannot read " + Quoted(file) + ": " + std::strerror(error.Code()), {});
+        throw SetRefused({Fault::CannotRead, {Excerpt(file), std::strerror(error.Code()), std::to_string(error.Code())}});
     }
 }
 
 } // namespace
 
-SetRefused::SetRefused(const std::string& message, SourcePlace place)
-    : std::runtime_error(message), place_(place)
+SetRefused::SetRefused(FaultDetail fault, SourcePlace place, int line)
+    : std::runtime_error(EnglishText(fault)), place_(place), fault_(std::move(fault)), line_(line)
+{
+}
+
+SetRefused::SetRefused(const SourceError& error)
+    : std::runtime_error(error.what()), place_(error.Place()), fault_(error.Detail()), line_(error.Line())
 {
 }
 
@@ -119,7 +130,7 @@ BoardList ReadOwnSet(std::string_view text)
     try {
         set = ParseBoardList(text);
     } catch (const SourceError& error) {
-        throw SetRefused(error.what(), error.Place());
+        throw SetRefused(error);
     }
     RefuseUnplayable(set);
     return set;
@@ -215,17 +226,46 @@ fs::path SetFolder::FileOf(const std::string& name) const
     return folder_ / (name + kSetFileExtension);
 }
 
-BoardList SetFolder::Load(const std::string& name) const
+fs::path SetFolder::SetFileInFolder(const std::string& name) const
 {
     const fs::path file = FileOf(name);
     const std::optional<fs::path> inFolder = FileInFolder(file, folder_);
     if (!inFolder) {
         std::error_code error;
         if (!fs::exists(fs::symlink_status(file, error)))
-            throw SetRefused("there is no set " + Quoted(name), {});
-        throw SetRefused(Quoted(file) + " is no regular file of the folder " + kSetFolderName, {});
+            throw SetRefused({Fault::NoSuchSet, {ShortExcerpt(name)}});
+        throw SetRefused({Fault::NotInFolder, {Excerpt(file)}});
     }
-    return ReadOwnSet(ReadSetText(*inFolder, file, Links::Refuse));
+    return *inFolder;
+}
+
+BoardList SetFolder::Load(const std::string& name) const
+{
+    return ReadOwnSet(ReadSetText(SetFileInFolder(name), FileOf(name), Links::Refuse));
+}
+
+void SetFolder::Remove(const std::string& name) const
+{
+    const FolderLock lock(folder_.string(), kFolderLockWait);
+    const fs::path file = SetFileInFolder(name);
+    std::error_code error;
+    if (!fs::remove(file, error) || error)
+        throw SetRefused({Fault::CannotRemove, {Excerpt(file), error.message()}});
+}
+
+// The file is renamed within the folder, which replaces a set of the new name at once: the folder
+// never holds neither set, nor half of one.
+void SetFolder::Rename(const std::string& from, const std::string& to) const
+{
+    const fs::path target = FileOf(to);
+    const FolderLock lock(folder_.string(), kFolderLockWait);
+    const fs::path file = SetFileInFolder(from);
+    if (from == to)
+        return;
+    std::error_code error;
+    fs::rename(file, target, error);
+    if (error)
+        throw SetRefused({Fault::CannotRename, {Excerpt(file), error.message()}});
 }
 
 ImportedSet SetFolder::ReadImport(const fs::path& file) const
@@ -254,7 +294,7 @@ bool SetFolder::Has(const std::string& name) const
 void SetFolder::Save(const std::string& name, const std::vector<TBoard>& boards) const
 {
     if (boards.empty() || boards.size() > static_cast<std::size_t>(kBoardCount))
-        throw SetRefused("a set holds 1 to " + std::to_string(kBoardCount) + " boards", {});
+        throw SetRefused({Fault::WrongListSize, {std::to_string(kBoardCount)}});
     BoardSource source;
     std::copy(boards.begin(), boards.end(), source.Set.Boards);
     const std::string text = FormatBoardList(source, static_cast<int>(boards.size()), name);

@@ -24,14 +24,20 @@ inline constexpr char kSetFolderName[] = "Zestawy";
 inline constexpr char kSetFileExtension[] = ".txt";
 
 // Why a set cannot be stored or played; the message names the board and the cell where there
-// is one.
+// is one, and the line of the text where the text breaks its form (0 otherwise).
 class SetRefused : public std::runtime_error {
 public:
-    SetRefused(const std::string& message, SourcePlace place);
+    explicit SetRefused(FaultDetail fault, SourcePlace place = {}, int line = 0);
+    // A text that does not follow the form.
+    explicit SetRefused(const SourceError& error);
     const SourcePlace& Place() const { return place_; }
+    const FaultDetail& Detail() const { return fault_; }
+    int Line() const { return line_; }
 
 private:
     SourcePlace place_;
+    FaultDetail fault_;
+    int line_;
 };
 
 // The most bytes a set file may hold. The text form of a set of 100 boards takes about 100 KiB
@@ -132,6 +138,12 @@ public:
     // Keeps `boards` (board n at index n - 1) as the set `name`, replacing a set of that name. A
     // list that cannot be stored or played is refused (SetRefused) and changes nothing.
     void Save(const std::string& name, const std::vector<TBoard>& boards) const;
+    // Takes the set `name` out of the folder. A name the folder does not hold as a set of its own
+    // is refused (SetRefused), and nothing changes.
+    void Remove(const std::string& name) const;
+    // The set `from` is named `to` from now on, replacing a set of that name; its text stays as it
+    // is. Refused as Remove is; a name that names no set raises std::invalid_argument.
+    void Rename(const std::string& from, const std::string& to) const;
     // The set whose fingerprint (SetFingerprint) is `fingerprint`; a set that cannot be read is
     // passed over.
     std::optional<NamedSet> FindByFingerprint(std::uint32_t fingerprint) const;
@@ -143,6 +155,8 @@ private:
     // are known to be stale and removed.
     void Keep(const std::string& name, const std::string& text) const;
     void RemoveCopiesLeftBehind() const;
+    // The set file of `name`, which must lie in the folder itself; SetRefused otherwise.
+    std::filesystem::path SetFileInFolder(const std::string& name) const;
 
     std::filesystem::path folder_;
 };

@@ -87,10 +87,30 @@ void Game::PracticeOnSet(const boards::BoardList& set, const QString& name)
 void Game::SaveOwnSet(const QString& name, const std::vector<TBoard>& boards)
 {
     ownSets_.Save(name.toStdString(), boards);
-    // A set given on the command line for this run alone may share the name; it stays.
-    if (name == practiceSetName_ && name == settingsStore_.PracticeSetChosen())
+    if (ChosenForPractice(name))
         PracticeOnSet(ownSets_.Load(name.toStdString()), name);
     emit OwnSetSaved(name);
+}
+
+bool Game::ChosenForPractice(const QString& name) const
+{
+    // A set given on the command line for this run alone may share the name.
+    return !name.isEmpty() && name == practiceSetName_ && name == settingsStore_.PracticeSetChosen();
+}
+
+void Game::RemoveOwnSet(const QString& name)
+{
+    ownSets_.Remove(name.toStdString());
+    if (ChosenForPractice(name))
+        ChoosePracticeSet(QString());
+}
+
+void Game::RenameOwnSet(const QString& from, const QString& to)
+{
+    const bool chosen = ChosenForPractice(from) || ChosenForPractice(to);
+    ownSets_.Rename(from.toStdString(), to.toStdString());
+    if (chosen)
+        ChoosePracticeSet(to);
 }
 
 bool Game::PlayCode(const ScrambleCode& code, const std::optional<boards::NamedSet>& found)

@@ -86,6 +86,13 @@ public:
     // Keeps `boards` as the player's set `name` (see SetFolder::Save); when it is the set chosen
     // for practice, practice boards are drawn from the new boards at once.
     void SaveOwnSet(const QString& name, const std::vector<TBoard>& boards);
+    // Takes the player's set `name` out of the folder (see SetFolder::Remove); when it is the set
+    // chosen for practice, practice boards are drawn from the game's own set again.
+    void RemoveOwnSet(const QString& name);
+    // Names the player's set `from` `to` (see SetFolder::Rename), replacing a set of that name;
+    // the choice of either for practice follows the boards to their new name, and a set replaced
+    // while chosen gives way to the renamed one.
+    void RenameOwnSet(const QString& from, const QString& to);
     // Plays the scramble of `code` as a practice board: a board of the board file's set, or of the
     // player's set in "Zestawy" whose fingerprint the code carries (`found`, when the caller has
     // looked it up already, so that the folder's sets are not read again). False, and nothing
@@ -178,6 +185,9 @@ private:
 
     // The remembered set of practice boards, or the board file's set when it is gone or broken.
     void RestorePracticeSet();
+    // Whether practice draws from the player's set `name` by the player's choice, not for this
+    // run alone.
+    bool ChosenForPractice(const QString& name) const;
     // The history's file, into which a history an older version left in the game folder is
     // moved first, before the window takes any input.
     static QString AdoptedHistoryPath();

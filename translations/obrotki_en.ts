@@ -78,6 +78,157 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
 </context>
 <context>
+    <name>SetRefusals</name>
+    <message>
+        <source>plik kończy się przed linią uwagi planszy</source>
+        <translation>the file ends where the board&apos;s note line was expected</translation>
+    </message>
+    <message>
+        <source>plik kończy się, zanim plansza ma swoje 11 wierszy pól</source>
+        <translation>the file ends where a cell row was expected</translation>
+    </message>
+    <message>
+        <source>zapis w nawiasach {} potrzebuje %1 cyfr szesnastkowych: %2</source>
+        <translation>an escape needs %1 hex digits in {}: %2</translation>
+    </message>
+    <message>
+        <source>to nie są cyfry szesnastkowe: %1</source>
+        <translation>not a hex digit in %1</translation>
+    </message>
+    <message>
+        <source>bajt zapisuje się dwiema cyframi szesnastkowymi, a jest: %1</source>
+        <translation>expected a byte as two hex digits, found %1</translation>
+    </message>
+    <message>
+        <source>wiersz ma więcej niż 11 pól</source>
+        <translation>a row holds more than 11 cells</translation>
+    </message>
+    <message>
+        <source>nieznany znak pola „%1”</source>
+        <translation>unknown cell token &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>liczba pól w wierszu: %1, a powinno być 11</source>
+        <translation>a row holds %1 cells, not 11</translation>
+    </message>
+    <message>
+        <source>wiersz obrotów ma więcej niż 8 znaczników</source>
+        <translation>a junction row holds more than 8 flags</translation>
+    </message>
+    <message>
+        <source>nieznany znak obrotu „%1”</source>
+        <translation>unknown junction token &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>liczba znaczników obrotów w wierszu: %1, a powinno być 8</source>
+        <translation>a junction row holds %1 flags, not 8</translation>
+    </message>
+    <message>
+        <source>wiersz pól %1 potrzebuje swoich pól i 8 znaczników obrotów</source>
+        <translation>cell row %1 needs its cells and its 8 junction flags</translation>
+    </message>
+    <message>
+        <source>wiersz pól %1 ma tylko pola</source>
+        <translation>cell row %1 holds cells only</translation>
+    </message>
+    <message>
+        <source>powinna tu być plansza %1, a jest „%2”</source>
+        <translation>expected board %1, found &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>po linii tytułu planszy idzie linia uwagi, zaczynająca się od „;”</source>
+        <translation>a board&apos;s title line is followed by its note line, starting with &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>więcej niż 100 plansz</source>
+        <translation>more than 100 boards</translation>
+    </message>
+    <message>
+        <source>plansza po bajtach końcowych</source>
+        <translation>a board after the trailing bytes</translation>
+    </message>
+    <message>
+        <source>pole początkowe jest raz, przed pierwszą planszą</source>
+        <translation>the leading field comes once, before the first board</translation>
+    </message>
+    <message>
+        <source>pole początkowe ma dokładnie 4 bajty</source>
+        <translation>the leading field has exactly 4 bytes</translation>
+    </message>
+    <message>
+        <source>bajty końcowe są dopiero po planszy 100</source>
+        <translation>trailing bytes come after board 100</translation>
+    </message>
+    <message>
+        <source>powinno tu być „board N: tytuł”, a jest „%1”</source>
+        <translation>expected &apos;board N: title&apos;, found &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>liczba plansz w pliku: %1, a powinno być 100</source>
+        <translation>the file holds %1 boards, not 100</translation>
+    </message>
+    <message>
+        <source>w pliku nie ma żadnej planszy</source>
+        <translation>the file holds no board</translation>
+    </message>
+    <message>
+        <source>plansza %1: pole w wierszu %2, kolumnie %3 nie jest ani kolorem, ani kamieniem, ani pustym polem</source>
+        <translation>board %1: cell (%2, %3) is neither a colour, a stone nor a blank</translation>
+    </message>
+    <message>
+        <source>plansza %1: żaden obrót nie jest włączony</source>
+        <translation>board %1: no active junction</translation>
+    </message>
+    <message>
+        <source>„%1” ma więcej niż %2 KiB, a zestaw 100 plansz zajmuje około 100 KiB</source>
+        <translation>&apos;%1&apos; is larger than %2 KiB; a set of 100 boards takes about 100 KiB</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem</source>
+        <translation>&apos;%1&apos; is no regular file</translation>
+    </message>
+    <message>
+        <source>nie można odczytać „%1”: %2</source>
+        <translation>cannot read &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>w folderze Zestawy nie ma zestawu „%1”</source>
+        <translation>there is no set &apos;%1&apos; in the folder Zestawy</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem folderu Zestawy</source>
+        <translation>&apos;%1&apos; is no regular file of the folder Zestawy</translation>
+    </message>
+    <message>
+        <source>zestaw ma od 1 do %1 plansz</source>
+        <translation>a set holds 1 to %1 boards</translation>
+    </message>
+    <message>
+        <source>nie można usunąć „%1”: %2</source>
+        <translation>cannot delete &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>nie można zmienić nazwy „%1”: %2</source>
+        <translation>cannot rename &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>linia %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>plansza %1, pole (%2, %3)</source>
+        <translation>board %1, cell (%2, %3)</translation>
+    </message>
+    <message>
+        <source>plansza %1, wiersz pól %2</source>
+        <translation>board %1, cell row %2</translation>
+    </message>
+    <message>
+        <source>plansza %1</source>
+        <translation>board %1</translation>
+    </message>
+</context>
+<context>
     <name>obrotki::BoardOfTheDayWindows</name>
     <message>
         <source>%1 ruch</source>
@@ -240,18 +391,6 @@ The game keeps its boards, the roster of players and the ranking there. Check th
 <context>
     <name>obrotki::TBoardSetsWindow</name>
     <message>
-        <source>Plansza %1, pole: wiersz %2, kolumna %3.</source>
-        <translation>Board %1, cell: row %2, column %3.</translation>
-    </message>
-    <message>
-        <source>Plansza %1, wiersz %2.</source>
-        <translation>Board %1, row %2.</translation>
-    </message>
-    <message>
-        <source>Plansza %1.</source>
-        <translation>Board %1.</translation>
-    </message>
-    <message>
         <source>Zestaw gry (Plansze.dat)</source>
         <translation>The game&apos;s set (Plansze.dat)</translation>
     </message>
@@ -326,6 +465,66 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     <message>
         <source>„%1” nie jest zwykłym plikiem.</source>
         <translation>“%1” is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 — plansz: %2</source>
+        <translation>%1 — boards: %2</translation>
+    </message>
+    <message>
+        <source>%1 — nie da się go odczytać</source>
+        <translation>%1 — cannot be read</translation>
+    </message>
+    <message>
+        <source>Zmień nazwę zestawu</source>
+        <translation>Rename set</translation>
+    </message>
+    <message>
+        <source>Nowa nazwa zestawu „%1”:</source>
+        <translation>New name for the set “%1”:</translation>
+    </message>
+    <message>
+        <source>Tej nazwy nie można nadać.</source>
+        <translation>The set cannot take this name.</translation>
+    </message>
+    <message>
+        <source>Usuń zestaw</source>
+        <translation>Delete set</translation>
+    </message>
+    <message>
+        <source>Usunąć zestaw „%1” z folderu Zestawy? Tego nie da się cofnąć.</source>
+        <translation>Delete the set “%1” from the folder Zestawy? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tego zestawu nie można usunąć.</source>
+        <translation>This set cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Zmień &amp;nazwę…</source>
+        <translation>Re&amp;name…</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń…</source>
+        <translation>&amp;Delete…</translation>
+    </message>
+    <message>
+        <source>Pierwsza plansza zestawu</source>
+        <translation>The set’s first board</translation>
+    </message>
+    <message>
+        <source>Zestaw „%1” już jest w folderze Zestawy. Zastąpić go zestawem „%2”?</source>
+        <translation>The set “%1” is in the folder Zestawy already. Replace it with the set “%2”?</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Replace</translation>
     </message>
 </context>
 <context>
@@ -553,6 +752,22 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     <message>
         <source>Zmian w liście plansz nie zapisano. Zamknąć grę i porzucić je?</source>
         <translation>The list of boards has changes that were not saved. Quit the game and discard them?</translation>
+    </message>
+    <message>
+        <source>nowy zestaw</source>
+        <translation>new set</translation>
+    </message>
+    <message>
+        <source>Edytor plansz — %1</source>
+        <translation>Board editor — %1</translation>
+    </message>
+    <message>
+        <source>Zapisano zestaw „%1” w folderze Zestawy.</source>
+        <translation>Saved the set “%1” in the folder Zestawy.</translation>
+    </message>
+    <message>
+        <source>Otwarto zestaw „%1”.</source>
+        <translation>Opened the set “%1”.</translation>
     </message>
 </context>
 <context>

@@ -292,5 +292,75 @@ TEST(SetFolder, ASaveRemovesCopiesLeftByAKilledSave)
     EXPECT_EQ(entries, (std::vector<std::string>{"mine.dat.77.new", "mine.txt", "mine.txt.new", "notes.new"}));
 }
 
+// A set is removed or renamed only when it is a regular file of the folder itself; a rename
+// replaces a set of the new name at once and keeps the text as it was.
+TEST(SetFolder, RemovesAndRenamesOnlyItsOwnSets)
+{
+    ScopedWorkDir dir;
+    const SetFolder folder;
+    folder.Save("own", BoardsOf(ReadOwnSet(SetText(2))));
+    folder.Save("other", BoardsOf(ReadOwnSet(SetText(3))));
+    const std::vector<unsigned char> own = ReadBytes(folder.FileOf("own"));
+    WriteTextFile("outside.txt", SetText(3));
+    fs::create_symlink("../outside.txt", folder.Folder() / "away.txt");
+
+    folder.Rename("own", "other");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"other"});
+    EXPECT_EQ(ReadBytes(folder.FileOf("other")), own);
+    folder.Rename("other", "other");
+    EXPECT_EQ(ReadBytes(folder.FileOf("other")), own) << "a set named as it is stays";
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{{"missing", "x"}, {"away", "x"}}) {
+        EXPECT_THROW(folder.Rename(from, to), SetRefused) << from;
+        EXPECT_THROW(folder.Remove(from), SetRefused) << from;
+    }
+    EXPECT_THROW(folder.Rename("other", "../out"), std::invalid_argument);
+    EXPECT_THROW(folder.Rename("other", ""), std::invalid_argument);
+    EXPECT_TRUE(fs::exists("outside.txt")) << "a link's target is never touched";
+
+    folder.Remove("other");
+    EXPECT_FALSE(folder.Has("other"));
+    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_TRUE(fs::is_symlink(folder.Folder() / "away.txt")) << "the link is left alone";
+}
+
+// Every refusal says its reason as a kind with the figures it names, for the windows to word,
+// and in English as what() says it.
+TEST(SetFolder, ARefusalCarriesItsReasonAndFigures)
+{
+    ScopedWorkDir dir;
+    const SetFolder folder;
+    fs::create_directories(folder.Folder());
+    struct Case {
+        std::string text;
+        Fault kind;
+        std::vector<std::string> args;
+        const char* english;
+    };
+    const std::vector<Case> cases = {
+        {WithRow(SetText(2), 2, 3, "0...2x2...0  ........"), Fault::UnknownCellToken, {"x"}, "unknown cell token 'x'"},
+        {WithoutJunctions(SetText(2), 2), Fault::NoJunction, {"2"}, "board 2: no active junction"},
+        {"# nothing\n", Fault::NoBoard, {}, "the file holds no board"},
+        {"plansza 1\n", Fault::NotABoardLine, {"plansza 1"}, "expected 'board N: title', found 'plansza 1'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        try {
+            ReadOwnSet(c.text);
+            ADD_FAILURE() << "not refused";
+        } catch (const SetRefused& refused) {
+            EXPECT_EQ(refused.Detail().Kind, c.kind);
+            EXPECT_EQ(refused.Detail().Args, c.args);
+            EXPECT_NE(std::string(refused.what()).find(c.english), std::string::npos) << refused.what();
+        }
+    }
+    try {
+        folder.Load("missing");
+        ADD_FAILURE() << "not refused";
+    } catch (const SetRefused& refused) {
+        EXPECT_EQ(refused.Detail().Kind, Fault::NoSuchSet);
+        EXPECT_EQ(refused.Detail().Args, std::vector<std::string>{"missing"});
+    }
+}
+
 } // namespace
 } // namespace obrotki::boards

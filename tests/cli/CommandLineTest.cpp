@@ -225,10 +225,10 @@ TEST(CommandLine, ABoardSetThatCannotBePlayedIsNamedWithItsBoardAndCellAndFails)
     ASSERT_TRUE(dir.isValid());
     struct Case { QByteArray text; const char* place; };
     const std::vector<Case> cases = {
-        {TwoBoards("0...222...0  ........", "0...2x2...0  ........"), "board 2, cell (3, 5)"},
-        {TwoBoards("0..22222..0  ........", "0..2222..0  ........"), "board 2, cell row 4"},
-        {TwoBoards("4.22...22.4  +.......", "4.22...22.4  ........"), "board 1: no active junction"},
-        {"# no board\n", "no board"},
+        {TwoBoards("0...222...0  ........", "0...2x2...0  ........"), "plansza 2, pole (3, 5): nieznany znak pola „x”"},
+        {TwoBoards("0..22222..0  ........", "0..2222..0  ........"), "plansza 2, wiersz pól 4: liczba pól w wierszu: 10"},
+        {TwoBoards("4.22...22.4  +.......", "4.22...22.4  ........"), "plansza 1: żaden obrót nie jest włączony"},
+        {"# no board\n", "w pliku nie ma żadnej planszy"},
     };
     for (const Case& c : cases) {
         QFile set(QDir(dir.path()).filePath(QStringLiteral("set.txt")));
@@ -238,7 +238,7 @@ TEST(CommandLine, ABoardSetThatCannotBePlayedIsNamedWithItsBoardAndCellAndFails)
         const Outcome outcome = RunWithoutDisplay({"--boards", "set.txt"}, dir.path());
         EXPECT_EQ(outcome.exitCode, 2) << c.place;
         EXPECT_TRUE(outcome.err.contains("set.txt")) << outcome.err.toStdString();
-        EXPECT_TRUE(outcome.err.contains(QString::fromLatin1(c.place))) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.place))) << outcome.err.toStdString();
         EXPECT_TRUE(outcome.out.isEmpty());
     }
     EXPECT_EQ(RunWithoutDisplay({"--boards", "missing.txt"}, dir.path()).exitCode, 2);
@@ -267,13 +267,14 @@ TEST(CommandLine, ABoardSetIsReadOnlyFromABoundedRegularFileAndQuotedShort)
     WriteFile(here.filePath("escape.txt"), QByteArray("\x1b]0;owned\x07\x1b[2J") + QByteArray(100000, 'x') + "\n");
     struct Case { QString file; const char* says; };
     const std::vector<Case> cases = {
-        {"fifo.txt", "no regular file"}, {"folder.txt", "no regular file"}, {"/dev/zero", "no regular file"},
-        {"large.txt", "larger than 1024 KiB"}, {"escape.txt", "\\x1B]0;owned\\x07\\x1B[2J"},
+        {"fifo.txt", "nie jest zwykłym plikiem"}, {"folder.txt", "nie jest zwykłym plikiem"},
+        {"/dev/zero", "nie jest zwykłym plikiem"}, {"large.txt", "ma więcej niż 1024 KiB"},
+        {"escape.txt", "\\x1B]0;owned\\x07\\x1B[2J"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunWithoutDisplay({"--boards", c.file}, dir.path());
         EXPECT_EQ(outcome.exitCode, 2) << c.file.toStdString() << ": " << outcome.err.left(300).toStdString();
-        EXPECT_TRUE(outcome.err.contains(QString::fromLatin1(c.says))) << outcome.err.left(300).toStdString();
+        EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.says))) << outcome.err.left(300).toStdString();
         EXPECT_LT(outcome.err.size(), 400) << c.file.toStdString();
         EXPECT_FALSE(outcome.err.contains(QChar(0x1b))) << c.file.toStdString();
     }
@@ -297,8 +298,10 @@ TEST(CommandLine, ABoardFileInTheBinaryFormIsReadAndALongCodeIsQuotedShort)
     struct Case { QStringList arguments; QString says; };
     const std::vector<Case> cases = {
         {{"--language", "en", "--boards", "zeros.dat"}, "cannot play the board set 'zeros.dat': board 1: no active junction"},
-        {{"--language", "pl", "--boards", "zeros.dat"}, "nie można grać na zestawie plansz 'zeros.dat': board 1"},
-        {{"--boards", "short.dat"}, "'short.dat': line 1: expected 'board N: title', found '\\x00\\x00"},
+        {{"--language", "pl", "--boards", "zeros.dat"},
+         "nie można grać na zestawie plansz 'zeros.dat': plansza 1: żaden obrót nie jest włączony"},
+        {{"--boards", "short.dat"}, "'short.dat': linia 1: powinno tu być „board N: tytuł”, a jest „\\x00\\x00"},
+        {{"--language", "en", "--boards", "short.dat"}, "'short.dat': line 1: expected 'board N: title', found '\\x00\\x00"},
         {{"--language", "en", "--code", "37-" + QString(500, 'K')}, "cannot play the code '37-KKKK"},
         {{"--language", "pl", "--code", "37-" + QString(500, 'K')}, "nie można zagrać kodu '37-KKKK"},
         {{"--language", "en", "plansze"}, "unexpected argument 'plansze'"},

@@ -13,13 +13,16 @@
 #include "ui/scale/PixelPictures.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Questions.h"
+#include "ui/widgets/SetRefusals.h"
 #include "ui/widgets/StandardKeys.h"
 #include "ui/widgets/Widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFont>
 #include <QShowEvent>
 #include <QGridLayout>
 #include <QIcon>
@@ -46,6 +49,8 @@ constexpr QRgb kJunctionOutline = 0xFF505050;
 constexpr QRgb kBadCellMark = 0xFFE00000;
 constexpr int kCursorInset = 2;        // the keyboard's ring lies this far outside a cell's frame
 constexpr QRgb kErrorText = 0xFFB00000;
+constexpr QRgb kMarkRing = 0xFF0050FF; // what a line of the rules names: blue, seen beside red and yellow
+constexpr int kMarkWidth = 3;
 constexpr int kPaletteColumns = 6;
 
 QRect CellFrameRect(CellPos cell)
@@ -53,20 +58,31 @@ QRect CellFrameRect(CellPos cell)
     return {kCellPitch * cell.Col + kFrameOffset, kCellPitch * cell.Row + kFrameOffset, kFrameSize, kFrameSize};
 }
 
-// The palette's picture of an entry: its sprite, or the view's background for a blank.
+// A blank's picture, `size` pixels square: the view's background; the "*" one says which it is.
+QImage BlankIcon(PaletteEntry entry, int size)
+{
+    QImage blank(size, size, QImage::Format_RGB32);
+    blank.fill(kBackground);
+    if (entry == PaletteEntry::Star) {
+        QPainter text(&blank);
+        QFont font = text.font(); // at 100 % the application's, grown with the picture
+        const double growth = static_cast<double>(size) / kSpriteSize;
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * growth);
+        else
+            font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * growth)));
+        text.setFont(font);
+        text.drawText(blank.rect(), Qt::AlignCenter, QStringLiteral("*"));
+    }
+    return blank;
+}
+
+// The palette's picture of an entry at 100 %: its sprite, or the view's background for a blank.
 QImage PaletteIcon(PaletteEntry entry, BoardPainter& painter)
 {
     const TCell cell = CellOf(entry);
-    if (cell.IsEmptyLooking()) {
-        // Both blanks look like the view's background; the "*" one says which it is.
-        QImage blank(kSpriteSize, kSpriteSize, QImage::Format_RGB32);
-        blank.fill(kBackground);
-        if (entry == PaletteEntry::Star) {
-            QPainter text(&blank);
-            text.drawText(blank.rect(), Qt::AlignCenter, QStringLiteral("*"));
-        }
-        return blank;
-    }
+    if (cell.IsEmptyLooking())
+        return BlankIcon(entry, kSpriteSize);
     painter.PickSprite(cell.Char - '0');
     return painter.CellBitmap();
 }
@@ -101,7 +117,7 @@ TCell CellOf(PaletteEntry entry)
 EditorBoardView::EditorBoardView(QWidget* parent, ArtCache& art) : QWidget(parent), art_(art)
 {
     setObjectName(QStringLiteral("PlanszaEdytora"));
-    setFixedSize(kViewSize, kViewSize);
+    FixSize(*this, {kViewSize, kViewSize});
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -115,9 +131,23 @@ void EditorBoardView::Show(const QImage& picture, const TBoard& board, CellPos c
     update();
 }
 
+void EditorBoardView::Mark(std::optional<CellPos> cell, int junction)
+{
+    markedCell_ = cell;
+    markedJunction_ = junction;
+    update();
+}
+
+// Centred on the corner where the frames of the junction's four cells meet, where the game's
+// button lies over the board view: the one pixel between the frames of the block's top-left cell
+// and those right of and below it.
 QRect EditorBoardView::JunctionRect(int n)
 {
-    return JunctionButton::Spot(n);
+    const CellPos topLeft = JunctionCorner(n);
+    const int gap = kFrameOffset + kFrameSize; // the first pixel after a cell's frame
+    const QPoint corner(kCellPitch * topLeft.Col + gap, kCellPitch * topLeft.Row + gap);
+    const QSize size = JunctionButton::Spot(n).size();
+    return {corner - QPoint(size.width() / 2, size.height() / 2), size};
 }
 
 int EditorBoardView::JunctionAt(QPoint at)
@@ -126,6 +156,12 @@ int EditorBoardView::JunctionAt(QPoint at)
         if (JunctionRect(n).contains(at))
             return n;
     return 0;
+}
+
+QPoint EditorBoardView::At100(QPointF at) const
+{
+    const double scale = LayoutScale(*this);
+    return QPoint(static_cast<int>(at.x() / scale), static_cast<int>(at.y() / scale));
 }
 
 std::optional<CellPos> EditorBoardView::CellAt(QPoint at)
@@ -163,7 +199,9 @@ const QImage& EditorBoardView::PictureForScreen()
 void EditorBoardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QRect(0, 0, kViewSize, kViewSize), PictureForScreen());
+    painter.drawImage(rect(), PictureForScreen());
+    // The marks in the 100 % layout, drawn at the window's scale.
+    painter.scale(LayoutScale(*this), LayoutScale(*this));
     for (const CellPos cell : badCells_) {
         painter.setPen(QPen(QColor::fromRgb(kBadCellMark), 3));
         const QRect frame = CellFrameRect(cell);
@@ -177,6 +215,11 @@ void EditorBoardView::paintEvent(QPaintEvent*)
             painter.fillRect(spot, QColor::fromRgb(JunctionButton::kYellow));
         painter.drawRect(spot.adjusted(0, 0, -1, -1));
     }
+    painter.setPen(QPen(QColor::fromRgb(kMarkRing), kMarkWidth));
+    if (markedCell_)
+        painter.drawRect(CellFrameRect(*markedCell_).adjusted(-1, -1, 0, 0));
+    if (markedJunction_ != 0)
+        painter.drawRect(JunctionRect(markedJunction_).adjusted(-kMarkWidth, -kMarkWidth, kMarkWidth - 1, kMarkWidth - 1));
     // The keyboard's cell: a black ring between two white lines, seen on every tile.
     const QRect ring = CellFrameRect(cursor_).adjusted(-kCursorInset, -kCursorInset, kCursorInset, kCursorInset);
     painter.setPen(QPen(Qt::white, 1));
@@ -191,7 +234,7 @@ void EditorBoardView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     setFocus(Qt::MouseFocusReason);
-    const QPoint at = event->position().toPoint();
+    const QPoint at = At100(event->position());
     if (const int n = JunctionAt(at)) {
         emit JunctionPressed(n);
         return;
@@ -206,7 +249,7 @@ void EditorBoardView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!dragging_ || !(event->buttons() & Qt::LeftButton))
         return;
-    if (const std::optional<CellPos> cell = CellAt(event->position().toPoint()))
+    if (const std::optional<CellPos> cell = CellAt(At100(event->position())))
         emit CellDragged(*cell);
 }
 
@@ -226,6 +269,9 @@ TEdytorPlansz::TEdytorPlansz(Game& game, QImage spriteSheet, QWidget* parent)
 {
     setObjectName(QStringLiteral("EdytorPlansz"));
     keptBoards_ = Boards();
+    // The application's font at 100 %, grown with the game's windows; first, so that the controls
+    // sized at 100 % below take the window's scale at once.
+    SetLayoutFont(*this, QApplication::font(this));
     CreateControls();
     RetranslateUi();
     Choose(PaletteEntry::Code1);
@@ -255,14 +301,19 @@ void TEdytorPlansz::CreateControls()
     connect(PlanszaEdytora, &EditorBoardView::JunctionPressed, this, &TEdytorPlansz::JunctionPressed);
 
     Miniatura = new TImage(this, QStringLiteral("Miniatura"));
-    Miniatura->setFixedSize(kPreviewSize, kPreviewSize);
+    FixSize(*Miniatura, {kPreviewSize, kPreviewSize});
 
     NapisUwagi = new QLabel(this);
     ListaUwag = new QListWidget(this);
     ListaUwag->setObjectName(QStringLiteral("ListaUwag"));
     ListaUwag->setWordWrap(true);
-    connect(ListaUwag, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { ChooseBoard(item->data(Qt::UserRole).toInt()); });
+    // A click or Return on a line shows what it names.
+    const auto showLine = [this](QListWidgetItem* item) { ShowViolation(ListaUwag->row(item)); };
+    connect(ListaUwag, &QListWidget::itemClicked, this, showLine);
+    connect(ListaUwag, &QListWidget::itemActivated, this, showLine);
+    StanZestawu = new QLabel(this);
+    StanZestawu->setObjectName(QStringLiteral("StanZestawu"));
+    StanZestawu->setTextFormat(Qt::PlainText); // it shows the set's name
 
     Zagraj = new QPushButton(this);
     Zagraj->setObjectName(QStringLiteral("Zagraj"));
@@ -284,6 +335,7 @@ void TEdytorPlansz::CreateControls()
     layout->addLayout(top);
     layout->addWidget(NapisUwagi);
     layout->addWidget(ListaUwag);
+    layout->addWidget(StanZestawu);
 
     auto* undo = new QAction(this);
     undo->setShortcut(QKeySequence::Undo);
@@ -335,7 +387,7 @@ QWidget* TEdytorPlansz::CreatePalette()
                                                              : QStringLiteral("Paleta%1").arg(QChar(cell.Char)));
         button->setCheckable(true);
         button->setIcon(QIcon(QPixmap::fromImage(PaletteIcon(entry, painter_))));
-        button->setIconSize(QSize(kSpriteSize, kSpriteSize));
+        button->setIconSize(QSize(LayoutLength(*this, kSpriteSize), LayoutLength(*this, kSpriteSize)));
         group->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, entry] { Choose(entry); });
         grid->addWidget(button, i / kPaletteColumns, i % kPaletteColumns);
@@ -406,7 +458,6 @@ QWidget* TEdytorPlansz::CreateListControls()
 
 void TEdytorPlansz::RetranslateUi()
 {
-    setWindowTitle(tr("Edytor plansz"));
     PlanszaEdytora->setAccessibleName(tr("Rysowana plansza"));
     PlanszaEdytora->setAccessibleDescription(
         tr("Strzałki przesuwają pole, spacja maluje je, Enter włącza obrót w jego prawym dolnym rogu"));
@@ -515,17 +566,46 @@ void TEdytorPlansz::ChooseBoard(int number)
     if (number == editing_.Current())
         return;
     editing_.Choose(number);
-    Refresh();
+    PlanszaEdytora->Mark(std::nullopt, 0);
+    ShowCurrent();
+}
+
+void TEdytorPlansz::ShowViolation(int line)
+{
+    if (line < 0 || line >= static_cast<int>(shownViolations_.size()))
+        return;
+    const boards::Violation& v = shownViolations_[static_cast<std::size_t>(line)];
+    if (v.Board > 0)
+        editing_.Choose(v.Board);
+    std::optional<CellPos> cell;
+    if (v.Row >= 0 && v.Col >= 0)
+        cell = CellPos{v.Row, v.Col};
+    // The keyboard's cell goes there too, so Space paints the cell and Return switches the junction.
+    if (cell)
+        cursor_ = *cell;
+    else if (v.Junction != 0)
+        cursor_ = JunctionCorner(v.Junction);
+    PlanszaEdytora->Mark(cell, v.Junction);
+    ShowCurrent();
 }
 
 void TEdytorPlansz::Refresh()
 {
-    const std::vector<boards::Violation> violations = editing_.Check();
-    ShowChecks(violations);
+    ShowChecks(editing_.Check());
+    PlanszaEdytora->Mark(std::nullopt, 0);
+    ShowCurrent();
+}
+
+void TEdytorPlansz::ShowCurrent()
+{
     badCells_.clear();
-    for (const boards::Violation& v : violations)
-        if (v.Kind == boards::Rule::BadCell && v.Board == editing_.Current())
-            badCells_.push_back({v.Row, v.Col});
+    currentErrors_ = 0;
+    for (const boards::Violation& v : shownViolations_)
+        if (v.Board == editing_.Current()) {
+            if (v.Kind == boards::Rule::BadCell)
+                badCells_.push_back({v.Row, v.Col});
+            currentErrors_ += boards::BoardEditing::IsError(v.Kind) ? 1 : 0;
+        }
     ShowBoard();
 
     const QSignalBlocker blocker(NumerPlanszy);
@@ -537,6 +617,36 @@ void TEdytorPlansz::Refresh()
     Cofnij->setEnabled(editing_.CanUndo());
     Ponow->setEnabled(editing_.CanRedo());
     Zagraj->setEnabled(currentErrors_ == 0);
+    if (status_ != SetStatus::None && HasUnsavedChanges())
+        status_ = SetStatus::None;
+    ShowStatus();
+    ShowTitle();
+}
+
+void TEdytorPlansz::ShowTitle()
+{
+    const bool changed = HasUnsavedChanges();
+    if (setName_.isEmpty() && !changed) {
+        setWindowTitle(tr("Edytor plansz"));
+        return;
+    }
+    const QString name = setName_.isEmpty() ? tr("nowy zestaw") : ShortExcerpt(setName_);
+    setWindowTitle(tr("Edytor plansz — %1").arg(name + (changed ? QStringLiteral("*") : QString())));
+}
+
+void TEdytorPlansz::ShowStatus()
+{
+    switch (status_) {
+    case SetStatus::None:
+        StanZestawu->clear();
+        break;
+    case SetStatus::Saved:
+        StanZestawu->setText(tr("Zapisano zestaw „%1” w folderze Zestawy.").arg(ShortExcerpt(setName_)));
+        break;
+    case SetStatus::Opened:
+        StanZestawu->setText(tr("Otwarto zestaw „%1”.").arg(ShortExcerpt(setName_)));
+        break;
+    }
 }
 
 void TEdytorPlansz::ShowBoard()
@@ -563,8 +673,9 @@ void TEdytorPlansz::DrawMiniatureForScreen(const TBoard& board)
     Miniatura->SetSharpPicture(PictureForPixels(*Miniatura, [&board](double scale) { return RenderPreview(board, scale); }));
 }
 
-// Each colour's icon holds its 100 % sprite and, on a screen with more device pixels, the
-// sprite drawn for that ratio, which the button then shows.
+// Each entry's icon holds its 100 % picture and, where the layout's scale or the screen gives
+// a pixel of the layout more device pixels, the picture drawn for them, which the button then
+// shows at the icon's size.
 void TEdytorPlansz::DrawPaletteForScreen()
 {
     paletteRatio_ = PhysicalScale(*this);
@@ -573,17 +684,29 @@ void TEdytorPlansz::DrawPaletteForScreen()
         const auto entry = static_cast<PaletteEntry>(i);
         const TCell cell = CellOf(entry);
         QIcon icon(QPixmap::fromImage(PaletteIcon(entry, painter_)));
-        if (!cell.IsEmptyLooking()) {
-            const QImage sharp = PictureForPixels(*button, [this, &cell](double scale) {
-                const int tileSize = BoardGeometry::At(scale).spriteSize;
-                const int tile = SpriteTile(CellCode(cell.Text()));
-                return art_.SpriteSheet(tileSize, false).copy(tile * tileSize, 0, tileSize, tileSize);
-            });
-            if (!sharp.isNull())
-                icon.addPixmap(QPixmap::fromImage(sharp));
+        QImage sharp = PictureForPixels(*button, [this, entry, &cell](double scale) {
+            const int tileSize = BoardGeometry::At(scale).spriteSize;
+            if (cell.IsEmptyLooking())
+                return BlankIcon(entry, tileSize);
+            const int tile = SpriteTile(CellCode(cell.Text()));
+            return art_.SpriteSheet(tileSize, false).copy(tile * tileSize, 0, tileSize, tileSize);
+        });
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(button->devicePixelRatioF()); // the icon's size in the layout's pixels
+            icon.addPixmap(QPixmap::fromImage(sharp));
         }
         button->setIcon(icon);
     }
+}
+
+void TEdytorPlansz::LayoutScaleChanged()
+{
+    const QSize icon(LayoutLength(*this, kSpriteSize), LayoutLength(*this, kSpriteSize));
+    for (QToolButton* button : Paleta)
+        button->setIconSize(icon);
+    DrawPaletteForScreen();
+    ShowBoard();
+    adjustSize();
 }
 
 void TEdytorPlansz::showEvent(QShowEvent* event)
@@ -595,19 +718,18 @@ void TEdytorPlansz::showEvent(QShowEvent* event)
 void TEdytorPlansz::ShowChecks(const std::vector<boards::Violation>& violations)
 {
     ListaUwag->clear();
+    shownViolations_.clear();
     errors_ = 0;
-    currentErrors_ = 0;
     // Errors first: they keep the list from being played.
     for (const bool errors : {true, false})
         for (const boards::Violation& v : violations) {
             if (boards::BoardEditing::IsError(v.Kind) != errors)
                 continue;
             auto* item = new QListWidgetItem(CheckText(v), ListaUwag);
-            item->setData(Qt::UserRole, v.Board);
+            shownViolations_.push_back(v);
             if (errors) {
                 item->setForeground(QColor::fromRgb(kErrorText));
                 ++errors_;
-                currentErrors_ += v.Board == editing_.Current() ? 1 : 0;
             }
         }
 }
@@ -728,12 +850,14 @@ void TEdytorPlansz::WriteSet(const QString& name)
 {
     try {
         game_.SaveOwnSet(name, Boards());
-    } catch (const std::exception& error) {
-        ShowSetRefusal(SetAction::Save, QString::fromUtf8(error.what()));
+    } catch (const std::exception&) {
+        ShowSetRefusal(SetAction::Save, SetErrorText(std::current_exception()));
         return;
     }
     setName_ = name;
     keptBoards_ = Boards();
+    status_ = SetStatus::Saved;
+    ShowCurrent();
     emit SetSaved(name);
 }
 
@@ -777,12 +901,13 @@ void TEdytorPlansz::LoadSet(const QString& name)
     boards::BoardList set;
     try {
         set = game_.OwnSets().Load(name.toStdString());
-    } catch (const std::exception& error) {
-        ShowSetRefusal(SetAction::Open, QString::fromUtf8(error.what()));
+    } catch (const std::exception&) {
+        ShowSetRefusal(SetAction::Open, SetErrorText(std::current_exception()));
         return;
     }
-    SetBoards({set.Source.Set.Boards, set.Source.Set.Boards + set.Count});
     setName_ = name;
+    status_ = SetStatus::Opened;
+    SetBoards({set.Source.Set.Boards, set.Source.Set.Boards + set.Count});
 }
 
 void TEdytorPlansz::ShowSetRefusal(SetAction action, const QString& why)

@@ -15,6 +15,7 @@
 #include "core/Junctions.h"
 #include "draw/ArtCache.h"
 #include "draw/BoardView.h"
+#include "ui/scale/LayoutScale.h"
 
 #include <QImage>
 #include <QString>
@@ -41,7 +42,8 @@ class TImage;
 
 // The board as the editor shows it: the board view's picture, every junction's spot (filled
 // where it is active, an outline where it is not) and the keyboard's cell. It reports presses
-// and drags in board terms and leaves the keys to the window.
+// and drags in board terms and leaves the keys to the window. Its geometry is that of the 100 %
+// layout, drawn and read at the window's scale.
 class EditorBoardView : public QWidget {
     Q_OBJECT
 public:
@@ -49,13 +51,21 @@ public:
     EditorBoardView(QWidget* parent, ArtCache& art);
 
     void Show(const QImage& picture, const TBoard& board, CellPos cursor, const std::vector<CellPos>& badCells);
+    // The cell or the junction a line of the rules names, ringed until the next change of the
+    // board or of the mark; 0 or no cell for none.
+    void Mark(std::optional<CellPos> cell, int junction);
+    std::optional<CellPos> MarkedCell() const { return markedCell_; }
+    int MarkedJunction() const { return markedJunction_; }
 
-    // Junction n's spot, where the game's junction button lies.
+    // Junction n's spot: where the game's junction button lies over the same picture, on the
+    // corner where the junction's four cells meet.
     static QRect JunctionRect(int n);
     // The junction whose spot holds `at`, or 0.
     static int JunctionAt(QPoint at);
     // The cell whose frame holds `at`, if any.
     static std::optional<CellPos> CellAt(QPoint at);
+    // A point of the widget at the window's scale in the 100 % layout of the rects above.
+    QPoint At100(QPointF at) const;
 
 signals:
     void JunctionPressed(int n);
@@ -82,6 +92,8 @@ private:
     double sharpRatio_ = 0;
     CellPos cursor_{};
     std::vector<CellPos> badCells_;
+    std::optional<CellPos> markedCell_;
+    int markedJunction_ = 0;
     bool dragging_ = false;
 };
 
@@ -92,7 +104,7 @@ TCell CellOf(PaletteEntry entry);
 
 enum class EditorTool { Brush, Fill };
 
-class TEdytorPlansz : public QWidget {
+class TEdytorPlansz : public QWidget, public LayoutScaled {
     Q_OBJECT
 public:
     // The game's set, whose boards can be copied as a start, and the player's sets are `game`'s;
@@ -124,6 +136,10 @@ public:
     void QuitWhenAllowed(std::function<void()> quit);
     // The name of the set saved or opened last; empty before.
     const QString& SetName() const { return setName_; }
+    // Shows what a line of the rules names: its board, and on it the cell or the junction.
+    void ShowViolation(int line);
+    // The window follows the size of the game's windows.
+    void LayoutScaleChanged() override;
 
     // Controls, by their names.
     EditorBoardView* PlanszaEdytora;
@@ -145,6 +161,8 @@ public:
     QPushButton* OtworzZestaw;
     QLabel* NapisUwagi;
     QListWidget* ListaUwag;
+    // What the last save or opening did, until the list changes again.
+    QLabel* StanZestawu;
 
 signals:
     // "Zagraj": the current board, to be played as practice at once.
@@ -179,10 +197,16 @@ private:
     void MoveCursor(int rows, int cols);
     // The board, its miniature and the keyboard's cell as they are now.
     void ShowBoard();
+    // The board chosen as it is now, with its marks and controls, the rules' list as it is.
+    void ShowCurrent();
     // The palette's icons and the miniature drawn for the screen's device pixel ratio too.
     void DrawPaletteForScreen();
     void DrawMiniatureForScreen(const TBoard& board);
     void ShowChecks(const std::vector<boards::Violation>& violations);
+    // The window's title: the editor's name, the set's and "*" while the list holds unsaved changes.
+    void ShowTitle();
+    enum class SetStatus { None, Saved, Opened };
+    void ShowStatus();
     QString CheckText(const boards::Violation& violation) const;
     // "Zapisz zestaw…" and "Otwórz zestaw…": the dialogs that ask for the set's name.
     void AskForSetName();
@@ -206,9 +230,11 @@ private:
     int errors_ = 0;
     int currentErrors_ = 0; // the errors of the board shown
     std::vector<CellPos> badCells_; // of the board shown
+    std::vector<boards::Violation> shownViolations_; // in the order of the rules' list
     QImage picture_;
     QImage miniature_;
     QString setName_;
+    SetStatus status_ = SetStatus::None;
     std::vector<TBoard> keptBoards_; // the list as last saved, opened or given
 };
 

@@ -5,22 +5,32 @@
 #include "ui/windows/BoardSetsWindow.h"
 
 #include "boards/OwnSets.h"
+#include "core/Errors.h"
+#include "draw/Preview.h"
 #include "records/Ranking.h"
 #include "records/Roster.h"
 #include "session/Game.h"
 #include "ui/widgets/ErrorReport.h"
+#include "ui/scale/PixelPictures.h"
 #include "ui/widgets/Questions.h"
+#include "ui/widgets/SetRefusals.h"
+#include "ui/widgets/Widgets.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace obrotki {
 
@@ -36,24 +46,24 @@ QPushButton* Button(QWidget* parent, const char* name)
     return button;
 }
 
-// Where in the set a refusal lies, in the player's words.
-QString PlaceText(const boards::SourcePlace& place)
-{
-    if (place.Board == 0)
-        return {};
-    if (place.Col >= 0)
-        return TBoardSetsWindow::tr("Plansza %1, pole: wiersz %2, kolumna %3.")
-            .arg(place.Board)
-            .arg(place.Row)
-            .arg(place.Col);
-    if (place.Row >= 0)
-        return TBoardSetsWindow::tr("Plansza %1, wiersz %2.").arg(place.Board).arg(place.Row);
-    return TBoardSetsWindow::tr("Plansza %1.").arg(place.Board);
-}
-
 // The files of the working directory an export must never replace: the board set the game
 // plays, the roster and the ranking.
 std::vector<std::filesystem::path> GameFiles() { return {kBoardFileName, kRosterFileName, kRankingFileName}; }
+
+// A question whose "yes" loses something, answered with the verb of what it does or "Anuluj",
+// the default; `onYes` runs, guarded, once the player agrees. It opens and returns at once.
+void AskWithVerb(QWidget* parent, const QString& title, const QString& question, const char* objectName,
+                 const QString& verb, std::function<void()> onYes)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+    box->setObjectName(objectName);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText); // it shows a set's name
+    QPushButton* yes = box->addButton(verb, QMessageBox::DestructiveRole);
+    box->setDefaultButton(box->addButton(TBoardSetsWindow::tr("Anuluj"), QMessageBox::RejectRole));
+    QObject::connect(yes, &QPushButton::clicked, box, [onYes = std::move(onYes)] { Guarded(onYes); });
+    box->open();
+}
 
 QLabel* PlainLabel(QWidget* parent, const char* name)
 {
@@ -68,6 +78,9 @@ QLabel* PlainLabel(QWidget* parent, const char* name)
 TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(mainWindow), game_(game)
 {
     setObjectName("BoardSetsWindow");
+    // The application's font at 100 %, grown with the game's windows; first, so that the preview
+    // sized at 100 % below takes the window's scale at once.
+    SetLayoutFont(*this, QApplication::font(this));
     ListaZestawow = new QListWidget(this);
     ListaZestawow->setObjectName("ListaZestawow");
     ListaZestawow->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -75,16 +88,24 @@ TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(ma
     Pominiete = PlainLabel(this, "Pominiete");
     Pominiete->setWordWrap(true);
     Pominiete->hide();
+    Podglad = new TImage(this, "Podglad");
+    FixSize(*Podglad, {kPreviewSize, kPreviewSize});
+    preview_ = MakePreviewPicture();
     Wybierz = Button(this, "Wybierz");
+    ZmienNazwe = Button(this, "ZmienNazwe");
+    Usun = Button(this, "Usun");
     Importuj = Button(this, "Importuj");
     Eksportuj = Button(this, "Eksportuj");
     Zamknij = Button(this, "Zamknij");
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {Wybierz, Importuj, Eksportuj, Zamknij})
+    for (QPushButton* button : {Wybierz, ZmienNazwe, Usun, Importuj, Eksportuj, Zamknij})
         buttons->addWidget(button);
+    auto* listAndPreview = new QHBoxLayout;
+    listAndPreview->addWidget(ListaZestawow);
+    listAndPreview->addWidget(Podglad, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ListaZestawow);
+    layout->addLayout(listAndPreview);
     layout->addWidget(Wybrany);
     layout->addWidget(Pominiete);
     layout->addLayout(buttons);
@@ -93,10 +114,17 @@ TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(ma
     connect(ListaZestawow, &QListWidget::itemActivated, this, [this] { Guarded([this] { ChooseSelected(); }); });
     connect(Importuj, &QPushButton::clicked, this, [this] { Guarded([this] { AskForImport(); }); });
     connect(Eksportuj, &QPushButton::clicked, this, [this] { Guarded([this] { AskForExport(); }); });
+    connect(ZmienNazwe, &QPushButton::clicked, this, [this] { Guarded([this] { AskForNewName(); }); });
+    connect(Usun, &QPushButton::clicked, this, [this] { Guarded([this] { AskToDelete(); }); });
     connect(Zamknij, &QPushButton::clicked, this, &QDialog::close);
-    connect(ListaZestawow, &QListWidget::currentRowChanged, this,
-            [this] { Eksportuj->setEnabled(!SelectedName().isEmpty()); });
+    connect(ListaZestawow, &QListWidget::currentRowChanged, this, [this] { ShowSelected(); });
     Retranslate();
+}
+
+void TBoardSetsWindow::LayoutScaleChanged()
+{
+    ShowSelected(); // the preview drawn for the new scale
+    adjustSize();
 }
 
 void TBoardSetsWindow::Present()
@@ -116,13 +144,27 @@ void TBoardSetsWindow::Refresh()
 
 void TBoardSetsWindow::ListSets()
 {
+    const QSignalBlocker quiet(ListaZestawow); // the rows are all there before one is shown
     ListaZestawow->clear();
-    auto* own = new QListWidgetItem(tr("Zestaw gry (Plansze.dat)"), ListaZestawow);
+    firstBoards_.clear();
+    const QString boardCount = tr("%1 — plansz: %2");
+    auto* own = new QListWidgetItem(boardCount.arg(tr("Zestaw gry (Plansze.dat)")).arg(kBoardCount), ListaZestawow);
     own->setData(kSetNameRole, QString());
+    firstBoards_.push_back(game_.Controller().Boards().Board(1));
     const boards::SetListing listing = game_.OwnSets().List();
     for (const std::string& name : listing.Names) {
-        auto* item = new QListWidgetItem(QString::fromStdString(name), ListaZestawow);
-        item->setData(kSetNameRole, QString::fromStdString(name));
+        const QString shown = QString::fromStdString(name);
+        QString row;
+        try {
+            const boards::BoardList set = game_.OwnSets().Load(name);
+            row = boardCount.arg(shown).arg(set.Count);
+            firstBoards_.push_back(set.Source.Set.Board(1));
+        } catch (const std::exception&) {
+            row = tr("%1 — nie da się go odczytać").arg(shown);
+            firstBoards_.push_back(std::nullopt);
+        }
+        auto* item = new QListWidgetItem(row, ListaZestawow);
+        item->setData(kSetNameRole, shown);
     }
     Pominiete->setText(tr("Pominięte pliki w folderze Zestawy: %1 (ich nazw nie da się pokazać: "
                           "nie są tekstem UTF-8 albo mają znaki sterujące).")
@@ -135,10 +177,33 @@ void TBoardSetsWindow::ListSets()
 
 void TBoardSetsWindow::SelectSet(const QString& name)
 {
+    const QSignalBlocker quiet(ListaZestawow);
     for (int row = 0; row < ListaZestawow->count(); ++row)
         if (ListaZestawow->item(row)->data(kSetNameRole).toString() == name)
             ListaZestawow->setCurrentRow(row);
-    Eksportuj->setEnabled(!SelectedName().isEmpty());
+    ShowSelected();
+}
+
+void TBoardSetsWindow::ShowSelected()
+{
+    const bool own = !SelectedName().isEmpty(); // the game's own set is its board file already
+    Eksportuj->setEnabled(own);
+    ZmienNazwe->setEnabled(own);
+    Usun->setEnabled(own);
+    const int row = ListaZestawow->currentRow();
+    const std::optional<TBoard> first =
+        row >= 0 && row < static_cast<int>(firstBoards_.size()) ? firstBoards_[static_cast<std::size_t>(row)] : std::nullopt;
+    preview_.fill(QColor::fromRgb(kPreviewBackground));
+    if (first) {
+        try {
+            DrawPreview(preview_, *first);
+        } catch (const ConvertError&) {
+            // A cell the game cannot show stops the miniature there, as in the main window.
+        }
+    }
+    Podglad->SetPicture(preview_);
+    Podglad->SetSharpPicture(first ? PictureForPixels(*Podglad, [&first](double scale) { return RenderPreview(*first, scale); })
+                                   : QImage());
 }
 
 QString TBoardSetsWindow::SelectedName() const
@@ -153,8 +218,8 @@ void TBoardSetsWindow::ChooseSelected()
         return;
     try {
         game_.ChoosePracticeSet(SelectedName());
-    } catch (const std::exception& error) {
-        ShowRefusal(tr("Tego zestawu nie można wybrać."), error);
+    } catch (const std::exception&) {
+        ShowRefusal(tr("Tego zestawu nie można wybrać."), std::current_exception());
     }
     ListSets();
 }
@@ -170,8 +235,8 @@ void TBoardSetsWindow::ImportFile(const QString& path)
             KeepImported(imported);
     } catch (const std::invalid_argument&) {
         ShowRefusal(tr("Tego pliku nie można zaimportować."), SetNameRefusal(QFileInfo(path).completeBaseName()));
-    } catch (const std::exception& error) {
-        ShowRefusal(tr("Tego pliku nie można zaimportować."), error);
+    } catch (const std::exception&) {
+        ShowRefusal(tr("Tego pliku nie można zaimportować."), std::current_exception());
     }
 }
 
@@ -181,8 +246,8 @@ void TBoardSetsWindow::KeepImported(const boards::ImportedSet& imported)
         const std::string name = game_.OwnSets().Import(imported);
         ListSets();
         SelectSet(QString::fromStdString(name));
-    } catch (const std::exception& error) {
-        ShowRefusal(tr("Tego pliku nie można zaimportować."), error);
+    } catch (const std::exception&) {
+        ShowRefusal(tr("Tego pliku nie można zaimportować."), std::current_exception());
     }
 }
 
@@ -202,9 +267,84 @@ void TBoardSetsWindow::ExportSelected(const QString& path)
                                     .arg(target));
         else
             ShowRefusal(action, tr("„%1” nie jest zwykłym plikiem.").arg(target));
-    } catch (const std::exception& error) {
-        ShowRefusal(action, error);
+    } catch (const std::exception&) {
+        ShowRefusal(action, std::current_exception());
     }
+}
+
+void TBoardSetsWindow::AskForNewName()
+{
+    const QString from = SelectedName();
+    if (from.isEmpty())
+        return;
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName("RenameSetDialog");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Zmień nazwę zestawu"));
+    dialog->setLabelText(tr("Nowa nazwa zestawu „%1”:").arg(ShortExcerpt(from)));
+    dialog->setTextValue(from);
+    connect(dialog, &QInputDialog::textValueSelected, this,
+            [this](const QString& name) { Guarded([this, name] { RenameSelected(name.trimmed()); }); });
+    dialog->open();
+}
+
+void TBoardSetsWindow::RenameSelected(const QString& name)
+{
+    const QString from = SelectedName();
+    if (from.isEmpty() || name == from)
+        return;
+    bool exists = false;
+    try {
+        exists = game_.OwnSets().Has(name.toStdString());
+    } catch (const std::invalid_argument&) {
+        ShowRefusal(tr("Tej nazwy nie można nadać."), SetNameRefusal(name));
+        return;
+    }
+    if (exists)
+        AskWithVerb(this, tr("Zmień nazwę zestawu"),
+                    tr("Zestaw „%1” już jest w folderze Zestawy. Zastąpić go zestawem „%2”?")
+                        .arg(ShortExcerpt(name), ShortExcerpt(from)),
+                    "OverwriteSet", tr("Zastąp"), [this, from, name] { Rename(from, name); });
+    else
+        Rename(from, name);
+}
+
+void TBoardSetsWindow::Rename(const QString& from, const QString& to)
+{
+    try {
+        game_.RenameOwnSet(from, to);
+    } catch (const std::exception&) {
+        ShowRefusal(tr("Tej nazwy nie można nadać."), std::current_exception());
+    }
+    ListSets();
+    SelectSet(to);
+}
+
+void TBoardSetsWindow::AskToDelete()
+{
+    const QString name = SelectedName();
+    if (name.isEmpty())
+        return;
+    AskWithVerb(this, tr("Usuń zestaw"),
+                tr("Usunąć zestaw „%1” z folderu Zestawy? Tego nie da się cofnąć.").arg(ShortExcerpt(name)), "DeleteSet",
+                tr("Usuń"), [this, name] {
+                    SelectSet(name); // the row asked about, whatever the list shows now
+                    if (SelectedName() == name)
+                        DeleteSelected();
+                });
+}
+
+void TBoardSetsWindow::DeleteSelected()
+{
+    const QString name = SelectedName();
+    if (name.isEmpty())
+        return;
+    try {
+        game_.RemoveOwnSet(name);
+    } catch (const std::exception&) {
+        ShowRefusal(tr("Tego zestawu nie można usunąć."), std::current_exception());
+    }
+    ListSets();
 }
 
 void TBoardSetsWindow::AskForImport()
@@ -233,14 +373,9 @@ void TBoardSetsWindow::AskForExport()
     dialog->open();
 }
 
-void TBoardSetsWindow::ShowRefusal(const QString& action, const std::exception& error)
+void TBoardSetsWindow::ShowRefusal(const QString& action, std::exception_ptr error)
 {
-    const auto* refused = dynamic_cast<const boards::SetRefused*>(&error);
-    QStringList lines{action};
-    if (refused && refused->Place().Board > 0)
-        lines << PlaceText(refused->Place());
-    lines << QString::fromUtf8(error.what());
-    OpenMessageBox(this, tr("Zestawy plansz"), lines.join(QLatin1Char('\n')), QStringLiteral("BoardSetRefused"));
+    ShowRefusal(action, SetErrorText(error));
 }
 
 void TBoardSetsWindow::ShowRefusal(const QString& action, const QString& why)
@@ -252,6 +387,9 @@ void TBoardSetsWindow::Retranslate()
 {
     setWindowTitle(tr("Zestawy plansz"));
     Wybierz->setText(tr("&Wybierz"));
+    ZmienNazwe->setText(tr("Zmień &nazwę…"));
+    Usun->setText(tr("&Usuń…"));
+    Podglad->setAccessibleName(tr("Pierwsza plansza zestawu"));
     Importuj->setText(tr("&Importuj…"));
     Eksportuj->setText(tr("&Eksportuj…"));
     Zamknij->setText(tr("Zamknij"));

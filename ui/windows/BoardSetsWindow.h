@@ -4,14 +4,21 @@
 
 #pragma once
 // "Zestawy plansz": the set practice boards are drawn from, the game's own or one of the
-// player's sets in the folder "Zestawy"; a text file imported into the folder (a set of the same
-// name replaced only when the player agrees), and a set exported as a board file at a path the
-// player picks, never over one of the game's own files.
+// player's sets in the folder "Zestawy", each listed with its count of boards and the chosen one's
+// first board shown; a text file imported into the folder (a set of the same name replaced only
+// when the player agrees), a set exported as a board file at a path the player picks, never over
+// one of the game's own files, and a set of the folder renamed or deleted.
+
+#include "core/Board.h"
+#include "ui/scale/LayoutScale.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 
 #include <exception>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -19,16 +26,20 @@ class QPushButton;
 
 namespace obrotki {
 
+class TImage;
 namespace boards {
 struct ImportedSet;
 }
 class Game;
 
-class TBoardSetsWindow : public QDialog {
+class TBoardSetsWindow : public QDialog, public LayoutScaled {
     Q_OBJECT
 
 public:
     TBoardSetsWindow(Game& game, QWidget* mainWindow);
+
+    // The window follows the size of the game's windows.
+    void LayoutScaleChanged() override;
 
     // Lists the sets afresh, the one in use selected, and shows the window without waiting.
     void Present();
@@ -40,12 +51,22 @@ public:
     void ChooseSelected();
     void ImportFile(const QString& path);
     void ExportSelected(const QString& path);
+    // The selected set takes the name `name`; a set of that name is replaced only once the player
+    // agrees ("OverwriteSet").
+    void RenameSelected(const QString& name);
+    // Takes the selected set out of the folder, at once: the question ("DeleteSet") is asked
+    // before this.
+    void DeleteSelected();
 
     QListWidget* ListaZestawow;
     QLabel* Wybrany;
     // Says how many files of the folder are not listed because their names cannot be shown.
     QLabel* Pominiete;
+    // The selected set's first board, as the miniature shows a board.
+    TImage* Podglad;
     QPushButton* Wybierz;
+    QPushButton* ZmienNazwe;
+    QPushButton* Usun;
     QPushButton* Importuj;
     QPushButton* Eksportuj;
     QPushButton* Zamknij;
@@ -61,8 +82,16 @@ private:
     QString SelectedName() const;
     void AskForImport();
     void AskForExport();
+    void AskForNewName();
+    void AskToDelete();
+    void Rename(const QString& from, const QString& to);
+    // The buttons and the preview that follow the selected row.
+    void ShowSelected();
+    // The first board of each row's set, none where the set cannot be read.
+    std::vector<std::optional<TBoard>> firstBoards_;
+    QImage preview_;
     void KeepImported(const boards::ImportedSet& imported);
-    void ShowRefusal(const QString& action, const std::exception& error);
+    void ShowRefusal(const QString& action, std::exception_ptr error);
     void ShowRefusal(const QString& action, const QString& why);
 
     Game& game_;

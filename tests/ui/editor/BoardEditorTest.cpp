@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -285,6 +288,32 @@ TEST_F(BoardEditor, JunctionSpotsSwitchJunctionsAndTheViewShowsThem)
     EXPECT_TRUE(SameCells(Board(), Colourful())) << "a junction's spot paints no cell";
 }
 
+// A junction's spot lies where the game's button lies over the same picture: on the corner where
+// the frames of its four cells meet, each of them reached a few pixels from the spot's middle.
+TEST_F(BoardEditor, JunctionSpotsLieOnTheCornersWhereFourCellsMeetAsTheGamesButtonsDo)
+{
+    const QWidget* gameView = window->findChild<QWidget*>("Im2");
+    ASSERT_NE(gameView, nullptr);
+    for (const int n : {1, 8, 10, 37, 57, 64}) {
+        SCOPED_TRACE(n);
+        const QWidget* button = window->findChild<QWidget*>(QStringLiteral("P%1").arg(n));
+        ASSERT_NE(button, nullptr);
+        const QRect spot = EditorBoardView::JunctionRect(n);
+        EXPECT_EQ(spot, button->geometry().translated(-gameView->pos()));
+        const std::array<CellPos, 4> block = JunctionBlock(n);
+        const QPoint middle(spot.left() + spot.width() / 2, spot.top() + spot.height() / 2); // the gap's pixel
+        const QPoint step(3, 3);
+        const std::optional<CellPos> around[] = {
+            EditorBoardView::CellAt(middle - step), EditorBoardView::CellAt(middle + QPoint(step.x(), -step.y())),
+            EditorBoardView::CellAt(middle + step), EditorBoardView::CellAt(middle + QPoint(-step.x(), step.y()))};
+        for (std::size_t corner = 0; corner < block.size(); ++corner) {
+            ASSERT_TRUE(around[corner].has_value()) << corner;
+            EXPECT_EQ(around[corner]->Row, block[corner].Row) << corner;
+            EXPECT_EQ(around[corner]->Col, block[corner].Col) << corner;
+        }
+    }
+}
+
 TEST_F(BoardEditor, TheKeyboardMovesChoosesPaintsAndSwitchesJunctions)
 {
     editor->PlanszaEdytora->setFocus();
@@ -459,7 +488,7 @@ TEST_F(BoardEditor, TheListIsSavedAsASetThatTheSetsWindowListsAndThatOpensAsItWa
     const std::vector<unsigned char> bytes = ReadBytes(SetFile("Moje"));
 
     ASSERT_EQ(sets->ListaZestawow->count(), 2) << "the open window lists the new set";
-    EXPECT_EQ(sets->ListaZestawow->item(1)->text(), "Moje");
+    EXPECT_EQ(sets->ListaZestawow->item(1)->text(), "Moje — plansz: 2");
     sets->close();
 
     // Opened again over another list, then saved again under its name: the same bytes.
@@ -598,6 +627,115 @@ TEST_F(BoardEditor, QuittingOverUnsavedBoardsAsksFirst)
             discard->button(QMessageBox::Yes)->click();
     });
     EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+// A line of the rules, clicked, shows its board and on it the cell or the junction it names, and
+// the keyboard's cell goes there: Return switches the junction named.
+TEST_F(BoardEditor, ALineOfTheRulesShowsTheCellOrJunctionItNames)
+{
+    std::vector<TBoard> boards{RealBoard(1), Colourful()};
+    SetBlock(boards[1], 20, '4');
+    boards[1].Cells[6][3] = Cell('x');
+    editor->SetBoards(boards);
+    const QStringList lines = Lines();
+    const auto clickLine = [this](int row) {
+        const QRect line = editor->ListaUwag->visualItemRect(editor->ListaUwag->item(row));
+        QTest::mouseClick(editor->ListaUwag->viewport(), Qt::LeftButton, {}, line.center());
+    };
+    const int badCell = static_cast<int>(lines.indexOf(
+        "Błąd — plansza 2: pole w wierszu 6, kolumnie 3 nie jest ani kolorem, ani kamieniem, ani pustym polem"));
+    const int turn = static_cast<int>(
+        lines.indexOf("Ostrzeżenie — plansza 2: obrót 20 nic nie zmienia: jego pola wyglądają po obrocie tak samo"));
+    ASSERT_GE(badCell, 0) << lines.join('\n').toStdString();
+    ASSERT_GE(turn, 0) << lines.join('\n').toStdString();
+
+    clickLine(turn);
+    EXPECT_EQ(editor->Editing().Current(), 2);
+    EXPECT_EQ(editor->PlanszaEdytora->MarkedJunction(), 20);
+    EXPECT_FALSE(editor->PlanszaEdytora->MarkedCell().has_value());
+    const QImage view = editor->PlanszaEdytora->grab().toImage();
+    const QRect spot = EditorBoardView::JunctionRect(20);
+    EXPECT_EQ(view.pixel(spot.topLeft() - QPoint(2, 2)), 0xFF0050FFu) << "the junction is ringed";
+    editor->PlanszaEdytora->setFocus();
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(Board().JunctionActive(20)) << "Return switches the junction the line names";
+    EXPECT_EQ(editor->PlanszaEdytora->MarkedJunction(), 0) << "a change takes the mark away";
+
+    editor->NumerPlanszy->setValue(1);
+    const int badCellNow = static_cast<int>(Lines().indexOf(lines[badCell]));
+    ASSERT_GE(badCellNow, 0);
+    clickLine(badCellNow);
+    EXPECT_EQ(editor->Editing().Current(), 2);
+    ASSERT_TRUE(editor->PlanszaEdytora->MarkedCell().has_value());
+    EXPECT_EQ(editor->PlanszaEdytora->MarkedCell()->Row, 6);
+    EXPECT_EQ(editor->PlanszaEdytora->MarkedCell()->Col, 3);
+    EXPECT_EQ(editor->PlanszaEdytora->MarkedJunction(), 0);
+    editor->findChild<QToolButton*>("Paleta5")->click();
+    editor->PlanszaEdytora->setFocus();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Board().Cells[6][3], Cell('5')) << "Space paints the cell the line names";
+}
+
+// The title names the set and shows "*" while the list holds changes not saved; a save and an
+// opening say what they did until the next change.
+TEST_F(BoardEditor, TheTitleNamesTheSetAndItsUnsavedChangesAndASaveSaysSo)
+{
+    EXPECT_EQ(editor->windowTitle(), "Edytor plansz");
+    EXPECT_EQ(editor->StanZestawu->text(), "");
+    editor->SetBoards(TwoBoards());
+    Click(3, 3);
+    EXPECT_EQ(editor->windowTitle(), "Edytor plansz — nowy zestaw*");
+    SaveAs("Moje");
+    ASSERT_TRUE(std::filesystem::exists(SetFile("Moje")));
+    EXPECT_EQ(editor->windowTitle(), "Edytor plansz — Moje");
+    EXPECT_EQ(editor->StanZestawu->text(), "Zapisano zestaw „Moje” w folderze Zestawy.");
+    Click(4, 4);
+    EXPECT_EQ(editor->windowTitle(), "Edytor plansz — Moje*");
+    EXPECT_EQ(editor->StanZestawu->text(), "") << "the list changed since";
+    editor->Cofnij->click();
+    EXPECT_EQ(editor->windowTitle(), "Edytor plansz — Moje") << "back as saved";
+
+    ApplyLanguage(Language::English);
+    Click(4, 4);
+    SaveAs("Moje");
+    QMessageBox* replace = Shown<QMessageBox>("OverwriteSet");
+    ASSERT_TRUE(replace);
+    replace->button(QMessageBox::Yes)->click();
+    EXPECT_EQ(editor->windowTitle(), "Board editor — Moje");
+    EXPECT_EQ(editor->StanZestawu->text(), "Saved the set “Moje” in the folder Zestawy.");
+}
+
+// The editor grows with the game's windows: at 200 % its board is twice as large, its text too,
+// and a click on a junction's spot, where it is drawn, switches that junction.
+TEST_F(BoardEditor, GrowsWithTheGamesWindowsAndTakesClicksWhereItDraws)
+{
+    editor->SetBoards({Colourful()});
+    const int textAt100 = QFontMetrics(editor->ZapiszZestaw->font()).horizontalAdvance("Zapisz zestaw");
+    window->Rozmiar200->trigger();
+    EXPECT_EQ(editor->PlanszaEdytora->size(), QSize(2 * kViewSize, 2 * kViewSize));
+    EXPECT_GE(QFontMetrics(editor->ZapiszZestaw->font()).horizontalAdvance("Zapisz zestaw"), textAt100 * 1.75);
+    EXPECT_GE(editor->width(), editor->minimumSizeHint().width()) << "the window holds its controls";
+    for (const PaletteEntry entry : {PaletteEntry::Code1, PaletteEntry::Star}) {
+        const QToolButton* button = editor->Paleta[static_cast<std::size_t>(entry)];
+        EXPECT_EQ(button->iconSize(), QSize(2 * kSpriteSize, 2 * kSpriteSize));
+        EXPECT_EQ(button->icon().pixmap(button->iconSize()).deviceIndependentSize().toSize(), button->iconSize())
+            << "the palette's pictures fill their buttons";
+    }
+
+    const QRect spot = EditorBoardView::JunctionRect(37);
+    const QPoint drawn(2 * spot.center().x() + 1, 2 * spot.center().y() + 1);
+    QTest::mouseClick(editor->PlanszaEdytora, Qt::LeftButton, {}, drawn);
+    EXPECT_TRUE(Board().JunctionActive(37));
+    EXPECT_EQ(editor->PlanszaEdytora->grab().toImage().pixel(drawn), 0xFFD7D700u) << "drawn where it is clicked";
+    QTest::mouseClick(editor->PlanszaEdytora, Qt::LeftButton, {}, {2 * CellCentre(5, 5).x(), 2 * CellCentre(5, 5).y()});
+    EXPECT_EQ(Board().Cells[5][5], Cell('1')) << "the cell under the click is painted";
+
+    const TEdytorPlansz openedAt200(game, LoadSpriteSheet(), window.get());
+    EXPECT_EQ(openedAt200.PlanszaEdytora->size(), QSize(2 * kViewSize, 2 * kViewSize)) << "an editor opened at 200 %";
+    EXPECT_EQ(openedAt200.Miniatura->size(), QSize(2 * kPreviewSize, 2 * kPreviewSize));
+
+    window->Rozmiar100->trigger();
+    EXPECT_EQ(editor->PlanszaEdytora->size(), QSize(kViewSize, kViewSize));
 }
 
 TEST_F(BoardEditor, SpeaksEnglish)

@@ -150,8 +150,8 @@ TEST_F(ScaledWindow, TheBoardEditorDrawsItsBoardForTheRatio)
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     editor->SetBoards({game.Controller().Boards().Board(kDemonstrationBoard)});
-    // Cells that no junction spot of the editor covers.
-    EXPECT_TRUE(CellsShowTheirPictures(*editor->PlanszaEdytora, ratio, {{0, 0}, {1, 9}, {10, 4}}));
+    // Cells of the edge, which no junction spot of the editor covers.
+    EXPECT_TRUE(CellsShowTheirPictures(*editor->PlanszaEdytora, ratio, {{0, 0}, {5, 10}, {10, 4}}));
 
     const TBoard& board = game.Controller().Boards().Board(kDemonstrationBoard);
     if (ratio != 1) { // at 1 the miniature is the 100 % picture, as in the main window

@@ -8,11 +8,14 @@
 // board file, never over the game's own files; and what the folder lists and reads.
 #include "boards/OwnSets.h"
 #include "core/ScrambleCode.h"
+#include "draw/Preview.h"
+#include "session/Language.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
 #include "ui/main/Glowne.h"
+#include "ui/widgets/Widgets.h"
 #include "ui/windows/BoardSetsWindow.h"
 
 #include <QAction>
@@ -20,6 +23,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,7 +103,7 @@ TEST_F(BoardSetsWindow, TheChosenSetIsWhatF4DrawsFromAndTheNextRunRemembersIt)
     ASSERT_NE(sets, nullptr);
     EXPECT_TRUE(sets->isVisible());
     EXPECT_EQ(sets->windowTitle(), "Zestawy plansz");
-    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "mine"}));
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat) — plansz: 100", "mine — plansz: 2"}));
     EXPECT_EQ(sets->ListaZestawow->currentRow(), 0);
     EXPECT_FALSE(sets->Eksportuj->isEnabled()) << "the game's own set is its board file already";
 
@@ -144,17 +148,18 @@ TEST_F(BoardSetsWindow, ARefusedImportNamesBoardAndCellAndChangesNothing)
     sets->ImportFile("elsewhere/mine.txt");
     auto* box = sets->findChild<QMessageBox*>("BoardSetRefused");
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->text().contains("Plansza 2, pole: wiersz 3, kolumna 5")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().startsWith("Tego pliku nie można zaimportować.\nlinia ")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().endsWith(", plansza 2, pole (3, 5): nieznany znak pola „?”")) << box->text().toStdString();
     box->close();
     EXPECT_EQ(ReadBytes(fs::path(boards::kSetFolderName) / "mine.txt"), kept);
-    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "mine"}));
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat) — plansz: 100", "mine — plansz: 2"}));
     EXPECT_EQ(game.PracticeSetName(), "mine");
     EXPECT_TRUE(DrawsFromMine());
 
     boards::WriteTextFile("elsewhere/Spiral.txt", SetText(7));
     sets->ImportFile("elsewhere/Spiral.txt");
-    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "Spiral", "mine"}));
-    EXPECT_EQ(sets->ListaZestawow->currentItem()->text(), "Spiral");
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat) — plansz: 100", "Spiral — plansz: 7", "mine — plansz: 2"}));
+    EXPECT_EQ(sets->ListaZestawow->currentItem()->text(), "Spiral — plansz: 7");
     EXPECT_EQ(ReadBytes(fs::path(boards::kSetFolderName) / "Spiral.txt"), ReadBytes("elsewhere/Spiral.txt"));
 }
 
@@ -289,19 +294,20 @@ TEST_F(BoardSetsWindow, ARefusalIsShortPlainAndNeverWaitsForTheFile)
         const char* file;
         const char* says;
     };
-    for (const Case& c : {Case{"elsewhere/<b>bold.txt", "expected 'board N: title'"},
-                          Case{"elsewhere/fifo.txt", "no regular file"}, Case{"elsewhere/large.txt", "1024 KiB"}}) {
+    for (const Case& c : {Case{"elsewhere/<b>bold.txt", "linia 1: powinno tu być „board N: tytuł”, a jest „\\x1B[31m<b>xxx"},
+                          Case{"elsewhere/fifo.txt", "„elsewhere/fifo.txt” nie jest zwykłym plikiem"},
+                          Case{"elsewhere/large.txt", "„elsewhere/large.txt” ma więcej niż 1024 KiB"}}) {
         sets->ImportFile(QString::fromLatin1(c.file));
         auto* box = sets->findChild<QMessageBox*>("BoardSetRefused");
         ASSERT_NE(box, nullptr) << c.file;
         const QString text = box->text();
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << c.file << ": " << text.left(300).toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.file << ": " << text.left(300).toStdString();
         EXPECT_LT(text.size(), 400) << c.file;
         EXPECT_FALSE(text.contains(QChar(0x1b))) << c.file;
         EXPECT_EQ(box->textFormat(), Qt::PlainText) << c.file;
         delete box;
     }
-    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "mine"}));
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat) — plansz: 100", "mine — plansz: 2"}));
 }
 
 // The folder lists and reads only the regular files in it, with names that can be shown; a name
@@ -314,7 +320,7 @@ TEST_F(BoardSetsWindow, TheFolderListsAndReadsOnlyItsOwnRegularFilesWithNamesTha
     boards::WriteTextFile(InFolder("a.txt"), SetText(3));
     boards::WriteTextFile(InFolder("\xff\xfe.txt"), SetText(3));
     sets->Refresh();
-    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat)", "a", "mine"}));
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat) — plansz: 100", "a — plansz: 3", "mine — plansz: 2"}));
     auto* leftOut = sets->findChild<QLabel*>("Pominiete");
     ASSERT_NE(leftOut, nullptr);
     EXPECT_FALSE(leftOut->isHidden());
@@ -357,6 +363,170 @@ TEST_F(BoardSetsWindow, CopiesLeftByAKilledSaveAreRemovedAtTheNextChange)
     for (const auto& entry : fs::directory_iterator(boards::kSetFolderName))
         entries.insert(entry.path().filename().string());
     EXPECT_EQ(entries, (std::set<std::string>{"Spiral.txt", "mine.txt", "notes.new"}));
+}
+
+// The message box of that name the window shows, once it shows.
+QMessageBox* ShownBox(QWidget& window, const char* name)
+{
+    QMessageBox* shown = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (QMessageBox* box : window.findChildren<QMessageBox*>(name))
+            if (box->isVisible())
+                shown = box;
+        return shown != nullptr;
+    })) << name;
+    return shown;
+}
+
+// A set is deleted only once the player says "Usuń"; a deleted set chosen for practice gives way
+// to the game's own set, in this run and the next.
+TEST_F(BoardSetsWindow, ASetIsDeletedOnceThePlayerSaysSoAndPracticeFallsBackToTheGamesSet)
+{
+    Choose(1);
+    ASSERT_EQ(game.PracticeSetName(), "mine");
+    sets->ListaZestawow->setCurrentRow(0);
+    EXPECT_FALSE(sets->Usun->isEnabled()) << "the game's own set stays";
+    EXPECT_FALSE(sets->ZmienNazwe->isEnabled());
+    sets->ListaZestawow->setCurrentRow(1);
+    ASSERT_TRUE(sets->Usun->isEnabled());
+
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree);
+        QTest::mouseClick(sets->Usun, Qt::LeftButton);
+        QMessageBox* question = ShownBox(*sets, "DeleteSet");
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->text(), "Usunąć zestaw „mine” z folderu Zestawy? Tego nie da się cofnąć.");
+        QStringList verbs;
+        for (QAbstractButton* button : question->buttons())
+            verbs << button->text();
+        verbs.sort();
+        EXPECT_EQ(verbs, (QStringList{"Anuluj", "Usuń"}));
+        EXPECT_EQ(question->defaultButton()->text(), "Anuluj");
+        for (QAbstractButton* button : question->buttons())
+            if (button->text() == (agree ? "Usuń" : "Anuluj")) {
+                button->click();
+                break;
+            }
+        EXPECT_EQ(fs::exists(InFolder("mine.txt")), !agree);
+    }
+    EXPECT_EQ(Rows(*sets->ListaZestawow), QStringList{"Zestaw gry (Plansze.dat) — plansz: 100"});
+    EXPECT_EQ(game.PracticeSetName(), "");
+    EXPECT_EQ(Game(std::make_unique<test::FakeRound>()).PracticeSetName(), "") << "the next run too";
+    window->Wylosujplansz1->trigger();
+    const Round& round = game.State().round;
+    EXPECT_EQ(round.Target, game.Controller().Boards().Board(round.BoardNo)) << "drawn from the game's own set";
+}
+
+// A rename follows the set-name rules, asks before it replaces a set, and the choice for practice
+// follows the boards.
+TEST_F(BoardSetsWindow, ASetIsRenamedByTheNameRulesAndReplacesAnotherOnlyWhenThePlayerAgrees)
+{
+    boards::WriteTextFile(InFolder("other.txt"), SetText(3));
+    sets->Refresh();
+    Choose(1);
+    ASSERT_EQ(game.PracticeSetName(), "mine");
+    sets->ListaZestawow->setCurrentRow(1);
+
+    for (const char* bad : {"../poza", "a/b", ""}) {
+        sets->RenameSelected(bad);
+        QMessageBox* refusal = ShownBox(*sets, "BoardSetRefused");
+        ASSERT_NE(refusal, nullptr) << bad;
+        EXPECT_TRUE(refusal->text().startsWith("Tej nazwy nie można nadać.")) << refusal->text().toStdString();
+        delete refusal;
+    }
+    EXPECT_TRUE(fs::exists(InFolder("mine.txt")));
+
+    const auto answer = [](QMessageBox& box, const char* verb) {
+        QStringList verbs;
+        for (QAbstractButton* button : box.buttons())
+            verbs << button->text();
+        verbs.sort();
+        EXPECT_EQ(verbs, (QStringList{"Anuluj", "Zastąp"}));
+        EXPECT_EQ(box.defaultButton()->text(), "Anuluj");
+        for (QAbstractButton* button : box.buttons())
+            if (button->text() == verb)
+                return button->click();
+    };
+    sets->RenameSelected("other");
+    QMessageBox* keep = ShownBox(*sets, "OverwriteSet");
+    ASSERT_NE(keep, nullptr);
+    EXPECT_EQ(keep->text(), "Zestaw „other” już jest w folderze Zestawy. Zastąpić go zestawem „mine”?");
+    answer(*keep, "Anuluj");
+    EXPECT_TRUE(fs::exists(InFolder("mine.txt")));
+    EXPECT_EQ(boards::SetFolder().Load("other").Count, 3);
+
+    sets->RenameSelected("other");
+    QMessageBox* replace = ShownBox(*sets, "OverwriteSet");
+    ASSERT_NE(replace, nullptr);
+    answer(*replace, "Zastąp");
+    EXPECT_FALSE(fs::exists(InFolder("mine.txt")));
+    EXPECT_EQ(boards::SetFolder().Load("other").Count, 2) << "the renamed set's boards";
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat) — plansz: 100", "other — plansz: 2"}));
+    EXPECT_EQ(sets->ListaZestawow->currentRow(), 1);
+    EXPECT_EQ(game.PracticeSetName(), "other") << "the choice follows the boards";
+    EXPECT_EQ(Game(std::make_unique<test::FakeRound>()).PracticeSetName(), "other");
+    EXPECT_TRUE(DrawsFromMine());
+
+    sets->RenameSelected("Nowa nazwa");
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"Zestaw gry (Plansze.dat) — plansz: 100", "Nowa nazwa — plansz: 2"}));
+    EXPECT_EQ(game.PracticeSetName(), "Nowa nazwa");
+}
+
+// The preview shows the selected set's first board as the main window's miniature shows a board.
+TEST_F(BoardSetsWindow, ThePreviewShowsTheSelectedSetsFirstBoard)
+{
+    QImage expected = MakePreviewPicture();
+    for (const int row : {1, 0}) {
+        SCOPED_TRACE(row);
+        sets->ListaZestawow->setCurrentRow(row);
+        DrawPreview(expected, row == 0 ? game.Controller().Boards().Board(1) : mine.Source.Set.Board(1));
+        EXPECT_EQ(sets->Podglad->Picture().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// The window grows with the game's windows, its preview too.
+TEST_F(BoardSetsWindow, GrowsWithTheGamesWindows)
+{
+    const int textAt100 = QFontMetrics(sets->Wybierz->font()).horizontalAdvance("Wybierz");
+    window->Rozmiar200->trigger();
+    EXPECT_EQ(sets->Podglad->size(), QSize(2 * kPreviewSize, 2 * kPreviewSize));
+    EXPECT_GE(QFontMetrics(sets->Wybierz->font()).horizontalAdvance("Wybierz"), textAt100 * 1.75);
+    const TBoardSetsWindow openedAt200(game, window.get());
+    EXPECT_EQ(openedAt200.Podglad->size(), QSize(2 * kPreviewSize, 2 * kPreviewSize)) << "a window opened at 200 %";
+    window->Rozmiar100->trigger();
+    EXPECT_EQ(sets->Podglad->size(), QSize(kPreviewSize, kPreviewSize));
+}
+
+// The reasons a set is refused are said in the player's language, whatever the window.
+TEST_F(BoardSetsWindow, SpeaksEnglish)
+{
+    ApplyLanguage(Language::English);
+    fs::create_directories("elsewhere");
+    std::string broken = SetText(3);
+    broken.replace(broken.find("0...222...0  ........"), 11, "0...2?2...0");
+    boards::WriteTextFile("elsewhere/broken.txt", broken);
+    sets->ImportFile("elsewhere/broken.txt");
+    QMessageBox* box = ShownBox(*sets, "BoardSetRefused");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().endsWith(", board 2, cell (3, 5): unknown cell token '?'")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains("\nline ")) << box->text().toStdString();
+    delete box;
+
+    EXPECT_EQ(Rows(*sets->ListaZestawow), (QStringList{"The game's set (Plansze.dat) — boards: 100", "mine — boards: 2"}));
+    EXPECT_EQ(sets->Usun->text(), "&Delete…");
+    EXPECT_EQ(sets->ZmienNazwe->text(), "Re&name…");
+    sets->ListaZestawow->setCurrentRow(1);
+    QTest::mouseClick(sets->Usun, Qt::LeftButton);
+    QMessageBox* question = ShownBox(*sets, "DeleteSet");
+    ASSERT_NE(question, nullptr);
+    QStringList verbs;
+    for (QAbstractButton* button : question->buttons())
+        verbs << button->text();
+    verbs.sort();
+    EXPECT_EQ(verbs, (QStringList{"Cancel", "Delete"}));
+    question->defaultButton()->click();
+    EXPECT_TRUE(fs::exists(InFolder("mine.txt")));
+    ApplyLanguage(Language::Polish);
 }
 
 } // namespace
