@@ -75,6 +75,7 @@ struct Settings {
     bool ColourMarks = false;   // a symbol on every coloured piece
     bool ShowPar = false;       // the player's turns beside the par of the scramble
     bool PauseWhenAway = false; // a timed board paused when the player turns to another window
+    bool AnimateTurns = false;  // a turn's block drawn travelling a quarter turn
 };
 
 struct GameState {

@@ -64,6 +64,7 @@ public:
     void SetColourMarks(bool on) { choices_.Remember(kColourMarksSwitch, on); }
     void SetShowPar(bool on) { choices_.Remember(kShowParSwitch, on); }
     void SetPauseWhenAway(bool on) { choices_.Remember(kPauseWhenAwaySwitch, on); }
+    void SetAnimateTurns(bool on) { choices_.Remember(kAnimateTurnsSwitch, on); }
     // The player's language: the windows speak it at once (ApplyLanguage), and the next run
     // starts in it.
     void ChooseLanguage(Language language);

@@ -8,7 +8,8 @@ namespace obrotki {
 
 namespace {
 
-constexpr const RememberedSwitch* kRememberedSwitches[] = {&kColourMarksSwitch, &kShowParSwitch, &kPauseWhenAwaySwitch};
+constexpr const RememberedSwitch* kRememberedSwitches[] = {&kColourMarksSwitch, &kShowParSwitch, &kPauseWhenAwaySwitch,
+                                                           &kAnimateTurnsSwitch};
 
 } // namespace
 

@@ -24,6 +24,8 @@ inline constexpr RememberedSwitch kColourMarksSwitch{&Settings::ColourMarks, &Se
 inline constexpr RememberedSwitch kShowParSwitch{&Settings::ShowPar, &SettingsStore::ShowPar, &SettingsStore::SetShowPar};
 inline constexpr RememberedSwitch kPauseWhenAwaySwitch{&Settings::PauseWhenAway, &SettingsStore::PauseWhenAway,
                                                        &SettingsStore::SetPauseWhenAway};
+inline constexpr RememberedSwitch kAnimateTurnsSwitch{&Settings::AnimateTurns, &SettingsStore::AnimateTurns,
+                                                      &SettingsStore::SetAnimateTurns};
 
 class RememberedChoices {
 public:

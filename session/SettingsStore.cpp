@@ -32,6 +32,7 @@ constexpr char kLanguageKey[] = "language";
 constexpr char kPracticeSetKey[] = "practiceSet";
 constexpr char kSizeKey[] = "size";
 constexpr char kPauseWhenAwayKey[] = "pauseWhenAway";
+constexpr char kAnimateTurnsKey[] = "animateTurns";
 
 constexpr char kName[] = "obrotki";
 
@@ -150,5 +151,9 @@ void SettingsStore::SetSize(const QString& code) { Write(kSizeKey, code); }
 bool SettingsStore::PauseWhenAway() const { return ReadBool(kPauseWhenAwayKey, false); }
 
 void SettingsStore::SetPauseWhenAway(bool on) { Write(kPauseWhenAwayKey, on); }
+
+bool SettingsStore::AnimateTurns() const { return ReadBool(kAnimateTurnsKey, false); }
+
+void SettingsStore::SetAnimateTurns(bool on) { Write(kAnimateTurnsKey, on); }
 
 } // namespace obrotki

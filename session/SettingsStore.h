@@ -48,6 +48,9 @@ public:
     // without a choice.
     bool PauseWhenAway() const;
     void SetPauseWhenAway(bool on);
+    // Whether a turn is shown as its block travelling a quarter turn; off without a choice.
+    bool AnimateTurns() const;
+    void SetAnimateTurns(bool on);
 };
 
 } // namespace obrotki

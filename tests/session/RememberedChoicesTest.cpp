@@ -28,6 +28,7 @@ constexpr SwitchCase kSwitches[] = {
     {"colour marks", &Game::SetColourMarks, &Settings::ColourMarks},
     {"par", &Game::SetShowPar, &Settings::ShowPar},
     {"pause when away", &Game::SetPauseWhenAway, &Settings::PauseWhenAway},
+    {"animate turns", &Game::SetAnimateTurns, &Settings::AnimateTurns},
 };
 
 std::unique_ptr<Game> NextRun() { return std::make_unique<Game>(std::make_unique<test::FakeRound>()); }

@@ -157,6 +157,7 @@ public:
     QAction* Dopasuj1;
     QAction* PelnyEkran1;
     QAction* Pauzapoprzejsciu1;
+    QAction* Animacjaobrotow1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
     RoundClockTimer* TCzas;
@@ -203,6 +204,7 @@ public:
     void Pokazrozwiazanie1Click();
     void Pokazpar1Click();
     void Pauzapoprzejsciu1Click();
+    void Animacjaobrotow1Click();
     // The hint, the solution and the par.
     SolverAids& Aids() { return *aids_; }
     // The board view, the miniature, the junction buttons, the cursor, the covers and the hint's mark.

@@ -85,6 +85,8 @@ TForm1::MenuTable TForm1::MainMenuTable()
          run(&TForm1::PelnyEkran1Click), &PelnyEkran1},
         {P::Settings, K::Toggle, "Pauzapoprzejsciu1", QT_TR_NOOP("Pauza po przejściu do &innego okna"), Keys{},
          C::Window, run(&TForm1::Pauzapoprzejsciu1Click), &Pauzapoprzejsciu1},
+        {P::Settings, K::Toggle, "Animacjaobrotow1", QT_TR_NOOP("Animacja &obrotów"), Keys{}, C::Window,
+         run(&TForm1::Animacjaobrotow1Click), &Animacjaobrotow1},
         {P::Bar, K::Command, "Statystyka1", QT_TR_NOOP("&Statystyka"), Keys{}, C::Window,
          run(&TForm1::Statystyka1Click), &Statystyka1},
         {P::Bar, K::Command, "Oprogramie1", QT_TR_NOOP("&Pomoc"), KeysOf(StandardCommand::Help), C::Window,
