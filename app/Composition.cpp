@@ -9,7 +9,9 @@
 #include "sound/GameSounds.h"
 #include "ui/history/HistoryTexts.h"
 #include "ui/history/HistoryWindowPlugin.h"
+#include "ui/main/BoardPanel.h"
 #include "ui/main/SolverAids.h"
+#include "ui/main/TurnAnimation.h"
 #include "ui/widgets/ErrorReport.h"
 
 #include <QApplication>
@@ -58,6 +60,8 @@ void Composition::ListenToWindow()
 {
     QObject::connect(&window_.Aids(), &SolverAids::HintShown, &window_, &WriteHintEvent);
     QObject::connect(&window_.Aids(), &SolverAids::SolutionStarted, &window_, &WriteSolutionEvent);
+    QObject::connect(&window_.Board().Animation(), &TurnAnimation::Began, &window_, &WriteAnimationBegan);
+    QObject::connect(&window_.Board().Animation(), &TurnAnimation::Ended, &window_, &WriteAnimationEnded);
     QObject::connect(&window_, &TForm1::SizeChosen, &window_,
                      [](const QString& code) { WriteTestEvent(QStringLiteral("size ") + code); });
 }

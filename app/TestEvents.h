@@ -13,6 +13,9 @@
 //   turn <junction> cw|ccw                       the player turned a junction
 //   hint <junction> cw|ccw                       the hint's mark shows the turn to make next
 //   solution <junction> cw|ccw ...               a solution starts playing these turns, in order
+//   animating <junction> cw|ccw                  a turn's pieces began to roll on the board
+//   animated <junction> whole|cut                they came to rest: ran their length, or were
+//                                                finished early by a press or the next board
 //   clock on|off                                 the round clock started or stopped
 //   solved board=<n> seconds=<s> turns=<t> practice|scored
 //   sound Ruch|Final|Koniec                      a sound started (whether heard or not)
@@ -52,6 +55,9 @@ void WriteTestEvent(const QString& line);
 // What the solver's aids show, as lines.
 void WriteHintEvent(const Turn& next);
 void WriteSolutionEvent(const std::vector<Turn>& turns);
+// What the board shows of a turn travelling.
+void WriteAnimationBegan(const Turn& turn);
+void WriteAnimationEnded(const Turn& turn, bool whole);
 
 // What the round reports, as lines.
 class TestEventLog final : public RoundEvents {
