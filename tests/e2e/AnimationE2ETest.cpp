@@ -57,7 +57,10 @@ TEST_F(Animation, APracticeBoardIsSolvedByTurnsThatArriveWhileTheTurnBeforeTrave
     // A key that does nothing else brings the last turn to rest at once: the solved board.
     game->Key("shift");
     ASSERT_TRUE(Reported(*game, cut));
-    EXPECT_EQ(DifferingViewPixels(game->SettledClient(), PaintedView(boards->Board(boardNo)), {kSolvingJunction}, 12), 0)
+    constexpr int kCursorReach = 12; // the keyboard's ring round the junction's button
+    EXPECT_EQ(DifferingViewPixels(game->SettledClient(), PaintedView(boards->Board(boardNo)), {kSolvingJunction},
+                                  kCursorReach),
+              0)
         << "the board at rest is the solved one";
 }
 

@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
-#include <QPixmap>
+#include <QRegion>
 
 #include <cmath>
 #include <numbers>
@@ -81,16 +81,15 @@ void TurnAnimation::Begin(const Turn& turn, const TBoard& before)
     Finish();
     if (clock_.duration() <= 0)
         return;
-    // The view as it is painted, in the screen's pixels: the rendering for its ratio where it has
-    // one, the 100 % picture enlarged where it has not.
-    QImage shown = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    pixelRatio_ = shown.devicePixelRatio();
-    shown.setDevicePixelRatio(1);
+    pixelRatio_ = view_.devicePixelRatioF();
     const BoardGeometry at = BoardGeometry::At(ControlPixelScale(view_));
     const std::array<CellPos, 4> block = JunctionBlock(turn.Junction);
+    const QPoint corner(at.CellStart(block[0].Col) - 1, at.CellStart(block[0].Row) - 1);
+    const int side = at.pitch + at.frameSize + 2;
+    const QImage& shown = ShownPixels(InControl(QRect(corner, QSize(side, side))));
     // The corner where the gaps between the block's cells and their neighbours' meet: what the
     // board shows where no piece lies.
-    background_ = shown.pixel(at.CellStart(block[0].Col) - 1, at.CellStart(block[0].Row) - 1);
+    background_ = shown.pixel(corner);
     spriteSize_ = at.spriteSize;
     QPointF centres;
     for (std::size_t i = 0; i < block.size(); ++i) {
@@ -102,13 +101,30 @@ void TurnAnimation::Begin(const Turn& turn, const TBoard& before)
     centre_ = centres / 4;
 
     turn_ = turn;
+    // Once shown the overlay stays, painting nothing between turns: showing and hiding it would
+    // each repaint the whole board.
     setGeometry(view_.rect());
-    show();
+    if (isHidden())
+        show();
     raise();
+    update(InControl(SweptRect()));
     view_.installEventFilter(this);
     QCoreApplication::instance()->installEventFilter(this);
     clock_.start();
     emit Began(turn);
+}
+
+// The view's own painting of `part` (its coordinates), in the screen's pixels from its corner;
+// elsewhere the picture holds what an earlier turn left there.
+const QImage& TurnAnimation::ShownPixels(const QRect& part)
+{
+    const QSize size(int(std::ceil(view_.width() * pixelRatio_)), int(std::ceil(view_.height() * pixelRatio_)));
+    if (shown_.size() != size)
+        shown_ = QImage(size, QImage::Format_RGB32);
+    shown_.setDevicePixelRatio(pixelRatio_);
+    view_.render(&shown_, QPoint(), QRegion(part), QWidget::RenderFlags());
+    shown_.setDevicePixelRatio(1);
+    return shown_;
 }
 
 void TurnAnimation::Finish()
@@ -134,7 +150,7 @@ void TurnAnimation::End(bool whole)
     clock_.stop();
     QCoreApplication::instance()->removeEventFilter(this);
     view_.removeEventFilter(this);
-    hide();
+    update(InControl(SweptRect()));
     pieces_ = {};
     emit Ended(turn, whole);
 }

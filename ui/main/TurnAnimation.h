@@ -64,12 +64,14 @@ private:
     };
 
     void End(bool whole);
+    const QImage& ShownPixels(const QRect& part);
     // Where the pieces pass in the view's device pixels, and a rectangle of those in the control's own.
     QRect SweptRect() const;
     QRect InControl(const QRect& devicePixels) const;
     QPoint PieceAt(const Piece& piece, double progress) const;
 
     QWidget& view_;
+    QImage shown_; // what the view showed where the last turn began, in the screen's pixels
     QVariantAnimation clock_;
     std::optional<Turn> turn_;
     std::array<Piece, 4> pieces_{}; // clockwise from the top left

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -75,10 +76,11 @@ private:
 using SizeItem = QAction* TForm1::*;
 const SizeItem kSizes[] = {&TForm1::Rozmiar100, &TForm1::Rozmiar150, &TForm1::Rozmiar200};
 
-// A practice board in play in a window of its own game, shown at the size of `size`.
+// A practice board in play in a window of its own game, shown at the size of `size`; one that
+// no turn solves unless it is to be `solvable`.
 class AnimatedWindow : public ::testing::Test {
 public:
-    void Open(bool animate, SizeItem size = &TForm1::Rozmiar100)
+    void Open(bool animate, SizeItem size = &TForm1::Rozmiar100, bool solvable = false)
     {
         Close();
         WriteBoardFile("Plansze.dat", *ColourfulBoards({kJunction, kOther}));
@@ -91,13 +93,18 @@ public:
         ((*window).*size)->trigger();
         window->Wylosujplansz1->trigger();
         ASSERT_EQ(game->State().phase, Phase::Playing);
+        if (!solvable)
+            KeepUnsolved();
+        happenings = std::make_unique<Happenings>(*game, Animation());
+    }
+    void KeepUnsolved()
+    {
         // A corner cell never moves: with it changed no turn can solve the board. The board
         // started again shows it.
         Round& round = GameInternals::State(*game).round;
         round.Scramble.Cells[0][0] = round.PlayBoard.Cells[0][0] = TCell{1, '*'};
         window->Odnowa1->trigger();
         ASSERT_EQ(game->State().round.PlayBoard.Cells[0][0], (TCell{1, '*'}));
-        happenings = std::make_unique<Happenings>(*game, Animation());
     }
     void Close()
     {
@@ -144,7 +151,7 @@ QImage Cut(const QImage& picture, const QSize& size) { return picture.copy(QRect
 TEST_F(AnimatedWindow, WithoutTheChoiceATurnRepaintsTheWholeTurnedBoardAtOnce)
 {
     for (const SizeItem size : kSizes) {
-        Open(false, size);
+        ASSERT_NO_FATAL_FAILURE(Open(false, size));
         SCOPED_TRACE(Scale());
         Key(Qt::Key_Space);
         ASSERT_EQ(game->State().round.Turns.size(), 1u);
@@ -179,7 +186,7 @@ TEST_F(AnimatedWindow, WithTheChoiceTheBlocksCellsTravelRoundTheJunctionAndEndAs
     };
     for (const SizeItem size : kSizes)
         for (const Direction way : {Direction::Clockwise, Direction::CounterClockwise}) {
-            Open(true, size);
+            ASSERT_NO_FATAL_FAILURE(Open(true, size));
             SCOPED_TRACE(std::to_string(Scale()) + " " + Way(way));
             const QImage before = Shown();
             Key(Qt::Key_Space, way == Direction::Clockwise ? Qt::NoModifier : Qt::ShiftModifier);
@@ -234,7 +241,8 @@ TEST_F(AnimatedWindow, AKeyOrClickInTheMiddleFinishesItAndActsAtOnce)
 {
     const InputCase cases[] = {
         {"a turn key", [](AnimatedWindow& w) { w.Key(Qt::Key_Space); },
-         {"ended 20 cut", "turn 20 cw", "began 20 cw"}, {{kJunction, Direction::Clockwise}, {kJunction, Direction::Clockwise}},
+         {"ended 20 cut", "turn 20 cw", "began 20 cw"},
+         {{kJunction, Direction::Clockwise}, {kJunction, Direction::Clockwise}},
          true},
         {"undo", [](AnimatedWindow& w) { w.Key(Qt::Key_Z, Qt::ControlModifier); },
          {"ended 20 cut", "began 20 ccw"}, {}, true},
@@ -242,12 +250,13 @@ TEST_F(AnimatedWindow, AKeyOrClickInTheMiddleFinishesItAndActsAtOnce)
          {"ended 20 cut", "cursor 44"}, {{kJunction, Direction::Clockwise}}, false},
         {"a click on another junction",
          [](AnimatedWindow& w) { QTest::mouseClick(w.window->JunctionButtons[kOther], Qt::LeftButton); },
-         {"ended 20 cut", "turn 44 cw", "began 44 cw"}, {{kJunction, Direction::Clockwise}, {kOther, Direction::Clockwise}},
+         {"ended 20 cut", "turn 44 cw", "began 44 cw"},
+         {{kJunction, Direction::Clockwise}, {kOther, Direction::Clockwise}},
          true},
     };
     for (const InputCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Open(true);
+        ASSERT_NO_FATAL_FAILURE(Open(true));
         Key(Qt::Key_Space);
         Animation().HoldAt(TurnAnimation::kLengthMs / 4);
         happenings->lines.clear();
@@ -260,6 +269,21 @@ TEST_F(AnimatedWindow, AKeyOrClickInTheMiddleFinishesItAndActsAtOnce)
             EXPECT_EQ(Cut(Shown(), turned.size()), Cut(turned, Shown().size())) << "the turned board at once";
         }
     }
+}
+
+// The solution shown turn by turn goes the way of the player's turns: each travels.
+TEST_F(AnimatedWindow, EachTurnOfTheSolutionShownTravelsToo)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(true, &TForm1::Rozmiar100, true));
+    window->Pokazrozwiazanie1->trigger();
+    const auto began = [&] {
+        return std::count_if(happenings->lines.begin(), happenings->lines.end(),
+                             [](const std::string& line) { return line.starts_with("began "); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return began() > 0; }, 15000)) << "the solution's first turn travels";
+    ASSERT_GE(happenings->lines.size(), 2u);
+    const std::string turn = happenings->lines[happenings->lines.size() - 2];
+    EXPECT_EQ("began " + turn.substr(std::string("turn ").size()), happenings->lines.back()) << turn;
 }
 
 TEST(TurnAnimationChoice, IsOffAtFirstFollowsTheOtherSettingsAndIsRemembered)
@@ -308,7 +332,8 @@ TEST(TurnBetween, FindsTheQuarterTurnThatTakesOneBoardToTheOther)
         std::optional<Turn> reported, expected;
     };
     const Case cases[] = {
-        {"reported", board, turned(27, Direction::Clockwise), Turn{27, Direction::Clockwise}, Turn{27, Direction::Clockwise}},
+        {"reported", board, turned(27, Direction::Clockwise), Turn{27, Direction::Clockwise},
+         Turn{27, Direction::Clockwise}},
         {"undone, unreported", board, turned(27, Direction::CounterClockwise), std::nullopt,
          Turn{27, Direction::CounterClockwise}},
         {"a reported turn that does not fit", board, turned(5, Direction::Clockwise), Turn{6, Direction::Clockwise},
