@@ -9,8 +9,10 @@
 #include "sound/GameSounds.h"
 #include "ui/history/HistoryTexts.h"
 #include "ui/history/HistoryWindowPlugin.h"
+#include "ui/main/BoardPanel.h"
 #include "ui/main/ReplayPlayer.h"
 #include "ui/main/SolverAids.h"
+#include "ui/main/TurnAnimation.h"
 #include "ui/widgets/ErrorReport.h"
 
 #include <QApplication>
@@ -65,6 +67,8 @@ void Composition::ListenToWindow()
                      });
     QObject::connect(&window_.Replay(), &ReplayPlayer::TurnShown, &window_, &WriteReplayTurnEvent);
     QObject::connect(&window_.Replay(), &ReplayPlayer::Ended, &window_, &WriteReplayEndEvent);
+    QObject::connect(&window_.Board().Animation(), &TurnAnimation::Began, &window_, &WriteAnimationBegan);
+    QObject::connect(&window_.Board().Animation(), &TurnAnimation::Ended, &window_, &WriteAnimationEnded);
     QObject::connect(&window_, &TForm1::SizeChosen, &window_,
                      [](const QString& code) { WriteTestEvent(QStringLiteral("size ") + code); });
 }

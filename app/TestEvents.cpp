@@ -99,6 +99,13 @@ void WriteTestEvent(const QString& line)
 
 void WriteHintEvent(const Turn& next) { WriteTestEvent(QStringLiteral("hint ") + TurnWords(next)); }
 
+void WriteAnimationBegan(const Turn& turn) { WriteTestEvent(QStringLiteral("animating ") + TurnWords(turn)); }
+
+void WriteAnimationEnded(const Turn& turn, bool whole)
+{
+    WriteTestEvent(QStringLiteral("animated %1 %2").arg(turn.Junction).arg(QLatin1String(whole ? "whole" : "cut")));
+}
+
 void WriteSolutionEvent(const std::vector<Turn>& turns)
 {
     QString line = QStringLiteral("solution");

@@ -17,6 +17,9 @@
 //                                                shortest from the scramble, these turns in order
 //   replay turn <junction> cw|ccw                the replay shows one turn of its line
 //   replay ended                                 the replay is over; the solved board shows again
+//   animating <junction> cw|ccw                  a turn's pieces began to roll on the board
+//   animated <junction> whole|cut                they came to rest: ran their length, or were
+//                                                finished early by a press or the next board
 //   clock on|off                                 the round clock started or stopped
 //   solved board=<n> seconds=<s> turns=<t> practice|scored
 //   par board=<n> moves=<m> proven|unproven      the par of the board solved last is known
@@ -61,6 +64,9 @@ void WriteSolutionEvent(const std::vector<Turn>& turns);
 void WriteReplayLineEvent(QLatin1String line, const std::vector<Turn>& turns);
 void WriteReplayTurnEvent(const Turn& turn);
 void WriteReplayEndEvent();
+// What the board shows of a turn travelling.
+void WriteAnimationBegan(const Turn& turn);
+void WriteAnimationEnded(const Turn& turn, bool whole);
 
 // What the round reports, as lines.
 class TestEventLog final : public RoundEvents {

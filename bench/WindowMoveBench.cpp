@@ -6,6 +6,8 @@
 // repaint of what it changed, flushed to the screen, at the size setting's 100 %, 150 % and 200 %.
 // The board is full (every cell a sprite, every junction active); the junction is clicked with
 // the left button and then the right, so the board goes back and forth between two states.
+// AnimatedMove is the same with "Animacja obrotów" on: each click also cuts the turn before
+// short and starts its own; AnimationFrame is one frame of a turn travelling, repainted.
 // It runs on the platform QT_QPA_PLATFORM names, offscreen unless given; under Xvfb (xcb) the
 // flush goes to the X server.
 //
@@ -14,7 +16,9 @@
 #include "core/Board.h"
 #include "core/RoundServices.h"
 #include "session/Game.h"
+#include "ui/main/BoardPanel.h"
 #include "ui/main/Glowne.h"
+#include "ui/main/TurnAnimation.h"
 #include "ui/widgets/Widgets.h"
 
 #include <QAction>
@@ -62,9 +66,10 @@ QAction* SizeAction(TForm1& window, int percent)
     }
 }
 
-void Move(benchmark::State& bench)
+void Moves(benchmark::State& bench, bool animated)
 {
     Game game(std::make_unique<Silence>());
+    game.SetAnimateTurns(animated);
     TForm1 window(game);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -85,9 +90,44 @@ void Move(benchmark::State& bench)
     if (game.State().phase != Phase::Playing ||
         game.State().round.Turns.size() != turnsBefore + std::size_t(bench.iterations()))
         bench.SkipWithError("a click took no turn");
+    if (animated != window.Board().Animation().Running())
+        bench.SkipWithError("the turns did not travel as chosen");
     bench.SetLabel(QGuiApplication::platformName().toStdString());
 }
+
+void Move(benchmark::State& bench) { Moves(bench, false); }
 BENCHMARK(Move)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void AnimatedMove(benchmark::State& bench) { Moves(bench, true); }
+BENCHMARK(AnimatedMove)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// Two frames of one turn travelling by turns, each painted and flushed as the clock would have it.
+void AnimationFrame(benchmark::State& bench)
+{
+    Game game(std::make_unique<Silence>());
+    game.SetAnimateTurns(true);
+    TForm1 window(game);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        bench.SkipWithError("the window is not shown");
+        return;
+    }
+    SizeAction(window, int(bench.range(0)))->trigger();
+    window.Wylosujplansz1->trigger();
+    QCoreApplication::sendPostedEvents();
+    QTest::mouseClick(window.findChild<TPanel*>(QStringLiteral("P%1").arg(kTurnedJunction)), Qt::LeftButton);
+    TurnAnimation& animation = window.Board().Animation();
+    int at = TurnAnimation::kLengthMs / 3;
+    for (auto _ : bench) {
+        animation.HoldAt(at);
+        QCoreApplication::sendPostedEvents();
+        at = TurnAnimation::kLengthMs - at;
+    }
+    if (!animation.Running())
+        bench.SkipWithError("the turn did not travel");
+    bench.SetLabel(QGuiApplication::platformName().toStdString());
+}
+BENCHMARK(AnimationFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace obrotki

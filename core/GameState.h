@@ -83,6 +83,7 @@ struct Settings {
     bool ShowPar = false;       // the player's turns beside the par of the scramble
     bool PauseWhenAway = false; // a timed board paused when the player turns to another window
     bool NoClock = false;       // practice boards other than the board of the day played untimed
+    bool AnimateTurns = false;  // a turn's block drawn travelling a quarter turn
 };
 
 struct GameState {

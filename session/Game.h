@@ -67,6 +67,7 @@ public:
     void SetPauseWhenAway(bool on) { choices_.Remember(kPauseWhenAwaySwitch, on); }
     // Practice boards without the clock, from the next one on.
     void SetNoClock(bool on) { choices_.Remember(kNoClockSwitch, on); }
+    void SetAnimateTurns(bool on) { choices_.Remember(kAnimateTurnsSwitch, on); }
     // The player's language: the windows speak it at once (ApplyLanguage), and the next run
     // starts in it.
     void ChooseLanguage(Language language);

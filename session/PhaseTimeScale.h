@@ -5,10 +5,10 @@
 #pragma once
 // The length of the timed phases for tests that only wait through them. OBROTKI_TIME_SCALE, a
 // positive factor such as 0.05, shortens (or lengthens) every timed phase (the pause after a new
-// game, the interlude, the practice "Final" and the finale), and the pace of a solution being
-// played. It is read once, when the game is made, is never set in normal use and is independent
-// of OBROTKI_TEST_EVENTS: tests that measure the real pause leave it unset. A value that is not a
-// positive number is ignored.
+// game, the interlude, the practice "Final" and the finale), the pace of a solution being
+// played and a turn travelling on the board. It is read once, when the game is made, is never
+// set in normal use and is independent of OBROTKI_TEST_EVENTS: tests that measure the real
+// pause leave it unset. A value that is not a positive number is ignored.
 
 namespace obrotki {
 

@@ -9,7 +9,7 @@ namespace obrotki {
 namespace {
 
 constexpr const RememberedSwitch* kRememberedSwitches[] = {&kColourMarksSwitch, &kShowParSwitch, &kPauseWhenAwaySwitch,
-                                                           &kNoClockSwitch};
+                                                           &kNoClockSwitch, &kAnimateTurnsSwitch};
 
 } // namespace
 

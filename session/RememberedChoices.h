@@ -25,6 +25,8 @@ inline constexpr RememberedSwitch kShowParSwitch{&Settings::ShowPar, &SettingsSt
 inline constexpr RememberedSwitch kPauseWhenAwaySwitch{&Settings::PauseWhenAway, &SettingsStore::PauseWhenAway,
                                                        &SettingsStore::SetPauseWhenAway};
 inline constexpr RememberedSwitch kNoClockSwitch{&Settings::NoClock, &SettingsStore::NoClock, &SettingsStore::SetNoClock};
+inline constexpr RememberedSwitch kAnimateTurnsSwitch{&Settings::AnimateTurns, &SettingsStore::AnimateTurns,
+                                                      &SettingsStore::SetAnimateTurns};
 
 class RememberedChoices {
 public:

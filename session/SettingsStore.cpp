@@ -33,6 +33,7 @@ constexpr char kPracticeSetKey[] = "practiceSet";
 constexpr char kSizeKey[] = "size";
 constexpr char kPauseWhenAwayKey[] = "pauseWhenAway";
 constexpr char kNoClockKey[] = "noClock";
+constexpr char kAnimateTurnsKey[] = "animateTurns";
 
 constexpr char kName[] = "obrotki";
 
@@ -155,5 +156,8 @@ void SettingsStore::SetPauseWhenAway(bool on) { Write(kPauseWhenAwayKey, on); }
 bool SettingsStore::NoClock() const { return ReadBool(kNoClockKey, false); }
 
 void SettingsStore::SetNoClock(bool on) { Write(kNoClockKey, on); }
+bool SettingsStore::AnimateTurns() const { return ReadBool(kAnimateTurnsKey, false); }
+
+void SettingsStore::SetAnimateTurns(bool on) { Write(kAnimateTurnsKey, on); }
 
 } // namespace obrotki

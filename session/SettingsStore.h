@@ -52,6 +52,9 @@ public:
     // off without a choice.
     bool NoClock() const;
     void SetNoClock(bool on);
+    // Whether a turn is shown as its block travelling a quarter turn; off without a choice.
+    bool AnimateTurns() const;
+    void SetAnimateTurns(bool on);
 };
 
 } // namespace obrotki

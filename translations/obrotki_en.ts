@@ -1035,6 +1035,10 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <source>Ruchy:</source>
         <translation>Moves:</translation>
     </message>
+    <message>
+        <source>Animacja &amp;obrotów</source>
+        <translation>A&amp;nimate turns</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TForm2</name>

@@ -29,6 +29,7 @@ constexpr SwitchCase kSwitches[] = {
     {"par", &Game::SetShowPar, &Settings::ShowPar},
     {"pause when away", &Game::SetPauseWhenAway, &Settings::PauseWhenAway},
     {"no clock", &Game::SetNoClock, &Settings::NoClock},
+    {"animate turns", &Game::SetAnimateTurns, &Settings::AnimateTurns},
 };
 
 std::unique_ptr<Game> NextRun() { return std::make_unique<Game>(std::make_unique<test::FakeRound>()); }

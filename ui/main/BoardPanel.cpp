@@ -10,8 +10,10 @@
 #include "draw/Preview.h"
 #include "resources/ResourcePaths.h"
 #include "session/Game.h"
+#include "session/PhaseTimeScale.h"
 #include "ui/main/CommandSubmitter.h"
 #include "ui/main/HintMark.h"
+#include "ui/main/TurnAnimation.h"
 #include "ui/scale/InPlace.h"
 #include "ui/scale/SharpPictures.h"
 #include "ui/widgets/ClrBevel.h"
@@ -21,6 +23,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
+
+#include <utility>
 
 namespace obrotki {
 
@@ -57,6 +61,8 @@ BoardPanel::BoardPanel(Game& game, CommandSubmitter& submitter, QWidget& client)
     // first. Where a rendering ends a device pixel short of the view's edge, that pixel keeps what
     // the window beneath painted there, which a turn never changes.
     boardView_->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tests that wait through the timed phases have the turns travel at their pace too.
+    animation_ = new TurnAnimation(*boardView_, ScaledPhaseLength(TurnAnimation::kLengthMs, PhaseTimeScale()));
     ornament_ = new TImage(&client, "Image2", true);
     Place(*ornament_, {520, 320, 57, 89});
     ornament_->SetPicture(ReadPicture(resources::kOrnament, "BMP"));
@@ -199,20 +205,29 @@ void BoardPanel::CursorMoved(int junction)
 
 void BoardPanel::BoardAreaCleared()
 {
+    animation_->Finish();
     BoardPainter::DrawBoardFrame(boardView_->Picture());
     pictureShowsBoard_ = false;
     sharp_->ClearBoardArea();
     boardView_->update();
 }
 
+void BoardPanel::TurnMade(const Turn& turn) { reportedTurn_ = turn; }
+
 // The board shown before tells which cells a turn, an undo or a new board changed: only those
-// are drawn and repainted while the picture shows that board.
+// are drawn and repainted while the picture shows that board. With the choice on, a board one
+// quarter turn from the one shown has that turn travel over the new picture.
 void BoardPanel::PlayBoardChanged(const TBoard& board)
 {
     const TBoard before = shownBoard_;
+    const std::optional<Turn> reported = std::exchange(reportedTurn_, std::nullopt);
     shownBoard_ = board;
+    animation_->Finish();
     if (!painter_)
         return;
+    if (game_.State().settings.AnimateTurns && pictureShowsBoard_)
+        if (const std::optional<Turn> turn = TurnBetween(before, board, reported))
+            animation_->Begin(*turn, before);
     sharp_->ShowBoard(board, painter_->ColourMarks());
     if (pictureShowsBoard_ && DrawChangedCells(before, board))
         return;
@@ -256,6 +271,8 @@ void BoardPanel::ActiveJunctionsChanged(const TActiveJunctions& active)
 void BoardPanel::PhaseChanged(Phase phase)
 {
     const bool paused = phase == Phase::Paused;
+    if (paused)
+        animation_->Finish();
     pauseCover_->setVisible(paused);
     previewCover_->setVisible(paused);
     if (paused)

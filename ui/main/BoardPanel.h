@@ -6,7 +6,8 @@
 // The main window's board: the board view and the miniature of the target with their frames,
 // the ornament, the 64 junction buttons, the keyboard's cursor, the covers that hide the board
 // while the game is paused and the hint's mark. It shows what the round controller reports of
-// the board, and hands a click on a junction to the submitter as a turn.
+// the board, each turn travelling on it where the player chose so, and hands a click on a
+// junction to the submitter as a turn.
 
 #include "core/Board.h"
 #include "core/Cursor.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -31,6 +33,7 @@ class SharpPictures;
 class TClrBevel;
 class TImage;
 class TPanel;
+class TurnAnimation;
 
 class BoardPanel : public QObject, private RoundEvents {
     Q_OBJECT
@@ -53,6 +56,8 @@ public:
     CoverPanel& PauseCover() const { return *pauseCover_; }
     CoverPanel& PreviewCover() const { return *previewCover_; }
     HintMark& Mark() const { return *mark_; }
+    // The turn travelling on the board, with the choice on.
+    TurnAnimation& Animation() const { return *animation_; }
     // The pictures drawn for the screen's pixel ratio.
     SharpPictures& Pictures() const { return *sharp_; }
 
@@ -93,6 +98,7 @@ private:
     bool DrawChangedCells(const TBoard& before, const TBoard& after);
 
     void BoardAreaCleared() override;
+    void TurnMade(const Turn& turn) override;
     void PlayBoardChanged(const TBoard& board) override;
     void TargetChanged(const TBoard& target) override;
     void ActiveJunctionsChanged(const TActiveJunctions& active) override;
@@ -113,10 +119,12 @@ private:
     CoverPanel* pauseCover_ = nullptr;
     CoverPanel* previewCover_ = nullptr;
     HintMark* mark_;
+    TurnAnimation* animation_;
     std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap
     TBoard shownBoard_{};                   // repainted when the colour marks change
     bool pictureShowsBoard_ = false;        // the view's picture is shownBoard_ drawn whole
     bool cursorShown_ = false;              // a key has moved or turned since the mouse last turned
+    std::optional<Turn> reportedTurn_;      // the turn the round reported for the board it reports next
     RoundEventRelay::Subscription subscription_;
 };
 

@@ -186,6 +186,7 @@ void TForm1::CreateMenu()
     Pokazpar1->setChecked(game_.State().settings.ShowPar);
     Pauzapoprzejsciu1->setChecked(game_.State().settings.PauseWhenAway);
     Bezzegara1->setChecked(game_.State().settings.NoClock);
+    Animacjaobrotow1->setChecked(game_.State().settings.AnimateTurns);
 }
 
 void TForm1::RetranslateUi()
@@ -322,6 +323,12 @@ void TForm1::Pauzapoprzejsciu1Click()
 {
     game_.SetPauseWhenAway(!game_.State().settings.PauseWhenAway);
     Pauzapoprzejsciu1->setChecked(game_.State().settings.PauseWhenAway);
+}
+
+void TForm1::Animacjaobrotow1Click()
+{
+    game_.SetAnimateTurns(!game_.State().settings.AnimateTurns);
+    Animacjaobrotow1->setChecked(game_.State().settings.AnimateTurns);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -160,6 +160,7 @@ public:
     QAction* PelnyEkran1;
     QAction* Pauzapoprzejsciu1;
     QAction* Bezzegara1;
+    QAction* Animacjaobrotow1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
     RoundClockTimer* TCzas;
@@ -207,6 +208,7 @@ public:
     void Powtorka1Click();
     void Pokazpar1Click();
     void Pauzapoprzejsciu1Click();
+    void Animacjaobrotow1Click();
     // The hint, the solution and the par.
     SolverAids& Aids() { return *aids_; }
     // "Powtórka": the player's line and the shortest, played again on a solved practice board.

@@ -95,6 +95,8 @@ TForm1::MenuTable TForm1::MainMenuTable()
              Bezzegara1->setChecked(game_.State().settings.NoClock);
          },
          &Bezzegara1},
+        {P::Settings, K::Toggle, "Animacjaobrotow1", QT_TR_NOOP("Animacja &obrotów"), Keys{}, C::Window,
+         run(&TForm1::Animacjaobrotow1Click), &Animacjaobrotow1},
         {P::Bar, K::Command, "Statystyka1", QT_TR_NOOP("&Statystyka"), Keys{}, C::Window,
          run(&TForm1::Statystyka1Click), &Statystyka1},
         {P::Bar, K::Command, "Oprogramie1", QT_TR_NOOP("&Pomoc"), KeysOf(StandardCommand::Help), C::Window,

@@ -231,7 +231,8 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     // English) and the size's (at 100 % on a first run) among them; every later item follows.
     EXPECT_EQ(window.Ustawienia1->actions(),
               (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Pokazpar1, window.Jezyk1->menuAction(),
-                               window.Rozmiar1->menuAction(), window.Pauzapoprzejsciu1, window.Bezzegara1}));
+                               window.Rozmiar1->menuAction(), window.Pauzapoprzejsciu1, window.Bezzegara1,
+                               window.Animacjaobrotow1}));
     EXPECT_EQ(window.Jezyk1->title(), QString::fromUtf8("&Język"));
     EXPECT_EQ(window.Jezyk1->actions(), (QList<QAction*>{window.Polski1, window.English1}));
     EXPECT_EQ(window.Polski1->text(), "&Polski");
