@@ -78,6 +78,25 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
 </context>
 <context>
+    <name>Questions</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Porzuć</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>obrotki::BoardOfTheDayWindows</name>
     <message>
         <source>%1 s</source>

@@ -240,12 +240,12 @@ void TBoardSetsWindow::ShowRefusal(const QString& action, const std::exception& 
     if (refused && refused->Place().Board > 0)
         lines << PlaceText(refused->Place());
     lines << QString::fromUtf8(error.what());
-    OpenMessageBox(this, tr("Zestawy plansz"), lines.join(QLatin1Char('\n')), QStringLiteral("BoardSetRefused"));
+    OpenErrorBox(this, tr("Zestawy plansz"), lines.join(QLatin1Char('\n')), QStringLiteral("BoardSetRefused"));
 }
 
 void TBoardSetsWindow::ShowRefusal(const QString& action, const QString& why)
 {
-    OpenMessageBox(this, tr("Zestawy plansz"), action + QLatin1Char('\n') + why, QStringLiteral("BoardSetRefused"));
+    OpenErrorBox(this, tr("Zestawy plansz"), action + QLatin1Char('\n') + why, QStringLiteral("BoardSetRefused"));
 }
 
 void TBoardSetsWindow::Retranslate()
