@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
@@ -97,12 +98,12 @@ public:
 void DrawAtItsScale(QMenu& menu)
 {
     // One style for every menu, kept as long as the application; its base is the application's
-    // style, made anew by name.
-    static MenuStyle* const style = [] {
-        auto* made = new MenuStyle;
-        made->setParent(qApp);
-        return made;
-    }();
+    // style, made anew by name when first used.
+    static QPointer<MenuStyle> style;
+    if (!style) {
+        style = new MenuStyle;
+        style->setParent(qApp);
+    }
     menu.setStyle(style);
 }
 
