@@ -81,8 +81,8 @@ HistoryWindowPlugin* Composition::LoadHistoryWindow()
 void Composition::ShowGameSignals()
 {
     QObject::connect(&game_, &Game::HistoryNoticeRaised, [](const HistoryNotice& notice) {
-        OpenMessageBox(QApplication::activeWindow(), QCoreApplication::translate("obrotki::THistoryWindow", "Historia"),
-                       HistoryNoticeText(notice), QStringLiteral("HistoryNotice"));
+        OpenErrorBox(QApplication::activeWindow(), QCoreApplication::translate("obrotki::THistoryWindow", "Historia"),
+                     HistoryNoticeText(notice), QStringLiteral("HistoryNotice"));
     });
     QObject::connect(&game_, &Game::ErrorRaised, &ReportException);
 }

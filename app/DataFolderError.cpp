@@ -35,9 +35,8 @@ QString DataFolderErrorText(const QString& folder)
 
 QMessageBox* OpenDataFolderError(const QString& folder)
 {
-    QMessageBox* box = OpenMessageBox(nullptr, QCoreApplication::applicationName(), DataFolderErrorText(folder),
-                                      QStringLiteral("DataFolderError"));
-    box->setIcon(QMessageBox::Critical);
+    QMessageBox* box = OpenErrorBox(nullptr, QCoreApplication::applicationName(), DataFolderErrorText(folder),
+                                    QStringLiteral("DataFolderError"));
     // The box is the only window: its own status ends the program, not the last window closing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(box, &QMessageBox::finished, [] { QCoreApplication::exit(kFolderUnusable); });

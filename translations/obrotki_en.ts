@@ -78,6 +78,25 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     </message>
 </context>
 <context>
+    <name>Questions</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Porzuć</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>SetRefusals</name>
     <message>
         <source>plik kończy się przed linią uwagi planszy</source>
@@ -495,14 +514,6 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <translation>Delete the set “%1” from the folder Zestawy? This cannot be undone.</translation>
     </message>
     <message>
-        <source>Usuń</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Anuluj</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Tego zestawu nie można usunąć.</source>
         <translation>This set cannot be deleted.</translation>
     </message>
@@ -521,10 +532,6 @@ The game keeps its boards, the roster of players and the ranking there. Check th
     <message>
         <source>Zestaw „%1” już jest w folderze Zestawy. Zastąpić go zestawem „%2”?</source>
         <translation>The set “%1” is in the folder Zestawy already. Replace it with the set “%2”?</translation>
-    </message>
-    <message>
-        <source>Zastąp</source>
-        <translation>Replace</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,34 @@ TEST_F(Codes, ACopiedCodePlaysTheSameScrambleInASecondRunFromTheCommandLineAndTh
     EXPECT_TRUE(SamePixels(game->SettledClient().copy(kView), first.copy(kView))) << "\"Graj kod…\"";
 }
 
+// What a window manager is told of the dialog "Graj kod…" (the Motif hints every manager of X
+// reads): a title, a frame and a close button, no button to minimise or maximise it.
+TEST_F(Codes, ThePlayCodeDialogAsksTheWindowManagerForOnlyACloseButton)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards(kJunctions));
+    StartGame();
+    game->Key("alt+g");
+    ASSERT_TRUE(Reported(*game, "shown Nowagra1"));
+    x.Xdotool({"key", "g"});
+    ASSERT_TRUE(Reported(*game, "shown PlayCodeDialog"));
+    const QString window = FindWindow(x, "^Graj kod$");
+    ASSERT_FALSE(window.isEmpty());
+    const QString hints = e2e::Run("xprop", {"-display", x.Display(), "-id", window, "_MOTIF_WM_HINTS"});
+    const QStringList fields = hints.section('=', 1).split(',', Qt::SkipEmptyParts);
+    ASSERT_GE(fields.size(), 3) << hints.toStdString();
+    const unsigned given = fields[0].trimmed().toUInt(nullptr, 16);
+    const unsigned functions = fields[1].trimmed().toUInt(nullptr, 16);
+    const unsigned decorations = fields[2].trimmed().toUInt(nullptr, 16);
+    constexpr unsigned kFunctionsGiven = 1, kDecorationsGiven = 2;
+    constexpr unsigned kAll = 1, kFunctionMinimise = 8, kFunctionMaximise = 16, kFunctionClose = 32;
+    constexpr unsigned kDecorationTitle = 8, kDecorationMinimise = 32, kDecorationMaximise = 64;
+    EXPECT_EQ(given & (kFunctionsGiven | kDecorationsGiven), kFunctionsGiven | kDecorationsGiven) << hints.toStdString();
+    EXPECT_EQ(functions & (kAll | kFunctionMinimise | kFunctionMaximise), 0U) << hints.toStdString();
+    EXPECT_NE(functions & kFunctionClose, 0U) << hints.toStdString();
+    EXPECT_EQ(decorations & (kAll | kDecorationMinimise | kDecorationMaximise), 0U) << hints.toStdString();
+    EXPECT_NE(decorations & kDecorationTitle, 0U) << hints.toStdString();
+}
+
 TEST_F(Codes, TheBoardOfTheDayOfAFixedDateEndsWithTheResultToCopy)
 {
     const std::unique_ptr<BoardSet> boards = test::ColourfulBoards({kSolvingJunction});

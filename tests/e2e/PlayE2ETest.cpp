@@ -354,20 +354,23 @@ TEST_F(Play, LosingTheFocusOrMinimisingDoesNotPauseUnasked)
     manager.waitForFinished(3000);
 }
 
-// The window's place and size on the screen, as the X server has them.
+// The window's place and size on the screen, as the X server has them (xwininfo: xdotool counts
+// the offset within a window manager's frame twice).
 QRect WindowGeometry(const XServer& x, const QString& window)
 {
     QRect area;
-    for (const QString& line : x.Xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
-        const QString value = line.section('=', 1);
-        if (line.startsWith("X="))
-            area.moveLeft(value.toInt());
-        if (line.startsWith("Y="))
-            area.moveTop(value.toInt());
-        if (line.startsWith("WIDTH="))
-            area.setWidth(value.toInt());
-        if (line.startsWith("HEIGHT="))
-            area.setHeight(value.toInt());
+    const QString info = Run("xwininfo", {"-display", x.Display(), "-id", window});
+    for (QString line : info.split('\n')) {
+        line = line.trimmed();
+        const int value = line.section(':', 1).trimmed().toInt();
+        if (line.startsWith("Absolute upper-left X:"))
+            area.moveLeft(value);
+        if (line.startsWith("Absolute upper-left Y:"))
+            area.moveTop(value);
+        if (line.startsWith("Width:"))
+            area.setWidth(value);
+        if (line.startsWith("Height:"))
+            area.setHeight(value);
     }
     return area;
 }
@@ -394,6 +397,51 @@ TEST_F(Play, F11CoversTheScreenWithoutAWindowManagerAndGoesBack)
     game->Key("F11");
     ASSERT_TRUE(WaitUntil([&] { return WindowGeometry(x, game->WindowId()) == before; }))
         << "the window is back at its place and size";
+}
+
+// Under a window manager that knows no full screen of its own (twm), F11 still covers the screen
+// exactly: the top-left corner shows the menu bar, not the manager's title bar above a window
+// pushed down by it, and the lower corners the window's colour. The game keeps the keyboard, so
+// that F11 or Escape, pressed with no window given the focus, brings the window back to its
+// place and size within the manager's frame.
+TEST_F(Play, F11CoversTheScreenExactlyUnderAWindowManagerAndGoesBack)
+{
+    WriteBoardFile("Plansze.dat", *test::ColourfulBoards({kSolvingJunction}));
+    StartGame();
+    QProcess manager;
+    if (!FramedByTwm(manager))
+        GTEST_SKIP() << "twm is not installed";
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(game->FindClientAgain());
+    const QRect before = WindowGeometry(x, game->WindowId());
+    const QRgb menuBar = x.Screenshot().pixel(before.topLeft());
+    ASSERT_NE(menuBar, x.Screenshot().pixel(before.topLeft() - QPoint(0, 2))) << "twm's frame lies above the window";
+    const QRect screen(QPoint(0, 0), x.Screenshot().size());
+    const QPoint corners[] = {{0, 0}, {2, screen.height() - 3}, {screen.width() - 3, screen.height() - 3}};
+    const QRgb expected[] = {menuBar, kWindowColour, kWindowColour};
+    for (const char* leaveKey : {"F11", "Escape"}) {
+        SCOPED_TRACE(leaveKey);
+        game->Probe();
+        game->Key("F11");
+        ASSERT_TRUE(WaitUntil([&] { return WindowGeometry(x, game->WindowId()) == screen; }))
+            << "the window covers the screen, not "
+            << QDebug::toString(WindowGeometry(x, game->WindowId())).toStdString();
+        EXPECT_TRUE(WaitUntil([&] {
+            const QImage shot = x.Screenshot();
+            for (std::size_t n = 0; n < std::size(corners); ++n)
+                if (shot.pixel(corners[n]) != expected[n])
+                    return false;
+            return true;
+        })) << "the menu bar in the top-left corner, the window's colour in the lower ones";
+        ASSERT_TRUE(WaitUntil([&] { return game->WindowActive("Form1"); })) << "the game keeps the keyboard";
+        x.Xdotool({"key", leaveKey}); // to whichever window has the keyboard
+        ASSERT_TRUE(WaitUntil([&] { return WindowGeometry(x, game->WindowId()) == before; }))
+            << "the window is back at its place and size, not "
+            << QDebug::toString(WindowGeometry(x, game->WindowId())).toStdString();
+        ASSERT_TRUE(Reported(*game, "painted Form1"));
+    }
+    manager.kill();
+    manager.waitForFinished(3000);
 }
 
 TEST_F(Play, CtrlQEndsTheProgramNormally)

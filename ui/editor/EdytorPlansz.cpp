@@ -785,6 +785,7 @@ QString TEdytorPlansz::CheckText(const boards::Violation& v) const
 void TEdytorPlansz::AskForSetName()
 {
     auto* dialog = new QInputDialog(this);
+    SetSmallDialogFlags(*dialog);
     dialog->setObjectName(QStringLiteral("SetNameDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(tr("Zapisz zestaw"));
@@ -806,6 +807,7 @@ void TEdytorPlansz::AskForSetToOpen()
         return;
     }
     auto* dialog = new QInputDialog(this);
+    SetSmallDialogFlags(*dialog);
     dialog->setObjectName(QStringLiteral("OpenSetDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(tr("Otwórz zestaw"));
@@ -873,7 +875,7 @@ void TEdytorPlansz::QuitWhenAllowed(std::function<void()> quit)
     raise();
     // Quitting closes every window first, and the main window stays open while boards are unsaved.
     AskBeforeLosing(this, tr("Zamknij grę"), tr("Zmian w liście plansz nie zapisano. Zamknąć grę i porzucić je?"),
-                    QStringLiteral("QuitOverUnsaved"), [this, quit = std::move(quit)] {
+                    Loss::Discard, QStringLiteral("QuitOverUnsaved"), [this, quit = std::move(quit)] {
                         keptBoards_ = Boards();
                         quit();
                     });
@@ -893,7 +895,7 @@ void TEdytorPlansz::AskToDiscard(const QString& name)
 {
     AskBeforeLosing(this, tr("Otwórz zestaw"),
                     tr("Zmian w liście plansz nie zapisano. Otworzyć zestaw „%1” i porzucić je?").arg(name),
-                    QStringLiteral("DiscardChanges"), [this, name] { LoadSet(name); });
+                    Loss::Discard, QStringLiteral("DiscardChanges"), [this, name] { LoadSet(name); });
 }
 
 void TEdytorPlansz::LoadSet(const QString& name)
@@ -914,8 +916,8 @@ void TEdytorPlansz::ShowSetRefusal(SetAction action, const QString& why)
 {
     const bool saving = action == SetAction::Save;
     const QString refused = saving ? tr("Tego zestawu nie można zapisać.") : tr("Tego zestawu nie można otworzyć.");
-    OpenMessageBox(this, saving ? tr("Zapisz zestaw") : tr("Otwórz zestaw"), refused + QLatin1Char('\n') + why,
-                   QStringLiteral("SetRefused"));
+    OpenErrorBox(this, saving ? tr("Zapisz zestaw") : tr("Otwórz zestaw"), refused + QLatin1Char('\n') + why,
+                 QStringLiteral("SetRefused"));
 }
 
 // Escape closes the editor, as it closes every other window of the game; the list stays as it is.

@@ -25,6 +25,7 @@
 #include "ui/widgets/ClrBevel.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/MenuStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/BoardOfTheDay.h"
 #include "ui/windows/BoardSetsWindow.h"
@@ -98,9 +99,12 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     new CloseWindowKey(*this);
     new KeyboardFocus(*this);
     // The menus open as windows of their own, which take no font from the main window: each is
-    // laid out with the toolkit's menu font, which the size then scales like any other.
-    for (QMenu* menu : findChildren<QMenu*>())
+    // laid out with the toolkit's menu font, which the size then scales like any other, and
+    // drawn whole at that scale.
+    for (QMenu* menu : findChildren<QMenu*>()) {
         SetLayoutFont(*menu, QApplication::font(menu));
+        DrawAtItsScale(*menu);
+    }
     RetranslateUi();
     // Placing the controls at the remembered size also fixes the window's size.
     ShowAtSize(remembered);

@@ -21,6 +21,16 @@
 
 namespace obrotki {
 
+namespace {
+
+// The player panel at 100 %, and the par panel beneath it, 4 pixels apart as the round panel
+// lies above it.
+constexpr QRect kPlayerPanelPlace(472, 216, 145, 52);
+constexpr int kParBelowPlayerTop = 272;
+constexpr int kParHeight = 30;
+
+} // namespace
+
 RoundPanels::RoundPanels(Game& game, const SolverAids& aids, QWidget& client, QWidget& above,
                          RoundPanelControls& controls)
     : game_(game), aids_(aids), client_(client), above_(above), c_(controls), subscription_(game.Events(), *this)
@@ -50,7 +60,7 @@ void RoundPanels::Create()
         MakeLabel(c_.PanelRunda, "CzasRundy", {87, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
 
     c_.GraczPanel = new TPanel(&client_, "GraczPanel", ButtonFace(), 2);
-    Place(*c_.GraczPanel, {472, 216, 145, 52});
+    Place(*c_.GraczPanel, kPlayerPanelPlace);
     c_.GraczPanel->hide();
     c_.Label1 = MakeLabel(c_.GraczPanel, "Label1", {8, 12, 33, kLabelHeight}, QString());
     c_.ImGracza = MakeLabel(c_.GraczPanel, "ImGracza", {43, 12, 97, kLabelHeight}, QString(), true, kNavy);
@@ -73,7 +83,6 @@ void RoundPanels::Create()
 void RoundPanels::CreateParPanel()
 {
     c_.PanelPar = new TPanel(&client_, "PanelPar", ButtonFace(), 2);
-    Place(*c_.PanelPar, {472, 272, 145, 30});
     c_.LabelPar = MakeLabel(c_.PanelPar, "LabelPar", {9, 8, 60, kLabelHeight}, QString());
     c_.WartoscPar = MakeLabel(c_.PanelPar, "WartoscPar", {79, 8, 26, kLabelHeight}, QString(), true, kNavy);
     c_.LabelPar->setBuddy(c_.WartoscPar);
@@ -128,6 +137,9 @@ void RoundPanels::ShowPar()
         ShowResult(parText);
     else
         ShowTurnsAgainstPar(parText);
+    // Beneath the player panel, or in its place while a practice board hides it.
+    const int top = c_.GraczPanel->isHidden() ? kPlayerPanelPlace.top() : kParBelowPlayerTop;
+    Place(*c_.PanelPar, {kPlayerPanelPlace.left(), top, kPlayerPanelPlace.width(), kParHeight});
     c_.PanelPar->show();
 }
 
@@ -221,6 +233,7 @@ void RoundPanels::ScoredGameStarted(const std::string& windows1250Name, int boar
 void RoundPanels::FinishedGameResumed(const std::string& windows1250Name, std::uint16_t totalSeconds)
 {
     ShowPlayer(windows1250Name, totalSeconds);
+    ShowPar();
 }
 
 void RoundPanels::ShowPlayer(const std::string& windows1250Name, std::uint16_t totalSeconds)

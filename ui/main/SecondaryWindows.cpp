@@ -71,15 +71,15 @@ void SecondaryWindows::PresentHistory()
 {
     QDialog* window = History();
     if (!window) {
-        OpenMessageBox(&owner_, tr("Historia"), tr("Nie można otworzyć okna historii: brak jego modułu w katalogu gry."),
-                       QStringLiteral("HistoryWindowMissing"));
+        OpenErrorBox(&owner_, tr("Historia"), tr("Nie można otworzyć okna historii: brak jego modułu w katalogu gry."),
+                     QStringLiteral("HistoryWindowMissing"));
         return;
     }
     const QString current = QString::fromStdString(Windows1250ToUtf8(game_.State().progress.PlayerName));
     historyPlugin_->Present(*window, PlayerNames(game_.Controller().ListPlayers()), current);
     // A damaged or unwritable history may first be found by the window's queries.
     if (const std::optional<HistoryNotice> notice = game_.History().TakeNotice())
-        OpenMessageBox(window, tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
+        OpenErrorBox(window, tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
 }
 
 void SecondaryWindows::FollowScale()

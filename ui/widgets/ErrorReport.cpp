@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/OutsideText.h"
 #include "records/Names.h"
+#include "ui/widgets/Questions.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -77,8 +78,16 @@ QMessageBox* OpenMessageBox(QWidget* parent, const QString& title, const QString
     box->setObjectName(objectName);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText); // messages quote names and lines of files
-    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowModality(Qt::ApplicationModal); // which gives the box the flags of a plain dialog again
+    SetSmallDialogFlags(*box);
     box->show();
+    return box;
+}
+
+QMessageBox* OpenErrorBox(QWidget* parent, const QString& title, const QString& text, const QString& objectName)
+{
+    QMessageBox* box = OpenMessageBox(parent, title, text, objectName);
+    box->setIcon(QMessageBox::Critical);
     return box;
 }
 
@@ -105,9 +114,7 @@ QString ErrorText(std::exception_ptr error)
 
 void ReportError(const QString& text)
 {
-    QMessageBox* box = OpenMessageBox(QApplication::activeWindow(), QApplication::applicationName(), text,
-                                      QStringLiteral("ErrorReport"));
-    box->setIcon(QMessageBox::Critical);
+    OpenErrorBox(QApplication::activeWindow(), QApplication::applicationName(), text, QStringLiteral("ErrorReport"));
 }
 
 void ReportException(std::exception_ptr error) { ReportError(ErrorText(error)); }

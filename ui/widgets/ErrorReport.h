@@ -21,6 +21,8 @@ namespace obrotki {
 // Opens a modal message box with one OK button and returns without waiting for it; the box
 // deletes itself when closed.
 QMessageBox* OpenMessageBox(QWidget* parent, const QString& title, const QString& text, const QString& objectName);
+// The same box for an error, with the error's icon.
+QMessageBox* OpenErrorBox(QWidget* parent, const QString& title, const QString& text, const QString& objectName);
 
 // ShortExcerpt (core/OutsideText.h) of text from outside the game, for a message.
 QString ShortExcerpt(const QString& text);

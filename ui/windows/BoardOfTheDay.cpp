@@ -10,6 +10,7 @@
 #include "ui/scale/LayoutScale.h"
 #include "ui/widgets/Durations.h"
 #include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Questions.h"
 #include "ui/widgets/NameValidator.h"
 #include "ui/widgets/ParText.h"
 
@@ -61,6 +62,7 @@ namespace {
 QDialog* MakeDialog(QWidget& parent, const char* name)
 {
     auto* dialog = new QDialog(&parent);
+    SetSmallDialogFlags(*dialog);
     dialog->setObjectName(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(BoardOfTheDayWindows::tr("Plansza dnia"));
@@ -150,7 +152,7 @@ void BoardOfTheDayWindows::PlayFor(QDialog& dialog, const QString& name)
 {
     const std::optional<std::string> windows1250Name = Utf8ToWindows1250(name.trimmed().toStdString());
     if (!windows1250Name || windows1250Name->empty()) {
-        OpenMessageBox(&dialog, tr("Plansza dnia"), tr("Wpisz imię"), QStringLiteral("NameError"));
+        OpenErrorBox(&dialog, tr("Plansza dnia"), tr("Wpisz imię"), QStringLiteral("NameError"));
         return;
     }
     dialog.accept();

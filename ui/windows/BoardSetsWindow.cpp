@@ -25,12 +25,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include <functional>
 
 namespace obrotki {
 
@@ -49,21 +47,6 @@ QPushButton* Button(QWidget* parent, const char* name)
 // The files of the working directory an export must never replace: the board set the game
 // plays, the roster and the ranking.
 std::vector<std::filesystem::path> GameFiles() { return {kBoardFileName, kRosterFileName, kRankingFileName}; }
-
-// A question whose "yes" loses something, answered with the verb of what it does or "Anuluj",
-// the default; `onYes` runs, guarded, once the player agrees. It opens and returns at once.
-void AskWithVerb(QWidget* parent, const QString& title, const QString& question, const char* objectName,
-                 const QString& verb, std::function<void()> onYes)
-{
-    auto* box = new QMessageBox(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
-    box->setObjectName(objectName);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::PlainText); // it shows a set's name
-    QPushButton* yes = box->addButton(verb, QMessageBox::DestructiveRole);
-    box->setDefaultButton(box->addButton(TBoardSetsWindow::tr("Anuluj"), QMessageBox::RejectRole));
-    QObject::connect(yes, &QPushButton::clicked, box, [onYes = std::move(onYes)] { Guarded(onYes); });
-    box->open();
-}
 
 QLabel* PlainLabel(QWidget* parent, const char* name)
 {
@@ -301,10 +284,10 @@ void TBoardSetsWindow::RenameSelected(const QString& name)
         return;
     }
     if (exists)
-        AskWithVerb(this, tr("Zmień nazwę zestawu"),
-                    tr("Zestaw „%1” już jest w folderze Zestawy. Zastąpić go zestawem „%2”?")
-                        .arg(ShortExcerpt(name), ShortExcerpt(from)),
-                    "OverwriteSet", tr("Zastąp"), [this, from, name] { Rename(from, name); });
+        AskBeforeLosing(this, tr("Zmień nazwę zestawu"),
+                        tr("Zestaw „%1” już jest w folderze Zestawy. Zastąpić go zestawem „%2”?")
+                            .arg(ShortExcerpt(name), ShortExcerpt(from)),
+                        Loss::Replace, QStringLiteral("OverwriteSet"), [this, from, name] { Rename(from, name); });
     else
         Rename(from, name);
 }
@@ -325,13 +308,13 @@ void TBoardSetsWindow::AskToDelete()
     const QString name = SelectedName();
     if (name.isEmpty())
         return;
-    AskWithVerb(this, tr("Usuń zestaw"),
-                tr("Usunąć zestaw „%1” z folderu Zestawy? Tego nie da się cofnąć.").arg(ShortExcerpt(name)), "DeleteSet",
-                tr("Usuń"), [this, name] {
-                    SelectSet(name); // the row asked about, whatever the list shows now
-                    if (SelectedName() == name)
-                        DeleteSelected();
-                });
+    AskBeforeLosing(this, tr("Usuń zestaw"),
+                    tr("Usunąć zestaw „%1” z folderu Zestawy? Tego nie da się cofnąć.").arg(ShortExcerpt(name)),
+                    Loss::Delete, QStringLiteral("DeleteSet"), [this, name] {
+                        SelectSet(name); // the row asked about, whatever the list shows now
+                        if (SelectedName() == name)
+                            DeleteSelected();
+                    });
 }
 
 void TBoardSetsWindow::DeleteSelected()
@@ -380,7 +363,7 @@ void TBoardSetsWindow::ShowRefusal(const QString& action, std::exception_ptr err
 
 void TBoardSetsWindow::ShowRefusal(const QString& action, const QString& why)
 {
-    OpenMessageBox(this, tr("Zestawy plansz"), action + QLatin1Char('\n') + why, QStringLiteral("BoardSetRefused"));
+    OpenErrorBox(this, tr("Zestawy plansz"), action + QLatin1Char('\n') + why, QStringLiteral("BoardSetRefused"));
 }
 
 void TBoardSetsWindow::Retranslate()

@@ -7,6 +7,7 @@
 #include "core/InputRule.h"
 #include "session/Game.h"
 #include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Questions.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -49,6 +50,7 @@ QLineEdit* MakeCodeField(QWidget* parent, const QString& text)
 QDialog* MakeDialog(QWidget& parent, const char* name, const QString& title)
 {
     auto* dialog = new QDialog(&parent);
+    SetSmallDialogFlags(*dialog);
     dialog->setObjectName(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(title);
@@ -166,8 +168,8 @@ void ScrambleCodes::PlayCode(QDialog& dialog, const QLineEdit& field)
                             : game_.PlayCode(*reading.code) ? CodeFault::None
                                                             : CodeFault::OtherBoardSet;
     if (fault != CodeFault::None) {
-        OpenMessageBox(&dialog, tr("Graj kod"), tr("Tego kodu nie można zagrać: %1.").arg(CodeFaultText(fault)),
-                       QStringLiteral("CodeError"));
+        OpenErrorBox(&dialog, tr("Graj kod"), tr("Tego kodu nie można zagrać: %1.").arg(CodeFaultText(fault)),
+                     QStringLiteral("CodeError"));
         return;
     }
     dialog.accept();

@@ -208,6 +208,35 @@ TEST_F(Aids, TheParShowsBesideTheRoundPanelOnlyWhenAskedFor)
     EXPECT_FALSE(window->PanelPar->isVisible());
 }
 
+// The par panel follows the panels above it with no gap: where the player panel would lie while
+// a practice board hides that panel, beneath it in a scored game, at every size.
+TEST_F(Aids, TheParPanelLiesRightBeneathTheShownPanels)
+{
+    window->Pokazpar1->trigger();
+    ASSERT_NE(window->PanelPar, nullptr);
+    const auto check = [&](const char* when) {
+        const QRect round = window->PanelRunda->geometry();
+        const QRect player = window->GraczPanel->geometry();
+        const int spacing = player.top() - round.bottom();
+        const int top = window->GraczPanel->isVisible() ? player.bottom() + spacing : player.top();
+        EXPECT_TRUE(window->PanelPar->isVisible()) << when;
+        EXPECT_EQ(window->PanelPar->geometry().top(), top) << when;
+        EXPECT_EQ(window->PanelPar->geometry().left(), round.left()) << when;
+    };
+    for (QAction* size : {window->Rozmiar100, window->Rozmiar200}) {
+        size->trigger();
+        SCOPED_TRACE(size->objectName().toStdString());
+        window->Wylosujplansz1->trigger();
+        check("on a practice board");
+        game.Controller().StartNewGame("Ola");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.State().phase == Phase::Playing; }, 4000));
+        ASSERT_TRUE(window->GraczPanel->isVisible());
+        check("in a scored game");
+        window->Wylosujplansz1->trigger();
+        check("on a practice board after a scored game");
+    }
+}
+
 // A par search that does not end until the test lets it go, or until it is cancelled; every
 // other search is the solver's own.
 class HeldPar {

@@ -334,6 +334,56 @@ TEST_F(CodesWindow, ThePlayerOfTheBoardOfTheDayIsOfferedTheNextDay)
     qunsetenv("OBROTKI_TODAY");
 }
 
+// Whether a window manager is told to give `window` a title and a close button and no button
+// to minimise or maximise it (without CustomizeWindowHint it chooses the buttons itself).
+::testing::AssertionResult HasOnlyACloseButton(const QWidget& window)
+{
+    const Qt::WindowFlags flags = window.windowFlags();
+    if (flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &&
+        !flags.testAnyFlags(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << window.objectName().toStdString() << " has the flags " << std::hex
+                                         << flags.toInt();
+}
+
+// The small dialogs offer only to be closed, and the errors they report show the error's icon.
+TEST_F(CodesWindow, SmallDialogsHaveOnlyACloseButtonAndTheirErrorsAnIcon)
+{
+    game.Controller().PlayPracticeBoard(37, 4242);
+    window.KodPlanszy1->trigger();
+    QDialog* shown = OpenDialog("ScrambleCodeDialog");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(HasOnlyACloseButton(*shown));
+    shown->reject();
+
+    window.GrajKod1->trigger();
+    QDialog* play = OpenDialog("PlayCodeDialog");
+    ASSERT_TRUE(play);
+    EXPECT_TRUE(HasOnlyACloseButton(*play));
+    play->findChild<QLineEdit*>("CodeField")->setText("37-K7QF");
+    QTest::mouseClick(play->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
+    QMessageBox* codeError = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (codeError = play->findChild<QMessageBox*>("CodeError")); }));
+    EXPECT_EQ(codeError->icon(), QMessageBox::Critical);
+    EXPECT_TRUE(HasOnlyACloseButton(*codeError));
+    delete codeError;
+    play->reject();
+
+    qputenv("OBROTKI_TODAY", "2026-12-16");
+    window.PlanszaDnia1->trigger();
+    QDialog* ask = OpenDialog("DailyPlayerDialog");
+    ASSERT_TRUE(ask);
+    EXPECT_TRUE(HasOnlyACloseButton(*ask));
+    ask->findChild<QComboBox*>("PlayerField")->setCurrentText(QString());
+    QTest::mouseClick(ask->findChild<QPushButton*>("PlayButton"), Qt::LeftButton);
+    QMessageBox* nameError = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (nameError = ask->findChild<QMessageBox*>("NameError")); }));
+    EXPECT_EQ(nameError->icon(), QMessageBox::Critical);
+    delete nameError;
+    ask->reject();
+    qunsetenv("OBROTKI_TODAY");
+}
+
 TEST(DailyResultLine, SaysTheTimeAndTheTurnsInPolishCounts)
 {
     struct Case { int seconds; int turns; const char* figures; };
