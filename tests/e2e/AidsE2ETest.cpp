@@ -27,9 +27,10 @@ constexpr QPoint kRoundSecondsOrigin(472 + 87, 160 + 28);
 constexpr int kLabelHeight = 13;
 // A spot of the round panel that no text reaches.
 constexpr QPoint kRoundPanelBackground(472 + 135, 160 + 40);
-// The par panel's caption, where a solved board's result shows, and a spot of it no text reaches.
-constexpr QPoint kParCaptionOrigin(472 + 9, 272 + 8);
-constexpr QPoint kParPanelBackground(472 + 140, 272 + 25);
+// The par panel's caption, where a solved board's result shows, and a spot of it no text reaches: on a
+// practice board the panel takes the hidden player panel's place.
+constexpr QPoint kParCaptionOrigin(472 + 9, 216 + 8);
+constexpr QPoint kParPanelBackground(472 + 140, 216 + 25);
 
 // Every block of a colourful board holds one colour twice, on a diagonal, so a half turn leaves
 // it as it was and a scramble could leave the board solved. Four colours in each block make
