@@ -32,6 +32,7 @@ constexpr char kLanguageKey[] = "language";
 constexpr char kPracticeSetKey[] = "practiceSet";
 constexpr char kSizeKey[] = "size";
 constexpr char kPauseWhenAwayKey[] = "pauseWhenAway";
+constexpr char kThemeKey[] = "theme";
 
 constexpr char kName[] = "obrotki";
 
@@ -150,5 +151,13 @@ void SettingsStore::SetSize(const QString& code) { Write(kSizeKey, code); }
 bool SettingsStore::PauseWhenAway() const { return ReadBool(kPauseWhenAwayKey, false); }
 
 void SettingsStore::SetPauseWhenAway(bool on) { Write(kPauseWhenAwayKey, on); }
+
+QString SettingsStore::ThemeChosen() const
+{
+    const QVariant value = Value(kThemeKey);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void SettingsStore::SetTheme(const QString& code) { Write(kThemeKey, code); }
 
 } // namespace obrotki

@@ -103,7 +103,7 @@ TEST(Art, ABoardViewPreparedAheadIsTheOneDrawnWhenAsked)
     EXPECT_EQ(art.SpriteSheet(60, false), SpriteSheetArt(60));
 
     QImage background(892, 892, QImage::Format_RGB32);
-    background.fill(kBackground);
+    background.fill(BoardBackground());
     EXPECT_EQ(art.TakeEmptyBoardView(892), background);
     EXPECT_TRUE(art.TakeEmptyBoardView(892).isNull());
 }

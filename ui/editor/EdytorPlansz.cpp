@@ -6,6 +6,7 @@
 
 #include "boards/OwnSets.h"
 #include "core/Errors.h"
+#include "draw/Palette.h"
 #include "draw/Preview.h"
 #include "draw/ScaledBoardView.h"
 #include "session/Game.h"
@@ -42,10 +43,7 @@ namespace obrotki {
 
 namespace {
 
-constexpr QRgb kJunctionOutline = 0xFF505050;
-constexpr QRgb kBadCellMark = 0xFFE00000;
 constexpr int kCursorInset = 2;        // the keyboard's ring lies this far outside a cell's frame
-constexpr QRgb kErrorText = 0xFFB00000;
 constexpr int kPaletteColumns = 6;
 
 QRect CellFrameRect(CellPos cell)
@@ -60,7 +58,7 @@ QImage PaletteIcon(PaletteEntry entry, BoardPainter& painter)
     if (cell.IsEmptyLooking()) {
         // Both blanks look like the view's background; the "*" one says which it is.
         QImage blank(kSpriteSize, kSpriteSize, QImage::Format_RGB32);
-        blank.fill(kBackground);
+        blank.fill(BoardBackground());
         if (entry == PaletteEntry::Star) {
             QPainter text(&blank);
             text.drawText(blank.rect(), Qt::AlignCenter, QStringLiteral("*"));
@@ -165,16 +163,16 @@ void EditorBoardView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(QRect(0, 0, kViewSize, kViewSize), PictureForScreen());
     for (const CellPos cell : badCells_) {
-        painter.setPen(QPen(QColor::fromRgb(kBadCellMark), 3));
+        painter.setPen(QPen(QColor::fromRgb(ActivePalette().editorBadCell), 3));
         const QRect frame = CellFrameRect(cell);
         painter.drawLine(frame.topLeft(), frame.bottomRight());
         painter.drawLine(frame.topRight(), frame.bottomLeft());
     }
     for (int n = 1; n <= kJunctionCount; ++n) {
         const QRect spot = JunctionRect(n);
-        painter.setPen(QColor::fromRgb(kJunctionOutline));
+        painter.setPen(QColor::fromRgb(ActivePalette().editorJunctionOutline));
         if (board_.JunctionActive(n))
-            painter.fillRect(spot, QColor::fromRgb(JunctionButton::kYellow));
+            painter.fillRect(spot, QColor::fromRgb(JunctionButton::Yellow()));
         painter.drawRect(spot.adjusted(0, 0, -1, -1));
     }
     // The keyboard's cell: a black ring between two white lines, seen on every tile.
@@ -605,7 +603,7 @@ void TEdytorPlansz::ShowChecks(const std::vector<boards::Violation>& violations)
             auto* item = new QListWidgetItem(CheckText(v), ListaUwag);
             item->setData(Qt::UserRole, v.Board);
             if (errors) {
-                item->setForeground(QColor::fromRgb(kErrorText));
+                item->setForeground(QColor::fromRgb(ActivePalette().editorErrorText));
                 ++errors_;
                 currentErrors_ += v.Board == editing_.Current() ? 1 : 0;
             }

@@ -4,6 +4,7 @@
 
 #include "ui/main/Glowne.h"
 
+#include "draw/Palette.h"
 #include "draw/Pictures.h"
 #include "resources/ResourcePaths.h"
 #include "ui/main/BoardPanel.h"
@@ -44,12 +45,6 @@
 
 namespace obrotki {
 
-namespace {
-
-constexpr QRgb kWindowColour = 0xFFCACACA;
-
-} // namespace
-
 TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     : QMainWindow(parent), game_(game)
 {
@@ -61,7 +56,7 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     SetLayoutFont(*this, ObrotkiFont());
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(kWindowColour));
+    palette.setColor(QPalette::Window, QColor::fromRgb(ActivePalette().windowBackground));
     setPalette(palette);
 
     auto* client = new QWidget(this);
@@ -141,7 +136,7 @@ TForm2& TForm1::HelpWindow() { return windows_->Help(); }
 
 void TForm1::CreateControls(QWidget* client)
 {
-    ClrBevel3 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(kFrameGreen));
+    ClrBevel3 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(FrameGreen()));
     ClrBevel3->setObjectName("ClrBevel3");
     Place(*ClrBevel3, {0, 0, 632, 463});
     board_ = new BoardPanel(game_, *submitter_, *client);
@@ -177,6 +172,7 @@ void TForm1::CreateMenu()
     Znakikolorow1->setChecked(game_.State().settings.ColourMarks);
     Pokazpar1->setChecked(game_.State().settings.ShowPar);
     Pauzapoprzejsciu1->setChecked(game_.State().settings.PauseWhenAway);
+    ShowThemeChosen();
 }
 
 void TForm1::RetranslateUi()
