@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -24,8 +25,10 @@ constexpr char kDarkCode[] = "dark";
 constexpr char kDesktopCode[] = "desktop";
 
 constexpr int kMiddleLightness = 128;
-// A desktop may lower a text's contrast by this share of what it is on a light desktop before
-// the classic look stops taking the desktop's colours.
+// A text of the classic look stays readable on a desktop while its contrast is at least the
+// smaller of what it has on Fusion's light palette and WCAG's 4.5:1, less a fifth: the shades
+// by which light desktops differ from each other.
+constexpr double kReadableContrast = 4.5;
 constexpr double kContrastAllowance = 0.8;
 
 // A text of the classic look where the game's own colours meet the desktop's: the text's
@@ -92,7 +95,7 @@ bool ClassicReadableOn(const QPalette& desktop)
 {
     const QPalette light = LightDesktopPalette();
     for (const MixedText& text : kMixedTexts)
-        if (ContrastOn(text, desktop) < kContrastAllowance * ContrastOn(text, light))
+        if (ContrastOn(text, desktop) < kContrastAllowance * std::min(kReadableContrast, ContrastOn(text, light)))
             return false;
     return true;
 }

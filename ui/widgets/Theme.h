@@ -30,8 +30,9 @@ bool IsDarkDesktop(const QPalette& desktop);
 // The light values of Qt's standard Fusion palette.
 QPalette LightDesktopPalette();
 
-// Whether the game's classic colours keep, on `desktop`, the contrast of each of their texts on a
-// light desktop (within a fifth of it).
+// Whether the game's classic colours, where they meet the desktop's, keep each of their texts
+// readable on `desktop`: at least as clear as on Fusion's light palette or 4.5:1, whichever is
+// less, within a fifth.
 bool ClassicReadableOn(const QPalette& desktop);
 
 // The game's dark application palette: the desktop colours of the dark theme.
