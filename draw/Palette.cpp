@@ -61,7 +61,7 @@ constexpr Palette kDark{
     .bevelShadow = 0xFF111316,
     .junction = 0xFFD7D700,
     .hintMark = 0xFFFF4FB0,
-    .tileBackground = 0xFF1F2226,
+    .tileBackground = 0xFF3A3F46,
     .previewBackground = 0xFF33373D,
     .helpText = 0xFF8FE09C,
     .statBackground = 0xFF272C28,
