@@ -44,9 +44,6 @@ struct Palette {
     QRgb editorJunctionOutline;
     QRgb editorBadCell;
     QRgb editorErrorText;
-    // The history window's chart
-    QRgb chartGame;
-    QRgb chartBest;
     // The desktop colours the theme sets for every window, menus and dialogs included. The
     // classic theme keeps the desktop's own: its values are those of the light desktop it was
     // made on.

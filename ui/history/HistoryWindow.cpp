@@ -44,6 +44,7 @@ constexpr int kMinimumAxisSeconds = 10;
 constexpr int kMostAxisIntervals = 6;
 // A shorter export ends before its progress dialog would show.
 constexpr int kExportProgressAfterMs = 500;
+constexpr int kMiddleLightness = 128; // below it a palette colour is dark
 
 QString Missing() { return QStringLiteral("–"); }
 
@@ -167,6 +168,9 @@ void THistoryWindow::CreateChart()
     series->append(BestSet);
 
     Chart = new QChart;
+    // The chart draws its own background and texts: dark ones on a dark palette.
+    if (palette().color(QPalette::Window).lightness() < kMiddleLightness)
+        Chart->setTheme(QChart::ChartThemeDark);
     Chart->setAnimationOptions(QChart::NoAnimation);
     Chart->addSeries(series);
     auto* boards = new QBarCategoryAxis(Chart);
