@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The looks of the windows on a light and on a dark desktop, measured from their pixels: every
-// label, menu item and text of the main window, the statistics and the help. In the dark look
+// label, menu item and text of the main window, the statistics, the help, the board sets, the
+// board's code and a message box. In the dark look
 // each text has a contrast of at least 4.5:1 against what lies behind it; in the classic look no
 // text is harder to read on a dark desktop than on a light one, and on a light desktop the
 // classic look keeps the desktop's colours.
@@ -15,16 +16,21 @@
 #include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
 #include "ui/main/Glowne.h"
+#include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/StringGrid.h"
 #include "ui/widgets/Theme.h"
+#include "ui/windows/BoardSetsWindow.h"
 #include "ui/windows/PomocU.h"
 #include "ui/windows/StatU.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -74,16 +80,22 @@ double TextContrast(const QImage& image, QRect area)
 // What each text of a window shows, by a name that is the same in every look.
 using Contrasts = std::map<std::string, double>;
 
+// The labels and the text fields of `window` (inside the fields' frames).
 void MeasureLabels(QWidget& window, const std::string& prefix, Contrasts& out)
 {
     const QImage picture = window.grab().toImage();
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&window) || label->text().isEmpty() || !label->isEnabled())
-            continue;
-        const QRect area(label->mapTo(&window, QPoint(0, 0)), label->size());
-        const QString name = label->objectName().isEmpty() ? label->text() : label->objectName();
-        out[prefix + name.toStdString()] = TextContrast(picture, area);
-    }
+    int unnamed = 0; // a text without a name of its own is named by its order, the same in every look
+    const auto measure = [&](QWidget& widget, const QString& text, int inset) {
+        if (!widget.isVisibleTo(&window) || text.isEmpty() || !widget.isEnabled())
+            return;
+        const QRect area(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+        const QString name = widget.objectName().isEmpty() ? QStringLiteral("#%1").arg(++unnamed) : widget.objectName();
+        out[prefix + name.toStdString()] = TextContrast(picture, area.adjusted(inset, inset, -inset, -inset));
+    };
+    for (QLabel* label : window.findChildren<QLabel*>())
+        measure(*label, label->text(), 0);
+    for (QLineEdit* field : window.findChildren<QLineEdit*>())
+        measure(*field, field->text(), 3);
 }
 
 void MeasureMenu(QMenu& menu, Contrasts& out)
@@ -163,6 +175,19 @@ protected:
         window.HelpWindow().Present();
         MeasureHelp(window.HelpWindow(), contrasts);
         window.HelpWindow().hide();
+        window.Zestawyplansz1->trigger();
+        MeasureLabels(window.BoardSetsWindow(), "board sets ", contrasts);
+        window.BoardSetsWindow().hide();
+        window.KodPlanszy1->trigger();
+        auto* code = window.findChild<QDialog*>(QStringLiteral("ScrambleCodeDialog"));
+        EXPECT_NE(code, nullptr);
+        if (code) {
+            MeasureLabels(*code, "board code ", contrasts);
+            code->reject();
+        }
+        QMessageBox* box = OpenMessageBox(&window, QStringLiteral("Obrotki"), QStringLiteral("Komunikat"), "Message");
+        MeasureLabels(*box, "message box ", contrasts);
+        box->close();
         return contrasts;
     }
 
