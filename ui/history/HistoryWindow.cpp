@@ -11,6 +11,7 @@
 #include "records/Names.h"
 #include "records/RecordBytes.h"
 #include "records/Roster.h"
+#include "ui/widgets/Theme.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -44,7 +45,6 @@ constexpr int kMinimumAxisSeconds = 10;
 constexpr int kMostAxisIntervals = 6;
 // A shorter export ends before its progress dialog would show.
 constexpr int kExportProgressAfterMs = 500;
-constexpr int kMiddleLightness = 128; // below it a palette colour is dark
 
 QString Missing() { return QStringLiteral("–"); }
 
@@ -168,8 +168,8 @@ void THistoryWindow::CreateChart()
     series->append(BestSet);
 
     Chart = new QChart;
-    // The chart draws its own background and texts: dark ones on a dark palette.
-    if (palette().color(QPalette::Window).lightness() < kMiddleLightness)
+    // The chart draws its own background and texts: dark ones in the dark look, or on a dark desktop.
+    if (IsDarkDesktop(palette()))
         Chart->setTheme(QChart::ChartThemeDark);
     Chart->setAnimationOptions(QChart::NoAnimation);
     Chart->addSeries(series);

@@ -24,7 +24,6 @@ constexpr char kClassicCode[] = "classic";
 constexpr char kDarkCode[] = "dark";
 constexpr char kDesktopCode[] = "desktop";
 
-constexpr int kMiddleLightness = 128;
 // A text of the classic look stays readable on a desktop while its contrast is at least the
 // smaller of what it has on Fusion's light palette and WCAG's 4.5:1, less a fifth: the shades
 // by which light desktops differ from each other.
@@ -82,8 +81,6 @@ ThemeChoice ThemeFromCode(const QString& code)
         return ThemeChoice::Desktop;
     return ThemeChoice::Classic;
 }
-
-bool IsDarkDesktop(const QPalette& desktop) { return desktop.color(QPalette::Window).lightness() < kMiddleLightness; }
 
 QPalette LightDesktopPalette()
 {

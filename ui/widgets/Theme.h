@@ -24,8 +24,9 @@ enum class ThemeChoice { Classic, Dark, Desktop };
 QString ThemeCode(ThemeChoice choice);
 ThemeChoice ThemeFromCode(const QString& code);
 
-// Whether the desktop's scheme is dark: its window colour is darker than middle grey.
-bool IsDarkDesktop(const QPalette& desktop);
+// Whether the desktop's scheme is dark: its window colour is darker than middle grey. Said here,
+// without a library, for the plug-ins too.
+inline bool IsDarkDesktop(const QPalette& desktop) { return desktop.color(QPalette::Window).lightness() < 128; }
 
 // The light values of Qt's standard Fusion palette.
 QPalette LightDesktopPalette();
