@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The looks on a real desktop's dark scheme: qt6ct, the desktop's colour tool, gives the game its
-// "darker" scheme, and the texts of the main window, the help and the statistics are measured
-// on the screen. In the classic look none is harder to read than on a light desktop; in the dark
-// look each has a contrast of at least 4.5:1.
+// The looks on a real desktop's dark scheme, as Qt takes it from the desktop: from qt6ct, the
+// colour tool, with its "darker" scheme, and from a KDE Plasma session's settings with Breeze
+// Dark's colours (which Qt reads without a plug-in). The texts of the main window, the help and
+// the statistics are measured on the screen: in the classic look none is harder to read than on
+// a light desktop; in the dark look each has a contrast of at least 4.5:1.
 
 #include "draw/ColourMarks.h"
 #include "tests/e2e/EndToEnd.h"
@@ -70,26 +71,50 @@ const Text kStatisticsTexts[] = {
     {"statistics: the status line", {12, 234, 185, 19}},
 };
 
-class ThemeE2E : public EndToEnd {
+enum class DarkScheme { Qt6ct, Plasma };
+
+// The environment of a game on `scheme`, its files written into the configuration folder.
+QProcessEnvironment OnDarkScheme(DarkScheme scheme, const std::filesystem::path& config)
+{
+    QProcessEnvironment environment;
+    if (scheme == DarkScheme::Qt6ct) {
+        std::filesystem::create_directories(config / "qt6ct" / "colors");
+        std::filesystem::copy_file(kDarkerScheme, config / "qt6ct" / "colors" / "darker.conf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(config / "qt6ct" / "qt6ct.conf") << "[Appearance]\ncustom_palette=true\nstyle=Fusion\ncolor_scheme_path="
+                                                       << (config / "qt6ct" / "colors" / "darker.conf").string() << "\n";
+        environment.insert("QT_QPA_PLATFORMTHEME", "qt6ct");
+        return environment;
+    }
+    std::ofstream kdeglobals(config / "kdeglobals");
+    for (const char* group : {"Window", "Button", "View", "Selection", "Tooltip"}) {
+        const std::string name = group;
+        const char* background = name == "View" ? "35,38,41" : name == "Selection" ? "61,174,233" : "49,54,59";
+        kdeglobals << "[Colors:" << group << "]\nBackgroundNormal=" << background
+                   << "\nForegroundNormal=239,240,241\nForegroundInactive=161,169,177\n";
+    }
+    environment.insert("XDG_CURRENT_DESKTOP", "KDE");
+    environment.insert("KDE_SESSION_VERSION", "5");
+    environment.insert("KDE_FULL_SESSION", "true");
+    return environment;
+}
+
+class ThemeE2E : public EndToEnd, public ::testing::WithParamInterface<DarkScheme> {
 protected:
-    // Starts the game in the look `code` (none: the game's default), on qt6ct's darker scheme
-    // when `darkDesktop`.
+    void SetUp() override
+    {
+        if (GetParam() == DarkScheme::Qt6ct && !Qt6ctInstalled())
+            GTEST_SKIP() << "qt6ct is not installed";
+    }
+
+    // Starts the game in the look `code`, on the dark scheme of the test when `darkDesktop`.
     void StartIn(const char* code, bool darkDesktop)
     {
         const std::filesystem::path config = dir.Path() / "config";
+        std::filesystem::remove_all(config);
         std::filesystem::create_directories(config / "obrotki");
         std::ofstream(config / "obrotki" / "obrotki.ini") << "[General]\ntheme=" << code << "\n";
-        QProcessEnvironment environment;
-        if (darkDesktop) {
-            std::filesystem::create_directories(config / "qt6ct" / "colors");
-            std::filesystem::copy_file(kDarkerScheme, config / "qt6ct" / "colors" / "darker.conf",
-                                       std::filesystem::copy_options::overwrite_existing);
-            std::ofstream(config / "qt6ct" / "qt6ct.conf")
-                << "[Appearance]\ncustom_palette=true\nstyle=Fusion\ncolor_scheme_path="
-                << (config / "qt6ct" / "colors" / "darker.conf").string() << "\n";
-            environment.insert("QT_QPA_PLATFORMTHEME", "qt6ct");
-        }
-        StartGame(environment);
+        StartGame(darkDesktop ? OnDarkScheme(GetParam(), config) : QProcessEnvironment());
     }
 
     // The picture of the window named `name`, as the screen shows it.
@@ -136,10 +161,8 @@ protected:
     }
 };
 
-TEST_F(ThemeE2E, OnADarkDesktopSchemeTheClassicLookStaysAsReadableAsOnALightOne)
+TEST_P(ThemeE2E, OnADarkDesktopSchemeTheClassicLookStaysAsReadableAsOnALightOne)
 {
-    if (!Qt6ctInstalled())
-        GTEST_SKIP() << "qt6ct is not installed";
     StartIn("classic", false);
     ASSERT_FALSE(HasFatalFailure());
     const Contrasts onLight = Measure();
@@ -150,15 +173,18 @@ TEST_F(ThemeE2E, OnADarkDesktopSchemeTheClassicLookStaysAsReadableAsOnALightOne)
         EXPECT_GE(onDark.at(text), contrast) << text;
 }
 
-TEST_F(ThemeE2E, OnADarkDesktopSchemeTheDarkLookKeepsEveryTextReadable)
+TEST_P(ThemeE2E, OnADarkDesktopSchemeTheDarkLookKeepsEveryTextReadable)
 {
-    if (!Qt6ctInstalled())
-        GTEST_SKIP() << "qt6ct is not installed";
     StartIn("dark", true);
     ASSERT_FALSE(HasFatalFailure());
     for (const auto& [text, contrast] : Measure())
         EXPECT_GE(contrast, kLeastDarkContrast) << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Schemes, ThemeE2E, ::testing::Values(DarkScheme::Qt6ct, DarkScheme::Plasma),
+                         [](const ::testing::TestParamInfo<DarkScheme>& scheme) {
+                             return scheme.param == DarkScheme::Qt6ct ? "Qt6ctDarker" : "PlasmaDark";
+                         });
 
 } // namespace
 } // namespace obrotki::e2e
