@@ -60,7 +60,7 @@ constexpr Palette kDark{
     .junction = 0xFFD7D700,
     .hintMark = 0xFFFF4FB0,
     .tileBackground = 0xFF3A3F46,
-    .previewBackground = 0xFF33373D,
+    .previewBackground = 0xFF60666E, // light enough for the navy and dark red circles
     .helpText = 0xFF8FE09C,
     .statBackground = 0xFF272C28,
     .statBevel = 0xFF4F9A9A,
