@@ -7,7 +7,9 @@
 #include "app/TestEvents.h"
 #include "session/Language.h"
 #include "session/SettingsStore.h"
+#include "ui/scale/DialogFace.h"
 #include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Theme.h"
 
 #include <QAccessible>
 
@@ -21,6 +23,9 @@ ObrotkiApplication::ObrotkiApplication(int& argc, char** argv, std::optional<Lan
     setDesktopFileName(QStringLiteral("io.github.obrotki.Obrotki"));
     // Before the first window, so that every text is made in the player's language.
     ApplyLanguage(language.value_or(StartupLanguage(SettingsStore())));
+    // Before the first window too: every window is built in the colours of the run's look.
+    ApplyTheme(ThemeFromCode(SettingsStore().ThemeChosen()), palette());
+    installEventFilter(new DialogFace(this));
     // The desktop's own file dialogs speak the desktop's language; Qt's speak the game's.
     setAttribute(Qt::AA_DontUseNativeDialogs);
     // Qt's accessibility bridge connects to the session bus the first time anything asks

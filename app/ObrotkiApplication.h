@@ -5,7 +5,8 @@
 #pragma once
 // The application object: the last catch for an error that leaves an event handler, which is
 // shown by the default error report while the program goes on. It speaks the player's
-// language from the start (see Language.h).
+// language from the start (see Language.h), in the look the player chose (ui/widgets/Theme.h),
+// its dialogs in the game's face (ui/scale/DialogFace.h).
 
 #include "session/Language.h"
 

@@ -144,7 +144,7 @@ void FillAndCopyBound(benchmark::State& bench)
     QImage view = MakeBoardPicture();
     QImage copy = MakeBoardPicture();
     for (auto _ : bench) {
-        view.fill(kBackground);
+        view.fill(BoardBackground());
         std::memcpy(copy.bits(), view.constBits(), static_cast<std::size_t>(view.sizeInBytes()));
         benchmark::DoNotOptimize(copy.constBits());
         benchmark::ClobberMemory();

@@ -27,7 +27,7 @@ void ArtCache::PrepareBoardView(int tileSize, int viewSize)
         return;
     preparing_.emplace(tileSize, std::async(std::launch::async, [tileSize, viewSize] {
                            QImage emptyView(viewSize, viewSize, QImage::Format_RGB32);
-                           emptyView.fill(kBackground);
+                           emptyView.fill(BoardBackground());
                            return BoardViewArt{SpriteSheetArt(tileSize), std::move(emptyView)};
                        }));
 }

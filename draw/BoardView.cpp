@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "draw/ColourMarks.h"
 #include "draw/Pictures.h"
+#include "draw/SpriteArt.h"
 #include "resources/ResourcePaths.h"
 
 #include <QPainter>
@@ -58,6 +59,9 @@ bool LookAlike(const TCell& a, const TCell& b)
 
 QImage LoadSpriteSheet()
 {
+    // The embedded sheet is the classic one; another theme's is drawn at the same size.
+    if (ActiveTheme() != Theme::Classic)
+        return SpriteSheetArt(kSpriteSize);
     QImage sheet = ReadPicture(resources::kSpriteSheet, "BMP");
     if (sheet.isNull() || sheet.width() != kSheetWidth || sheet.height() != kSpriteSize)
         throw std::runtime_error("The sprite sheet Figury cannot be loaded");
@@ -74,7 +78,7 @@ int CellCode(const std::string& text)
 QImage MakeBoardPicture()
 {
     QImage view(kViewSize, kViewSize, QImage::Format_RGB32);
-    view.fill(kBackground);
+    view.fill(BoardBackground());
     return view;
 }
 
@@ -83,14 +87,14 @@ BoardPainter::BoardPainter(QImage spriteSheet)
       markedSheet_(WithColourMarks(spriteSheet_)),
       cellBitmap_(kSpriteSize, kSpriteSize, QImage::Format_RGB32)
 {
-    cellBitmap_.fill(kBackground);
+    cellBitmap_.fill(BoardBackground());
 }
 
 void BoardPainter::SetColourMarks(bool on) { marksOn_ = on; }
 
 void BoardPainter::DrawBoard(QImage& view, const TBoard& board)
 {
-    view.fill(kBackground);
+    view.fill(BoardBackground());
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c)
             DrawCell(view, board.Cells[r][c], r, c);
@@ -103,7 +107,7 @@ QRect BoardPainter::DrawChangedCells(QImage& view, const TBoard& before, const T
         for (int c = 0; c < kBoardSize; ++c) {
             if (LookAlike(before.Cells[r][c], after.Cells[r][c]))
                 continue;
-            FillRect(view, CellRect(r, c), kBackground);
+            FillRect(view, CellRect(r, c), BoardBackground());
             DrawCell(view, after.Cells[r][c], r, c);
             changed |= CellRect(r, c);
         }
@@ -127,7 +131,7 @@ QRect BoardPainter::CellRect(int row, int col)
 
 void BoardPainter::DrawBoardFrame(QImage& view)
 {
-    FillRect(view, QRect(kBoardFrameStart, kBoardFrameStart, view.width(), view.height()), kBackground);
+    FillRect(view, QRect(kBoardFrameStart, kBoardFrameStart, view.width(), view.height()), BoardBackground());
 }
 
 void BoardPainter::PickSprite(int code)
@@ -158,12 +162,12 @@ void BoardPainter::DrawCellFrame(QImage& view, int row, int col)
     const int top = kCellPitch * row + kFrameOffset;
     const int last = kFrameSize - 1;
     const Pixels pixels(view);
-    std::fill_n(pixels.Line(top) + left, kFrameSize, kCellFrame);
-    std::fill_n(pixels.Line(top + last) + left, kFrameSize, kCellFrame);
+    std::fill_n(pixels.Line(top) + left, kFrameSize, CellFrameColour());
+    std::fill_n(pixels.Line(top + last) + left, kFrameSize, CellFrameColour());
     for (int y = top + 1; y < top + last; ++y) {
         QRgb* line = pixels.Line(y);
-        line[left] = kCellFrame;
-        line[left + last] = kCellFrame;
+        line[left] = CellFrameColour();
+        line[left + last] = CellFrameColour();
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include "core/Board.h"
 
+#include "draw/Palette.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -23,8 +25,9 @@ constexpr int kSpriteOffset = 8;    // sprite area of cell c starts at 40c + 8
 constexpr int kFrameOffset = 4;     // frame outline of cell c runs from 40c + 4 ...
 constexpr int kFrameSize = 39;      // ... to 40c + 42
 constexpr int kBoardFrameStart = 10; // DrawBoardFrame paints from (10, 10) to the view's edge
-constexpr QRgb kBackground = 0xFFCACACA;
-constexpr QRgb kCellFrame = 0xFF004000;
+// The board's surround and empty cells, and the line around a cell, in the theme of the run.
+inline QRgb BoardBackground() { return ActivePalette().boardBackground; }
+inline QRgb CellFrameColour() { return ActivePalette().cellFrame; }
 
 // The sprite sheet embedded in the program; throws std::runtime_error when it is missing or
 // is not a 300 x 30 picture.

@@ -34,7 +34,7 @@ QRgb PreviewColour(int code, QRgb current) { return code == 0 ? current : kCodeC
 QImage MakePreviewPicture()
 {
     QImage miniature(kPreviewSize, kPreviewSize, QImage::Format_RGB32);
-    miniature.fill(kPreviewBackground);
+    miniature.fill(PreviewBackground());
     return miniature;
 }
 
@@ -43,7 +43,7 @@ namespace {
 void PaintCircles(QPainter& painter, const TBoard& board)
 {
     painter.setPen(QPen(Qt::black, 1));
-    QRgb fill = kPreviewBackground;
+    QRgb fill = PreviewBackground();
     for (int r = 0; r < kBoardSize; ++r) {
         for (int c = 0; c < kBoardSize; ++c) {
             const TCell& cell = board.Cells[r][c];
@@ -62,7 +62,7 @@ void PaintCircles(QPainter& painter, const TBoard& board)
 
 void DrawPreview(QImage& miniature, const TBoard& board)
 {
-    miniature.fill(kPreviewBackground);
+    miniature.fill(PreviewBackground());
     QPainter painter(&miniature);
     PaintCircles(painter, board);
 }
@@ -71,7 +71,7 @@ QImage RenderPreview(const TBoard& board, qreal scale)
 {
     const int size = qRound(kPreviewSize * scale);
     QImage miniature(size, size, QImage::Format_RGB32);
-    miniature.fill(kPreviewBackground);
+    miniature.fill(PreviewBackground());
     QPainter painter(&miniature);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);

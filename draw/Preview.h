@@ -9,6 +9,8 @@
 
 #include "core/Board.h"
 
+#include "draw/Palette.h"
+
 #include <QColor>
 #include <QImage>
 
@@ -17,7 +19,8 @@ namespace obrotki {
 constexpr int kPreviewSize = 140;
 constexpr int kPreviewPitch = 12;
 constexpr int kPreviewMargin = 4;
-constexpr QRgb kPreviewBackground = 0xFFC0C0C0;
+// The miniature's empty cells, in the theme of the run.
+inline QRgb PreviewBackground() { return ActivePalette().previewBackground; }
 
 // The fill colour of a sprite code 1 ... 9; code 0 keeps `current`.
 QRgb PreviewColour(int code, QRgb current);

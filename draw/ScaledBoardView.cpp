@@ -16,7 +16,7 @@ namespace {
 void DrawFrame(QPainter& painter, const BoardGeometry& at, int row, int col)
 {
     const QRect outer(at.CellStart(col), at.CellStart(row), at.frameSize, at.frameSize);
-    const QColor colour = QColor::fromRgb(kCellFrame);
+    const QColor colour = QColor::fromRgb(CellFrameColour());
     const int line = at.frameLine;
     painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), line), colour);
     painter.fillRect(QRect(outer.left(), outer.bottom() - line + 1, outer.width(), line), colour);
@@ -82,7 +82,7 @@ void RenderBoardView(QImage& view, const TBoard& board, const QImage& sheet, dou
     const BoardGeometry at = BoardGeometry::At(scale);
     if (view.size() != QSize(at.viewSize, at.viewSize) || view.format() != QImage::Format_RGB32)
         view = QImage(at.viewSize, at.viewSize, QImage::Format_RGB32);
-    view.fill(kBackground);
+    view.fill(BoardBackground());
     PixelPainter paint(view, scale);
     PaintCells(paint.painter, board, sheet, at);
 }
@@ -98,7 +98,7 @@ QRect RepaintChangedCells(QImage& view, const TBoard& before, const TBoard& afte
             if (LookAlike(before.Cells[r][c], after.Cells[r][c]))
                 continue;
             const QRect cell(at.CellStart(c), at.CellStart(r), at.frameSize, at.frameSize);
-            painter.fillRect(cell, QColor::fromRgb(kBackground));
+            painter.fillRect(cell, QColor::fromRgb(BoardBackground()));
             PaintCell(painter, after.Cells[r][c], sheet, at, r, c);
             changed |= cell;
         }

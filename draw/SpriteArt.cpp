@@ -7,6 +7,7 @@
 
 #include "draw/SpriteArt.h"
 
+#include "draw/Palette.h"
 #include "draw/Scale.h"
 #include "draw/SeededRandom.h"
 #include "draw/Shading.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kButtonTiles = 9;
 constexpr int kStoneTile = 9;
 
-constexpr QRgb kTileBackground = 0xC1C1C1;
 constexpr std::array<QRgb, kButtonTiles> kFaceColours = {
     0x009240, 0xDC2B19, 0x008FE0, 0xEF9C9E, 0xFEF800, 0x2B0E72, 0xABF13A, 0x936C6D, 0x605D5C,
 };
@@ -42,11 +42,13 @@ Colour Scale(Colour c, double k) { return {c.r * k, c.g * k, c.b * k}; }
 
 const Colour kWhite{255, 255, 255};
 
-// One tile as drawn: its size in pixels and the pixels per unit of the 30-pixel tile.
+// One tile as drawn: its size in pixels, the pixels per unit of the 30-pixel tile and the
+// colour of the square behind a button.
 struct Tile {
-    explicit Tile(int pixels) : size(pixels), unit(double(pixels) / kArtTileSize) {}
+    Tile(int pixels, QRgb back) : size(pixels), unit(double(pixels) / kArtTileSize), background(back) {}
     int size;
     double unit;
+    QRgb background;
     // A line one unit thick, in whole pixels.
     int Line() const { return ScaledLine(unit); }
 };
@@ -144,7 +146,7 @@ using ButtonPixels = std::array<QRgb, kButtonTiles>;
 // Pixel (px, py) of each of the nine buttons, averaged over samples spread evenly across it.
 ButtonPixels SampledPixels(const FaceColours& faces, const Tile& tile, int samples, int px, int py)
 {
-    const Colour background = FromRgb(kTileBackground);
+    const Colour background = FromRgb(tile.background);
     std::vector<SampleLight> lights;
     lights.reserve(std::size_t(samples) * samples);
     for (int sy = 0; sy < samples; ++sy)
@@ -174,7 +176,7 @@ ButtonPixels ButtonPixel(const FaceColours& faces, const Tile& tile, int samples
         return pixels;
     }
     if (nearest > kOuterRadius) {
-        pixels.fill(ToRgb(FromRgb(kTileBackground)));
+        pixels.fill(ToRgb(FromRgb(tile.background)));
         return pixels;
     }
     // Inside the bevel the colour changes smoothly, so a larger tile samples such pixels more
@@ -296,9 +298,9 @@ void DrawStone(QImage& sheet, const Tile& tile, int index)
 
 } // namespace
 
-QImage SpriteSheetArt(int tileSize)
+QImage SpriteSheetArt(int tileSize, Theme theme)
 {
-    const Tile tile(tileSize);
+    const Tile tile(tileSize, PaletteOf(theme).tileBackground);
     QImage sheet(kArtTileCount * tileSize, tileSize, QImage::Format_RGB32);
     DrawButtons(sheet, tile);
     DrawStone(sheet, tile, kStoneTile);

@@ -8,6 +8,8 @@
 // program embeds (Figury.bmp), pixel for pixel; larger tiles draw the same shapes with more
 // pixels, for screens with more than one device pixel per window pixel.
 
+#include "draw/Palette.h"
+
 #include <QImage>
 
 namespace obrotki {
@@ -15,7 +17,8 @@ namespace obrotki {
 constexpr int kArtTileSize = 30; // the tile of the embedded sheet
 constexpr int kArtTileCount = 10;
 
-// The whole sheet, tileSize pixels high and ten tiles wide, in Format_RGB32.
-QImage SpriteSheetArt(int tileSize);
+// The whole sheet, tileSize pixels high and ten tiles wide, in Format_RGB32, with the square
+// behind each button in the colour of `theme`.
+QImage SpriteSheetArt(int tileSize, Theme theme = ActiveTheme());
 
 } // namespace obrotki

@@ -74,6 +74,8 @@ public:
     // The size of the windows, as SettingsStore keeps it.
     QString SizeChosen() const { return settingsStore_.SizeChosen(); }
     void SetSize(const QString& code) { settingsStore_.SetSize(code); }
+    QString ThemeChosen() const { return settingsStore_.ThemeChosen(); }
+    void SetTheme(const QString& code) { settingsStore_.SetTheme(code); }
     // The set practice boards are drawn from: a player's set in the folder "Zestawy" by its name,
     // or the board file's set for an empty name; remembered for the next run. A set that cannot
     // be played is refused (boards::SetRefused), and the choice stays as it was.

@@ -34,6 +34,7 @@ constexpr char kSizeKey[] = "size";
 constexpr char kPauseWhenAwayKey[] = "pauseWhenAway";
 constexpr char kNoClockKey[] = "noClock";
 constexpr char kAnimateTurnsKey[] = "animateTurns";
+constexpr char kThemeKey[] = "theme";
 
 constexpr char kName[] = "obrotki";
 
@@ -159,5 +160,13 @@ void SettingsStore::SetNoClock(bool on) { Write(kNoClockKey, on); }
 bool SettingsStore::AnimateTurns() const { return ReadBool(kAnimateTurnsKey, false); }
 
 void SettingsStore::SetAnimateTurns(bool on) { Write(kAnimateTurnsKey, on); }
+
+QString SettingsStore::ThemeChosen() const
+{
+    const QVariant value = Value(kThemeKey);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void SettingsStore::SetTheme(const QString& code) { Write(kThemeKey, code); }
 
 } // namespace obrotki

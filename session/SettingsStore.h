@@ -5,7 +5,7 @@
 #pragma once
 // The player's remembered choices, kept between runs in the user's configuration directory
 // ($XDG_CONFIG_HOME/obrotki/obrotki.ini): the sound switch, the colour marks, the par, the last
-// player, the language, the set of practice boards and the size of the windows. A missing,
+// player, the language, the set of practice boards, the size and the look of the windows. A missing,
 // damaged or unwritable file is never an error: the defaults apply and the game goes on; a
 // choice that cannot be stored lasts for the run. A file that is (or links to) anything but a
 // regular file is never written.
@@ -55,6 +55,10 @@ public:
     // Whether a turn is shown as its block travelling a quarter turn; off without a choice.
     bool AnimateTurns() const;
     void SetAnimateTurns(bool on);
+    // The look of the windows as its code (ThemeCode in ui/widgets/Theme.h); empty without a
+    // choice. ThemeFromCode takes a code it does not know for the classic look.
+    QString ThemeChosen() const;
+    void SetTheme(const QString& code);
 };
 
 } // namespace obrotki

@@ -1046,6 +1046,30 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <source>Animacja &amp;obrotów</source>
         <translation>A&amp;nimate turns</translation>
     </message>
+    <message>
+        <source>&amp;Wygląd</source>
+        <translation>Loo&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Klasyczny</source>
+        <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>&amp;Ciemny</source>
+        <translation>&amp;Dark</translation>
+    </message>
+    <message>
+        <source>Jak &amp;pulpit</source>
+        <translation>Like the &amp;desktop</translation>
+    </message>
+    <message>
+        <source>Wygląd</source>
+        <translation>Look</translation>
+    </message>
+    <message>
+        <source>Nowy wygląd pojawi się po ponownym uruchomieniu gry.</source>
+        <translation>The new look appears when the game is started again.</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TForm2</name>

@@ -10,6 +10,7 @@
 #include "draw/ColourMarks.h"
 #include "draw/IconArt.h"
 #include "draw/OrnamentArt.h"
+#include "draw/Palette.h"
 #include "draw/Pictures.h"
 #include "draw/SpriteArt.h"
 #include "resources/ResourcePaths.h"
@@ -91,6 +92,31 @@ TEST(Art, ShapesKeepTheirPlacesAtEverySize)
     }
 }
 
+// The dark look's sheet draws the same buttons and stone on its own square: only where the
+// classic sheet shows its grey square or blends a button's rim into it do the pixels differ.
+TEST(Art, TheDarkSheetChangesOnlyTheSquareBehindTheButtons)
+{
+    constexpr QRgb kTileGrey = 0xFFC1C1C1;
+    for (const int tile : {30, 60}) {
+        const QImage classic = SpriteSheetArt(tile, Theme::Classic);
+        const QImage dark = SpriteSheetArt(tile, Theme::Dark);
+        ASSERT_EQ(dark.size(), classic.size());
+        EXPECT_EQ(dark.pixel(tile - 1, tile - 1), PaletteOf(Theme::Dark).tileBackground) << tile;
+        EXPECT_EQ(dark.copy(9 * tile, 0, tile, tile), classic.copy(9 * tile, 0, tile, tile)) << "the stone, " << tile;
+        for (int y = 0; y < tile; ++y)
+            for (int x = 0; x < 9 * tile; ++x) {
+                const int dx = x % tile - tile / 2, dy = y - tile / 2;
+                // Inside the flat face (8 of the tile's 30 units from its centre) nothing changes.
+                if (dx * dx + dy * dy < (tile * 8 / 30) * (tile * 8 / 30)) {
+                    ASSERT_EQ(dark.pixel(x, y), classic.pixel(x, y)) << x << "," << y << " at " << tile;
+                }
+                if (classic.pixel(x, y) == kTileGrey) {
+                    ASSERT_EQ(dark.pixel(x, y), PaletteOf(Theme::Dark).tileBackground) << x << "," << y;
+                }
+            }
+    }
+}
+
 // A sheet drawn ahead on another thread is the sheet drawn when asked, with the marks too; the
 // empty view made beside it is the background, handed out once.
 TEST(Art, ABoardViewPreparedAheadIsTheOneDrawnWhenAsked)
@@ -103,7 +129,7 @@ TEST(Art, ABoardViewPreparedAheadIsTheOneDrawnWhenAsked)
     EXPECT_EQ(art.SpriteSheet(60, false), SpriteSheetArt(60));
 
     QImage background(892, 892, QImage::Format_RGB32);
-    background.fill(kBackground);
+    background.fill(BoardBackground());
     EXPECT_EQ(art.TakeEmptyBoardView(892), background);
     EXPECT_TRUE(art.TakeEmptyBoardView(892).isNull());
 }

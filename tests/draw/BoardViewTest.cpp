@@ -54,20 +54,20 @@ TEST(DrawBoard, SpritesAndFramesSitOnTheFortyPixelPitch)
     painter.DrawBoard(view, BoardWith({{0, 0, TCell{1, '1'}}, {0, 1, TCell{1, '2'}}, {10, 10, TCell{1, '3'}}}));
     struct Probe { int x, y; QRgb colour; const char* what; };
     const Probe probes[] = {
-        {4, 4, kCellFrame, "frame corner of cell (0, 0)"},
-        {42, 42, kCellFrame, "far frame corner of cell (0, 0)"},
-        {5, 5, kBackground, "inside the frame, before the sprite"},
+        {4, 4, CellFrameColour(), "frame corner of cell (0, 0)"},
+        {42, 42, CellFrameColour(), "far frame corner of cell (0, 0)"},
+        {5, 5, BoardBackground(), "inside the frame, before the sprite"},
         {8, 9, TileColour(0), "first sprite pixel row"},
         {37, 37, TileColour(0), "last sprite pixel"},
-        {38, 38, kBackground, "after the sprite"},
-        {43, 20, kBackground, "the gap between two framed neighbours"},
-        {44, 20, kCellFrame, "frame of cell (0, 1)"},
-        {3, 3, kBackground, "margin"},
-        {404, 404, kCellFrame, "frame corner of cell (10, 10)"},
-        {442, 442, kCellFrame, "far frame corner of cell (10, 10)"},
+        {38, 38, BoardBackground(), "after the sprite"},
+        {43, 20, BoardBackground(), "the gap between two framed neighbours"},
+        {44, 20, CellFrameColour(), "frame of cell (0, 1)"},
+        {3, 3, BoardBackground(), "margin"},
+        {404, 404, CellFrameColour(), "frame corner of cell (10, 10)"},
+        {442, 442, CellFrameColour(), "far frame corner of cell (10, 10)"},
         {437, 437, TileColour(2), "last sprite pixel of cell (10, 10)"},
-        {443, 443, kBackground, "right and bottom margin"},
-        {445, 445, kBackground, "last pixel"},
+        {443, 443, BoardBackground(), "right and bottom margin"},
+        {445, 445, BoardBackground(), "last pixel"},
     };
     for (const Probe& p : probes)
         EXPECT_EQ(view.pixel(p.x, p.y), p.colour) << p.what;
@@ -94,7 +94,7 @@ TEST(DrawBoard, ABadCellStopsThePaintingThere)
         EXPECT_STREQ(error.what(), "'z' is not a valid integer value");
     }
     EXPECT_EQ(view.pixel(40 + 20, 40 + 20), TileColour(3)) << "the cell before is painted";
-    EXPECT_EQ(view.pixel(120 + 20, 40 + 20), kBackground) << "the cell after is not";
+    EXPECT_EQ(view.pixel(120 + 20, 40 + 20), BoardBackground()) << "the cell after is not";
 }
 
 // Every cell holding a code, no two neighbours alike.
@@ -175,8 +175,8 @@ TEST(DrawBoardFrame, PaintsFromTenToTheEdgeAndDrawBoardCoversIt)
     BoardPainter::DrawBoardFrame(view);
     EXPECT_EQ(view.pixel(9, 9), qRgb(0, 0, 255));
     EXPECT_EQ(view.pixel(9, 300), qRgb(0, 0, 255));
-    EXPECT_EQ(view.pixel(10, 10), kBackground);
-    EXPECT_EQ(view.pixel(445, 445), kBackground);
+    EXPECT_EQ(view.pixel(10, 10), BoardBackground());
+    EXPECT_EQ(view.pixel(445, 445), BoardBackground());
     painter.DrawBoard(view, board);
     EXPECT_EQ(view, alone);
 }
@@ -198,8 +198,8 @@ TEST(DrawPreview, CirclesOnTheTwelvePixelPitch)
     EXPECT_EQ(miniature.pixel(15, 9), 0xFF000000u) << "and at its right edge";
     for (int i = 0; i < kPreviewSize; ++i)
         for (int edge : {0, 3, 136, 139}) {
-            ASSERT_EQ(miniature.pixel(i, edge), kPreviewBackground) << i << "," << edge;
-            ASSERT_EQ(miniature.pixel(edge, i), kPreviewBackground) << edge << "," << i;
+            ASSERT_EQ(miniature.pixel(i, edge), PreviewBackground()) << i << "," << edge;
+            ASSERT_EQ(miniature.pixel(edge, i), PreviewBackground()) << edge << "," << i;
         }
 }
 
@@ -207,7 +207,7 @@ TEST(DrawPreview, AFirstStoneIsSilverAndEmptyBoardsArePlain)
 {
     QImage miniature = MakePreviewPicture();
     DrawPreview(miniature, BoardWith({{3, 3, TCell{1, '0'}}, {7, 7, TCell{1, '*'}}}));
-    EXPECT_EQ(miniature.pixel(12 * 3 + 9, 12 * 3 + 9), kPreviewBackground);
+    EXPECT_EQ(miniature.pixel(12 * 3 + 9, 12 * 3 + 9), PreviewBackground());
     EXPECT_EQ(miniature.pixel(12 * 3 + 4, 12 * 3 + 9), 0xFF000000u) << "the silver circle has its outline";
     DrawPreview(miniature, TBoard{});
     QImage plain = MakePreviewPicture();

@@ -9,6 +9,7 @@
 
 #include "draw/BoardView.h"
 #include "draw/ColourMarks.h"
+#include "draw/Palette.h"
 #include "tools/colourcheck/ColourVision.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,14 @@ QImage PaintedWithMarks(bool on)
     painter.SetColourMarks(on);
     return Painted(painter);
 }
+
+// Draws in `theme` while it lasts: the sheet and the board's background of that look.
+struct InTheme {
+    explicit InTheme(Theme theme) { SetActiveTheme(theme); }
+    ~InTheme() { SetActiveTheme(Theme::Classic); }
+};
+
+constexpr Theme kThemes[] = {Theme::Classic, Theme::Dark};
 
 QPoint SpriteCorner(int code) { return QPoint(kCellPitch * code + kSpriteOffset, kCellPitch * kRow + kSpriteOffset); }
 
@@ -142,34 +151,40 @@ TEST(ColourMarks, OnPaintsEachButtonsPatternAndNothingElse)
     EXPECT_EQ(marked, expected) << "the stone, the frames and the rest of each button stay as they are";
 }
 
-TEST(ColourMarks, EveryMarkStandsOutFromItsButtonForEveryVision)
+TEST(ColourMarks, EveryMarkStandsOutFromItsButtonForEveryVisionInEveryLook)
 {
-    const QImage plain = PaintedWithMarks(false);
-    const QImage marked = PaintedWithMarks(true);
-    for (int code = kFirstMarkedCode; code <= kLastMarkedCode; ++code)
-        EXPECT_EQ(ChangedPixels(marked, plain, code, kTextContrast), PatternMask(code)) << "code " << code;
-    for (Vision vision : colourcheck::kAllVisions) {
-        const QImage seenPlain = colourcheck::Simulate(vision, plain);
-        const QImage seenMarked = colourcheck::Simulate(vision, marked);
+    for (Theme theme : kThemes) {
+        const InTheme look(theme);
+        const QImage plain = PaintedWithMarks(false);
+        const QImage marked = PaintedWithMarks(true);
         for (int code = kFirstMarkedCode; code <= kLastMarkedCode; ++code)
-            EXPECT_EQ(ChangedPixels(seenMarked, seenPlain, code, kGraphicsContrast), PatternMask(code))
-                << "code " << code << " with " << colourcheck::VisionName(vision);
+            EXPECT_EQ(ChangedPixels(marked, plain, code, kTextContrast), PatternMask(code)) << "code " << code;
+        for (Vision vision : colourcheck::kAllVisions) {
+            const QImage seenPlain = colourcheck::Simulate(vision, plain);
+            const QImage seenMarked = colourcheck::Simulate(vision, marked);
+            for (int code = kFirstMarkedCode; code <= kLastMarkedCode; ++code)
+                EXPECT_EQ(ChangedPixels(seenMarked, seenPlain, code, kGraphicsContrast), PatternMask(code))
+                    << "code " << code << " with " << colourcheck::VisionName(vision) << " in look " << int(theme);
+        }
     }
 }
 
-TEST(ColourMarks, NoTwoMarksShareAShapeInGrey)
+TEST(ColourMarks, NoTwoMarksShareAShapeInGreyInEveryLook)
 {
     // A tenth of the mark's square: two shapes differ at least by a bar or a corner.
     constexpr int kLeastShapeDifference = kMarkSize * kMarkSize / 10;
-    const QImage plain = colourcheck::Simulate(Vision::Grey, PaintedWithMarks(false));
-    const QImage marked = colourcheck::Simulate(Vision::Grey, PaintedWithMarks(true));
-    std::vector<Mask> shapes;
-    for (int code = kFirstMarkedCode; code <= kLastMarkedCode; ++code)
-        shapes.push_back(ChangedPixels(marked, plain, code, kGraphicsContrast));
-    for (std::size_t a = 0; a < shapes.size(); ++a)
-        for (std::size_t b = a + 1; b < shapes.size(); ++b)
-            EXPECT_GE(ShapeDifference(shapes[a], shapes[b]), kLeastShapeDifference)
-                << "codes " << a + kFirstMarkedCode << " and " << b + kFirstMarkedCode;
+    for (Theme theme : kThemes) {
+        const InTheme look(theme);
+        const QImage plain = colourcheck::Simulate(Vision::Grey, PaintedWithMarks(false));
+        const QImage marked = colourcheck::Simulate(Vision::Grey, PaintedWithMarks(true));
+        std::vector<Mask> shapes;
+        for (int code = kFirstMarkedCode; code <= kLastMarkedCode; ++code)
+            shapes.push_back(ChangedPixels(marked, plain, code, kGraphicsContrast));
+        for (std::size_t a = 0; a < shapes.size(); ++a)
+            for (std::size_t b = a + 1; b < shapes.size(); ++b)
+                EXPECT_GE(ShapeDifference(shapes[a], shapes[b]), kLeastShapeDifference)
+                    << "codes " << a + kFirstMarkedCode << " and " << b + kFirstMarkedCode << " in look " << int(theme);
+    }
 }
 
 } // namespace

@@ -37,7 +37,7 @@ std::vector<FrameRun> FrameRuns(const QImage& view, int y)
 {
     std::vector<FrameRun> runs;
     for (int x = 0; x < view.width(); ++x) {
-        if (view.pixel(x, y) != kCellFrame)
+        if (view.pixel(x, y) != CellFrameColour())
             continue;
         if (runs.empty() || runs.back().start + runs.back().length != x)
             runs.push_back({x, 0});

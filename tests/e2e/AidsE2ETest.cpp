@@ -8,6 +8,7 @@
 // the player's line and the shortest again on the board view.
 
 #include "core/Junctions.h"
+#include "draw/Palette.h"
 #include "tests/e2e/EndToEnd.h"
 #include "ui/main/HintMark.h"
 #include "ui/widgets/Fonts.h"
@@ -61,7 +62,7 @@ int MarkPixelsOutside(const QImage& client, std::optional<int> junction = std::n
     int found = 0;
     for (int y = 0; y < client.height(); ++y)
         for (int x = 0; x < client.width(); ++x)
-            if ((client.pixel(x, y) & RGB_MASK) == (HintMark::kColour & RGB_MASK) && !near(x, y))
+            if ((client.pixel(x, y) & RGB_MASK) == (PaletteOf(Theme::Classic).hintMark & RGB_MASK) && !near(x, y))
                 ++found;
     return found;
 }
@@ -71,7 +72,7 @@ bool RingAround(const QImage& client, int junction)
 {
     const QPoint centre = JunctionCentre(junction);
     for (int dx : {-13, -12, 11, 12})
-        if ((client.pixel(centre + QPoint(dx, 0)) & RGB_MASK) != (HintMark::kColour & RGB_MASK))
+        if ((client.pixel(centre + QPoint(dx, 0)) & RGB_MASK) != (PaletteOf(Theme::Classic).hintMark & RGB_MASK))
             return false;
     return true;
 }

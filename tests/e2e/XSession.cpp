@@ -20,6 +20,7 @@ namespace {
 
 constexpr QSize kClientSize(632, 463);
 constexpr QRgb kOuterFrameLight = 0xFF30B030;
+constexpr QRgb kDarkOuterFrameLight = 0xFF6FCB87; // the same line in the dark look
 
 } // namespace
 
@@ -269,7 +270,7 @@ QPoint Game::FindClientOrigin() const
     }
     const QImage screen = x_.Screenshot();
     for (int top = y; top < y + 80 * scale_ && top < screen.height(); ++top)
-        if (screen.pixel(x + 300, top) == kOuterFrameLight)
+        if (const QRgb pixel = screen.pixel(x + 300, top); pixel == kOuterFrameLight || pixel == kDarkOuterFrameLight)
             return {x, top};
     return {};
 }

@@ -31,6 +31,7 @@ struct Choices {
     QString language;
     QString practiceSet;
     QString size;
+    QString theme;
 
     friend bool operator==(const Choices& a, const Choices& b)
     {
@@ -38,14 +39,15 @@ struct Choices {
             return p ? std::optional(std::pair(p->slot, p->name)) : std::nullopt;
         };
         return a.colourMarks == b.colourMarks && a.showPar == b.showPar && player(a.lastPlayer) == player(b.lastPlayer) &&
-               a.language == b.language && a.practiceSet == b.practiceSet && a.size == b.size;
+               a.language == b.language && a.practiceSet == b.practiceSet && a.size == b.size &&
+               a.theme == b.theme;
     }
 };
 
 Choices Read(const SettingsStore& store)
 {
     return {store.ColourMarks(), store.ShowPar(),      store.LastPlayerChosen(),
-            store.LanguageChosen(), store.PracticeSetChosen(), store.SizeChosen()};
+            store.LanguageChosen(), store.PracticeSetChosen(), store.SizeChosen(), store.ThemeChosen()};
 }
 
 // QSettings keeps each file it has read and reads it again only when its size or time of change

@@ -6,6 +6,7 @@
 
 #include "boards/OwnSets.h"
 #include "core/Errors.h"
+#include "draw/Palette.h"
 #include "draw/Preview.h"
 #include "draw/ScaledBoardView.h"
 #include "session/Game.h"
@@ -45,10 +46,7 @@ namespace obrotki {
 
 namespace {
 
-constexpr QRgb kJunctionOutline = 0xFF505050;
-constexpr QRgb kBadCellMark = 0xFFE00000;
 constexpr int kCursorInset = 2;        // the keyboard's ring lies this far outside a cell's frame
-constexpr QRgb kErrorText = 0xFFB00000;
 constexpr QRgb kMarkRing = 0xFF0050FF; // what a line of the rules names: blue, seen beside red and yellow
 constexpr int kMarkWidth = 3;
 constexpr int kPaletteColumns = 6;
@@ -62,7 +60,7 @@ QRect CellFrameRect(CellPos cell)
 QImage BlankIcon(PaletteEntry entry, int size)
 {
     QImage blank(size, size, QImage::Format_RGB32);
-    blank.fill(kBackground);
+    blank.fill(BoardBackground());
     if (entry == PaletteEntry::Star) {
         QPainter text(&blank);
         QFont font = text.font(); // at 100 % the application's, grown with the picture
@@ -203,16 +201,16 @@ void EditorBoardView::paintEvent(QPaintEvent*)
     // The marks in the 100 % layout, drawn at the window's scale.
     painter.scale(LayoutScale(*this), LayoutScale(*this));
     for (const CellPos cell : badCells_) {
-        painter.setPen(QPen(QColor::fromRgb(kBadCellMark), 3));
+        painter.setPen(QPen(QColor::fromRgb(ActivePalette().editorBadCell), 3));
         const QRect frame = CellFrameRect(cell);
         painter.drawLine(frame.topLeft(), frame.bottomRight());
         painter.drawLine(frame.topRight(), frame.bottomLeft());
     }
     for (int n = 1; n <= kJunctionCount; ++n) {
         const QRect spot = JunctionRect(n);
-        painter.setPen(QColor::fromRgb(kJunctionOutline));
+        painter.setPen(QColor::fromRgb(ActivePalette().editorJunctionOutline));
         if (board_.JunctionActive(n))
-            painter.fillRect(spot, QColor::fromRgb(JunctionButton::kYellow));
+            painter.fillRect(spot, QColor::fromRgb(JunctionButton::Yellow()));
         painter.drawRect(spot.adjusted(0, 0, -1, -1));
     }
     painter.setPen(QPen(QColor::fromRgb(kMarkRing), kMarkWidth));
@@ -728,7 +726,7 @@ void TEdytorPlansz::ShowChecks(const std::vector<boards::Violation>& violations)
             auto* item = new QListWidgetItem(CheckText(v), ListaUwag);
             shownViolations_.push_back(v);
             if (errors) {
-                item->setForeground(QColor::fromRgb(kErrorText));
+                item->setForeground(QColor::fromRgb(ActivePalette().editorErrorText));
                 ++errors_;
             }
         }

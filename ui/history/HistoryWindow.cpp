@@ -12,6 +12,7 @@
 #include "records/RecordBytes.h"
 #include "records/Roster.h"
 #include "ui/widgets/Durations.h"
+#include "ui/widgets/Theme.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -202,6 +203,9 @@ void THistoryWindow::CreateChart()
     series->append(BestSet);
 
     Chart = new QChart;
+    // The chart draws its own background and texts: dark ones in the dark look, or on a dark desktop.
+    if (IsDarkDesktop(palette()))
+        Chart->setTheme(QChart::ChartThemeDark);
     Chart->setAnimationOptions(QChart::NoAnimation);
     Chart->addSeries(series);
     // The bars stand at 0, 1, 2 ...; the axis writes the board numbers it has room for under them.

@@ -6,6 +6,7 @@
 
 #include "core/Errors.h"
 #include "core/Junctions.h"
+#include "draw/Palette.h"
 #include "draw/Pictures.h"
 #include "draw/Preview.h"
 #include "resources/ResourcePaths.h"
@@ -30,8 +31,6 @@ namespace obrotki {
 
 namespace {
 
-constexpr QRgb kWindowColour = 0xFFCACACA;
-constexpr QRgb kFrameGreen = 0xFF008000;
 constexpr QRect kBoardViewGeometry(8, 8, kViewSize, kViewSize);
 constexpr QRect kPreviewPanelGeometry(472, 8, 142, 142);
 
@@ -46,7 +45,7 @@ struct Refresh {
 BoardPanel::BoardPanel(Game& game, CommandSubmitter& submitter, QWidget& client)
     : QObject(&client), game_(game), submitter_(submitter), subscription_(game.Events(), *this)
 {
-    const QColor green = QColor::fromRgb(kFrameGreen);
+    const QColor green = QColor::fromRgb(ActivePalette().frameGreen);
     previewFrame_ = new TClrBevel(&client, TClrBevel::Shape::Frame, TClrBevel::Style::Lowered, green);
     previewFrame_->setObjectName("ClrBevel2");
     Place(*previewFrame_, {470, 5, 147, 148});
@@ -105,7 +104,7 @@ void BoardPanel::CreateJunctionButtons(QWidget& client)
 
 void BoardPanel::CreatePauseCovers(QWidget& client)
 {
-    const QColor colour = QColor::fromRgb(kWindowColour);
+    const QColor colour = QColor::fromRgb(ActivePalette().windowBackground);
     pauseCover_ = new CoverPanel(&client, "PauseCover", colour);
     Place(*pauseCover_, kBoardViewGeometry);
     SetLayoutFont(*pauseCover_, ObrotkiFont(kCharacterHeight, true));

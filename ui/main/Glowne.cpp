@@ -4,6 +4,7 @@
 
 #include "ui/main/Glowne.h"
 
+#include "draw/Palette.h"
 #include "draw/Pictures.h"
 #include "resources/ResourcePaths.h"
 #include "ui/main/BoardPanel.h"
@@ -46,12 +47,6 @@
 
 namespace obrotki {
 
-namespace {
-
-constexpr QRgb kWindowColour = 0xFFCACACA;
-
-} // namespace
-
 TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     : QMainWindow(parent), game_(game)
 {
@@ -63,7 +58,7 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     SetLayoutFont(*this, ObrotkiFont());
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(kWindowColour));
+    palette.setColor(QPalette::Window, QColor::fromRgb(ActivePalette().windowBackground));
     setPalette(palette);
 
     auto* client = new QWidget(this);
@@ -153,7 +148,7 @@ TForm2& TForm1::HelpWindow() { return windows_->Help(); }
 
 void TForm1::CreateControls(QWidget* client)
 {
-    ClrBevel3 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(kFrameGreen));
+    ClrBevel3 = new TClrBevel(client, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(FrameGreen()));
     ClrBevel3->setObjectName("ClrBevel3");
     Place(*ClrBevel3, {0, 0, 632, 463});
     board_ = new BoardPanel(game_, *submitter_, *client);
@@ -191,6 +186,7 @@ void TForm1::CreateMenu()
     Pauzapoprzejsciu1->setChecked(game_.State().settings.PauseWhenAway);
     Bezzegara1->setChecked(game_.State().settings.NoClock);
     Animacjaobrotow1->setChecked(game_.State().settings.AnimateTurns);
+    ShowThemeChosen();
 }
 
 void TForm1::RetranslateUi()

@@ -20,6 +20,7 @@
 #include "ui/main/RoundPanels.h"
 #include "ui/main/SecondaryWindows.h"
 #include "ui/scale/LayoutScale.h"
+#include "ui/widgets/Theme.h"
 
 #include <QMainWindow>
 
@@ -161,6 +162,10 @@ public:
     QAction* Pauzapoprzejsciu1;
     QAction* Bezzegara1;
     QAction* Animacjaobrotow1;
+    QMenu* Wyglad1;
+    QAction* Klasyczny1;
+    QAction* Ciemny1;
+    QAction* JakPulpit1;
     QAction* Statystyka1;
     QAction* Oprogramie1;
     RoundClockTimer* TCzas;
@@ -195,6 +200,9 @@ public:
     void ChooseLanguage(Language language);
     // Shows every window at the size `setting` at once and remembers it for the next run.
     void ChooseSize(SizeSetting setting);
+    // Remembers the look `choice` for the next run, which shows it (ui/main/LookMenu.cpp).
+    void ChooseTheme(ThemeChoice choice);
+    void ShowThemeChosen();
     // The labels fitted to their texts, the window's size, the pictures and the open secondary
     // windows' places, after the controls have been placed at a new scale.
     void LayoutScaleChanged() override;

@@ -4,6 +4,8 @@
 
 #include "ui/main/HintMark.h"
 
+#include "draw/Palette.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -39,7 +41,7 @@ void HintMark::paintEvent(QPaintEvent*)
     const double scale = LayoutScale(*this);
     const qreal pen = kPen * scale;
     const QRectF ring = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
-    painter.setPen(QPen(QColor::fromRgb(kColour), pen));
+    painter.setPen(QPen(QColor::fromRgb(ActivePalette().hintMark), pen));
     painter.setBrush(Qt::NoBrush);
     constexpr int kGapDegrees = 60;
     // Qt's angles run counter-clockwise from three o'clock, in sixteenths of a degree.
@@ -56,7 +58,7 @@ void HintMark::paintEvent(QPaintEvent*)
     head.lineTo(back + QPointF(0, 4 * scale));
     head.closeSubpath();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgb(kColour));
+    painter.setBrush(QColor::fromRgb(ActivePalette().hintMark));
     painter.drawPath(head);
 }
 

@@ -20,7 +20,6 @@ public:
     // At 100 %: how far the ring reaches beyond the button on each side, and its pen's width.
     static constexpr int kMargin = 7;
     static constexpr int kPen = 3;
-    static constexpr QRgb kColour = 0xFFE00080;
 
     explicit HintMark(QWidget* parent);
     // Places the mark around `button`, and again when the layout's scale changes.

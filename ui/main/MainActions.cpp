@@ -21,7 +21,10 @@ namespace obrotki {
 namespace {
 
 // The submenus of the settings; the other menus lie on the bar.
-bool IsSubmenu(MenuPlace place) { return place == MenuPlace::Language || place == MenuPlace::Size; }
+bool IsSubmenu(MenuPlace place)
+{
+    return place == MenuPlace::Language || place == MenuPlace::Size || place == MenuPlace::Look;
+}
 
 } // namespace
 

@@ -28,7 +28,7 @@ class RoundController;
 
 // Where an item lies: in one of the two menus of the bar, in a submenu of the settings, or on
 // the bar itself.
-enum class MenuPlace { Game, Settings, Language, Size, Bar };
+enum class MenuPlace { Game, Settings, Language, Size, Look, Bar };
 
 // A menu of the bar or a submenu: its object name, its title's source text and the window's
 // member that names it.

@@ -19,10 +19,12 @@ TForm1::MenuTable TForm1::MainMenuTable()
     const auto run = [this](void (TForm1::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     const auto language = [this](Language choice) { return [this, choice] { ChooseLanguage(choice); }; };
     const auto size = [this](SizeSetting choice) { return [this, choice] { ChooseSize(choice); }; };
+    const auto theme = [this](ThemeChoice choice) { return [this, choice] { ChooseTheme(choice); }; };
     std::vector<MenuEntry> menus{{P::Game, "Nowagra1", QT_TR_NOOP("&Gra"), &Nowagra1},
                                {P::Settings, "Ustawienia1", QT_TR_NOOP("&Ustawienia"), &Ustawienia1},
                                {P::Language, "Jezyk1", QT_TR_NOOP("&Język"), &Jezyk1},
-                               {P::Size, "Rozmiar1", QT_TR_NOOP("&Rozmiar"), &Rozmiar1}};
+                               {P::Size, "Rozmiar1", QT_TR_NOOP("&Rozmiar"), &Rozmiar1},
+                               {P::Look, "Wyglad1", QT_TR_NOOP("&Wygląd"), &Wyglad1}};
     // F2 is the new game's first shortcut, which the menu shows; Ctrl+N the second.
     std::vector<MenuItem> items{
         {P::Game, K::Command, "Nowagra2", QT_TR_NOOP("&Nowa gra"), Keys{Qt::Key_F2, Qt::CTRL | Qt::Key_N}, C::Window,
@@ -88,6 +90,11 @@ TForm1::MenuTable TForm1::MainMenuTable()
          run(&TForm1::PelnyEkran1Click), &PelnyEkran1},
         {P::Settings, K::Toggle, "Pauzapoprzejsciu1", QT_TR_NOOP("Pauza po przejściu do &innego okna"), Keys{},
          C::Window, run(&TForm1::Pauzapoprzejsciu1Click), &Pauzapoprzejsciu1},
+        {P::Look, K::Choice, "Klasyczny1", QT_TR_NOOP("&Klasyczny"), Keys{}, C::Window, theme(ThemeChoice::Classic),
+         &Klasyczny1},
+        {P::Look, K::Choice, "Ciemny1", QT_TR_NOOP("&Ciemny"), Keys{}, C::Window, theme(ThemeChoice::Dark), &Ciemny1},
+        {P::Look, K::Choice, "JakPulpit1", QT_TR_NOOP("Jak &pulpit"), Keys{}, C::Window, theme(ThemeChoice::Desktop),
+         &JakPulpit1},
         // Practice boards from the next one on; the board of the day keeps its clock.
         {P::Settings, K::Toggle, "Bezzegara1", QT_TR_NOOP("&Bez zegara"), Keys{}, C::Window,
          [this] {

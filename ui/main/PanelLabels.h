@@ -6,6 +6,8 @@
 // The labels and panels of the main window's round and name panels: how they are made, how a
 // label grows to its text, and how a control made after the window was shown is announced.
 
+#include "draw/Palette.h"
+
 #include <QColor>
 #include <QRect>
 #include <QRgb>
@@ -17,9 +19,10 @@ class QWidget;
 namespace obrotki {
 
 constexpr int kLabelHeight = 13;
-constexpr QRgb kFrameGreen = 0xFF008000;
-constexpr QRgb kNavy = 0xFF000080;
-constexpr QRgb kRed = 0xFFFF0000;
+// The colours of the frames and of the round panel's figures, in the theme of the run.
+inline QRgb FrameGreen() { return ActivePalette().frameGreen; }
+inline QRgb NavyText() { return ActivePalette().navyText; }
+inline QRgb RedText() { return ActivePalette().redText; }
 
 // The face of the panels: the palette's button colour.
 QColor ButtonFace();

@@ -63,7 +63,7 @@ void PlayerChoicePanel::Create()
     c_.NapisPanel = MakeLabel(c_.PanelDane, "NapisPanel", {16, 8, 121, kLabelHeight}, QStringLiteral("NapisPanel"));
     c_.NapisPanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c_.ClrBevel4 =
-        new TClrBevel(c_.PanelDane, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(kFrameGreen));
+        new TClrBevel(c_.PanelDane, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(FrameGreen()));
     c_.ClrBevel4->setObjectName("ClrBevel4");
     Place(*c_.ClrBevel4, {1, 1, 151, 167});
 

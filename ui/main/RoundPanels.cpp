@@ -54,18 +54,18 @@ void RoundPanels::Create()
     c_.PanelRunda->hide();
     c_.Label4 = MakeLabel(c_.PanelRunda, "Label4", {21, 12, 52, kLabelHeight}, QString());
     c_.LNrPlanszy =
-        MakeLabel(c_.PanelRunda, "LNrPlanszy", {90, 12, 15, kLabelHeight}, QStringLiteral("99"), true, kNavy);
+        MakeLabel(c_.PanelRunda, "LNrPlanszy", {90, 12, 15, kLabelHeight}, QStringLiteral("99"), true, NavyText());
     c_.Label2 = MakeLabel(c_.PanelRunda, "Label2", {21, 28, 43, kLabelHeight}, QString());
     c_.CzasRundy =
-        MakeLabel(c_.PanelRunda, "CzasRundy", {87, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
+        MakeLabel(c_.PanelRunda, "CzasRundy", {87, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, RedText());
 
     c_.GraczPanel = new TPanel(&client_, "GraczPanel", ButtonFace(), 2);
     Place(*c_.GraczPanel, kPlayerPanelPlace);
     c_.GraczPanel->hide();
     c_.Label1 = MakeLabel(c_.GraczPanel, "Label1", {8, 12, 33, kLabelHeight}, QString());
-    c_.ImGracza = MakeLabel(c_.GraczPanel, "ImGracza", {43, 12, 97, kLabelHeight}, QString(), true, kNavy);
+    c_.ImGracza = MakeLabel(c_.GraczPanel, "ImGracza", {43, 12, 97, kLabelHeight}, QString(), true, NavyText());
     c_.Label3 = MakeLabel(c_.GraczPanel, "Label3", {9, 28, 65, kLabelHeight}, QString());
-    c_.CzasGry = MakeLabel(c_.GraczPanel, "CzasGry", {79, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, kRed);
+    c_.CzasGry = MakeLabel(c_.GraczPanel, "CzasGry", {79, 28, 26, kLabelHeight}, QStringLiteral("124 s"), false, RedText());
     // The width each label was laid out with at 100 %; it grows to a longer text.
     for (const auto& [label, width] : {std::pair{c_.Label4, 52}, {c_.Label2, 43}, {c_.Label3, 65}})
         label->setProperty("layoutWidth", width);
@@ -84,7 +84,7 @@ void RoundPanels::CreateParPanel()
 {
     c_.PanelPar = new TPanel(&client_, "PanelPar", ButtonFace(), 2);
     c_.LabelPar = MakeLabel(c_.PanelPar, "LabelPar", {9, 8, 60, kLabelHeight}, QString());
-    c_.WartoscPar = MakeLabel(c_.PanelPar, "WartoscPar", {79, 8, 26, kLabelHeight}, QString(), true, kNavy);
+    c_.WartoscPar = MakeLabel(c_.PanelPar, "WartoscPar", {79, 8, 26, kLabelHeight}, QString(), true, NavyText());
     c_.LabelPar->setBuddy(c_.WartoscPar);
     c_.PanelPar->stackUnder(&above_);
     AnnounceCreated(c_.PanelPar);

@@ -108,7 +108,7 @@ void SharpPictures::DrawBoard()
         drawn_.reset(); // the cells' frames are partly painted over
         const int frameStart = ScaledLength(kBoardFrameStart, scale);
         QPainter(&view).fillRect(QRectF(frameStart / scale, frameStart / scale, view.width(), view.height()),
-                                 QColor::fromRgb(kBackground));
+                                 QColor::fromRgb(BoardBackground()));
         board_.widget.update();
     } else if (sameView) {
         board_.updatePart(changed);

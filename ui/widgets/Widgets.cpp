@@ -6,6 +6,7 @@
 
 #include "core/Junctions.h"
 #include "draw/BoardView.h"
+#include "draw/Palette.h"
 #include "draw/Scale.h"
 #include "ui/widgets/ControlScale.h"
 #include "ui/widgets/Fonts.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int kJunctionButtonSize = 16;
 constexpr int kFirstJunctionButton = 83; // left and top of junction 1's button
 
-constexpr QRgb kBevelLight = 0xFFFFFFFF;
-constexpr QRgb kBevelShadow = 0xFF808080;
 
 // Makes the painter work in device pixels and returns the widget's rectangle in them: lines and
 // frames are then whole device pixels wide, at the scaled and rounded places of the 100 %
@@ -44,10 +43,10 @@ void DrawRaisedBevel(QPainter& painter, QRect rect, int width)
 {
     for (int i = 0; i < width; ++i) {
         const QRect r = rect.adjusted(i, i, -i, -i);
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), QColor::fromRgb(kBevelLight));
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), QColor::fromRgb(kBevelLight));
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor::fromRgb(kBevelShadow));
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), QColor::fromRgb(kBevelShadow));
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), QColor::fromRgb(ActivePalette().bevelLight));
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), QColor::fromRgb(ActivePalette().bevelLight));
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor::fromRgb(ActivePalette().bevelShadow));
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), QColor::fromRgb(ActivePalette().bevelShadow));
     }
 }
 

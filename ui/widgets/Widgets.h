@@ -6,6 +6,8 @@
 // Small stand-ins for the classic controls the main window is laid out with: a coloured panel
 // with a raised bevel that reports clicks, and an image control showing an off-screen picture.
 
+#include "draw/Palette.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -42,9 +44,10 @@ private:
 class JunctionButton : public TPanel {
     Q_OBJECT
 public:
-    static constexpr QRgb kYellow = 0xFFD7D700;
+    // The colour of a button that can be turned, in the theme of the run.
+    static QRgb Yellow() { return ActivePalette().junction; }
 
-    JunctionButton(QWidget* parent, const QString& name, QColor colour = QColor::fromRgb(kYellow));
+    JunctionButton(QWidget* parent, const QString& name, QColor colour = QColor::fromRgb(Yellow()));
 
     // Junction n's button at 100 %, in the pixels of the board's area: a 16-pixel square where
     // the four frames around the junction meet, junction 1's at (83, 83), the others on the

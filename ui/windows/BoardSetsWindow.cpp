@@ -176,7 +176,7 @@ void TBoardSetsWindow::ShowSelected()
     const int row = ListaZestawow->currentRow();
     const std::optional<TBoard> first =
         row >= 0 && row < static_cast<int>(firstBoards_.size()) ? firstBoards_[static_cast<std::size_t>(row)] : std::nullopt;
-    preview_.fill(QColor::fromRgb(kPreviewBackground));
+    preview_.fill(QColor::fromRgb(PreviewBackground()));
     if (first) {
         try {
             DrawPreview(preview_, *first);

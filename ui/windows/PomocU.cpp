@@ -4,6 +4,7 @@
 
 #include "ui/windows/PomocU.h"
 
+#include "draw/Palette.h"
 #include "ui/scale/InPlace.h"
 #include "ui/scale/LayoutScale.h"
 #include "ui/widgets/ClrBevel.h"
@@ -27,7 +28,6 @@ namespace obrotki {
 
 namespace {
 
-const QColor kGreen(0x00, 0x80, 0x00);
 const QRect kMemoGeometry(16, 16, 281, 353);
 const QRect kCloseButtonGeometry(224, 360, 75, 17);
 // The text starts close to the memo's edge, as in a plain multi-line edit control.
@@ -202,7 +202,7 @@ TForm2::TForm2(QWidget* mainWindow)
 
 void TForm2::CreateBevel()
 {
-    ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, kGreen);
+    ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(ActivePalette().helpText));
     ClrBevel1->setObjectName("ClrBevel1");
     Place(*ClrBevel1, {0, 0, kClientWidth, kClientHeight});
     ClrBevel1->lower();
@@ -221,7 +221,7 @@ void TForm2::CreateMemo()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette colours = Memo1->palette();
     colours.setColor(QPalette::Base, palette().color(QPalette::Button));
-    colours.setColor(QPalette::Text, kGreen);
+    colours.setColor(QPalette::Text, QColor::fromRgb(ActivePalette().helpText));
     Memo1->setPalette(colours);
     Memo1->document()->setDocumentMargin(kMemoTextMargin);
 }

@@ -4,6 +4,7 @@
 
 #include "ui/windows/StatU.h"
 
+#include "draw/Palette.h"
 #include "draw/Scale.h"
 #include "session/Game.h"
 #include "ui/scale/InPlace.h"
@@ -23,14 +24,6 @@ namespace obrotki {
 
 namespace {
 
-const QColor kBackground(0xC2, 0xC7, 0xBA);
-const QColor kBevelColor(0x00, 0x40, 0x40);
-const QColor kHeaderColor(0xAE, 0xD3, 0x85);
-const QColor kCellColor(0xC0, 0xC0, 0xC0);
-const QColor kPanelColor(0xC1, 0xCC, 0xB5);
-const QColor kPanelHighlight(0xFF, 0xFF, 0xFF);
-const QColor kPanelShadow(0x80, 0x80, 0x80);
-const QColor kTitleColor(0x00, 0x00, 0x00);
 
 const QRect kTitleGeometry(24, 10, 161, 13);
 const QRect kGridGeometry(8, 26, 193, 201);
@@ -75,7 +68,7 @@ TFStat::TFStat(Game& game, QWidget* mainWindow)
     setModal(true);
     FixSize(*this, {kClientWidth, kClientHeight});
     SetLayoutFont(*this, ObrotkiFont());
-    SetColor(this, QPalette::Window, kBackground);
+    SetColor(this, QPalette::Window, QColor::fromRgb(ActivePalette().statBackground));
 
     CreateBevel();
     CreateTitle();
@@ -94,7 +87,7 @@ TFStat::~TFStat() = default;
 
 void TFStat::CreateBevel()
 {
-    ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, kBevelColor);
+    ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(ActivePalette().statBevel));
     ClrBevel1->setObjectName("ClrBevel1");
     Place(*ClrBevel1, {0, 0, kClientWidth, kClientHeight});
     ClrBevel1->lower();
@@ -107,7 +100,7 @@ void TFStat::CreateTitle()
     Place(*NapisG, kTitleGeometry);
     NapisG->setAlignment(Qt::AlignCenter);
     SetLayoutFont(*NapisG, ObrotkiFont(kCharacterHeight, true));
-    SetColor(NapisG, QPalette::WindowText, kTitleColor);
+    SetColor(NapisG, QPalette::WindowText, QColor::fromRgb(ActivePalette().statText));
 }
 
 void TFStat::CreateGrid()
@@ -118,9 +111,9 @@ void TFStat::CreateGrid()
     for (int column = 0; column < kGridColumns; ++column)
         Grid->SetColumnWidth(column, kGridColumnWidth);
     Grid->SetRowHeight(kGridRowHeight);
-    Grid->SetHeaderColor(kHeaderColor);
-    Grid->SetCellColor(kCellColor);
-    SetColor(Grid, QPalette::WindowText, Qt::black);
+    Grid->SetHeaderColor(QColor::fromRgb(ActivePalette().statHeader));
+    Grid->SetCellColor(QColor::fromRgb(ActivePalette().statCell));
+    SetColor(Grid, QPalette::WindowText, QColor::fromRgb(ActivePalette().statText));
 }
 
 void TFStat::CreateStatusPanel()
@@ -132,9 +125,9 @@ void TFStat::CreateStatusPanel()
     Panel1->setLineWidth(ScaledLine(LayoutScale(*this)));
     Panel1->setAutoFillBackground(true);
     QPalette palette = Panel1->palette();
-    palette.setColor(QPalette::Window, kPanelColor);
-    palette.setColor(QPalette::Light, kPanelHighlight);
-    palette.setColor(QPalette::Dark, kPanelShadow);
+    palette.setColor(QPalette::Window, QColor::fromRgb(ActivePalette().statPanel));
+    palette.setColor(QPalette::Light, QColor::fromRgb(ActivePalette().statPanelLight));
+    palette.setColor(QPalette::Dark, QColor::fromRgb(ActivePalette().statPanelShadow));
     Panel1->setPalette(palette);
 
     Label1 = new QLabel(Panel1);

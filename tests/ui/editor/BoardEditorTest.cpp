@@ -217,13 +217,13 @@ TEST_F(BoardEditor, EachPaletteEntryPaintsItsCellInTheViewAndTheMiniature)
         const QImage miniature = editor->Miniatura->Picture();
         const QPoint circle(kPreviewPitch * 5 + kPreviewMargin + 6, kPreviewPitch * 5 + kPreviewMargin + 6);
         if (c.cell.IsEmptyLooking()) {
-            EXPECT_EQ(view.pixel(sprite), kBackground);
-            EXPECT_EQ(miniature.pixel(circle), kPreviewBackground);
+            EXPECT_EQ(view.pixel(sprite), BoardBackground());
+            EXPECT_EQ(miniature.pixel(circle), PreviewBackground());
         } else {
             const int code = c.cell.Char - '0';
             const int tile = code == 0 ? 9 : code - 1;
             EXPECT_EQ(view.pixel(sprite), sprites.pixel(kSpriteSize * tile + 15, 15));
-            EXPECT_EQ(miniature.pixel(circle), PreviewColour(code, PreviewColour(2, kPreviewBackground)));
+            EXPECT_EQ(miniature.pixel(circle), PreviewColour(code, PreviewColour(2, PreviewBackground())));
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "core/Junctions.h"
 #include "core/Random.h"
 #include "core/Turns.h"
+#include "draw/Palette.h"
+#include "session/SettingsStore.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
@@ -193,6 +195,9 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
         {"Znakikolorow1", "&Znaki kolorów", QKeySequence()},
         {"Pokazpar1", "Pokaż p&ar", QKeySequence()},
         {"Pauzapoprzejsciu1", "Pauza po przejściu do &innego okna", QKeySequence()},
+        {"Klasyczny1", "&Klasyczny", QKeySequence()},
+        {"Ciemny1", "&Ciemny", QKeySequence()},
+        {"JakPulpit1", "Jak &pulpit", QKeySequence()},
         {"Bezzegara1", "&Bez zegara", QKeySequence()},
         {"PelnyEkran1", "Pełny &ekran", QKeySequence(Qt::Key_F11)},
         {"Statystyka1", "&Statystyka", QKeySequence()},
@@ -231,8 +236,11 @@ TEST_F(MainWindow, TheMenuHasItsCaptionsShortcutsAndCheckMarks)
     // English) and the size's (at 100 % on a first run) among them; every later item follows.
     EXPECT_EQ(window.Ustawienia1->actions(),
               (QList<QAction*>{window.Zdwikiem1, window.Znakikolorow1, window.Pokazpar1, window.Jezyk1->menuAction(),
-                               window.Rozmiar1->menuAction(), window.Pauzapoprzejsciu1, window.Bezzegara1,
-                               window.Animacjaobrotow1}));
+                               window.Rozmiar1->menuAction(), window.Pauzapoprzejsciu1,
+                               window.Wyglad1->menuAction(), window.Bezzegara1, window.Animacjaobrotow1}));
+    EXPECT_EQ(window.Wyglad1->title(), QString::fromUtf8("&Wygląd"));
+    EXPECT_EQ(window.Wyglad1->actions(), (QList<QAction*>{window.Klasyczny1, window.Ciemny1, window.JakPulpit1}));
+    EXPECT_TRUE(window.Klasyczny1->isChecked()) << "the classic look without a choice";
     EXPECT_EQ(window.Jezyk1->title(), QString::fromUtf8("&Język"));
     EXPECT_EQ(window.Jezyk1->actions(), (QList<QAction*>{window.Polski1, window.English1}));
     EXPECT_EQ(window.Polski1->text(), "&Polski");
@@ -274,6 +282,34 @@ TEST_F(MainWindow, EachChoiceSubmenuKeepsItsOwnCheck)
     window->Polski1->trigger();
     EXPECT_EQ(checked(window->Jezyk1), QStringList{"Polski1"});
     EXPECT_EQ(checked(window->Rozmiar1), QStringList{"Rozmiar150"});
+}
+
+// A look is checked and remembered at once and shown from the next run, which the player is
+// told; choosing the look already chosen says nothing.
+TEST_F(MainWindow, ALookChosenIsRememberedForTheNextRun)
+{
+    WriteBoardFile("Plansze.dat", *ColourfulBoards({}));
+    auto window = Show();
+    struct Case { QAction* TForm1::*item; const char* code; bool told; };
+    const Case cases[] = {
+        {&TForm1::Ciemny1, "dark", true}, {&TForm1::Ciemny1, "dark", false},
+        {&TForm1::JakPulpit1, "desktop", true}, {&TForm1::Klasyczny1, "classic", true},
+    };
+    for (const Case& c : cases) {
+        const auto box = CloseNextModalBox();
+        ((*window).*c.item)->trigger();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(SettingsStore().ThemeChosen(), c.code);
+        EXPECT_TRUE(((*window).*c.item)->isChecked()) << c.code;
+        EXPECT_EQ(box->seen, c.told) << c.code;
+        if (c.told) {
+            EXPECT_EQ(box->text, QString::fromUtf8("Nowy wygląd pojawi się po ponownym uruchomieniu gry.")) << c.code;
+        }
+    }
+    EXPECT_EQ(ActiveTheme(), Theme::Classic) << "the run keeps its look";
+    // The next run's window checks the remembered look.
+    SettingsStore().SetTheme(QStringLiteral("dark"));
+    EXPECT_TRUE(TForm1(game).Ciemny1->isChecked());
 }
 
 TEST_F(MainWindow, StartUpShowsBoard37WithItsJunctionsAndLocksInput)

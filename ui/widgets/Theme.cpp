@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 Obrotki developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/widgets/Theme.h"
+
+#include "draw/ColourMarks.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace obrotki {
+
+namespace {
+
+constexpr char kClassicCode[] = "classic";
+constexpr char kDarkCode[] = "dark";
+constexpr char kDesktopCode[] = "desktop";
+
+// A text of the classic look stays readable on a desktop while its contrast is at least the
+// smaller of what it has on Fusion's light palette and WCAG's 4.5:1, less a fifth: the shades
+// by which light desktops differ from each other.
+constexpr double kReadableContrast = 4.5;
+constexpr double kContrastAllowance = 0.8;
+
+// A text of the classic look where the game's own colours meet the desktop's: the text's
+// colour and its background, each either the game's or a role of the desktop palette.
+struct MixedText {
+    std::optional<QPalette::ColorRole> textRole;
+    QRgb Palette::*text;
+    std::optional<QPalette::ColorRole> backgroundRole;
+    QRgb Palette::*background;
+};
+
+const std::array<MixedText, 5> kMixedTexts{{
+    {std::nullopt, &Palette::navyText, QPalette::Button, nullptr},        // the round panel's figures
+    {std::nullopt, &Palette::redText, QPalette::Button, nullptr},         // its warnings
+    {QPalette::WindowText, nullptr, std::nullopt, &Palette::windowBackground}, // the menu bar, the main window's labels
+    {std::nullopt, &Palette::helpText, QPalette::Button, nullptr},        // the help's text
+    {QPalette::WindowText, nullptr, std::nullopt, &Palette::statPanel},   // the statistics' status line
+}};
+
+double ContrastOn(const MixedText& text, const QPalette& desktop)
+{
+    const Palette& classic = PaletteOf(Theme::Classic);
+    const QRgb foreground = text.textRole ? desktop.color(QPalette::Active, *text.textRole).rgb() : classic.*text.text;
+    const QRgb background =
+        text.backgroundRole ? desktop.color(QPalette::Active, *text.backgroundRole).rgb() : classic.*text.background;
+    return ContrastRatio(foreground, background);
+}
+
+QColor Colour(QRgb rgb) { return QColor::fromRgb(rgb); }
+
+} // namespace
+
+QString ThemeCode(ThemeChoice choice)
+{
+    switch (choice) {
+    case ThemeChoice::Dark:
+        return QString::fromLatin1(kDarkCode);
+    case ThemeChoice::Desktop:
+        return QString::fromLatin1(kDesktopCode);
+    case ThemeChoice::Classic:
+        break;
+    }
+    return QString::fromLatin1(kClassicCode);
+}
+
+ThemeChoice ThemeFromCode(const QString& code)
+{
+    if (code == QLatin1String(kDarkCode))
+        return ThemeChoice::Dark;
+    if (code == QLatin1String(kDesktopCode))
+        return ThemeChoice::Desktop;
+    return ThemeChoice::Classic;
+}
+
+QPalette LightDesktopPalette()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+}
+
+bool ClassicReadableOn(const QPalette& desktop)
+{
+    const QPalette light = LightDesktopPalette();
+    for (const MixedText& text : kMixedTexts)
+        if (ContrastOn(text, desktop) < kContrastAllowance * std::min(kReadableContrast, ContrastOn(text, light)))
+            return false;
+    return true;
+}
+
+QPalette DarkApplicationPalette()
+{
+    const Palette& dark = PaletteOf(Theme::Dark);
+    QPalette palette(Colour(dark.buttonFace), Colour(dark.windowBackground));
+    palette.setColor(QPalette::Window, Colour(dark.menuBackground));
+    palette.setColor(QPalette::WindowText, Colour(dark.text));
+    palette.setColor(QPalette::Base, Colour(dark.fieldBackground));
+    palette.setColor(QPalette::AlternateBase, Colour(dark.menuBackground));
+    palette.setColor(QPalette::Text, Colour(dark.text));
+    palette.setColor(QPalette::Button, Colour(dark.buttonFace));
+    palette.setColor(QPalette::ButtonText, Colour(dark.text));
+    palette.setColor(QPalette::BrightText, Colour(dark.text));
+    palette.setColor(QPalette::Light, Colour(dark.bevelLight));
+    palette.setColor(QPalette::Midlight, Colour(dark.midlight));
+    palette.setColor(QPalette::Mid, Colour(dark.mid));
+    palette.setColor(QPalette::Dark, Colour(dark.bevelShadow));
+    palette.setColor(QPalette::Shadow, Colour(dark.bevelShadow));
+    palette.setColor(QPalette::Highlight, Colour(dark.highlight));
+    palette.setColor(QPalette::HighlightedText, Colour(dark.highlightedText));
+    palette.setColor(QPalette::Link, Colour(dark.navyText));
+    palette.setColor(QPalette::LinkVisited, Colour(dark.navyText));
+    palette.setColor(QPalette::ToolTipBase, Colour(dark.buttonFace));
+    palette.setColor(QPalette::ToolTipText, Colour(dark.text));
+    palette.setColor(QPalette::PlaceholderText, Colour(dark.disabledText));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        palette.setColor(QPalette::Disabled, role, Colour(dark.disabledText));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, Colour(dark.mid));
+    return palette;
+}
+
+ThemeLook LookFor(ThemeChoice choice, const QPalette& desktop)
+{
+    const bool dark = choice == ThemeChoice::Dark || (choice == ThemeChoice::Desktop && IsDarkDesktop(desktop));
+    if (dark)
+        return {Theme::Dark, DarkApplicationPalette(), true};
+    if (ClassicReadableOn(desktop))
+        return {Theme::Classic, desktop, false};
+    return {Theme::Classic, LightDesktopPalette(), true};
+}
+
+void ApplyTheme(ThemeChoice choice, const QPalette& desktop)
+{
+    const ThemeLook look = LookFor(choice, desktop);
+    SetActiveTheme(look.theme);
+    if (look.replacesDesktop)
+        QApplication::setPalette(look.palette);
+}
+
+} // namespace obrotki
