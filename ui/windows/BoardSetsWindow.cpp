@@ -26,9 +26,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
 
 namespace obrotki {
 
@@ -107,6 +109,7 @@ TBoardSetsWindow::TBoardSetsWindow(Game& game, QWidget* mainWindow) : QDialog(ma
 void TBoardSetsWindow::LayoutScaleChanged()
 {
     ShowSelected(); // the preview drawn for the new scale
+    FitListToRows();
     adjustSize();
 }
 
@@ -156,6 +159,18 @@ void TBoardSetsWindow::ListSets()
     SelectSet(game_.PracticeSetName());
     const QString chosen = game_.PracticeSetName().isEmpty() ? tr("zestaw gry") : ShortExcerpt(game_.PracticeSetName());
     Wybrany->setText(tr("Trening na zestawie: %1").arg(chosen));
+    FitListToRows();
+}
+
+// The list as wide as its longest row (a long name up to about 60 characters), so that no row
+// is cut in either language at any size.
+void TBoardSetsWindow::FitListToRows()
+{
+    constexpr int kWidestRowCharacters = 60;
+    const int widest = std::min(ListaZestawow->sizeHintForColumn(0),
+                                ListaZestawow->fontMetrics().averageCharWidth() * kWidestRowCharacters);
+    const int frame = 2 * ListaZestawow->frameWidth() + ListaZestawow->verticalScrollBar()->sizeHint().width();
+    ListaZestawow->setMinimumWidth(widest + frame);
 }
 
 void TBoardSetsWindow::SelectSet(const QString& name)

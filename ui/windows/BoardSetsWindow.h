@@ -77,6 +77,7 @@ protected:
 private:
     void Retranslate();
     void ListSets();
+    void FitListToRows();
     void SelectSet(const QString& name);
     // The name of the set in the selected row: empty for the game's own set.
     QString SelectedName() const;

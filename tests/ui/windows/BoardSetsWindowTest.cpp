@@ -497,6 +497,28 @@ TEST_F(BoardSetsWindow, GrowsWithTheGamesWindows)
     EXPECT_EQ(sets->Podglad->size(), QSize(kPreviewSize, kPreviewSize));
 }
 
+// Every row shows whole, in either language and at either size, however the buttons beneath
+// happen to size the window.
+TEST_F(BoardSetsWindow, ShowsEveryRowWhole)
+{
+    struct BackToPolish {
+        ~BackToPolish() { ApplyLanguage(Language::Polish); }
+    } backToPolish;
+    for (const Language language : {Language::Polish, Language::English})
+        for (QAction* size : {window->Rozmiar100, window->Rozmiar200}) {
+            ApplyLanguage(language);
+            size->trigger();
+            sets->Present();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(sets));
+            const QListWidget& list = *sets->ListaZestawow;
+            for (int row = 0; row < list.count(); ++row) {
+                const QString text = list.item(row)->text();
+                EXPECT_LE(list.fontMetrics().horizontalAdvance(text), list.viewport()->width())
+                    << text.toStdString() << " at " << size->objectName().toStdString();
+            }
+        }
+}
+
 // The reasons a set is refused are said in the player's language, whatever the window.
 TEST_F(BoardSetsWindow, SpeaksEnglish)
 {
