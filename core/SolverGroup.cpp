@@ -21,6 +21,16 @@ constexpr int kBlockCells = 4;
 constexpr int kLongestRunClockwiseOnly = 3;
 constexpr int kLongestRunBothWays = 2;
 
+// A random-looking number for a tile of `colour` at `cell` (the finaliser of splitmix64): the
+// board's hash is these numbers xor-ed over its cells.
+std::uint64_t TileHash(int cell, std::uint8_t colour)
+{
+    std::uint64_t x = static_cast<std::uint64_t>(cell) * 257 + colour + 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
 // Where the tile at place i of a block goes.
 int Destination(int i, Direction way) { return way == Direction::Clockwise ? (i + 1) % kBlockCells : (i + 3) % kBlockCells; }
 
@@ -201,7 +211,10 @@ std::vector<Group> SplitIntoGroups(const SolverProblem& problem)
 // is a different turn; so at least the largest distance is still needed. And the turns still
 // needed move the tiles at least the sum of the distances in all, four per turn: at least a
 // quarter of the sum, rounded up.
-Position::Position(const Group& group) : group_(group), tiles_(group.Start()), atDistance_(kDistanceValues, 0)
+Position::Position(const Group& group) : Position(group, group.Start().data()) {}
+
+Position::Position(const Group& group, const std::uint8_t* tiles)
+    : group_(group), tiles_(tiles, tiles + group.CellCount()), atDistance_(kDistanceValues, 0)
 {
     for (int cell = 0; cell < group.CellCount(); ++cell)
         Place(cell);
@@ -214,6 +227,7 @@ void Position::Lift(int cell)
     const int distance = group_.Distance(tiles_[static_cast<std::size_t>(cell)], cell);
     --atDistance_[static_cast<std::size_t>(distance)];
     sum_ -= distance;
+    hash_ ^= TileHash(cell, tiles_[static_cast<std::size_t>(cell)]);
 }
 
 void Position::Place(int cell)
@@ -221,6 +235,7 @@ void Position::Place(int cell)
     const int distance = group_.Distance(tiles_[static_cast<std::size_t>(cell)], cell);
     ++atDistance_[static_cast<std::size_t>(distance)];
     sum_ += distance;
+    hash_ ^= TileHash(cell, tiles_[static_cast<std::size_t>(cell)]);
     farthest_ = std::max(farthest_, distance);
 }
 

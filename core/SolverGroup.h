@@ -47,6 +47,11 @@ public:
     bool Cancelled() const { return cancelled_; }
     std::uint64_t Nodes() const { return nodes_; }
     std::uint64_t Left() const { return budget_ - nodes_; }
+    // The limit in force, for a search within a search to put back when it ends.
+    std::uint64_t Limit() const { return limit_; }
+    void RestoreLimit(std::uint64_t limit) { limit_ = limit; }
+    // The next search may spend at most `nodes` more, and never beyond the limit in force.
+    void NarrowTo(std::uint64_t nodes) { limit_ = nodes_ + std::min(nodes, limit_ - std::min(limit_, nodes_)); }
 
 private:
     std::uint64_t nodes_ = 0;
@@ -76,6 +81,7 @@ public:
     // The place of junction n in the group, or -1.
     int IndexOf(int n) const;
     int CellCount() const { return static_cast<int>(start_.size()); }
+    int JunctionCount() const { return static_cast<int>(junctions_.size()); }
     const std::vector<std::uint8_t>& Start() const { return start_; }
     // Every turn of the group's junctions, in a fixed order.
     const Moves& AllMoves() const { return moves_; }
@@ -113,10 +119,14 @@ std::vector<Group> SplitIntoGroups(const SolverProblem& problem);
 class Position {
 public:
     explicit Position(const Group& group);
+    // The group's cells holding `tiles` instead of the start.
+    Position(const Group& group, const std::uint8_t* tiles);
 
     void Make(const Move& move);
     void Unmake(const Move& move);
     bool Solved() const { return sum_ == 0; }
+    // A hash of the board, equal for equal boards, kept up to date turn by turn.
+    std::uint64_t Hash() const { return hash_; }
     // At least this many turns are still needed (admissible, see the definition).
     int Bound() const;
 
@@ -129,6 +139,7 @@ private:
     std::vector<int> atDistance_; // how many tiles are at each distance from their colour
     int sum_ = 0;
     int farthest_ = 0;
+    std::uint64_t hash_ = 0;
 };
 
 } // namespace obrotki::solver
