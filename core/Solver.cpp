@@ -523,7 +523,7 @@ Solution Solve(const SolverProblem& problem, const SolverLimits& limits, SolverW
     // Small groups first: they finish early and leave their unspent work to the larger ones.
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Group& a, const Group& b) { return a.CellCount() < b.CellCount(); });
-    Work work(limits.NodeBudget, limits.Cancel);
+    Work work(limits.NodeBudget, limits.Cancel, limits.Progress);
     Solution solution;
     solution.ProvenShortest = true;
     for (std::size_t i = 0; i < groups.size(); ++i) {

@@ -31,7 +31,7 @@ namespace obrotki {
 // About 100 ms of search on the project's machine (see docs/performance.md): enough for a hint.
 constexpr std::uint64_t kHintNodeBudget = 500'000;
 // About a second: a par for the history, computed off the window's thread.
-constexpr std::uint64_t kParNodeBudget = 8'000'000;
+constexpr std::uint64_t kParNodeBudget = 10'000'000;
 
 struct SolverProblem {
     TBoard PlayBoard{};
@@ -47,6 +47,8 @@ struct SolverLimits {
     std::uint64_t NodeBudget = kHintNodeBudget;
     // When set (by another thread), the solve stops soon and returns the best answer so far.
     const std::atomic<bool>* Cancel = nullptr;
+    // When given, the nodes spent so far, stored (and waiters woken) whenever the cancel flag is read.
+    std::atomic<std::uint64_t>* Progress = nullptr;
 };
 
 struct Solution {

@@ -37,7 +37,10 @@ struct LastMove {
 // The nodes one solve may spend, counted across its groups, and the cancel flag.
 class Work {
 public:
-    Work(std::uint64_t budget, const std::atomic<bool>* cancel) : budget_(budget), limit_(budget), cancel_(cancel) {}
+    Work(std::uint64_t budget, const std::atomic<bool>* cancel, std::atomic<std::uint64_t>* progress = nullptr)
+        : budget_(budget), limit_(budget), cancel_(cancel), progress_(progress)
+    {
+    }
 
     // Counts one node; false once the current limit is reached or the solve is cancelled.
     bool Spend();
@@ -58,6 +61,7 @@ private:
     std::uint64_t budget_;
     std::uint64_t limit_;
     const std::atomic<bool>* cancel_;
+    std::atomic<std::uint64_t>* progress_;
     bool cancelled_ = false;
 };
 
@@ -83,6 +87,7 @@ public:
     int CellCount() const { return static_cast<int>(start_.size()); }
     int JunctionCount() const { return static_cast<int>(junctions_.size()); }
     const std::vector<std::uint8_t>& Start() const { return start_; }
+    const std::vector<std::uint8_t>& Target() const { return target_; }
     // Every turn of the group's junctions, in a fixed order.
     const Moves& AllMoves() const { return moves_; }
 
@@ -101,12 +106,13 @@ public:
     const std::array<std::uint8_t, 4>& BlockOf(int index) const { return blocks_[static_cast<std::size_t>(index)]; }
 
 private:
-    void FindDistances(const std::vector<std::uint8_t>& target, std::size_t colourCount, TurnsAllowed allowed);
+    void FindDistances(std::size_t colourCount, TurnsAllowed allowed);
 
     std::vector<int> junctions_;
     std::vector<std::array<std::uint8_t, 4>> blocks_; // cell indices, clockwise from the top-left
     std::vector<std::uint64_t> overlaps_;              // bit b of entry a: blocks a and b share a cell
     std::vector<std::uint8_t> start_;
+    std::vector<std::uint8_t> target_;
     std::vector<std::uint8_t> distance_; // per colour, per cell
     int longestClockwiseRun_;
     Moves moves_;
@@ -120,7 +126,7 @@ class Position {
 public:
     explicit Position(const Group& group);
     // The group's cells holding `tiles` instead of the start.
-    Position(const Group& group, const std::uint8_t* tiles);
+    Position(const Group& group, const std::vector<std::uint8_t>& tiles);
 
     void Make(const Move& move);
     void Unmake(const Move& move);
