@@ -331,6 +331,26 @@ TEST(Solver, ShippedBoardsAtSeededScramblesGetValidAnswers)
     }
 }
 
+// On the largest boards the shortest answer lies far beyond IDA*; the answer must still come
+// well under the scramble taken back, whose pieces the solver shortens.
+TEST(Solver, LargeBoardsGetAnswersWellUnderTheScrambleTakenBack)
+{
+    constexpr double kMostOfTheReversed = 0.85;
+    constexpr std::uint64_t kBudget = 2'000'000;
+    const auto boards = ShippedBoards();
+    for (const int n : {72, 85, 100}) {
+        const TBoard& target = boards->Board(n);
+        const SolverProblem problem =
+            Scrambled(target, DrawScramble(FindActiveJunctions(target), 3), TurnsAllowed::ClockwiseOnly);
+        const Solution solution = Solve(problem, {kBudget, nullptr});
+        const std::string what = "board " + std::to_string(n);
+        ExpectValidAnswer(problem, solution, kBudget, what);
+        const std::size_t reversed = ShortenTurns(problem.Fallback, problem.Allowed).size();
+        EXPECT_LE(static_cast<double>(solution.Turns.size()), kMostOfTheReversed * static_cast<double>(reversed))
+            << what << ": " << solution.Turns.size() << " turns against " << reversed;
+    }
+}
+
 TEST(Solver, SameProblemSameAnswer)
 {
     const auto boards = ShippedBoards();
