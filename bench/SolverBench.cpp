@@ -6,10 +6,16 @@
 // as the game makes them.
 //
 //   obrotki_solver_bench                 Google Benchmark: one hint per iteration, per board
-//   obrotki_solver_bench --table [--scrambles=N] [--boards=FIRST-LAST]
+//   obrotki_solver_bench --table [--scrambles=N] [--boards=FIRST-LAST] [--jobs=J]
+//                                [--checked=K] [--par-md=FILE]
 //                                        the table of docs/performance.md: per board, the hint
 //                                        (both ways, hint budget) and the par (clockwise only,
-//                                        par budget) of N scrambles, and the goals
+//                                        par budget) of N scrambles (50), and the goals. Every
+//                                        answer is replayed; the first K scrambles (10) of boards
+//                                        of up to 15 junctions are solved again by a search of
+//                                        the bench's own, which no answer may beat and a proven
+//                                        one must equal. J threads share the boards; FILE gets
+//                                        the table of docs/par.md. Exits 1 on a wrong answer.
 //   obrotki_solver_bench --beside-par [--scrambles=N] [--boards=FIRST-LAST]
 //                                        the hint's latency on the game's workers, a par
 //                                        search of the same board running on its own worker

@@ -99,6 +99,7 @@ public:
     struct Result {
         std::optional<Moves> Shortest; // the shortest answer below the limit, when there is one
         bool Finished = false;         // false: the work ran out before the search was done
+        int Excluded = 0;              // no answer is shorter than this
     };
 
     // Looks for the shortest answer of fewer than `limit` turns. Finished without an answer
@@ -111,12 +112,12 @@ public:
                 seen_->NextIteration();
             const int next = Search(0, bound, LastMove{});
             if (next == kFound)
-                return {path_, true};
+                return {path_, true, bound};
             if (next == kStopped)
-                return {std::nullopt, false};
+                return {std::nullopt, false, bound};
             bound = next;
         }
-        return {std::nullopt, true};
+        return {std::nullopt, true, limit};
     }
 
 private:
@@ -276,7 +277,8 @@ constexpr std::uint64_t kDetourShare = 4;   // and a quarter for shortening the 
 constexpr std::uint64_t kMinBeamWidth = 16;
 constexpr std::uint64_t kMaxBeamWidth = 1 << 16;
 
-void TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& best)
+// Returns the length below which there is no answer, as far as the search got.
+int TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& best)
 {
     work.LimitTo(nodes);
     std::optional<Transpositions> seen;
@@ -286,6 +288,7 @@ void TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer
     if (result.Shortest)
         best.Steps = *result.Shortest;
     best.Proven = result.Finished;
+    return result.Excluded;
 }
 
 // Beam searches as wide as the work allows: a beam costs its width times the turns of the
@@ -485,8 +488,13 @@ void RemoveDetours(const Group& group, const TBoard& start, TurnsAllowed allowed
     best.Steps = MovesOf(group, line);
 }
 
+// Where the best answer is this much longer than the length IDA* has ruled out, the rest of
+// the work cannot close the gap (each turn more multiplies the search): it goes to detours.
+constexpr int kHopelessGap = 10;
+
 // IDA* first, which proves most groups within a small part of the work; where it does not, a
-// short answer from beam searches, and IDA* again with that answer as the length to beat.
+// short answer from beam searches, shortened piece by piece, and IDA* again with that answer as
+// the length to beat, or more shortening where IDA* has no hope.
 GroupAnswer SolveGroup(const Group& group, const SolverProblem& problem, Work& work, std::uint64_t share, Beam& beam)
 {
     GroupAnswer best{FallbackOfGroup(group, problem.Fallback, problem.Allowed), false};
@@ -495,7 +503,7 @@ GroupAnswer SolveGroup(const Group& group, const SolverProblem& problem, Work& w
         return best;
     }
     const std::uint64_t start = work.Nodes();
-    TryIdaStar(group, work, share / kFirstIdaShare, best);
+    const int excluded = TryIdaStar(group, work, share / kFirstIdaShare, best);
     if (best.Proven || work.Cancelled())
         return best;
     TryBeams(group, work, share / kBeamShare, best, beam);
@@ -504,7 +512,11 @@ GroupAnswer SolveGroup(const Group& group, const SolverProblem& problem, Work& w
     RemoveDetours(group, problem.PlayBoard, problem.Allowed, work, share / kDetourShare, best);
     if (work.Cancelled())
         return best;
-    TryIdaStar(group, work, share - std::min(share, work.Nodes() - start), best);
+    const std::uint64_t rest = share - std::min(share, work.Nodes() - start);
+    if (static_cast<int>(best.Steps.size()) - excluded > kHopelessGap)
+        RemoveDetours(group, problem.PlayBoard, problem.Allowed, work, rest, best);
+    else
+        TryIdaStar(group, work, rest, best);
     return best;
 }
 
