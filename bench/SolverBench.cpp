@@ -297,7 +297,8 @@ void CrossCheck(const TBoard& target, int checked, BoardFigures& f)
         return;
     for (int k = 0; k < std::min(checked, static_cast<int>(f.pars.size())); ++k) {
         ParOfScramble& par = f.pars[static_cast<std::size_t>(k)];
-        par.shortest = ShortestByMeeting(ScrambleOf(target, f.board, k, TurnsAllowed::ClockwiseOnly)).Length(kMeetingBoards);
+        const SolverProblem scored = ScrambleOf(target, f.board, k, TurnsAllowed::ClockwiseOnly);
+        par.shortest = ShortestByMeeting(scored).Length(kMeetingBoards);
         if (par.shortest >= 0 && (par.turns < par.shortest || (par.proven && par.turns != par.shortest)))
             ++f.wrong;
     }
@@ -372,7 +373,8 @@ void PrintGoals(const std::vector<BoardFigures>& all)
 void WriteParTable(const std::vector<BoardFigures>& all, int scrambles, const std::string& path)
 {
     std::ofstream out(path);
-    out << "| Board | Junctions | Reversed | Par (median) | Proven | Fewest - most |\n|---:|---:|---:|---:|---:|---:|\n";
+    out << "| Board | Junctions | Reversed | Par (median) | Proven | Fewest - most |\n"
+        << "|---:|---:|---:|---:|---:|---:|\n";
     for (const BoardFigures& f : all) {
         std::vector<ParOfScramble> pars = f.pars;
         std::stable_sort(pars.begin(), pars.end(), [](const ParOfScramble& a, const ParOfScramble& b) {

@@ -284,7 +284,8 @@ int TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer&
     std::optional<Transpositions> seen;
     if (group.JunctionCount() >= kTranspositionJunctions)
         seen.emplace();
-    const IdaStar::Result result = (seen ? IdaStar(group, work, *seen) : IdaStar(group, work)).Run(static_cast<int>(best.Steps.size()));
+    IdaStar search = seen ? IdaStar(group, work, *seen) : IdaStar(group, work);
+    const IdaStar::Result result = search.Run(static_cast<int>(best.Steps.size()));
     if (result.Shortest)
         best.Steps = *result.Shortest;
     best.Proven = result.Finished;
@@ -386,7 +387,8 @@ bool ShortenPieces(const TBoard& start, TurnsAllowed allowed, std::size_t length
     std::size_t i = 0;
     while (i < line.size() && !work.Exhausted()) {
         const std::size_t end = std::min(line.size(), i + length);
-        std::vector<Turn> piece(line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(end));
+        const auto from = line.begin() + static_cast<std::ptrdiff_t>(i);
+        std::vector<Turn> piece(from, line.begin() + static_cast<std::ptrdiff_t>(end));
         TBoard to = at;
         ApplyTurns(to, piece);
         std::vector<Turn> way = ShortestWayBetween(at, to, piece, allowed, work);
@@ -417,17 +419,11 @@ int RegionKey(int junction, int order)
     const CellPos corner = JunctionCorner(junction);
     const int byRows = corner.Row * kBoardSize + corner.Col;
     const int byColumns = corner.Col * kBoardSize + corner.Row;
-    const int byDiagonals = (corner.Row + corner.Col) * kBoardSize + corner.Row;
-    const int byAntiDiagonals = (corner.Row - corner.Col + kBoardSize) * kBoardSize + corner.Row;
     switch (order) {
     case 0: return byRows;
     case 1: return byColumns;
     case 2: return -byRows;
-    case 3: return -byColumns;
-    case 4: return byDiagonals;
-    case 5: return byAntiDiagonals;
-    case 6: return -byDiagonals;
-    default: return -byAntiDiagonals;
+    default: return -byColumns;
     }
 }
 

@@ -252,7 +252,8 @@ TEST(SolverBound, NeverOverestimatesAndFallsByAtMostOnePerTurn)
     for (std::size_t layout = 0; layout < kSmallLayouts.size(); ++layout)
         for (const int colours : {2, 3})
             for (const TurnsAllowed allowed : {TurnsAllowed::ClockwiseOnly, TurnsAllowed::BothWays}) {
-                const TBoard target = ColouredTarget(kSmallLayouts[layout], colours, static_cast<std::uint32_t>(layout * 7 + colours));
+                const auto seed = static_cast<std::uint32_t>(layout * 7 + static_cast<std::size_t>(colours));
+                const TBoard target = ColouredTarget(kSmallLayouts[layout], colours, seed);
                 const SolverProblem problem = Scrambled(target, {}, allowed);
                 const std::vector<solver::Group> groups = solver::SplitIntoGroups(problem);
                 ASSERT_EQ(groups.size(), 1u);
@@ -271,7 +272,8 @@ TEST(SolverBound, NeverOverestimatesAndFallsByAtMostOnePerTurn)
                         solver::Position turned(group, tiles);
                         turned.Make(move);
                         if (bound > turned.Bound() + 1)
-                            ADD_FAILURE() << what << ": bound " << bound << " falls to " << turned.Bound() << " in a turn";
+                            ADD_FAILURE() << what << ": bound " << bound << " falls to " << turned.Bound()
+                                          << " in a turn";
                     }
                     if (++checked > 1000 && ::testing::Test::HasFailure())
                         return;
