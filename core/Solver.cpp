@@ -102,11 +102,11 @@ public:
         int Excluded = 0;              // no answer is shorter than this
     };
 
-    // Looks for the shortest answer of fewer than `limit` turns. Finished without an answer
-    // means there is none that short. Runs once.
-    Result Run(int limit)
+    // Looks for the shortest answer of fewer than `limit` turns, given that there is none of
+    // fewer than `excluded`. Finished without an answer means there is none that short. Runs once.
+    Result Run(int limit, int excluded = 0)
     {
-        int bound = position_.Bound();
+        int bound = std::max(position_.Bound(), excluded);
         while (bound < limit) {
             if (seen_ != nullptr)
                 seen_->NextIteration();
@@ -277,15 +277,16 @@ constexpr std::uint64_t kDetourShare = 4;   // and a quarter for shortening the 
 constexpr std::uint64_t kMinBeamWidth = 16;
 constexpr std::uint64_t kMaxBeamWidth = 1 << 16;
 
-// Returns the length below which there is no answer, as far as the search got.
-int TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& best)
+// Starts at the length below which an earlier search found no answer, and returns that length
+// as far as this search got.
+int TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& best, int excluded = 0)
 {
     work.LimitTo(nodes);
     std::optional<Transpositions> seen;
     if (group.JunctionCount() >= kTranspositionJunctions)
         seen.emplace();
     IdaStar search = seen ? IdaStar(group, work, *seen) : IdaStar(group, work);
-    const IdaStar::Result result = search.Run(static_cast<int>(best.Steps.size()));
+    const IdaStar::Result result = search.Run(static_cast<int>(best.Steps.size()), excluded);
     if (result.Shortest)
         best.Steps = *result.Shortest;
     best.Proven = result.Finished;
@@ -512,7 +513,7 @@ GroupAnswer SolveGroup(const Group& group, const SolverProblem& problem, Work& w
     if (static_cast<int>(best.Steps.size()) - excluded > kHopelessGap)
         RemoveDetours(group, problem.PlayBoard, problem.Allowed, work, rest, best);
     else
-        TryIdaStar(group, work, rest, best);
+        TryIdaStar(group, work, rest, best, excluded);
     return best;
 }
 
