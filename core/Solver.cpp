@@ -8,6 +8,7 @@
 #include "core/Turns.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <stdexcept>
@@ -49,29 +50,74 @@ constexpr int kFound = -1;
 constexpr int kStopped = -2;
 constexpr int kNoBound = INT_MAX;
 
+// The boards an IDA* iteration has searched, each with the least depth it was searched at and
+// the last turn before it. Reached again no shallower after the same last turn, a board has
+// nothing new to give: the search from it ran with at least as many turns left and the same
+// turns allowed. Boards are told apart by a 64-bit hash; a table of fixed size keeps the latest
+// board of each slot.
+class Transpositions {
+public:
+    // True when the board was searched at no greater depth in this iteration; otherwise notes it.
+    bool SeenNoShallower(std::uint64_t board, const LastMove& last, int depth)
+    {
+        const std::uint64_t key = board ^ ContextHash(last);
+        Entry& entry = entries_[key & (kEntries - 1)];
+        if (entry.Key == key && entry.Iteration == iteration_ && entry.Depth <= depth)
+            return true;
+        entry = {key, iteration_, depth};
+        return false;
+    }
+    void NextIteration() { ++iteration_; }
+
+private:
+    static constexpr std::size_t kEntries = std::size_t{1} << 18; // 4 MB
+    struct Entry {
+        std::uint64_t Key = 0;
+        std::uint32_t Iteration = 0;
+        int Depth = 0;
+    };
+    static std::uint64_t ContextHash(const LastMove& last)
+    {
+        const auto context = static_cast<std::uint64_t>((last.Index + 1) * 8 + last.Run * 2 +
+                                                        (last.Way == Direction::Clockwise ? 0 : 1));
+        return (context + 1) * 0xd6e8feb86659fd93ULL;
+    }
+
+    std::vector<Entry> entries_ = std::vector<Entry>(kEntries);
+    std::uint32_t iteration_ = 1;
+};
+
+// Groups with fewer junctions are searched in too few nodes to pay for the table.
+constexpr int kTranspositionJunctions = 6;
+
 class IdaStar {
 public:
     IdaStar(const Group& group, Work& work) : group_(group), work_(work), position_(group) {}
+    // The same search, passing by boards it has already searched.
+    IdaStar(const Group& group, Work& work, Transpositions& seen) : IdaStar(group, work) { seen_ = &seen; }
 
     struct Result {
         std::optional<Moves> Shortest; // the shortest answer below the limit, when there is one
         bool Finished = false;         // false: the work ran out before the search was done
+        int Excluded = 0;              // no answer is shorter than this
     };
 
-    // Looks for the shortest answer of fewer than `limit` turns. Finished without an answer
-    // means there is none that short. Runs once.
-    Result Run(int limit)
+    // Looks for the shortest answer of fewer than `limit` turns, given that there is none of
+    // fewer than `excluded`. Finished without an answer means there is none that short. Runs once.
+    Result Run(int limit, int excluded = 0)
     {
-        int bound = position_.Bound();
+        int bound = std::max(position_.Bound(), excluded);
         while (bound < limit) {
+            if (seen_ != nullptr)
+                seen_->NextIteration();
             const int next = Search(0, bound, LastMove{});
             if (next == kFound)
-                return {path_, true};
+                return {path_, true, bound};
             if (next == kStopped)
-                return {std::nullopt, false};
+                return {std::nullopt, false, bound};
             bound = next;
         }
-        return {std::nullopt, true};
+        return {std::nullopt, true, limit};
     }
 
 private:
@@ -83,6 +129,8 @@ private:
             return estimate;
         if (position_.Solved())
             return kFound;
+        if (seen_ != nullptr && seen_->SeenNoShallower(position_.Hash(), last, depth))
+            return kNoBound;
         int next = kNoBound;
         for (const Move& move : group_.AllMoves()) {
             if (!group_.MayFollow(move, last))
@@ -107,6 +155,7 @@ private:
     Work& work_;
     solver::Position position_;
     Moves path_;
+    Transpositions* seen_ = nullptr;
 };
 
 // --- Beam search: the most promising boards of each length, for a short answer fast ------
@@ -223,17 +272,25 @@ struct GroupAnswer {
 };
 
 constexpr std::uint64_t kFirstIdaShare = 8; // 1/8 of a group's work: most small groups end there
-constexpr std::uint64_t kBeamShare = 2;     // then half of it for beam searches
+constexpr std::uint64_t kBeamShare = 4;       // then a quarter for beam searches
+constexpr std::uint64_t kDetourShare = 4;   // and a quarter for shortening the best answer
 constexpr std::uint64_t kMinBeamWidth = 16;
 constexpr std::uint64_t kMaxBeamWidth = 1 << 16;
 
-void TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& best)
+// Starts at the length below which an earlier search found no answer, and returns that length
+// as far as this search got.
+int TryIdaStar(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& best, int excluded = 0)
 {
     work.LimitTo(nodes);
-    const IdaStar::Result result = IdaStar(group, work).Run(static_cast<int>(best.Steps.size()));
+    std::optional<Transpositions> seen;
+    if (group.JunctionCount() >= kTranspositionJunctions)
+        seen.emplace();
+    IdaStar search = seen ? IdaStar(group, work, *seen) : IdaStar(group, work);
+    const IdaStar::Result result = search.Run(static_cast<int>(best.Steps.size()), excluded);
     if (result.Shortest)
         best.Steps = *result.Shortest;
     best.Proven = result.Finished;
+    return result.Excluded;
 }
 
 // Beam searches as wide as the work allows: a beam costs its width times the turns of the
@@ -256,26 +313,6 @@ void TryBeams(const Group& group, Work& work, std::uint64_t nodes, GroupAnswer& 
     }
 }
 
-// IDA* first, which proves most groups within a small part of the work; where it does not, a
-// short answer from beam searches, and IDA* again with that answer as the length to beat.
-GroupAnswer SolveGroup(const Group& group, Moves fallback, Work& work, std::uint64_t share, Beam& beam)
-{
-    GroupAnswer best{std::move(fallback), false};
-    if (solver::Position(group).Bound() >= static_cast<int>(best.Steps.size())) {
-        best.Proven = true;
-        return best;
-    }
-    const std::uint64_t start = work.Nodes();
-    TryIdaStar(group, work, share / kFirstIdaShare, best);
-    if (best.Proven || work.Cancelled())
-        return best;
-    TryBeams(group, work, share / kBeamShare, best, beam);
-    if (work.Cancelled())
-        return best;
-    TryIdaStar(group, work, share - std::min(share, work.Nodes() - start), best);
-    return best;
-}
-
 // The fallback's turns of the group's junctions: the groups share no cell, so these alone take
 // the group's cells to the target.
 Moves FallbackOfGroup(const Group& group, const std::vector<Turn>& fallback, TurnsAllowed allowed)
@@ -288,6 +325,196 @@ Moves FallbackOfGroup(const Group& group, const std::vector<Turn>& fallback, Tur
     for (const Turn& turn : ShortenTurns(own, allowed))
         moves.push_back({group.IndexOf(turn.Junction), turn.Way});
     return moves;
+}
+
+// --- Detours: pieces of an answer replaced by shorter ways between their two ends ----------
+
+constexpr std::uint64_t kPieceNodes = 20'000; // a piece whose shortest way lies beyond this stays
+constexpr std::size_t kFirstPieceLength = 6;
+
+std::vector<Turn> TurnsOf(const Group& group, const Moves& moves)
+{
+    std::vector<Turn> turns;
+    for (const Move& move : moves)
+        turns.push_back({group.Junction(move.Index), move.Way});
+    return turns;
+}
+
+Moves MovesOf(const Group& group, const std::vector<Turn>& turns)
+{
+    Moves moves;
+    for (const Turn& turn : turns)
+        moves.push_back({group.IndexOf(turn.Junction), turn.Way});
+    return moves;
+}
+
+// The shortest way from `from` to `to` (the boards before and after `piece`) that turns only
+// the junctions `piece` turns, or `piece` itself where the search does not end within its
+// nodes. The junctions fall into groups of their own, each searched alone.
+std::vector<Turn> ShortestWayBetween(const TBoard& from, const TBoard& to, const std::vector<Turn>& piece,
+                                     TurnsAllowed allowed, Work& work)
+{
+    SolverProblem between;
+    between.PlayBoard = from;
+    between.Target = to;
+    between.Allowed = allowed;
+    std::array<bool, kJunctionCount + 1> turned{};
+    for (const Turn& turn : piece)
+        turned[static_cast<std::size_t>(turn.Junction)] = true;
+    for (int n = 1; n <= kJunctionCount; ++n)
+        if (turned[static_cast<std::size_t>(n)])
+            between.ActiveJunctions.Slots[static_cast<std::size_t>(++between.ActiveJunctions.Count)] = n;
+    std::vector<Turn> way;
+    for (const Group& group : solver::SplitIntoGroups(between)) {
+        Moves steps = FallbackOfGroup(group, piece, allowed);
+        const std::uint64_t limit = work.Limit();
+        work.NarrowTo(kPieceNodes);
+        IdaStar::Result shorter = IdaStar(group, work).Run(static_cast<int>(steps.size()));
+        work.RestoreLimit(limit);
+        if (shorter.Shortest)
+            steps = std::move(*shorter.Shortest);
+        const std::vector<Turn> turns = TurnsOf(group, steps);
+        way.insert(way.end(), turns.begin(), turns.end());
+    }
+    return way;
+}
+
+// One pass along `line` with pieces of `length` turns, each starting halfway along the last;
+// true when some piece was shortened.
+bool ShortenPieces(const TBoard& start, TurnsAllowed allowed, std::size_t length, Work& work, std::vector<Turn>& line)
+{
+    bool shortened = false;
+    TBoard at = start;
+    std::size_t i = 0;
+    while (i < line.size() && !work.Exhausted()) {
+        const std::size_t end = std::min(line.size(), i + length);
+        const auto from = line.begin() + static_cast<std::ptrdiff_t>(i);
+        std::vector<Turn> piece(from, line.begin() + static_cast<std::ptrdiff_t>(end));
+        TBoard to = at;
+        ApplyTurns(to, piece);
+        std::vector<Turn> way = ShortestWayBetween(at, to, piece, allowed, work);
+        const bool last = end == line.size();
+        if (way.size() < piece.size()) {
+            line.erase(line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(end));
+            line.insert(line.begin() + static_cast<std::ptrdiff_t>(i), way.begin(), way.end());
+            piece = std::move(way);
+            shortened = true;
+        }
+        if (last)
+            break;
+        const std::size_t step = (piece.size() + 1) / 2;
+        ApplyTurns(at, std::vector<Turn>(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(step)));
+        i += step;
+    }
+    if (shortened)
+        line = ShortenTurns(line, allowed);
+    return shortened;
+}
+
+// The orders in which the junctions of a region come together: by rows and by columns, from
+// either end.
+constexpr int kRegionOrders = 4;
+
+int RegionKey(int junction, int order)
+{
+    const CellPos corner = JunctionCorner(junction);
+    const int byRows = corner.Row * kBoardSize + corner.Col;
+    const int byColumns = corner.Col * kBoardSize + corner.Row;
+    switch (order) {
+    case 0: return byRows;
+    case 1: return byColumns;
+    case 2: return -byRows;
+    default: return -byColumns;
+    }
+}
+
+// The same turns in another order with the same effect: a turn never passes a turn whose
+// block overlaps its own, and among the turns free to come next the first in `order` comes
+// first. Turns of one region then stand together, so that a piece of the line holds more
+// turns of fewer junctions.
+std::vector<Turn> Regrouped(const std::vector<Turn>& line, int order)
+{
+    const std::size_t count = line.size();
+    std::vector<int> waitingFor(count, 0);
+    std::vector<std::vector<std::size_t>> followers(count);
+    for (std::size_t later = 0; later < count; ++later)
+        for (std::size_t earlier = 0; earlier < later; ++earlier)
+            if (BlocksOverlap(line[earlier].Junction, line[later].Junction)) {
+                followers[earlier].push_back(later);
+                ++waitingFor[later];
+            }
+    std::vector<std::size_t> free;
+    for (std::size_t i = 0; i < count; ++i)
+        if (waitingFor[i] == 0)
+            free.push_back(i);
+    std::vector<Turn> regrouped;
+    while (!free.empty()) {
+        const auto first = std::min_element(free.begin(), free.end(), [&](std::size_t a, std::size_t b) {
+            const int ka = RegionKey(line[a].Junction, order);
+            const int kb = RegionKey(line[b].Junction, order);
+            return ka != kb ? ka < kb : a < b;
+        });
+        const std::size_t next = *first;
+        free.erase(first);
+        regrouped.push_back(line[next]);
+        for (std::size_t follower : followers[next])
+            if (--waitingFor[follower] == 0)
+                free.push_back(follower);
+    }
+    return regrouped;
+}
+
+// Shortens the best answer piece by piece, in each region order, with longer pieces whenever
+// no pass along it shortens anything, up to one piece as long as the answer. The answer still
+// takes `start` to the target: each piece is replaced by a way between the same two boards.
+void RemoveDetours(const Group& group, const TBoard& start, TurnsAllowed allowed, Work& work, std::uint64_t nodes,
+                   GroupAnswer& best)
+{
+    work.LimitTo(nodes);
+    std::vector<Turn> line = TurnsOf(group, best.Steps);
+    std::size_t length = kFirstPieceLength;
+    while (!work.Exhausted() && length < 2 * line.size()) {
+        bool shortened = false;
+        for (int order = 0; order < kRegionOrders && !work.Exhausted(); ++order) {
+            line = Regrouped(line, order);
+            shortened = ShortenPieces(start, allowed, length, work, line) || shortened;
+        }
+        if (!shortened)
+            length += (length + 1) / 2;
+    }
+    best.Steps = MovesOf(group, line);
+}
+
+// Where the best answer is this much longer than the length IDA* has ruled out, the rest of
+// the work cannot close the gap (each turn more multiplies the search): it goes to detours.
+constexpr int kHopelessGap = 10;
+
+// IDA* first, which proves most groups within a small part of the work; where it does not, a
+// short answer from beam searches, shortened piece by piece, and IDA* again with that answer as
+// the length to beat, or more shortening where IDA* has no hope.
+GroupAnswer SolveGroup(const Group& group, const SolverProblem& problem, Work& work, std::uint64_t share, Beam& beam)
+{
+    GroupAnswer best{FallbackOfGroup(group, problem.Fallback, problem.Allowed), false};
+    if (solver::Position(group).Bound() >= static_cast<int>(best.Steps.size())) {
+        best.Proven = true;
+        return best;
+    }
+    const std::uint64_t start = work.Nodes();
+    const int excluded = TryIdaStar(group, work, share / kFirstIdaShare, best);
+    if (best.Proven || work.Cancelled())
+        return best;
+    TryBeams(group, work, share / kBeamShare, best, beam);
+    if (work.Cancelled())
+        return best;
+    RemoveDetours(group, problem.PlayBoard, problem.Allowed, work, share / kDetourShare, best);
+    if (work.Cancelled())
+        return best;
+    const std::uint64_t rest = share - std::min(share, work.Nodes() - start);
+    if (static_cast<int>(best.Steps.size()) - excluded > kHopelessGap)
+        RemoveDetours(group, problem.PlayBoard, problem.Allowed, work, rest, best);
+    else
+        TryIdaStar(group, work, rest, best, excluded);
+    return best;
 }
 
 } // namespace
@@ -305,15 +532,14 @@ Solution Solve(const SolverProblem& problem, const SolverLimits& limits, SolverW
     // Small groups first: they finish early and leave their unspent work to the larger ones.
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Group& a, const Group& b) { return a.CellCount() < b.CellCount(); });
-    Work work(limits.NodeBudget, limits.Cancel);
+    Work work(limits.NodeBudget, limits.Cancel, limits.Progress);
     Solution solution;
     solution.ProvenShortest = true;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const Group& group = groups[i];
         const std::uint64_t share = work.Left() / (groups.size() - i);
         const GroupAnswer answer =
-            SolveGroup(group, FallbackOfGroup(group, problem.Fallback, problem.Allowed), work, share,
-                       workspace.BeamContainers());
+            SolveGroup(group, problem, work, share, workspace.BeamContainers());
         for (const Move& move : answer.Steps)
             solution.Turns.push_back({group.Junction(move.Index), move.Way});
         solution.ProvenShortest = solution.ProvenShortest && answer.Proven;

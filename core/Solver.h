@@ -9,8 +9,9 @@
 //
 // It always answers. The caller gives a known answer (TakeBackTurns: the player's turns and the
 // scramble undone), and the solver returns nothing longer; it looks for shorter answers with
-// IDA* and, where the shortest is out of reach, with a beam search, and says whether its answer
-// is proven shortest. The work is bounded by a number of search nodes, so the same problem gets
+// IDA* and, where the shortest is out of reach, with a beam search and by replacing pieces of
+// its best answer with shorter ways between the same boards, and says whether its answer is
+// proven shortest. The work is bounded by a number of search nodes, so the same problem gets
 // the same answer on every machine; a caller that needs a time limit sets the cancel flag.
 // A solve keeps nothing of its own between calls; the caller may lend it a SolverWorkspace,
 // whose containers the next solve on the same thread reuses. Solves with workspaces of their
@@ -30,8 +31,8 @@ namespace obrotki {
 
 // About 100 ms of search on the project's machine (see docs/performance.md): enough for a hint.
 constexpr std::uint64_t kHintNodeBudget = 500'000;
-// About a second: a par for the history, computed off the window's thread.
-constexpr std::uint64_t kParNodeBudget = 8'000'000;
+// Under a second (see docs/performance.md): a par for the history, computed off the window's thread.
+constexpr std::uint64_t kParNodeBudget = 10'000'000;
 
 struct SolverProblem {
     TBoard PlayBoard{};
@@ -47,6 +48,8 @@ struct SolverLimits {
     std::uint64_t NodeBudget = kHintNodeBudget;
     // When set (by another thread), the solve stops soon and returns the best answer so far.
     const std::atomic<bool>* Cancel = nullptr;
+    // When given, the nodes spent so far, stored (and waiters woken) whenever the cancel flag is read.
+    std::atomic<std::uint64_t>* Progress = nullptr;
 };
 
 struct Solution {

@@ -21,6 +21,16 @@ constexpr int kBlockCells = 4;
 constexpr int kLongestRunClockwiseOnly = 3;
 constexpr int kLongestRunBothWays = 2;
 
+// A random-looking number for a tile of `colour` at `cell` (the finaliser of splitmix64): the
+// board's hash is these numbers xor-ed over its cells.
+std::uint64_t TileHash(int cell, std::uint8_t colour)
+{
+    std::uint64_t x = static_cast<std::uint64_t>(cell) * 257 + colour + 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
 // Where the tile at place i of a block goes.
 int Destination(int i, Direction way) { return way == Direction::Clockwise ? (i + 1) % kBlockCells : (i + 3) % kBlockCells; }
 
@@ -31,8 +41,14 @@ bool Work::Spend()
     if (cancelled_ || nodes_ >= limit_)
         return false;
     ++nodes_;
-    if ((nodes_ & kCancelCheckMask) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed))
-        cancelled_ = true;
+    if ((nodes_ & kCancelCheckMask) == 0) {
+        if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed))
+            cancelled_ = true;
+        if (progress_ != nullptr) {
+            progress_->store(nodes_);
+            progress_->notify_all();
+        }
+    }
     return !cancelled_;
 }
 
@@ -51,7 +67,6 @@ Group::Group(const std::vector<int>& junctions, const SolverProblem& problem, Pa
 {
     int indexOf[kBoardSize][kBoardSize];
     std::fill(&indexOf[0][0], &indexOf[0][0] + kBoardSize * kBoardSize, -1);
-    std::vector<std::uint8_t> target;
     for (int n : junctions_) {
         std::array<std::uint8_t, 4> block{};
         const auto cells = JunctionBlock(n);
@@ -61,7 +76,7 @@ Group::Group(const std::vector<int>& junctions, const SolverProblem& problem, Pa
             if (index < 0) {
                 index = static_cast<int>(start_.size());
                 start_.push_back(palette.Of(problem.PlayBoard.Cells[p.Row][p.Col]));
-                target.push_back(palette.Of(problem.Target.Cells[p.Row][p.Col]));
+                target_.push_back(palette.Of(problem.Target.Cells[p.Row][p.Col]));
             }
             block[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(index);
         }
@@ -77,11 +92,11 @@ Group::Group(const std::vector<int>& junctions, const SolverProblem& problem, Pa
         if (problem.Allowed == TurnsAllowed::BothWays)
             moves_.push_back({static_cast<int>(a), Direction::CounterClockwise});
     }
-    FindDistances(target, palette.Count(), problem.Allowed);
+    FindDistances(palette.Count(), problem.Allowed);
 }
 
 // A breadth-first search per colour, from the cells that want it, along tile moves backwards.
-void Group::FindDistances(const std::vector<std::uint8_t>& target, std::size_t colourCount, TurnsAllowed allowed)
+void Group::FindDistances(std::size_t colourCount, TurnsAllowed allowed)
 {
     const std::size_t cells = start_.size();
     std::vector<std::vector<int>> comingFrom(cells);
@@ -97,7 +112,7 @@ void Group::FindDistances(const std::vector<std::uint8_t>& target, std::size_t c
         std::uint8_t* distance = &distance_[colour * cells];
         std::deque<int> queue;
         for (std::size_t cell = 0; cell < cells; ++cell)
-            if (target[cell] == colour) {
+            if (target_[cell] == colour) {
                 distance[cell] = 0;
                 queue.push_back(static_cast<int>(cell));
             }
@@ -201,7 +216,10 @@ std::vector<Group> SplitIntoGroups(const SolverProblem& problem)
 // is a different turn; so at least the largest distance is still needed. And the turns still
 // needed move the tiles at least the sum of the distances in all, four per turn: at least a
 // quarter of the sum, rounded up.
-Position::Position(const Group& group) : group_(group), tiles_(group.Start()), atDistance_(kDistanceValues, 0)
+Position::Position(const Group& group) : Position(group, group.Start()) {}
+
+Position::Position(const Group& group, const std::vector<std::uint8_t>& tiles)
+    : group_(group), tiles_(tiles), atDistance_(kDistanceValues, 0)
 {
     for (int cell = 0; cell < group.CellCount(); ++cell)
         Place(cell);
@@ -214,6 +232,7 @@ void Position::Lift(int cell)
     const int distance = group_.Distance(tiles_[static_cast<std::size_t>(cell)], cell);
     --atDistance_[static_cast<std::size_t>(distance)];
     sum_ -= distance;
+    hash_ ^= TileHash(cell, tiles_[static_cast<std::size_t>(cell)]);
 }
 
 void Position::Place(int cell)
@@ -221,6 +240,7 @@ void Position::Place(int cell)
     const int distance = group_.Distance(tiles_[static_cast<std::size_t>(cell)], cell);
     ++atDistance_[static_cast<std::size_t>(distance)];
     sum_ += distance;
+    hash_ ^= TileHash(cell, tiles_[static_cast<std::size_t>(cell)]);
     farthest_ = std::max(farthest_, distance);
 }
 

@@ -37,7 +37,10 @@ struct LastMove {
 // The nodes one solve may spend, counted across its groups, and the cancel flag.
 class Work {
 public:
-    Work(std::uint64_t budget, const std::atomic<bool>* cancel) : budget_(budget), limit_(budget), cancel_(cancel) {}
+    Work(std::uint64_t budget, const std::atomic<bool>* cancel, std::atomic<std::uint64_t>* progress = nullptr)
+        : budget_(budget), limit_(budget), cancel_(cancel), progress_(progress)
+    {
+    }
 
     // Counts one node; false once the current limit is reached or the solve is cancelled.
     bool Spend();
@@ -47,12 +50,18 @@ public:
     bool Cancelled() const { return cancelled_; }
     std::uint64_t Nodes() const { return nodes_; }
     std::uint64_t Left() const { return budget_ - nodes_; }
+    // The limit in force, for a search within a search to put back when it ends.
+    std::uint64_t Limit() const { return limit_; }
+    void RestoreLimit(std::uint64_t limit) { limit_ = limit; }
+    // The next search may spend at most `nodes` more, and never beyond the limit in force.
+    void NarrowTo(std::uint64_t nodes) { limit_ = nodes_ + std::min(nodes, limit_ - std::min(limit_, nodes_)); }
 
 private:
     std::uint64_t nodes_ = 0;
     std::uint64_t budget_;
     std::uint64_t limit_;
     const std::atomic<bool>* cancel_;
+    std::atomic<std::uint64_t>* progress_;
     bool cancelled_ = false;
 };
 
@@ -76,7 +85,9 @@ public:
     // The place of junction n in the group, or -1.
     int IndexOf(int n) const;
     int CellCount() const { return static_cast<int>(start_.size()); }
+    int JunctionCount() const { return static_cast<int>(junctions_.size()); }
     const std::vector<std::uint8_t>& Start() const { return start_; }
+    const std::vector<std::uint8_t>& Target() const { return target_; }
     // Every turn of the group's junctions, in a fixed order.
     const Moves& AllMoves() const { return moves_; }
 
@@ -95,12 +106,13 @@ public:
     const std::array<std::uint8_t, 4>& BlockOf(int index) const { return blocks_[static_cast<std::size_t>(index)]; }
 
 private:
-    void FindDistances(const std::vector<std::uint8_t>& target, std::size_t colourCount, TurnsAllowed allowed);
+    void FindDistances(std::size_t colourCount, TurnsAllowed allowed);
 
     std::vector<int> junctions_;
     std::vector<std::array<std::uint8_t, 4>> blocks_; // cell indices, clockwise from the top-left
     std::vector<std::uint64_t> overlaps_;              // bit b of entry a: blocks a and b share a cell
     std::vector<std::uint8_t> start_;
+    std::vector<std::uint8_t> target_;
     std::vector<std::uint8_t> distance_; // per colour, per cell
     int longestClockwiseRun_;
     Moves moves_;
@@ -113,10 +125,14 @@ std::vector<Group> SplitIntoGroups(const SolverProblem& problem);
 class Position {
 public:
     explicit Position(const Group& group);
+    // The group's cells holding `tiles` instead of the start.
+    Position(const Group& group, const std::vector<std::uint8_t>& tiles);
 
     void Make(const Move& move);
     void Unmake(const Move& move);
     bool Solved() const { return sum_ == 0; }
+    // A hash of the board, equal for equal boards, kept up to date turn by turn.
+    std::uint64_t Hash() const { return hash_; }
     // At least this many turns are still needed (admissible, see the definition).
     int Bound() const;
 
@@ -129,6 +145,7 @@ private:
     std::vector<int> atDistance_; // how many tiles are at each distance from their colour
     int sum_ = 0;
     int farthest_ = 0;
+    std::uint64_t hash_ = 0;
 };
 
 } // namespace obrotki::solver

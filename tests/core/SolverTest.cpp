@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/Solver.h"
+#include "core/SolverGroup.h"
 #include "core/TurnSequence.h"
 #include "core/Turns.h"
 #include "tests/support/BoardFiles.h"
@@ -208,6 +209,104 @@ TEST(Solver, ProvenAnswersAreAsShortAsABreadthFirstSearchFinds)
     EXPECT_GE(proven, 20) << "small boards are proven within the budget";
 }
 
+// A target on `junctions` in `colours` colours, drawn from `seed`.
+TBoard ColouredTarget(const std::vector<int>& junctions, int colours, std::uint32_t seed)
+{
+    TBoard target = NumberedBoard(junctions);
+    Random random([seed] { return seed; });
+    random.ReseedFromClock();
+    for (int n : junctions)
+        for (const CellPos& p : JunctionBlock(n))
+            target.Cells[p.Row][p.Col] = TCell{1, static_cast<char>('1' + random.Draw(colours))};
+    return target;
+}
+
+// Every board of the group's cells that its turns can bring to the target, with the least
+// number of turns that does it: breadth-first from the target, each turn taken back.
+std::map<std::vector<std::uint8_t>, int> TurnsToTarget(const solver::Group& group)
+{
+    std::map<std::vector<std::uint8_t>, int> turns{{group.Target(), 0}};
+    std::vector<std::vector<std::uint8_t>> layer{group.Target()};
+    for (int length = 1; !layer.empty(); ++length) {
+        std::vector<std::vector<std::uint8_t>> next;
+        for (const std::vector<std::uint8_t>& tiles : layer)
+            for (const solver::Move& move : group.AllMoves()) {
+                std::vector<std::uint8_t> before = tiles;
+                group.Turn(before.data(), {move.Index, move.Way == kCw ? kCcw : kCw});
+                if (turns.emplace(before, length).second)
+                    next.push_back(std::move(before));
+            }
+        layer = std::move(next);
+    }
+    return turns;
+}
+
+// Small single groups: a chain, an L, a square and 2 x 3 junctions, in two and three colours.
+const std::vector<std::vector<int>> kSmallLayouts = {{28, 29}, {28, 29, 30}, {28, 29, 37}, {28, 29, 36, 37},
+                                                     {28, 29, 30, 36, 37, 38}};
+
+// The bound IDA* prunes with: never more than the turns still needed (so a proven answer is
+// shortest), and never falling by more than one in a turn (so each deepening adds a turn).
+TEST(SolverBound, NeverOverestimatesAndFallsByAtMostOnePerTurn)
+{
+    for (std::size_t layout = 0; layout < kSmallLayouts.size(); ++layout)
+        for (const int colours : {2, 3})
+            for (const TurnsAllowed allowed : {TurnsAllowed::ClockwiseOnly, TurnsAllowed::BothWays}) {
+                const auto seed = static_cast<std::uint32_t>(layout * 7 + static_cast<std::size_t>(colours));
+                const TBoard target = ColouredTarget(kSmallLayouts[layout], colours, seed);
+                const SolverProblem problem = Scrambled(target, {}, allowed);
+                const std::vector<solver::Group> groups = solver::SplitIntoGroups(problem);
+                ASSERT_EQ(groups.size(), 1u);
+                const solver::Group& group = groups.front();
+                const std::string what = "layout " + std::to_string(layout) + ", " + std::to_string(colours) +
+                                         " colours" + (allowed == TurnsAllowed::BothWays ? ", both ways" : "");
+                int largest = 0;
+                int checked = 0;
+                for (const auto& [tiles, turns] : TurnsToTarget(group)) {
+                    const solver::Position position(group, tiles);
+                    const int bound = position.Bound();
+                    largest = std::max(largest, bound);
+                    if (bound > turns || position.Solved() != (turns == 0))
+                        ADD_FAILURE() << what << ": bound " << bound << " for a board " << turns << " turns away";
+                    for (const solver::Move& move : group.AllMoves()) {
+                        solver::Position turned(group, tiles);
+                        turned.Make(move);
+                        if (bound > turned.Bound() + 1)
+                            ADD_FAILURE() << what << ": bound " << bound << " falls to " << turned.Bound()
+                                          << " in a turn";
+                    }
+                    if (++checked > 1000 && ::testing::Test::HasFailure())
+                        return;
+                }
+                EXPECT_GT(largest, 1) << what << ": the bound says something";
+            }
+}
+
+// The groups of six junctions search with the table of boards already searched, which must
+// never cut off a shorter answer.
+TEST(Solver, ProvenAnswersOfSixJunctionsAreAsShortAsABreadthFirstSearchFinds)
+{
+    constexpr std::uint64_t kSixJunctionBudget = 2'000'000;
+    const std::vector<int> junctions = kSmallLayouts.back();
+    int proven = 0;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        const TBoard target = ColouredTarget(junctions, 2 + static_cast<int>(seed % 2), seed);
+        const TurnsAllowed allowed = seed % 4 < 2 ? TurnsAllowed::BothWays : TurnsAllowed::ClockwiseOnly;
+        const SolverProblem problem = Scrambled(target, DrawScramble(FindActiveJunctions(target), seed), allowed);
+        const Solution solution = Solve(problem, {kSixJunctionBudget, nullptr});
+        const std::string what = "seed " + std::to_string(seed);
+        ExpectValidAnswer(problem, solution, kSixJunctionBudget, what);
+        const std::vector<solver::Group> groups = solver::SplitIntoGroups(problem);
+        ASSERT_EQ(groups.size(), 1u);
+        const int shortest = TurnsToTarget(groups.front()).at(groups.front().Start());
+        if (solution.ProvenShortest) {
+            ++proven;
+            EXPECT_EQ(static_cast<int>(solution.Turns.size()), shortest) << what;
+        }
+    }
+    EXPECT_GE(proven, 6) << "six junctions are proven within the budget";
+}
+
 std::unique_ptr<BoardSet> ShippedBoards()
 {
     auto boards = std::make_unique<BoardSet>();
@@ -231,6 +330,26 @@ TEST(Solver, ShippedBoardsAtSeededScramblesGetValidAnswers)
                                                : Scrambled(target, scramble, TurnsAllowed::ClockwiseOnly);
         const Solution solution = Solve(problem, {kTestNodeBudget, nullptr});
         ExpectValidAnswer(problem, solution, kTestNodeBudget, "board " + std::to_string(n));
+    }
+}
+
+// On the largest boards the shortest answer lies far beyond IDA*; the answer must still come
+// well under the scramble taken back, whose pieces the solver shortens.
+TEST(Solver, LargeBoardsGetAnswersWellUnderTheScrambleTakenBack)
+{
+    constexpr double kMostOfTheReversed = 0.85;
+    constexpr std::uint64_t kBudget = 2'000'000;
+    const auto boards = ShippedBoards();
+    for (const int n : {72, 85, 100}) {
+        const TBoard& target = boards->Board(n);
+        const SolverProblem problem =
+            Scrambled(target, DrawScramble(FindActiveJunctions(target), 3), TurnsAllowed::ClockwiseOnly);
+        const Solution solution = Solve(problem, {kBudget, nullptr});
+        const std::string what = "board " + std::to_string(n);
+        ExpectValidAnswer(problem, solution, kBudget, what);
+        const std::size_t reversed = ShortenTurns(problem.Fallback, problem.Allowed).size();
+        EXPECT_LE(static_cast<double>(solution.Turns.size()), kMostOfTheReversed * static_cast<double>(reversed))
+            << what << ": " << solution.Turns.size() << " turns against " << reversed;
     }
 }
 
@@ -293,6 +412,34 @@ TEST(Solver, ACancelledSolveStillAnswers)
     worker.join();
     ExpectValidAnswer(problem, late, kEndless, "cancelled while running");
     EXPECT_FALSE(late.ProvenShortest);
+}
+
+// Cancelled at points along a long search (waiting for its reports of progress, never for a
+// time), the solve stops and answers with a line that holds, whatever it was doing then.
+TEST(Solver, ACancelledSolveStopsWhereverItIs)
+{
+    constexpr std::uint64_t kBudget = 2'000'000;
+    const auto boards = ShippedBoards();
+    const TBoard& target = boards->Board(100);
+    const SolverProblem problem =
+        Scrambled(target, DrawScramble(FindActiveJunctions(target), 11), TurnsAllowed::ClockwiseOnly);
+    for (const std::uint64_t cancelAfter : {kBudget / 16, kBudget / 3, kBudget / 2, kBudget * 3 / 4}) {
+        std::atomic<bool> cancel{false};
+        std::atomic<std::uint64_t> progress{0};
+        Solution answer;
+        std::thread worker([&] {
+            answer = Solve(problem, {kBudget, &cancel, &progress});
+            progress = UINT64_MAX; // a solve that ends by itself ends the wait too
+            progress.notify_all();
+        });
+        for (std::uint64_t seen = progress.load(); seen < cancelAfter; seen = progress.load())
+            progress.wait(seen);
+        cancel = true;
+        worker.join();
+        const std::string what = "cancelled after " + std::to_string(cancelAfter) + " nodes";
+        ExpectValidAnswer(problem, answer, kBudget, what);
+        EXPECT_GE(answer.Nodes, cancelAfter) << what << ": the search runs on until it is cancelled";
+    }
 }
 
 TEST(Solver, AFallbackThatDoesNotReachTheTargetIsRefused)
