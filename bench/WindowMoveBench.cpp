@@ -66,19 +66,28 @@ QAction* SizeAction(TForm1& window, int percent)
     }
 }
 
+// Shows the window at the size the benchmark's argument names, with a practice board drawn;
+// false, with the benchmark skipped, when the window cannot be shown.
+bool ShowPracticeBoard(benchmark::State& bench, TForm1& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        bench.SkipWithError("the window is not shown");
+        return false;
+    }
+    SizeAction(window, int(bench.range(0)))->trigger();
+    window.Wylosujplansz1->trigger();
+    QCoreApplication::sendPostedEvents();
+    return true;
+}
+
 void Moves(benchmark::State& bench, bool animated)
 {
     Game game(std::make_unique<Silence>());
     game.SetAnimateTurns(animated);
     TForm1 window(game);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        bench.SkipWithError("the window is not shown");
+    if (!ShowPracticeBoard(bench, window))
         return;
-    }
-    SizeAction(window, int(bench.range(0)))->trigger();
-    window.Wylosujplansz1->trigger();
-    QCoreApplication::sendPostedEvents();
     auto* button = window.findChild<TPanel*>(QStringLiteral("P%1").arg(kTurnedJunction));
     const std::size_t turnsBefore = game.State().round.Turns.size();
     Qt::MouseButton way = Qt::LeftButton;
@@ -107,14 +116,8 @@ void AnimationFrame(benchmark::State& bench)
     Game game(std::make_unique<Silence>());
     game.SetAnimateTurns(true);
     TForm1 window(game);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        bench.SkipWithError("the window is not shown");
+    if (!ShowPracticeBoard(bench, window))
         return;
-    }
-    SizeAction(window, int(bench.range(0)))->trigger();
-    window.Wylosujplansz1->trigger();
-    QCoreApplication::sendPostedEvents();
     QTest::mouseClick(window.findChild<TPanel*>(QStringLiteral("P%1").arg(kTurnedJunction)), Qt::LeftButton);
     TurnAnimation& animation = window.Board().Animation();
     int at = TurnAnimation::kLengthMs / 3;
