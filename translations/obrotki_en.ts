@@ -1070,6 +1070,14 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <source>Nowy wygląd pojawi się po ponownym uruchomieniu gry.</source>
         <translation>The new look appears when the game is started again.</translation>
     </message>
+    <message>
+        <source>Twoje ruchy: %1 z %2</source>
+        <translation>Your moves: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Najkrótsze: %1 z %2</source>
+        <translation>Shortest: %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>obrotki::TForm2</name>

@@ -81,6 +81,7 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     replay_->StopOnInputTo(*this, *client);
     connect(replay_.get(), &ReplayPlayer::BoardShown, board_, &BoardPanel::ShowBoard);
     rounds_ = std::make_unique<RoundPanels>(game_, *aids_, *client, *Cursor, roundControls_);
+    rounds_->FollowReplay(*replay_);
     names_ = std::make_unique<PlayerChoicePanel>(game_, *submitter_, *client, nameControls_);
     connect(aids_.get(), &SolverAids::Changed, this, [this] {
         rounds_->ShowHelped();

@@ -133,7 +133,9 @@ void RoundPanels::ShowPar()
         CreateParPanel();
     const std::optional<ScramblePar> par = aids_.Par();
     const QString parText = par ? ParText(*par) : QStringLiteral("?");
-    if (showsResult_)
+    if (showsResult_ && replay_)
+        ShowReplayProgress();
+    else if (showsResult_)
         ShowResult(parText);
     else
         ShowTurnsAgainstPar(parText);
@@ -157,9 +159,53 @@ void RoundPanels::ShowResult(const QString& parText)
     c_.WartoscPar->hide();
 }
 
+void RoundPanels::ShowReplayProgress()
+{
+    const QString text = replay_->line == ReplayLine::Players ? tr("Twoje ruchy: %1 z %2") : tr("Najkrótsze: %1 z %2");
+    SetAutoSizedText(*c_.LabelPar, text.arg(replay_->shown).arg(replay_->length));
+    c_.WartoscPar->hide();
+}
+
+void RoundPanels::FollowReplay(const ReplayPlayer& replay)
+{
+    replayFollowed_ = {
+        QObject::connect(&replay, &ReplayPlayer::LineStarted, &replay,
+                         [this](ReplayLine line, const std::vector<Turn>& turns) { ShowReplayLine(line, int(turns.size())); }),
+        QObject::connect(&replay, &ReplayPlayer::TurnShown, &replay, [this] { ShowReplayTurn(); }),
+        QObject::connect(&replay, &ReplayPlayer::Ended, &replay, [this] { EndReplay(); })};
+}
+
+// The replay may outlive the panels.
+RoundPanels::~RoundPanels()
+{
+    for (const QMetaObject::Connection& connection : replayFollowed_)
+        QObject::disconnect(connection);
+}
+
+void RoundPanels::ShowReplayLine(ReplayLine line, int length)
+{
+    replay_ = ReplayProgress{line, 0, length};
+    ShowPar();
+}
+
+void RoundPanels::ShowReplayTurn()
+{
+    if (!replay_)
+        return;
+    ++replay_->shown;
+    ShowPar();
+}
+
+void RoundPanels::EndReplay()
+{
+    replay_.reset();
+    ShowPar();
+}
+
 void RoundPanels::BoardAreaCleared()
 {
     showsResult_ = false;
+    replay_.reset();
     ShowPar();
 }
 

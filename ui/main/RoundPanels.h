@@ -9,6 +9,7 @@
 // controller reports of the round.
 
 #include "core/RoundEvents.h"
+#include "ui/main/ReplayPlayer.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -49,6 +51,7 @@ class RoundPanels : private RoundEvents {
 public:
     // The panels lie on `client` beneath `above` (the keyboard's cursor); `controls` names them.
     RoundPanels(Game& game, const SolverAids& aids, QWidget& client, QWidget& above, RoundPanelControls& controls);
+    ~RoundPanels() override;
 
     // Makes the round and player panels, hidden, unless they are made already.
     void Ensure();
@@ -60,6 +63,9 @@ public:
     // "7 / ?" while the search has not answered. Once a practice board is solved, the result
     // takes the panel's place until the next board: "34 ruchy, par 21" (or "par ≤21").
     void ShowPar();
+    // While "Powtórka" plays, the panel says which line it shows and how far it has come
+    // ("Twoje ruchy: 5 z 19", "Najkrótsze: 3 z 17"); the result comes back when it ends.
+    void FollowReplay(const ReplayPlayer& replay);
     // A board solved with help has no time that means anything: the panel says so in its place.
     void ShowHelped();
     // The round's time goes from the panel.
@@ -80,6 +86,10 @@ private:
     // result in the caption alone once it is solved.
     void ShowTurnsAgainstPar(const QString& parText);
     void ShowResult(const QString& parText);
+    void ShowReplayProgress();
+    void ShowReplayLine(ReplayLine line, int length);
+    void ShowReplayTurn();
+    void EndReplay();
 
     void BoardAreaCleared() override;
     void BoardSolved(const SolvedBoard& board) override;
@@ -99,6 +109,13 @@ private:
     QWidget& above_;
     RoundPanelControls& c_;
     bool showsResult_ = false; // a practice board is solved, and the panel keeps its result
+    struct ReplayProgress {
+        ReplayLine line;
+        int shown;
+        int length;
+    };
+    std::optional<ReplayProgress> replay_; // the line "Powtórka" plays now, if it plays
+    std::vector<QMetaObject::Connection> replayFollowed_;
     RoundEventRelay::Subscription subscription_;
 };
 

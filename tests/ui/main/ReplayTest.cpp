@@ -262,6 +262,33 @@ TEST_F(Replay, PlaysThePlayersLineThenTheShortestAndEndsOnTheSolvedBoard)
     EXPECT_TRUE(window->Powtorka1->isEnabled()) << "offered again";
 }
 
+// With "Pokaż par" on, the panel follows the replay: which line it plays and how far it has
+// come, then the result again.
+TEST_F(Replay, ThePanelSaysWhichLineItPlaysAndHowFar)
+{
+    window->Pokazpar1->trigger();
+    SolveABoard();
+    const QString result = window->LabelPar->text();
+    ASSERT_EQ(result.left(10), "10 ruchów,");
+    const std::size_t shortest = window->Aids().ShortestLine()->size();
+    QStringList captions;
+    ReplayPlayer& replay = window->Replay();
+    QObject::connect(&replay, &ReplayPlayer::TurnShown, window.get(), [&] { captions << window->LabelPar->text(); });
+    QSignalSpy ended(&replay, &ReplayPlayer::Ended);
+    window->Powtorka1->trigger();
+    EXPECT_EQ(window->LabelPar->text(), "Twoje ruchy: 0 z 10");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 20000));
+
+    QStringList expected;
+    for (int turn = 1; turn <= 10; ++turn)
+        expected << QStringLiteral("Twoje ruchy: %1 z 10").arg(turn);
+    for (std::size_t turn = 1; turn <= shortest; ++turn)
+        expected << QStringLiteral("Najkrótsze: %1 z %2").arg(turn).arg(shortest);
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(window->LabelPar->text(), result) << "the result comes back";
+    EXPECT_FALSE(window->WartoscPar->isVisible());
+}
+
 // Any key or click ends the replay at once on the solved board, and then does what it does: a
 // key of a command carries it out, a click on a junction turns nothing on the solved board.
 TEST_F(Replay, AnyInputEndsItOnTheSolvedBoardAndThenActs)
