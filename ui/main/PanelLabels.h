@@ -32,6 +32,9 @@ QColor ButtonFace();
 QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text, bool bold = false,
                   QRgb colour = 0);
 
+// The label's text in `colour` (0: the palette's own).
+void SetTextColour(QLabel& label, QRgb colour);
+
 // A label as wide as its text and as high as a line of the layout.
 void FitToText(QLabel& label);
 void SetAutoSizedText(QLabel& label, const QString& text);

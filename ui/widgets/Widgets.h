@@ -23,6 +23,7 @@ public:
     TPanel(QWidget* parent, const QString& name, QColor colour, int bevelWidth);
 
     QColor Colour() const { return colour_; }
+    void SetColour(QColor colour);
 
 signals:
     void clicked();
@@ -118,6 +119,7 @@ class CoverPanel : public QWidget {
     Q_OBJECT
 public:
     CoverPanel(QWidget* parent, const QString& name, QColor colour);
+    void SetColour(QColor colour);
     void SetText(const QString& text);
 
 protected:

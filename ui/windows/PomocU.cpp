@@ -193,6 +193,7 @@ TForm2::TForm2(QWidget* mainWindow)
     CreateMemo();
     CreateCloseButton();
     setTabOrder(Memo1, ClB);
+    ShowLook();
     RetranslateUi();
 
     installEventFilter(this);
@@ -200,9 +201,19 @@ TForm2::TForm2(QWidget* mainWindow)
         child->installEventFilter(this);
 }
 
+void TForm2::ShowLook()
+{
+    ClrBevel1->setColor(QColor::fromRgb(ActivePalette().helpText));
+    QPalette colours = Memo1->palette();
+    colours.setColor(QPalette::Base, palette().color(QPalette::Button));
+    colours.setColor(QPalette::Text, QColor::fromRgb(ActivePalette().helpText));
+    Memo1->setPalette(colours);
+    update();
+}
+
 void TForm2::CreateBevel()
 {
-    ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(ActivePalette().helpText));
+    ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor());
     ClrBevel1->setObjectName("ClrBevel1");
     Place(*ClrBevel1, {0, 0, kClientWidth, kClientHeight});
     ClrBevel1->lower();
@@ -219,10 +230,6 @@ void TForm2::CreateMemo()
     Memo1->setWordWrapMode(QTextOption::WordWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette colours = Memo1->palette();
-    colours.setColor(QPalette::Base, palette().color(QPalette::Button));
-    colours.setColor(QPalette::Text, QColor::fromRgb(ActivePalette().helpText));
-    Memo1->setPalette(colours);
     Memo1->document()->setDocumentMargin(kMemoTextMargin);
 }
 
