@@ -1062,14 +1062,6 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <source>Jak &amp;pulpit</source>
         <translation>Like the &amp;desktop</translation>
     </message>
-    <message>
-        <source>Wygląd</source>
-        <translation>Look</translation>
-    </message>
-    <message>
-        <source>Nowy wygląd pojawi się po ponownym uruchomieniu gry.</source>
-        <translation>The new look appears when the game is started again.</translation>
-    </message>
 </context>
 <context>
     <name>obrotki::TForm2</name>
