@@ -124,9 +124,10 @@ void BoardPanel::ShowLook()
             PlayBoardChanged(shownBoard_);
     }
     boardView_->update();
-    preview_->SetPicture(MakePreviewPicture());
-    if (shownTarget_)
+    if (shownTarget_) {
+        preview_->SetPicture(MakePreviewPicture());
         DrawPreview(preview_->Picture(), *shownTarget_);
+    }
     preview_->update();
 }
 

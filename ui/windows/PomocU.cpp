@@ -11,6 +11,7 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/StandardKeys.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -185,9 +186,6 @@ TForm2::TForm2(QWidget* mainWindow)
     setModal(true);
     FixSize(*this, {kClientWidth, kClientHeight});
     SetLayoutFont(*this, ObrotkiFont());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
 
     CreateBevel();
     CreateMemo();
@@ -203,9 +201,14 @@ TForm2::TForm2(QWidget* mainWindow)
 
 void TForm2::ShowLook()
 {
+    // The face of the desktop's buttons, behind the window and its text alike.
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, face);
+    setPalette(background);
     ClrBevel1->setColor(QColor::fromRgb(ActivePalette().helpText));
     QPalette colours = Memo1->palette();
-    colours.setColor(QPalette::Base, palette().color(QPalette::Button));
+    colours.setColor(QPalette::Base, face);
     colours.setColor(QPalette::Text, QColor::fromRgb(ActivePalette().helpText));
     Memo1->setPalette(colours);
     update();
