@@ -19,7 +19,7 @@ class QWidget;
 namespace obrotki {
 
 constexpr int kLabelHeight = 13;
-// The colours of the frames and of the round panel's figures, in the theme of the run.
+// The colours of the frames and of the round panel's figures, in the theme shown now.
 inline QRgb FrameGreen() { return ActivePalette().frameGreen; }
 inline QRgb NavyText() { return ActivePalette().navyText; }
 inline QRgb RedText() { return ActivePalette().redText; }

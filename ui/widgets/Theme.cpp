@@ -188,12 +188,23 @@ void LiveTheme::FollowDesktop(bool on)
 bool LiveTheme::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance() &&
-        !settingPalette_) {
-        // The windows follow a new desktop palette that stays as it is too.
-        Show(choice_, QApplication::palette());
-        emit Changed();
+        !settingPalette_ && !desktopChangePending_) {
+        // Once every window has taken the desktop's palette: a palette set while Qt still hands
+        // this one round would reach only some of them.
+        desktopChangePending_ = true;
+        QMetaObject::invokeMethod(this, &LiveTheme::FollowDesktopPalette, Qt::QueuedConnection);
     }
     return false;
+}
+
+void LiveTheme::FollowDesktopPalette()
+{
+    desktopChangePending_ = false;
+    if (!following_)
+        return;
+    // The windows follow a new desktop palette that stays as it is too.
+    Show(choice_, QApplication::palette());
+    emit Changed();
 }
 
 void ApplyTheme(ThemeChoice choice, const QPalette& desktop) { LiveTheme::Instance().Apply(choice, desktop); }

@@ -83,7 +83,11 @@ private:
     ThemeChoice choice_ = ThemeChoice::Classic;
     QPalette desktop_;
     bool following_ = false;
+    // The desktop's palette, set anew, is shown in the chosen look.
+    void FollowDesktopPalette();
+
     bool settingPalette_ = false; // our own palette is being set: its change event is no desktop's
+    bool desktopChangePending_ = false;
 };
 
 // LiveTheme::Instance().Apply: before the first window is built, the look of the run's start.

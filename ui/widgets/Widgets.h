@@ -45,7 +45,7 @@ private:
 class JunctionButton : public TPanel {
     Q_OBJECT
 public:
-    // The colour of a button that can be turned, in the theme of the run.
+    // The colour of a button that can be turned, in the theme shown now.
     static QRgb Yellow() { return ActivePalette().junction; }
 
     JunctionButton(QWidget* parent, const QString& name, QColor colour = QColor::fromRgb(Yellow()));

@@ -15,9 +15,11 @@
 #include "tests/support/FreshSettings.h"
 #include "tests/support/GameInternals.h"
 #include "tests/support/TempDir.h"
+#include "ui/editor/EdytorPlansz.h"
 #include "ui/main/Glowne.h"
 #include "ui/widgets/Theme.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/BoardSetsWindow.h"
 #include "ui/windows/PomocU.h"
 #include "ui/windows/StatU.h"
 
@@ -26,6 +28,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,11 +59,14 @@ QAction* TForm1::*ItemOf(ThemeChoice choice)
 
 const char* NameOf(ThemeChoice choice) { return choice == ThemeChoice::Dark ? "dark" : choice == ThemeChoice::Desktop ? "desktop" : "classic"; }
 
-// What the player sees of the windows: the main window, the statistics and the help.
+// What the player sees of the windows: the main window, the statistics, the help, the board
+// sets and the board editor.
 struct Pictures {
     QImage main;
     QImage statistics;
     QImage help;
+    QImage boardSets;
+    QImage editor;
 };
 
 class LiveLook : public ::testing::Test {
@@ -73,8 +79,8 @@ protected:
         SetActiveTheme(Theme::Classic);
     }
 
-    // The main window as a start in the look `choice` on `desktop` shows it, with the statistics
-    // and the help open.
+    // The main window as a start in the look `choice` on `desktop` shows it, with the statistics,
+    // the help, the board sets and the board editor open.
     std::unique_ptr<TForm1> Start(ThemeChoice choice, const QPalette& desktop)
     {
         QApplication::setPalette(desktop);
@@ -83,12 +89,15 @@ protected:
         window->show();
         window->Statystyka1->trigger();
         window->HelpWindow().Present();
+        window->Zestawyplansz1->trigger();
+        window->Edytorplansz1->trigger();
         return window;
     }
     static Pictures Grab(TForm1& window)
     {
         return {window.grab().toImage(), window.StatisticsWindow().grab().toImage(),
-                window.HelpWindow().grab().toImage()};
+                window.HelpWindow().grab().toImage(), window.BoardSetsWindow().grab().toImage(),
+                window.BoardEditor().grab().toImage()};
     }
     static void Choose(TForm1& window, ThemeChoice choice)
     {
@@ -100,6 +109,8 @@ protected:
         EXPECT_TRUE(seen.main == expected.main) << "the main window, " << what;
         EXPECT_TRUE(seen.statistics == expected.statistics) << "the statistics, " << what;
         EXPECT_TRUE(seen.help == expected.help) << "the help, " << what;
+        EXPECT_TRUE(seen.boardSets == expected.boardSets) << "the board sets, " << what;
+        EXPECT_TRUE(seen.editor == expected.editor) << "the board editor, " << what;
     }
 
     test::FreshSettings settings;
@@ -178,9 +189,13 @@ TEST_F(LiveLook, AChosenLookTellsNothingAndTheBoardInPlayGoesOn)
 }
 
 // "Jak pulpit" follows the desktop's colours as they change; the classic look keeps its rule
-// on the new desktop too, and the dark look stays dark.
+// on the new desktop too, and the dark look stays dark. The light desktop is not Fusion's, so
+// that each change is one the application hears of.
 TEST_F(LiveLook, TheLookFollowsADesktopThatChangesItsColours)
 {
+    QPalette light = LightDesktopPalette();
+    light.setColor(QPalette::Window, QColor(0xEF, 0xF0, 0xF1));
+    light.setColor(QPalette::Button, QColor(0xEF, 0xF0, 0xF1));
     struct Case { ThemeChoice choice; Theme onLight; Theme onDark; };
     const Case cases[] = {
         {ThemeChoice::Desktop, Theme::Classic, Theme::Dark},
@@ -193,14 +208,17 @@ TEST_F(LiveLook, TheLookFollowsADesktopThatChangesItsColours)
             const auto fresh = Start(c.choice, desktops[1].palette);
             onDark = Grab(*fresh);
         }
-        const auto window = Start(c.choice, desktops[0].palette);
+        const auto window = Start(c.choice, light);
         const Pictures onLight = Grab(*window);
         LiveTheme::Instance().FollowDesktop(true);
+        QSignalSpy shown(&LiveTheme::Instance(), &LiveTheme::Changed);
         QApplication::setPalette(desktops[1].palette); // the desktop turns dark
+        ASSERT_TRUE(shown.wait()) << NameOf(c.choice);
         EXPECT_EQ(ActiveTheme(), c.onDark) << NameOf(c.choice);
         EXPECT_TRUE(QApplication::palette() == LookFor(c.choice, desktops[1].palette).palette) << NameOf(c.choice);
         ExpectSame(Grab(*window), onDark, std::string(NameOf(c.choice)) + " on a desktop turned dark");
-        QApplication::setPalette(desktops[0].palette); // and light again
+        QApplication::setPalette(light); // and light again
+        ASSERT_TRUE(shown.wait()) << NameOf(c.choice);
         EXPECT_EQ(ActiveTheme(), c.onLight) << NameOf(c.choice);
         ExpectSame(Grab(*window), onLight, std::string(NameOf(c.choice)) + " on a desktop light again");
         LiveTheme::Instance().FollowDesktop(false);
