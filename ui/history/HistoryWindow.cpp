@@ -14,6 +14,7 @@
 #include "ui/widgets/Durations.h"
 #include "ui/widgets/Theme.h"
 
+#include <QBarLegendMarker>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -188,6 +189,10 @@ bool THistoryWindow::ShowChartTheme()
         set->setColor(QColor::fromRgb(colour));
         set->setBorderColor(QColor::fromRgb(colour));
     }
+    // The legend's markers keep the pens the theme gave them: they take the bars' again.
+    for (QLegendMarker* marker : Chart->legend()->markers())
+        if (auto* bar = qobject_cast<QBarLegendMarker*>(marker))
+            bar->setPen(bar->barset()->pen());
     return true;
 }
 
