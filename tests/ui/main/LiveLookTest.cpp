@@ -57,7 +57,7 @@ QAction* TForm1::*ItemOf(ThemeChoice choice)
     return &TForm1::Klasyczny1;
 }
 
-const char* NameOf(ThemeChoice choice) { return choice == ThemeChoice::Dark ? "dark" : choice == ThemeChoice::Desktop ? "desktop" : "classic"; }
+std::string NameOf(ThemeChoice choice) { return ThemeCode(choice).toStdString(); }
 
 // What the player sees of the windows: the main window, the statistics, the help, the board
 // sets and the board editor.
@@ -129,7 +129,7 @@ TEST_F(LiveLook, AChosenLookShowsAtOnceAsAStartInItShowsIt)
             classic = Grab(*fresh);
         }
         for (ThemeChoice choice : {ThemeChoice::Dark, ThemeChoice::Desktop}) {
-            const std::string what = std::string(NameOf(choice)) + " on the " + desktop.name;
+            const std::string what = NameOf(choice) + " on the " + desktop.name;
             Pictures expected;
             {
                 const auto fresh = Start(choice, desktop.palette);
@@ -168,14 +168,14 @@ TEST_F(LiveLook, AChosenLookTellsNothingAndTheBoardInPlayGoesOn)
     const Round before = game.State().round;
     const QImage boardBefore = window->Im2->grab().toImage();
     int boxes = 0;
-    const auto counter = [&boxes] {
+    const auto countOpenBoxes = [&boxes] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (qobject_cast<QMessageBox*>(top) && top->isVisible())
                 ++boxes;
     };
     for (ThemeChoice choice : {ThemeChoice::Dark, ThemeChoice::Classic}) {
         Choose(*window, choice);
-        counter();
+        countOpenBoxes();
         EXPECT_EQ(game.State().phase, Phase::Playing) << NameOf(choice);
         EXPECT_EQ(game.State().round.PlayBoard, before.PlayBoard) << NameOf(choice);
         EXPECT_EQ(game.State().round.Turns, before.Turns) << NameOf(choice);
@@ -216,11 +216,11 @@ TEST_F(LiveLook, TheLookFollowsADesktopThatChangesItsColours)
         ASSERT_TRUE(shown.wait()) << NameOf(c.choice);
         EXPECT_EQ(ActiveTheme(), c.onDark) << NameOf(c.choice);
         EXPECT_TRUE(QApplication::palette() == LookFor(c.choice, desktops[1].palette).palette) << NameOf(c.choice);
-        ExpectSame(Grab(*window), onDark, std::string(NameOf(c.choice)) + " on a desktop turned dark");
+        ExpectSame(Grab(*window), onDark, NameOf(c.choice) + " on a desktop turned dark");
         QApplication::setPalette(light); // and light again
         ASSERT_TRUE(shown.wait()) << NameOf(c.choice);
         EXPECT_EQ(ActiveTheme(), c.onLight) << NameOf(c.choice);
-        ExpectSame(Grab(*window), onLight, std::string(NameOf(c.choice)) + " on a desktop light again");
+        ExpectSame(Grab(*window), onLight, NameOf(c.choice) + " on a desktop light again");
         LiveTheme::Instance().FollowDesktop(false);
     }
 }
