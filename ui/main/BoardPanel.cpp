@@ -108,6 +108,9 @@ void BoardPanel::ShowLook()
     previewFrame_->setColor(green);
     boardFrame_->setColor(green);
     previewPanel_->SetColour(QApplication::palette().color(QPalette::Button));
+    for (TPanel* button : buttons_)
+        if (button)
+            button->SetColour(QColor::fromRgb(JunctionButton::Yellow()));
     const QColor background = QColor::fromRgb(ActivePalette().windowBackground);
     pauseCover_->SetColour(background);
     previewCover_->SetColour(background);
