@@ -23,8 +23,10 @@ ObrotkiApplication::ObrotkiApplication(int& argc, char** argv, std::optional<Lan
     setDesktopFileName(QStringLiteral("io.github.obrotki.Obrotki"));
     // Before the first window, so that every text is made in the player's language.
     ApplyLanguage(language.value_or(StartupLanguage(SettingsStore())));
-    // Before the first window too: every window is built in the colours of the run's look.
+    // Before the first window too, which is then built in the look's colours; a desktop that
+    // changes its colours later has the look shown again on them.
     ApplyTheme(ThemeFromCode(SettingsStore().ThemeChosen()), palette());
+    LiveTheme::Instance().FollowDesktop(true);
     installEventFilter(new DialogFace(this));
     // The desktop's own file dialogs speak the desktop's language; Qt's speak the game's.
     setAttribute(Qt::AA_DontUseNativeDialogs);

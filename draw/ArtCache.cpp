@@ -53,6 +53,14 @@ QImage ArtCache::TakeEmptyBoardView(int viewSize)
     return view;
 }
 
+void ArtCache::Clear()
+{
+    preparing_.clear(); // waits for what is being drawn
+    sheets_.clear();
+    emptyViews_.clear();
+    ornaments_.clear();
+}
+
 const QImage& ArtCache::Ornament(double scale)
 {
     const QSize size = OrnamentSizeAt(scale);

@@ -30,6 +30,8 @@ public:
     QImage TakeEmptyBoardView(int viewSize);
     // The ornament drawn at `scale` (OrnamentArt), kept by its size.
     const QImage& Ornament(double scale);
+    // Forgets every picture, drawn or being drawn: the look's colours changed.
+    void Clear();
 
 private:
     struct BoardViewArt {

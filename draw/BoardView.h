@@ -25,7 +25,7 @@ constexpr int kSpriteOffset = 8;    // sprite area of cell c starts at 40c + 8
 constexpr int kFrameOffset = 4;     // frame outline of cell c runs from 40c + 4 ...
 constexpr int kFrameSize = 39;      // ... to 40c + 42
 constexpr int kBoardFrameStart = 10; // DrawBoardFrame paints from (10, 10) to the view's edge
-// The board's surround and empty cells, and the line around a cell, in the theme of the run.
+// The board's surround and empty cells, and the line around a cell, in the theme shown now.
 inline QRgb BoardBackground() { return ActivePalette().boardBackground; }
 inline QRgb CellFrameColour() { return ActivePalette().cellFrame; }
 

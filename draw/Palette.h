@@ -6,8 +6,9 @@
 // The game's own colours, one table per theme: every colour the art code and the windows paint
 // that is not the desktop's. The classic table holds the game's original colours; the dark one
 // was chosen as a whole so that every text keeps a contrast of at least 4.5:1 against what lies
-// behind it. The program shows one theme for the whole run (ActiveTheme), chosen before the
-// first window is built.
+// behind it. The program shows one theme at a time (ActiveTheme): chosen before the first window
+// is built, and again whenever the player or the desktop changes the look (ui/widgets/Theme.h),
+// after which every picture drawn from the table is made anew.
 
 #include <QRgb>
 
@@ -60,7 +61,7 @@ struct Palette {
 
 const Palette& PaletteOf(Theme theme);
 
-// The theme of this run: Classic until SetActiveTheme chooses another.
+// The theme shown now: Classic until SetActiveTheme chooses another.
 Theme ActiveTheme();
 void SetActiveTheme(Theme theme);
 // The table of the active theme.

@@ -19,7 +19,7 @@ namespace obrotki {
 constexpr int kPreviewSize = 140;
 constexpr int kPreviewPitch = 12;
 constexpr int kPreviewMargin = 4;
-// The miniature's empty cells, in the theme of the run.
+// The miniature's empty cells, in the theme shown now.
 inline QRgb PreviewBackground() { return ActivePalette().previewBackground; }
 
 // The fill colour of a sprite code 1 ... 9; code 0 keeps `current`.

@@ -1063,14 +1063,6 @@ The game keeps its boards, the roster of players and the ranking there. Check th
         <translation>Like the &amp;desktop</translation>
     </message>
     <message>
-        <source>Wygląd</source>
-        <translation>Look</translation>
-    </message>
-    <message>
-        <source>Nowy wygląd pojawi się po ponownym uruchomieniu gry.</source>
-        <translation>The new look appears when the game is started again.</translation>
-    </message>
-    <message>
         <source>Twoje ruchy: %1 z %2</source>
         <translation>Your moves: %1 of %2</translation>
     </message>

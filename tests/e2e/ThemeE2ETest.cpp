@@ -117,6 +117,18 @@ protected:
         StartGame(darkDesktop ? OnDarkScheme(GetParam(), config) : QProcessEnvironment());
     }
 
+    // Chooses a look in Ustawienia → Wygląd by the key of its item.
+    void ChooseLook(const char* key)
+    {
+        game->ClickClient({70, -10});
+        ASSERT_TRUE(Reported(*game, "painted Ustawienia1"));
+        x.Xdotool({"key", "w"});
+        ASSERT_TRUE(Reported(*game, "painted Wyglad1"));
+        x.Xdotool({"key", key});
+        ASSERT_TRUE(Reported(*game, "hidden Ustawienia1"));
+        game->Probe();
+    }
+
     // The picture of the window named `name`, as the screen shows it.
     QImage WindowPicture(const QString& name)
     {
@@ -179,6 +191,26 @@ TEST_P(ThemeE2E, OnADarkDesktopSchemeTheDarkLookKeepsEveryTextReadable)
     ASSERT_FALSE(HasFatalFailure());
     for (const auto& [text, contrast] : Measure())
         EXPECT_GE(contrast, kLeastDarkContrast) << text;
+}
+
+// A look chosen while the game runs shows at once: classic to dark, and dark back to classic.
+TEST_P(ThemeE2E, ALookChosenWhileTheGameRunsShowsAtOnce)
+{
+    StartIn("classic", true);
+    ASSERT_FALSE(HasFatalFailure());
+    const Contrasts classic = Measure();
+    StartIn("classic", true);
+    ASSERT_FALSE(HasFatalFailure());
+    ChooseLook("c");
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& [text, contrast] : Measure())
+        EXPECT_GE(contrast, kLeastDarkContrast) << text << ", dark chosen";
+    StartIn("dark", true);
+    ASSERT_FALSE(HasFatalFailure());
+    ChooseLook("k");
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& [text, contrast] : Measure())
+        EXPECT_GE(contrast, classic.at(text)) << text << ", classic chosen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ThemeE2E, ::testing::Values(DarkScheme::Qt6ct, DarkScheme::Plasma),

@@ -10,10 +10,12 @@
 #include "history/HistoryCsv.h"
 #include "history/HistoryStore.h"
 #include "tests/history/HistoryTestSupport.h"
+#include "tests/support/DesktopPalettes.h"
 #include "tests/support/TempDir.h"
 #include "ui/history/HistoryWindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -257,6 +259,27 @@ TEST_F(HistoryWindowTest, TheChartsTextsGrowWithTheWindowsFont)
     ASSERT_EQ(at200.size(), at100.size());
     for (std::size_t i = 0; i < at100.size(); ++i)
         EXPECT_DOUBLE_EQ(at200[i], 2 * at100[i]) << "font " << i;
+}
+
+// The chart's background and texts follow the palette as it changes (a look chosen, a desktop
+// turned dark), its bars keep their colours and its texts their sizes; back on the first
+// palette it shows the very pixels it showed.
+TEST_F(HistoryWindowTest, TheChartFollowsAPaletteThatChanges)
+{
+    const QPalette original = QApplication::palette();
+    Open();
+    const QImage light = window.ChartView->grab().toImage();
+    const QColor game = window.GameSet->color();
+    const qreal labels = window.Chart->axes().front()->labelsFont().pointSizeF();
+    QApplication::setPalette(test::DarkDesktop());
+    QCoreApplication::sendPostedEvents(); // a window takes a new palette of the application later
+    EXPECT_EQ(window.Chart->theme(), QChart::ChartThemeDark);
+    EXPECT_EQ(window.GameSet->color(), game);
+    EXPECT_EQ(window.Chart->axes().front()->labelsFont().pointSizeF(), labels);
+    QApplication::setPalette(original);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window.Chart->theme(), QChart::ChartThemeLight);
+    EXPECT_TRUE(window.ChartView->grab().toImage() == light);
 }
 
 // A board solved in 0 s still has its bar, as low as a bar can be seen.

@@ -697,6 +697,17 @@ void TEdytorPlansz::DrawPaletteForScreen()
     }
 }
 
+void TEdytorPlansz::ShowLook(QImage spriteSheet)
+{
+    painter_ = BoardPainter(std::move(spriteSheet));
+    art_.Clear();
+    picture_ = MakeBoardPicture();
+    miniature_ = MakePreviewPicture();
+    PlanszaEdytora->ForgetSharpPicture();
+    DrawPaletteForScreen();
+    Refresh();
+}
+
 void TEdytorPlansz::LayoutScaleChanged()
 {
     const QSize icon(LayoutLength(*this, kSpriteSize), LayoutLength(*this, kSpriteSize));

@@ -83,6 +83,10 @@ private:
     // The board's picture for the screen's pixels: the 100 % picture where a window pixel is one
     // device pixel, else the board drawn for the ratio, kept until the board or the ratio changes.
     const QImage& PictureForScreen();
+public:
+    // The rendering for the screen is drawn again: the look's colours changed.
+    void ForgetSharpPicture() { sharpBoard_.reset(); }
+private:
 
     QImage picture_;
     TBoard board_{};
@@ -110,6 +114,9 @@ public:
     // The game's set, whose boards can be copied as a start, and the player's sets are `game`'s;
     // `spriteSheet` holds the board view's sprites.
     TEdytorPlansz(Game& game, QImage spriteSheet, QWidget* parent);
+    // Every picture of the window drawn again in the colours of the look now shown, whose board
+    // view's sprites `spriteSheet` holds; the boards being edited stay as they are.
+    void ShowLook(QImage spriteSheet);
     ~TEdytorPlansz() override;
 
     // The list being drawn, to save or to replace by a list read from a file.

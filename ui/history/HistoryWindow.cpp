@@ -14,6 +14,7 @@
 #include "ui/widgets/Durations.h"
 #include "ui/widgets/Theme.h"
 
+#include <QBarLegendMarker>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -172,6 +173,27 @@ void THistoryWindow::changeEvent(QEvent* event)
         RetranslateUi();
     if (event->type() == QEvent::FontChange)
         ScaleChartFonts();
+    if (event->type() == QEvent::PaletteChange && ShowChartTheme())
+        ScaleChartFonts();
+}
+
+// The chart draws its own background and texts: dark ones in the dark look, or on a dark desktop.
+// A theme set anew paints the bars in its own colours, and the texts in its fonts (true).
+bool THistoryWindow::ShowChartTheme()
+{
+    const QChart::ChartTheme theme = IsDarkDesktop(palette()) ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+    if (Chart->theme() == theme)
+        return false;
+    Chart->setTheme(theme);
+    for (auto [set, colour] : {std::pair{GameSet, kGameColour}, std::pair{BestSet, kBestColour}}) {
+        set->setColor(QColor::fromRgb(colour));
+        set->setBorderColor(QColor::fromRgb(colour));
+    }
+    // The legend's markers keep the pens the theme gave them: they take the bars' again.
+    for (QLegendMarker* marker : Chart->legend()->markers())
+        if (auto* bar = qobject_cast<QBarLegendMarker*>(marker))
+            bar->setPen(bar->barset()->pen());
+    return true;
 }
 
 void THistoryWindow::ScaleChartFonts()
@@ -203,9 +225,7 @@ void THistoryWindow::CreateChart()
     series->append(BestSet);
 
     Chart = new QChart;
-    // The chart draws its own background and texts: dark ones in the dark look, or on a dark desktop.
-    if (IsDarkDesktop(palette()))
-        Chart->setTheme(QChart::ChartThemeDark);
+    ShowChartTheme();
     Chart->setAnimationOptions(QChart::NoAnimation);
     Chart->addSeries(series);
     // The bars stand at 0, 1, 2 ...; the axis writes the board numbers it has room for under them.

@@ -92,6 +92,7 @@ private:
     // Shows every text of the window in the current language.
     void RetranslateUi();
     void CreateChart();
+    bool ShowChartTheme();
     // The chart draws its texts in fonts of its own: they grow with the window's font (the
     // game's size setting), from their sizes at the window's first font.
     void ScaleChartFonts();

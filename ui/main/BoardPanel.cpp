@@ -102,6 +102,38 @@ void BoardPanel::CreateJunctionButtons(QWidget& client)
     }
 }
 
+void BoardPanel::ShowLook()
+{
+    const QColor green = QColor::fromRgb(ActivePalette().frameGreen);
+    previewFrame_->setColor(green);
+    boardFrame_->setColor(green);
+    previewPanel_->SetColour(QApplication::palette().color(QPalette::Button));
+    for (TPanel* button : buttons_)
+        if (button)
+            button->SetColour(QColor::fromRgb(JunctionButton::Yellow()));
+    const QColor background = QColor::fromRgb(ActivePalette().windowBackground);
+    pauseCover_->SetColour(background);
+    previewCover_->SetColour(background);
+    sharp_->ShowLook();
+    // The 100 % pictures are made anew, as at the start, then show what they showed.
+    animation_->Finish();
+    boardView_->SetPicture(MakeBoardPicture());
+    pictureShowsBoard_ = false;
+    if (painter_) {
+        LoadPainter(painter_->ColourMarks());
+        if (areaCleared_)
+            BoardPainter::DrawBoardFrame(boardView_->Picture());
+        else
+            PlayBoardChanged(shownBoard_);
+    }
+    boardView_->update();
+    if (shownTarget_) {
+        preview_->SetPicture(MakePreviewPicture());
+        DrawPreview(preview_->Picture(), *shownTarget_);
+    }
+    preview_->update();
+}
+
 void BoardPanel::CreatePauseCovers(QWidget& client)
 {
     const QColor colour = QColor::fromRgb(ActivePalette().windowBackground);
@@ -207,6 +239,7 @@ void BoardPanel::BoardAreaCleared()
     animation_->Finish();
     BoardPainter::DrawBoardFrame(boardView_->Picture());
     pictureShowsBoard_ = false;
+    areaCleared_ = true;
     sharp_->ClearBoardArea();
     boardView_->update();
 }
@@ -227,6 +260,7 @@ void BoardPanel::PlayBoardChanged(const TBoard& board)
     if (game_.State().settings.AnimateTurns && pictureShowsBoard_)
         if (const std::optional<Turn> turn = TurnBetween(before, board, reported))
             animation_->Begin(*turn, before);
+    areaCleared_ = false;
     sharp_->ShowBoard(board, painter_->ColourMarks());
     if (pictureShowsBoard_ && DrawChangedCells(before, board))
         return;
@@ -252,6 +286,7 @@ void BoardPanel::TargetChanged(const TBoard& board)
     if (preview_->Picture().isNull())
         preview_->SetPicture(MakePreviewPicture());
     const Refresh refresh{preview_};
+    shownTarget_ = board;
     sharp_->ShowTarget(board);
     DrawPreview(preview_->Picture(), board);
 }

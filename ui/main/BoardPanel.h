@@ -86,6 +86,9 @@ public:
     // The board the view shows.
     const TBoard& ShownBoard() const { return shownBoard_; }
     void Retranslate();
+    // Every control and picture of the board in the colours of the look now shown: the board
+    // in play, its miniature and its marks as they were.
+    void ShowLook();
 
 signals:
     // The cursor or the pause covers were raised: what lies above the board raises itself again.
@@ -118,6 +121,8 @@ private:
     JunctionCursor* cursor_;
     CoverPanel* pauseCover_ = nullptr;
     CoverPanel* previewCover_ = nullptr;
+    bool areaCleared_ = false;           // the board view shows its frame only
+    std::optional<TBoard> shownTarget_;  // the miniature's board, once one is shown
     HintMark* mark_;
     TurnAnimation* animation_;
     std::unique_ptr<BoardPainter> painter_; // the sprite sheet and the scratch cell bitmap

@@ -57,9 +57,7 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     SetLayoutFont(*this, ObrotkiFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(ActivePalette().windowBackground));
-    setPalette(palette);
+    ShowWindowBackground();
 
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
@@ -109,6 +107,7 @@ TForm1::TForm1(Game& game, HistoryWindowLoader loadHistory, QWidget* parent)
     // The window hears the round's reports after its parts have shown them.
     subscription_.emplace(game_.Events(), static_cast<RoundEvents&>(*this));
 
+    connect(&LiveTheme::Instance(), &LiveTheme::Changed, this, &TForm1::ShowLook);
     QApplication::instance()->installEventFilter(this);
     // Our own windows keep the application active; another program's window does not.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

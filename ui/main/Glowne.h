@@ -200,9 +200,12 @@ public:
     void ChooseLanguage(Language language);
     // Shows every window at the size `setting` at once and remembers it for the next run.
     void ChooseSize(SizeSetting setting);
-    // Remembers the look `choice` for the next run, which shows it (ui/main/LookMenu.cpp).
+    // Shows the look `choice` at once in every window and remembers it for the next run
+    // (ui/main/LookMenu.cpp).
     void ChooseTheme(ThemeChoice choice);
     void ShowThemeChosen();
+    // Every control and picture of the windows in the colours of the look now shown.
+    void ShowLook();
     // The labels fitted to their texts, the window's size, the pictures and the open secondary
     // windows' places, after the controls have been placed at a new scale.
     void LayoutScaleChanged() override;
@@ -251,6 +254,7 @@ private:
     MenuTable MainMenuTable();
     void CreateMenu();
     void ShowAtSize(SizeSetting setting);
+    void ShowWindowBackground();
     // The largest scale at which the window fits its screen's available area, or `area`.
     double ScaleFittingTheScreen() const;
     double ScaleFitting(QSize area) const;

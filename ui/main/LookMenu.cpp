@@ -2,24 +2,27 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Ustawienia → Wygląd": the look of the windows, chosen for the next run. Every window is
-// built in the colours of the run's theme, so the new look waits for the game to start again,
-// which the player is told.
+// "Ustawienia → Wygląd": the look of the windows, shown at once and remembered for the next run.
+// A new look (chosen here, or a desktop that changed its colours) has every control and picture
+// drawn in the look's colours take them again; the board in play, its clock and the cursor stay.
 
 #include "ui/main/Glowne.h"
 
-#include "ui/widgets/ErrorReport.h"
+#include "draw/Palette.h"
+#include "ui/main/BoardPanel.h"
+#include "ui/main/PanelLabels.h"
+#include "ui/main/PlayerChoicePanel.h"
+#include "ui/main/RoundPanels.h"
+#include "ui/main/SecondaryWindows.h"
+#include "ui/widgets/ClrBevel.h"
 
 namespace obrotki {
 
 void TForm1::ChooseTheme(ThemeChoice choice)
 {
-    const bool changed = ThemeFromCode(game_.ThemeChosen()) != choice;
     game_.SetTheme(ThemeCode(choice));
     ShowThemeChosen();
-    if (changed)
-        OpenMessageBox(this, tr("Wygląd"), tr("Nowy wygląd pojawi się po ponownym uruchomieniu gry."),
-                       QStringLiteral("ThemeNotice"));
+    LiveTheme::Instance().Choose(choice);
 }
 
 void TForm1::ShowThemeChosen()
@@ -28,6 +31,24 @@ void TForm1::ShowThemeChosen()
     for (const auto& [action, choice] : {std::pair{Klasyczny1, ThemeChoice::Classic}, std::pair{Ciemny1, ThemeChoice::Dark},
                                          std::pair{JakPulpit1, ThemeChoice::Desktop}})
         action->setChecked(choice == chosen);
+}
+
+void TForm1::ShowWindowBackground()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(ActivePalette().windowBackground));
+    setPalette(palette);
+}
+
+void TForm1::ShowLook()
+{
+    ShowWindowBackground();
+    ClrBevel3->setColor(QColor::fromRgb(FrameGreen()));
+    board_->ShowLook();
+    rounds_->ShowLook();
+    names_->ShowLook();
+    windows_->ShowLook();
+    update();
 }
 
 } // namespace obrotki

@@ -24,12 +24,17 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
     SetLayoutFont(*label, ObrotkiFont(kCharacterHeight, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
-    if (colour != 0) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-        label->setPalette(palette);
-    }
+    SetTextColour(*label, colour);
     return label;
+}
+
+void SetTextColour(QLabel& label, QRgb colour)
+{
+    if (colour == 0)
+        return;
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    label.setPalette(palette);
 }
 
 void FitToText(QLabel& label) { label.resize(label.sizeHint().width(), LayoutLength(label, kLabelHeight)); }

@@ -19,7 +19,7 @@ class QWidget;
 namespace obrotki {
 
 constexpr int kLabelHeight = 13;
-// The colours of the frames and of the round panel's figures, in the theme of the run.
+// The colours of the frames and of the round panel's figures, in the theme shown now.
 inline QRgb FrameGreen() { return ActivePalette().frameGreen; }
 inline QRgb NavyText() { return ActivePalette().navyText; }
 inline QRgb RedText() { return ActivePalette().redText; }
@@ -31,6 +31,9 @@ QColor ButtonFace();
 // is shown as it is, never as markup (a player's name such as "<b>Ewa").
 QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text, bool bold = false,
                   QRgb colour = 0);
+
+// The label's text in `colour` (0: the palette's own).
+void SetTextColour(QLabel& label, QRgb colour);
 
 // A label as wide as its text and as high as a line of the layout.
 void FitToText(QLabel& label);

@@ -55,6 +55,14 @@ void PlayerChoicePanel::Close()
         c_.PanelDane->hide();
 }
 
+void PlayerChoicePanel::ShowLook()
+{
+    if (!c_.PanelDane)
+        return;
+    c_.PanelDane->SetColour(ButtonFace());
+    c_.ClrBevel4->setColor(QColor::fromRgb(FrameGreen()));
+}
+
 void PlayerChoicePanel::Create()
 {
     c_.PanelDane = new TPanel(&client_, "PanelDane", ButtonFace(), 1);

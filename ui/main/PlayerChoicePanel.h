@@ -65,6 +65,8 @@ public:
     // still open when it runs: a held Escape or board may have closed it.
     void SubmitWhileOpen(void (PlayerChoicePanel::*handler)());
     void Retranslate();
+    // The panel in the colours of the look now shown.
+    void ShowLook();
     // The list's rows at a new scale.
     void Fit();
 

@@ -90,6 +90,19 @@ void RoundPanels::CreateParPanel()
     AnnounceCreated(c_.PanelPar);
 }
 
+void RoundPanels::ShowLook()
+{
+    for (TPanel* panel : {c_.PanelRunda, c_.GraczPanel, c_.PanelPar})
+        if (panel)
+            panel->SetColour(ButtonFace());
+    for (QLabel* figure : {c_.LNrPlanszy, c_.ImGracza, c_.WartoscPar})
+        if (figure)
+            SetTextColour(*figure, NavyText());
+    for (QLabel* time : {c_.CzasRundy, c_.CzasGry})
+        if (time)
+            SetTextColour(*time, RedText());
+}
+
 void RoundPanels::Retranslate()
 {
     if (!c_.PanelRunda)

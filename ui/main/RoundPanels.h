@@ -70,6 +70,8 @@ public:
     void ShowHelped();
     // The round's time goes from the panel.
     void ClearRoundTime() { RoundSecondsChanged(std::nullopt); }
+    // The panels and their figures in the colours of the look now shown.
+    void ShowLook();
 
 private:
     void Create();

@@ -82,6 +82,18 @@ void SecondaryWindows::PresentHistory()
         OpenErrorBox(window, tr("Historia"), HistoryNoticeText(*notice), QStringLiteral("HistoryNotice"));
 }
 
+void SecondaryWindows::ShowLook()
+{
+    if (statistics_)
+        statistics_->ShowLook();
+    if (help_)
+        help_->ShowLook();
+    if (boardSets_)
+        boardSets_->ShowLook();
+    if (editor_)
+        editor_->ShowLook(LoadSpriteSheet());
+}
+
 void SecondaryWindows::FollowScale()
 {
     const double scale = LayoutScale(owner_);

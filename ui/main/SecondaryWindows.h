@@ -57,6 +57,9 @@ public:
     void PresentFinishedGame(std::function<void()> closed);
     // The history window's size follows the layout's scale; the player may resize it besides.
     void FollowScale();
+    // The windows made so far in the colours of the look now shown (the history window's chart
+    // follows the palette itself).
+    void ShowLook();
     // Whether the board editor holds boards not saved.
     bool EditorHasUnsavedChanges() const;
     // The program ends; the board editor asks first while it holds boards not saved.

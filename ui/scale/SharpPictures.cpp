@@ -78,6 +78,14 @@ void SharpPictures::Redraw()
     DrawOrnament();
 }
 
+void SharpPictures::ShowLook()
+{
+    art_.Clear();
+    drawn_.reset();
+    board_.setRendering(QImage());
+    Redraw();
+}
+
 // A board with a bad cell shows what the 100 % painter painted before it, enlarged.
 void SharpPictures::DrawBoard()
 {

@@ -67,6 +67,8 @@ public:
     void WatchScreen();
     // Draws every picture again for the window's present ratio.
     void Redraw();
+    // Draws every picture again in the colours of the look now shown.
+    void ShowLook();
     // Starts drawing, on another thread, what the pictures will need at `scale` (device pixels
     // per pixel of the 100 % layout), while the window is still being built.
     void Prepare(double scale);

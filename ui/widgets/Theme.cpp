@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -137,12 +140,73 @@ ThemeLook LookFor(ThemeChoice choice, const QPalette& desktop)
     return {Theme::Classic, LightDesktopPalette(), true};
 }
 
-void ApplyTheme(ThemeChoice choice, const QPalette& desktop)
+LiveTheme::LiveTheme(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("LiveTheme")); }
+
+LiveTheme& LiveTheme::Instance()
 {
-    const ThemeLook look = LookFor(choice, desktop);
-    SetActiveTheme(look.theme);
-    if (look.replacesDesktop)
-        QApplication::setPalette(look.palette);
+    static QPointer<LiveTheme> instance;
+    if (!instance)
+        instance = new LiveTheme(QCoreApplication::instance());
+    return *instance;
 }
+
+void LiveTheme::Apply(ThemeChoice choice, const QPalette& desktop)
+{
+    if (Show(choice, desktop))
+        emit Changed();
+}
+
+bool LiveTheme::Show(ThemeChoice choice, const QPalette& desktop)
+{
+    choice_ = choice;
+    desktop_ = desktop;
+    const ThemeLook look = LookFor(choice, desktop);
+    const bool themeChanged = ActiveTheme() != look.theme;
+    SetActiveTheme(look.theme);
+    // The desktop's own palette is set back too, in place of a palette of the game's shown before.
+    const bool paletteChanged = !(QApplication::palette() == look.palette);
+    if (paletteChanged) {
+        const QScopedValueRollback guard(settingPalette_, true);
+        QApplication::setPalette(look.palette);
+    }
+    return themeChanged || paletteChanged;
+}
+
+void LiveTheme::Choose(ThemeChoice choice) { Apply(choice, desktop_); }
+
+void LiveTheme::FollowDesktop(bool on)
+{
+    if (on == following_)
+        return;
+    following_ = on;
+    if (on)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool LiveTheme::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance() &&
+        !settingPalette_ && !desktopChangePending_) {
+        // Once every window has taken the desktop's palette: a palette set while Qt still hands
+        // this one round would reach only some of them.
+        desktopChangePending_ = true;
+        QMetaObject::invokeMethod(this, &LiveTheme::FollowDesktopPalette, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void LiveTheme::FollowDesktopPalette()
+{
+    desktopChangePending_ = false;
+    if (!following_)
+        return;
+    // The windows follow a new desktop palette that stays as it is too.
+    Show(choice_, QApplication::palette());
+    emit Changed();
+}
+
+void ApplyTheme(ThemeChoice choice, const QPalette& desktop) { LiveTheme::Instance().Apply(choice, desktop); }
 
 } // namespace obrotki

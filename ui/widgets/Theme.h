@@ -7,10 +7,12 @@
 // (draw/Palette.h), and the application palette that goes with them. The classic look takes the
 // named colours of the panels from the desktop; on a desktop whose colours would make any of the
 // game's own texts harder to read than on a light desktop (a dark scheme), it takes the light
-// colours of Qt's Fusion palette for all of them instead.
+// colours of Qt's Fusion palette for all of them instead. A look chosen while the game runs,
+// or a desktop that changes its colours, shows at once (LiveTheme).
 
 #include "draw/Palette.h"
 
+#include <QObject>
 #include <QPalette>
 #include <QRgb>
 #include <QString>
@@ -47,8 +49,48 @@ struct ThemeLook {
 };
 ThemeLook LookFor(ThemeChoice choice, const QPalette& desktop);
 
-// Makes `choice` the look of the run: sets the colours the art code reads and, unless the
-// desktop's own stay, the application palette. Called before the first window is built.
+// The look of the running game: the player's choice shown on the desktop's palette. It sets
+// the colours the art code reads and the application palette (the game's own, or the desktop's
+// when LookFor keeps it), and tells every window that painted in the old look to paint again.
+class LiveTheme : public QObject {
+    Q_OBJECT
+public:
+    // The application's one, made on first use as a child of the application object.
+    static LiveTheme& Instance();
+
+    // Shows `choice` on `desktop`, the palette the desktop gives the application.
+    void Apply(ThemeChoice choice, const QPalette& desktop);
+    // Shows `choice` on the desktop's palette as last seen.
+    void Choose(ThemeChoice choice);
+    ThemeChoice Chosen() const { return choice_; }
+    // While on, a palette the application gets from elsewhere than here (the desktop changed
+    // its colours) is taken as the desktop's and the chosen look is shown on it again.
+    void FollowDesktop(bool on);
+
+signals:
+    // The theme or the application palette changed: every picture drawn in the look's colours
+    // is to be made again.
+    void Changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit LiveTheme(QObject* parent);
+    // Shows the look; true when the theme or the application palette changed.
+    bool Show(ThemeChoice choice, const QPalette& desktop);
+
+    ThemeChoice choice_ = ThemeChoice::Classic;
+    QPalette desktop_;
+    bool following_ = false;
+    // The desktop's palette, set anew, is shown in the chosen look.
+    void FollowDesktopPalette();
+
+    bool settingPalette_ = false; // our own palette is being set: its change event is no desktop's
+    bool desktopChangePending_ = false;
+};
+
+// LiveTheme::Instance().Apply: before the first window is built, the look of the run's start.
 void ApplyTheme(ThemeChoice choice, const QPalette& desktop);
 
 } // namespace obrotki

@@ -102,6 +102,12 @@ TPanel::TPanel(QWidget* parent, const QString& name, QColor colour, int bevelWid
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TPanel::SetColour(QColor colour)
+{
+    colour_ = colour;
+    update();
+}
+
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -267,6 +273,12 @@ CoverPanel::CoverPanel(QWidget* parent, const QString& name, QColor colour) : QW
 {
     setObjectName(name);
     hide();
+}
+
+void CoverPanel::SetColour(QColor colour)
+{
+    colour_ = colour;
+    update();
 }
 
 void CoverPanel::SetText(const QString& text)

@@ -23,6 +23,7 @@ public:
     TPanel(QWidget* parent, const QString& name, QColor colour, int bevelWidth);
 
     QColor Colour() const { return colour_; }
+    void SetColour(QColor colour);
 
 signals:
     void clicked();
@@ -44,7 +45,7 @@ private:
 class JunctionButton : public TPanel {
     Q_OBJECT
 public:
-    // The colour of a button that can be turned, in the theme of the run.
+    // The colour of a button that can be turned, in the theme shown now.
     static QRgb Yellow() { return ActivePalette().junction; }
 
     JunctionButton(QWidget* parent, const QString& name, QColor colour = QColor::fromRgb(Yellow()));
@@ -118,6 +119,7 @@ class CoverPanel : public QWidget {
     Q_OBJECT
 public:
     CoverPanel(QWidget* parent, const QString& name, QColor colour);
+    void SetColour(QColor colour);
     void SetText(const QString& text);
 
 protected:

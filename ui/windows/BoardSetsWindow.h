@@ -71,6 +71,9 @@ public:
     QPushButton* Eksportuj;
     QPushButton* Zamknij;
 
+    // The miniature in the colours of the look now shown.
+    void ShowLook() { ShowSelected(); }
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -11,6 +11,7 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/StandardKeys.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -185,14 +186,12 @@ TForm2::TForm2(QWidget* mainWindow)
     setModal(true);
     FixSize(*this, {kClientWidth, kClientHeight});
     SetLayoutFont(*this, ObrotkiFont());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
 
     CreateBevel();
     CreateMemo();
     CreateCloseButton();
     setTabOrder(Memo1, ClB);
+    ShowLook();
     RetranslateUi();
 
     installEventFilter(this);
@@ -200,9 +199,24 @@ TForm2::TForm2(QWidget* mainWindow)
         child->installEventFilter(this);
 }
 
+void TForm2::ShowLook()
+{
+    // The face of the desktop's buttons, behind the window and its text alike.
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, face);
+    setPalette(background);
+    ClrBevel1->setColor(QColor::fromRgb(ActivePalette().helpText));
+    QPalette colours = Memo1->palette();
+    colours.setColor(QPalette::Base, face);
+    colours.setColor(QPalette::Text, QColor::fromRgb(ActivePalette().helpText));
+    Memo1->setPalette(colours);
+    update();
+}
+
 void TForm2::CreateBevel()
 {
-    ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(ActivePalette().helpText));
+    ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor());
     ClrBevel1->setObjectName("ClrBevel1");
     Place(*ClrBevel1, {0, 0, kClientWidth, kClientHeight});
     ClrBevel1->lower();
@@ -219,10 +233,6 @@ void TForm2::CreateMemo()
     Memo1->setWordWrapMode(QTextOption::WordWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette colours = Memo1->palette();
-    colours.setColor(QPalette::Base, palette().color(QPalette::Button));
-    colours.setColor(QPalette::Text, QColor::fromRgb(ActivePalette().helpText));
-    Memo1->setPalette(colours);
     Memo1->document()->setDocumentMargin(kMemoTextMargin);
 }
 

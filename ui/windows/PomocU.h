@@ -47,6 +47,8 @@ public:
     static QStringList AboutLines();
     // Keeps an open window at its place beside the main window.
     void LayoutScaleChanged() override;
+    // Every colour of the window, the look's.
+    void ShowLook();
 
     QPlainTextEdit* Memo1;
     TClrBevel* ClrBevel1;

@@ -68,7 +68,6 @@ TFStat::TFStat(Game& game, QWidget* mainWindow)
     setModal(true);
     FixSize(*this, {kClientWidth, kClientHeight});
     SetLayoutFont(*this, ObrotkiFont());
-    SetColor(this, QPalette::Window, QColor::fromRgb(ActivePalette().statBackground));
 
     CreateBevel();
     CreateTitle();
@@ -76,6 +75,7 @@ TFStat::TFStat(Game& game, QWidget* mainWindow)
     CreateStatusPanel();
     CreateCloseButton();
     setTabOrder(Grid, Button1);
+    ShowLook();
     RetranslateUi();
 
     installEventFilter(this);
@@ -85,9 +85,24 @@ TFStat::TFStat(Game& game, QWidget* mainWindow)
 
 TFStat::~TFStat() = default;
 
+void TFStat::ShowLook()
+{
+    const Palette& look = ActivePalette();
+    SetColor(this, QPalette::Window, QColor::fromRgb(look.statBackground));
+    ClrBevel1->setColor(QColor::fromRgb(look.statBevel));
+    SetColor(NapisG, QPalette::WindowText, QColor::fromRgb(look.statText));
+    Grid->SetHeaderColor(QColor::fromRgb(look.statHeader));
+    Grid->SetCellColor(QColor::fromRgb(look.statCell));
+    SetColor(Grid, QPalette::WindowText, QColor::fromRgb(look.statText));
+    SetColor(Panel1, QPalette::Window, QColor::fromRgb(look.statPanel));
+    SetColor(Panel1, QPalette::Light, QColor::fromRgb(look.statPanelLight));
+    SetColor(Panel1, QPalette::Dark, QColor::fromRgb(look.statPanelShadow));
+    update();
+}
+
 void TFStat::CreateBevel()
 {
-    ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor::fromRgb(ActivePalette().statBevel));
+    ClrBevel1 = new TClrBevel(this, TClrBevel::Shape::Frame, TClrBevel::Style::Raised, QColor());
     ClrBevel1->setObjectName("ClrBevel1");
     Place(*ClrBevel1, {0, 0, kClientWidth, kClientHeight});
     ClrBevel1->lower();
@@ -100,7 +115,6 @@ void TFStat::CreateTitle()
     Place(*NapisG, kTitleGeometry);
     NapisG->setAlignment(Qt::AlignCenter);
     SetLayoutFont(*NapisG, ObrotkiFont(kCharacterHeight, true));
-    SetColor(NapisG, QPalette::WindowText, QColor::fromRgb(ActivePalette().statText));
 }
 
 void TFStat::CreateGrid()
@@ -111,9 +125,6 @@ void TFStat::CreateGrid()
     for (int column = 0; column < kGridColumns; ++column)
         Grid->SetColumnWidth(column, kGridColumnWidth);
     Grid->SetRowHeight(kGridRowHeight);
-    Grid->SetHeaderColor(QColor::fromRgb(ActivePalette().statHeader));
-    Grid->SetCellColor(QColor::fromRgb(ActivePalette().statCell));
-    SetColor(Grid, QPalette::WindowText, QColor::fromRgb(ActivePalette().statText));
 }
 
 void TFStat::CreateStatusPanel()
@@ -124,11 +135,6 @@ void TFStat::CreateStatusPanel()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(ScaledLine(LayoutScale(*this)));
     Panel1->setAutoFillBackground(true);
-    QPalette palette = Panel1->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(ActivePalette().statPanel));
-    palette.setColor(QPalette::Light, QColor::fromRgb(ActivePalette().statPanelLight));
-    palette.setColor(QPalette::Dark, QColor::fromRgb(ActivePalette().statPanelShadow));
-    Panel1->setPalette(palette);
 
     Label1 = new QLabel(Panel1);
     Label1->setObjectName("Label1");

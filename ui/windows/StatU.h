@@ -58,6 +58,8 @@ public:
     void ShowCongratulations();
     // The status line fitted to its text, and an open window kept at its place.
     void LayoutScaleChanged() override;
+    // Every colour of the window, the look's.
+    void ShowLook();
 
     StringGrid* Grid;
     FontLabel* NapisG;

@@ -284,16 +284,17 @@ TEST_F(MainWindow, EachChoiceSubmenuKeepsItsOwnCheck)
     EXPECT_EQ(checked(window->Rozmiar1), QStringList{"Rozmiar150"});
 }
 
-// A look is checked and remembered at once and shown from the next run, which the player is
-// told; choosing the look already chosen says nothing.
-TEST_F(MainWindow, ALookChosenIsRememberedForTheNextRun)
+// A look is checked, remembered and shown at once, without a word to the player; the next run's
+// window checks the remembered look.
+TEST_F(MainWindow, ALookChosenIsRememberedAndShownAtOnce)
 {
     WriteBoardFile("Plansze.dat", *ColourfulBoards({}));
+    const QPalette desktop = QApplication::palette();
     auto window = Show();
-    struct Case { QAction* TForm1::*item; const char* code; bool told; };
+    struct Case { QAction* TForm1::*item; const char* code; Theme theme; };
     const Case cases[] = {
-        {&TForm1::Ciemny1, "dark", true}, {&TForm1::Ciemny1, "dark", false},
-        {&TForm1::JakPulpit1, "desktop", true}, {&TForm1::Klasyczny1, "classic", true},
+        {&TForm1::Ciemny1, "dark", Theme::Dark}, {&TForm1::Ciemny1, "dark", Theme::Dark},
+        {&TForm1::JakPulpit1, "desktop", Theme::Classic}, {&TForm1::Klasyczny1, "classic", Theme::Classic},
     };
     for (const Case& c : cases) {
         const auto box = CloseNextModalBox();
@@ -301,13 +302,10 @@ TEST_F(MainWindow, ALookChosenIsRememberedForTheNextRun)
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(SettingsStore().ThemeChosen(), c.code);
         EXPECT_TRUE(((*window).*c.item)->isChecked()) << c.code;
-        EXPECT_EQ(box->seen, c.told) << c.code;
-        if (c.told) {
-            EXPECT_EQ(box->text, QString::fromUtf8("Nowy wygląd pojawi się po ponownym uruchomieniu gry.")) << c.code;
-        }
+        EXPECT_FALSE(box->seen) << c.code;
+        EXPECT_EQ(ActiveTheme(), c.theme) << c.code;
     }
-    EXPECT_EQ(ActiveTheme(), Theme::Classic) << "the run keeps its look";
-    // The next run's window checks the remembered look.
+    EXPECT_TRUE(QApplication::palette() == desktop) << "the desktop's colours back with the classic look";
     SettingsStore().SetTheme(QStringLiteral("dark"));
     EXPECT_TRUE(TForm1(game).Ciemny1->isChecked());
 }

@@ -12,6 +12,7 @@
 #include "draw/ColourMarks.h"
 #include "draw/Palette.h"
 #include "tests/support/BoardFiles.h"
+#include "tests/support/DesktopPalettes.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
@@ -44,18 +45,7 @@ namespace {
 
 constexpr double kLeastDarkContrast = 4.5; // WCAG AA for text
 
-// A dark desktop scheme as a desktop's colour tool gives it: dark grey surfaces, white texts.
-QPalette DarkDesktop()
-{
-    QPalette palette(QColor(0x42, 0x42, 0x42), QColor(0x42, 0x42, 0x42));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Base, QColor(0x2E, 0x2E, 0x2E));
-    palette.setColor(QPalette::Highlight, QColor(0x0C, 0x6B, 0xC0));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    return palette;
-}
+using test::DarkDesktop;
 
 // The contrast of the text in `area` of `image`: its most common colour is the background, the
 // colour farthest from it in contrast the ink.
