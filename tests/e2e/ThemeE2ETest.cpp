@@ -8,8 +8,8 @@
 // the statistics are measured on the screen: in the classic look none is harder to read than on
 // a light desktop; in the dark look each has a contrast of at least 4.5:1.
 
-#include "draw/ColourMarks.h"
 #include "tests/e2e/EndToEnd.h"
+#include "tests/support/TextContrast.h"
 
 #include <QFile>
 #include <QLibraryInfo>
@@ -33,25 +33,7 @@ bool Qt6ctInstalled()
     return QFile::exists(plugin) && std::filesystem::exists(kDarkerScheme);
 }
 
-// The contrast of the text in `area` of `image`: its most common colour is the background, the
-// colour farthest from it in contrast the ink.
-double TextContrast(const QImage& image, QRect area)
-{
-    area &= image.rect();
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000];
-    QRgb background = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts)
-        if (count > most)
-            background = colour, most = count;
-    double contrast = 1;
-    for (const auto& [colour, count] : counts)
-        contrast = std::max(contrast, ContrastRatio(colour, background));
-    return contrast;
-}
+using test::TextContrast;
 
 using Contrasts = std::map<std::string, double>;
 

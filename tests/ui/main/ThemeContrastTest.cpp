@@ -9,13 +9,13 @@
 // text is harder to read on a dark desktop than on a light one, and on a light desktop the
 // classic look keeps the desktop's colours.
 
-#include "draw/ColourMarks.h"
 #include "draw/Palette.h"
 #include "tests/support/BoardFiles.h"
 #include "tests/support/DesktopPalettes.h"
 #include "tests/support/FakeRound.h"
 #include "tests/support/FreshSettings.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextContrast.h"
 #include "ui/main/Glowne.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/StringGrid.h"
@@ -47,25 +47,7 @@ constexpr double kLeastDarkContrast = 4.5; // WCAG AA for text
 
 using test::DarkDesktop;
 
-// The contrast of the text in `area` of `image`: its most common colour is the background, the
-// colour farthest from it in contrast the ink.
-double TextContrast(const QImage& image, QRect area)
-{
-    area &= image.rect();
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000];
-    QRgb background = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts)
-        if (count > most)
-            background = colour, most = count;
-    double contrast = 1;
-    for (const auto& [colour, count] : counts)
-        contrast = std::max(contrast, ContrastRatio(colour, background));
-    return contrast;
-}
+using test::TextContrast;
 
 // What each text of a window shows, by a name that is the same in every look.
 using Contrasts = std::map<std::string, double>;
