@@ -104,7 +104,7 @@ def rss_mb(pid):
 
 def main():
     args = parse_arguments()
-    program = args.program or os.path.join(args.build, "obrotki")
+    program = os.path.abspath(args.program or os.path.join(args.build, "obrotki"))  # the game runs in its own directory
     work = tempfile.mkdtemp(prefix="obrotki-memory-")
     server, display = start_x_server()
     game = None
