@@ -245,7 +245,7 @@ void Group::BuildColourTables(Work& work, std::size_t entries, std::uint64_t nod
         entries -= static_cast<std::size_t>(sets);
         nodes -= cost;
         tables_[colour] = BuildTable(colour, work);
-        if (work.Exhausted()) {
+        if (tables_[colour].empty()) { // the work ran out: cancelled
             tables_.clear();
             return;
         }
@@ -335,13 +335,13 @@ std::vector<Group> SplitIntoGroups(const SolverProblem& problem)
 // is a different turn; so at least the largest distance is still needed. And the turns still
 // needed move the tiles at least the sum of the distances in all, four per turn: at least a
 // quarter of the sum, rounded up.
-Position::Position(const Group& group) : Position(group, group.Start()) {}
-
 //
 // With colour tables: a turn moves four tiles, and a table counts only the moves of its own
 // colour's tiles, so along any answer the tables' costs and the other tiles' distances add up
 // to at most four per turn. A table's cost falls by at most the tiles it moves in a turn, so
 // the bound still falls by at most one per turn.
+Position::Position(const Group& group) : Position(group, group.Start()) {}
+
 Position::Position(const Group& group, const std::vector<std::uint8_t>& tiles)
     : group_(group), tiles_(tiles), atDistance_(kDistanceValues, 0)
 {
