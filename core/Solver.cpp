@@ -92,7 +92,10 @@ constexpr int kTranspositionJunctions = 6;
 
 class IdaStar {
 public:
-    IdaStar(const Group& group, Work& work) : group_(group), work_(work), position_(group) {}
+    IdaStar(const Group& group, Work& work)
+        : group_(group), work_(work), position_(group), tablesCost_(group.HasColourTables())
+    {
+    }
     // The same search, passing by boards it has already searched.
     IdaStar(const Group& group, Work& work, Transpositions& seen) : IdaStar(group, work) { seen_ = &seen; }
 
@@ -135,7 +138,7 @@ private:
         for (const Move& move : group_.AllMoves()) {
             if (!group_.MayFollow(move, last))
                 continue;
-            if (!work_.Spend())
+            if (!work_.Spend() || (tablesCost_ && !work_.Spend()))
                 return kStopped;
             position_.Make(move);
             path_.push_back(move);
@@ -156,6 +159,7 @@ private:
     solver::Position position_;
     Moves path_;
     Transpositions* seen_ = nullptr;
+    bool tablesCost_; // with colour tables a node takes about twice the time: it counts twice
 };
 
 // --- Beam search: the most promising boards of each length, for a short answer fast ------
@@ -517,6 +521,22 @@ GroupAnswer SolveGroup(const Group& group, const SolverProblem& problem, Work& w
     return best;
 }
 
+// Colour tables pay where IDA* of a large group runs long, on the par's budget; a hint's
+// budget would go to building them. Their memory lasts the solve.
+constexpr int kTableJunctions = 8;
+constexpr std::uint64_t kTableMinBudget = 2'000'000;
+constexpr std::size_t kTableEntries = std::size_t{1} << 21; // 2 MB per group
+constexpr std::uint64_t kTableShare = 2; // at most half a group's work builds its tables
+
+// Builds the group's colour tables where they pay, with at most a part of the group's `share`.
+void BuildTablesWherePaying(Group& group, Work& work, std::uint64_t share)
+{
+    if (group.JunctionCount() < kTableJunctions || work.Left() < kTableMinBudget)
+        return;
+    work.LimitTo(share);
+    group.BuildColourTables(work, kTableEntries, share / kTableShare);
+}
+
 } // namespace
 
 Solution Solve(const SolverProblem& problem, const SolverLimits& limits)
@@ -536,7 +556,8 @@ Solution Solve(const SolverProblem& problem, const SolverLimits& limits, SolverW
     Solution solution;
     solution.ProvenShortest = true;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        const Group& group = groups[i];
+        Group& group = groups[i];
+        BuildTablesWherePaying(group, work, work.Left() / (groups.size() - i));
         const std::uint64_t share = work.Left() / (groups.size() - i);
         const GroupAnswer answer =
             SolveGroup(group, problem, work, share, workspace.BeamContainers());

@@ -11,8 +11,10 @@
 // scramble undone), and the solver returns nothing longer; it looks for shorter answers with
 // IDA* and, where the shortest is out of reach, with a beam search and by replacing pieces of
 // its best answer with shorter ways between the same boards, and says whether its answer is
-// proven shortest. The work is bounded by a number of search nodes, so the same problem gets
-// the same answer on every machine; a caller that needs a time limit sets the cancel flag.
+// proven shortest. A par search of a large group first builds colour tables, the fewest tile
+// moves of each colour, for a stronger bound on the turns still needed. The work is bounded by
+// a number of search nodes, so the same problem gets the same answer on every machine; a caller
+// that needs a time limit sets the cancel flag.
 // A solve keeps nothing of its own between calls; the caller may lend it a SolverWorkspace,
 // whose containers the next solve on the same thread reuses. Solves with workspaces of their
 // own may run on threads side by side.

@@ -5,6 +5,7 @@
 #include "core/SolverGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
 #include <numeric>
 
@@ -33,6 +34,42 @@ std::uint64_t TileHash(int cell, std::uint8_t colour)
 
 // Where the tile at place i of a block goes.
 int Destination(int i, Direction way) { return way == Direction::Clockwise ? (i + 1) % kBlockCells : (i + 3) % kBlockCells; }
+
+// A colour table's value for the sets of cells whose cost it does not hold: no more than any
+// larger cost, so still a lower bound.
+constexpr std::uint8_t kBeyondTable = 255;
+constexpr int kMaskCells = 64;
+// A turn tried in building a colour table takes about half the time of a search node.
+constexpr unsigned kTurnsPerNode = 2;
+
+// Binomial coefficients C(n, k) for n, k up to 64, for numbering the sets of cells.
+using BinomialTable = std::array<std::array<std::uint64_t, kMaskCells + 1>, kMaskCells + 1>;
+constexpr BinomialTable MakeBinomials()
+{
+    BinomialTable c{};
+    for (std::size_t n = 0; n <= kMaskCells; ++n) {
+        c[n][0] = 1;
+        for (std::size_t k = 1; k <= n; ++k)
+            c[n][k] = c[n - 1][k - 1] + (k < n ? c[n - 1][k] : 0);
+    }
+    return c;
+}
+constexpr BinomialTable kBinomials = MakeBinomials();
+
+std::uint64_t Binomial(int n, int k)
+{
+    return k > n ? 0 : kBinomials[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+}
+
+// The number of a set of cells among all sets of as many cells (the combinatorial number
+// system: C(first cell, 1) + C(second cell, 2) + ..., cells ascending).
+std::size_t SetNumber(std::uint64_t cells)
+{
+    std::uint64_t number = 0;
+    for (std::size_t k = 1; cells != 0; ++k, cells &= cells - 1)
+        number += kBinomials[static_cast<std::size_t>(std::countr_zero(cells))][k]; // C(n, k) is 0 for k > n
+    return static_cast<std::size_t>(number);
+}
 
 } // namespace
 
@@ -186,6 +223,88 @@ void Group::Turn(std::uint8_t* tiles, const Move& move) const
     }
 }
 
+void Group::BuildColourTables(Work& work, std::size_t entries, std::uint64_t nodes)
+{
+    const int cells = CellCount();
+    if (cells > kMaskCells)
+        return;
+    std::vector<std::pair<std::uint64_t, std::uint8_t>> sizes; // sets of cells, colour
+    for (std::size_t colour = 0; colour < ColourCount(); ++colour) {
+        const auto tiles = static_cast<int>(std::count(target_.begin(), target_.end(), colour));
+        if (tiles > 0)
+            sizes.emplace_back(Binomial(cells, tiles), static_cast<std::uint8_t>(colour));
+    }
+    std::sort(sizes.begin(), sizes.end());
+    tables_.assign(ColourCount(), {});
+    work.NarrowTo(nodes);
+    for (const auto& [sets, colour] : sizes) {
+        // At most one node per two turns of every set of cells.
+        const std::uint64_t cost = sets * moves_.size() / kTurnsPerNode;
+        if (sets > entries || cost > nodes)
+            break;
+        entries -= static_cast<std::size_t>(sets);
+        nodes -= cost;
+        tables_[colour] = BuildTable(colour, work);
+        if (tables_[colour].empty()) { // the work ran out: cancelled
+            tables_.clear();
+            return;
+        }
+    }
+}
+
+// Dijkstra from the target's set of cells of the colour, each turn taken back, costing the
+// tiles of the colour in its block (1 to 4; a turn moving none leaves the set as it is).
+std::vector<std::uint8_t> Group::BuildTable(std::uint8_t colour, Work& work) const
+{
+    std::uint64_t goal = 0;
+    for (std::size_t cell = 0; cell < target_.size(); ++cell)
+        if (target_[cell] == colour)
+            goal |= std::uint64_t{1} << cell;
+    std::vector<std::uint8_t> cost(Binomial(CellCount(), std::popcount(goal)), kBeyondTable);
+    std::vector<std::uint64_t> blockMasks;
+    for (const auto& block : blocks_)
+        blockMasks.push_back(std::uint64_t{1} << block[0] | std::uint64_t{1} << block[1] |
+                             std::uint64_t{1} << block[2] | std::uint64_t{1} << block[3]);
+    const auto takeBack = [&](std::uint64_t cells, const Move& move) {
+        const auto& block = blocks_[static_cast<std::size_t>(move.Index)];
+        const Direction back = move.Way == Direction::Clockwise ? Direction::CounterClockwise : Direction::Clockwise;
+        std::uint64_t turned = cells & ~blockMasks[static_cast<std::size_t>(move.Index)];
+        for (int i = 0; i < kBlockCells; ++i)
+            if ((cells >> block[static_cast<std::size_t>(i)]) & 1)
+                turned |= std::uint64_t{1} << block[static_cast<std::size_t>(Destination(i, back))];
+        return turned;
+    };
+    std::vector<std::vector<std::uint64_t>> queue(kBeyondTable); // by cost
+    cost[SetNumber(goal)] = 0;
+    queue[0].push_back(goal);
+    unsigned tried = 0;
+    for (std::size_t d = 0; d < queue.size(); ++d) {
+        for (std::size_t i = 0; i < queue[d].size(); ++i) {
+            const std::uint64_t cells = queue[d][i];
+            if (cost[SetNumber(cells)] != d)
+                continue; // reached at a lower cost since
+            for (const Move& move : moves_) {
+                const int moved = std::popcount(cells & blockMasks[static_cast<std::size_t>(move.Index)]);
+                if (moved == 0)
+                    continue;
+                if (++tried % kTurnsPerNode == 0 && !work.Spend())
+                    return {};
+                const std::size_t reached = d + static_cast<std::size_t>(moved);
+                const std::uint64_t before = takeBack(cells, move);
+                std::uint8_t& known = cost[SetNumber(before)];
+                if (reached < known) {
+                    known = static_cast<std::uint8_t>(reached);
+                    queue[reached].push_back(before);
+                }
+            }
+        }
+        std::vector<std::uint64_t>().swap(queue[d]);
+    }
+    return cost;
+}
+
+int Group::TableCost(std::uint8_t colour, std::uint64_t cells) const { return tables_[colour][SetNumber(cells)]; }
+
 std::vector<Group> SplitIntoGroups(const SolverProblem& problem)
 {
     const TActiveJunctions& active = problem.ActiveJunctions;
@@ -216,16 +335,52 @@ std::vector<Group> SplitIntoGroups(const SolverProblem& problem)
 // is a different turn; so at least the largest distance is still needed. And the turns still
 // needed move the tiles at least the sum of the distances in all, four per turn: at least a
 // quarter of the sum, rounded up.
+//
+// With colour tables: a turn moves four tiles, and a table counts only the moves of its own
+// colour's tiles, so along any answer the tables' costs and the other tiles' distances add up
+// to at most four per turn. A table's cost falls by at most the tiles it moves in a turn, so
+// the bound still falls by at most one per turn.
 Position::Position(const Group& group) : Position(group, group.Start()) {}
 
 Position::Position(const Group& group, const std::vector<std::uint8_t>& tiles)
     : group_(group), tiles_(tiles), atDistance_(kDistanceValues, 0)
 {
+    if (group.HasColourTables())
+        cellsOf_.assign(group.ColourCount(), 0);
     for (int cell = 0; cell < group.CellCount(); ++cell)
         Place(cell);
+    tableCost_.assign(cellsOf_.size(), 0);
+    for (std::size_t colour = 0; colour < cellsOf_.size(); ++colour)
+        if (group.HasTable(static_cast<std::uint8_t>(colour))) {
+            tableCost_[colour] = group.TableCost(static_cast<std::uint8_t>(colour), cellsOf_[colour]);
+            tableTotal_ += tableCost_[colour];
+        }
 }
 
-int Position::Bound() const { return std::max((sum_ + kBlockCells - 1) / kBlockCells, farthest_); }
+int Position::Bound() const
+{
+    const int moves = sum_ - tabledDistance_ + tableTotal_;
+    return std::max((moves + kBlockCells - 1) / kBlockCells, farthest_);
+}
+
+void Position::CountTables(const std::array<std::uint8_t, 4>& block, bool out)
+{
+    std::array<std::uint8_t, kBlockCells> counted{};
+    int count = 0;
+    for (int cell : block) {
+        const std::uint8_t colour = tiles_[static_cast<std::size_t>(cell)];
+        const auto countedEnd = counted.begin() + count;
+        if (!group_.HasTable(colour) || std::find(counted.begin(), countedEnd, colour) != countedEnd)
+            continue;
+        counted[static_cast<std::size_t>(count++)] = colour;
+        if (out) {
+            tableTotal_ -= tableCost_[colour];
+        } else {
+            tableCost_[colour] = group_.TableCost(colour, cellsOf_[colour]);
+            tableTotal_ += tableCost_[colour];
+        }
+    }
+}
 
 void Position::Lift(int cell)
 {
@@ -233,6 +388,12 @@ void Position::Lift(int cell)
     --atDistance_[static_cast<std::size_t>(distance)];
     sum_ -= distance;
     hash_ ^= TileHash(cell, tiles_[static_cast<std::size_t>(cell)]);
+    if (!cellsOf_.empty()) {
+        const std::uint8_t colour = tiles_[static_cast<std::size_t>(cell)];
+        cellsOf_[colour] ^= std::uint64_t{1} << cell;
+        if (group_.HasTable(colour))
+            tabledDistance_ -= distance;
+    }
 }
 
 void Position::Place(int cell)
@@ -242,16 +403,27 @@ void Position::Place(int cell)
     sum_ += distance;
     hash_ ^= TileHash(cell, tiles_[static_cast<std::size_t>(cell)]);
     farthest_ = std::max(farthest_, distance);
+    if (!cellsOf_.empty()) {
+        const std::uint8_t colour = tiles_[static_cast<std::size_t>(cell)];
+        cellsOf_[colour] ^= std::uint64_t{1} << cell;
+        if (group_.HasTable(colour))
+            tabledDistance_ += distance;
+    }
 }
 
 void Position::Make(const Move& move)
 {
     const auto& block = group_.BlockOf(move.Index);
+    const bool tables = !cellsOf_.empty();
+    if (tables)
+        CountTables(block, true);
     for (int cell : block)
         Lift(cell);
     group_.Turn(tiles_.data(), move);
     for (int cell : block)
         Place(cell);
+    if (tables)
+        CountTables(block, false);
     while (farthest_ > 0 && atDistance_[static_cast<std::size_t>(farthest_)] == 0)
         --farthest_;
 }

@@ -7,7 +7,8 @@
 // chain; no cell belongs to two groups, so each group is solved alone and the answers add up.
 // A group keeps its cells as small indices and their contents as colour numbers (equal cells,
 // equal numbers), the distance of every colour from every cell to the nearest cell that wants
-// that colour, and the rules that keep the search from trying a sequence of turns twice.
+// that colour, and the rules that keep the search from trying a sequence of turns twice. A
+// group may also hold colour tables (see BuildColourTables), which make the bound stronger.
 
 #include "core/Solver.h"
 
@@ -105,8 +106,22 @@ public:
     void Turn(std::uint8_t* tiles, const Move& move) const;
     const std::array<std::uint8_t, 4>& BlockOf(int index) const { return blocks_[static_cast<std::size_t>(index)]; }
 
+    // For a colour, and every set of cells its tiles may hold, the fewest tile moves that bring
+    // them onto the cells that want the colour, where a turn moves as many tiles of the colour
+    // as its block holds (so a table counts only the turns that move its colour's tiles). Built
+    // for the colours with the fewest sets, at most `entries` sets in all, one node of `work` per
+    // turn tried and at most `nodes` of them; none when the work runs out (cancelled) or the
+    // group has more cells than a mask holds.
+    void BuildColourTables(Work& work, std::size_t entries, std::uint64_t nodes);
+    bool HasColourTables() const { return !tables_.empty(); }
+    bool HasTable(std::uint8_t colour) const { return !tables_.empty() && !tables_[colour].empty(); }
+    // The table's tile moves for a colour with a table, its tiles at the cells of mask `cells`.
+    int TableCost(std::uint8_t colour, std::uint64_t cells) const;
+    std::size_t ColourCount() const { return distance_.size() / start_.size(); }
+
 private:
     void FindDistances(std::size_t colourCount, TurnsAllowed allowed);
+    std::vector<std::uint8_t> BuildTable(std::uint8_t colour, Work& work) const;
 
     std::vector<int> junctions_;
     std::vector<std::array<std::uint8_t, 4>> blocks_; // cell indices, clockwise from the top-left
@@ -116,12 +131,14 @@ private:
     std::vector<std::uint8_t> distance_; // per colour, per cell
     int longestClockwiseRun_;
     Moves moves_;
+    std::vector<std::vector<std::uint8_t>> tables_; // by colour, empty for a colour without one
 };
 
 // The groups of the problem's active junctions, each with at least one junction.
 std::vector<Group> SplitIntoGroups(const SolverProblem& problem);
 
-// A board of a group during a search, with its lower bound kept up to date turn by turn.
+// A board of a group during a search, with its lower bound kept up to date turn by turn. Where
+// the group has colour tables, a colour's tiles count by their table instead of their distances.
 class Position {
 public:
     explicit Position(const Group& group);
@@ -139,12 +156,19 @@ public:
 private:
     void Lift(int cell);
     void Place(int cell);
+    // The tile moves a turn of `block` leaves to be counted: the tables of its colours are taken
+    // out of the total before the turn (true) and put back after it (false).
+    void CountTables(const std::array<std::uint8_t, 4>& block, bool out);
 
     const Group& group_;
     std::vector<std::uint8_t> tiles_;
     std::vector<int> atDistance_; // how many tiles are at each distance from their colour
     int sum_ = 0;
     int farthest_ = 0;
+    std::vector<std::uint64_t> cellsOf_; // by colour, the cells holding it, with colour tables only
+    int tabledDistance_ = 0;             // the distance sum of the tiles whose colour has a table
+    std::vector<int> tableCost_;         // by colour, its table's cost, with colour tables only
+    int tableTotal_ = 0;                 // the sum of the tables' costs
     std::uint64_t hash_ = 0;
 };
 

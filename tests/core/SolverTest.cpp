@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -245,8 +247,17 @@ std::map<std::vector<std::uint8_t>, int> TurnsToTarget(const solver::Group& grou
 const std::vector<std::vector<int>> kSmallLayouts = {{28, 29}, {28, 29, 30}, {28, 29, 37}, {28, 29, 36, 37},
                                                      {28, 29, 30, 36, 37, 38}};
 
-// The bound IDA* prunes with: never more than the turns still needed (so a proven answer is
-// shortest), and never falling by more than one in a turn (so each deepening adds a turn).
+// A group's colour tables, all of them, built without limits.
+void BuildAllColourTables(solver::Group& group)
+{
+    solver::Work work(UINT64_MAX, nullptr);
+    group.BuildColourTables(work, SIZE_MAX, UINT64_MAX);
+    ASSERT_TRUE(group.HasColourTables());
+}
+
+// The bound IDA* prunes with, with and without colour tables: never more than the turns still
+// needed (so a proven answer is shortest), and never falling by more than one in a turn (so each
+// deepening adds a turn). The tables never make the bound weaker, and on six junctions stronger.
 TEST(SolverBound, NeverOverestimatesAndFallsByAtMostOnePerTurn)
 {
     for (std::size_t layout = 0; layout < kSmallLayouts.size(); ++layout)
@@ -257,29 +268,74 @@ TEST(SolverBound, NeverOverestimatesAndFallsByAtMostOnePerTurn)
                 const SolverProblem problem = Scrambled(target, {}, allowed);
                 const std::vector<solver::Group> groups = solver::SplitIntoGroups(problem);
                 ASSERT_EQ(groups.size(), 1u);
-                const solver::Group& group = groups.front();
-                const std::string what = "layout " + std::to_string(layout) + ", " + std::to_string(colours) +
-                                         " colours" + (allowed == TurnsAllowed::BothWays ? ", both ways" : "");
-                int largest = 0;
-                int checked = 0;
-                for (const auto& [tiles, turns] : TurnsToTarget(group)) {
-                    const solver::Position position(group, tiles);
-                    const int bound = position.Bound();
-                    largest = std::max(largest, bound);
-                    if (bound > turns || position.Solved() != (turns == 0))
-                        ADD_FAILURE() << what << ": bound " << bound << " for a board " << turns << " turns away";
-                    for (const solver::Move& move : group.AllMoves()) {
-                        solver::Position turned(group, tiles);
-                        turned.Make(move);
-                        if (bound > turned.Bound() + 1)
-                            ADD_FAILURE() << what << ": bound " << bound << " falls to " << turned.Bound()
-                                          << " in a turn";
+                const solver::Group& plain = groups.front();
+                solver::Group tabled = plain;
+                BuildAllColourTables(tabled);
+                const std::string layoutName = "layout " + std::to_string(layout) + ", " + std::to_string(colours) +
+                                               " colours" + (allowed == TurnsAllowed::BothWays ? ", both ways" : "");
+                const std::map<std::vector<std::uint8_t>, int> distances = TurnsToTarget(plain);
+                int stronger = 0;
+                for (const solver::Group* group : {&plain, static_cast<const solver::Group*>(&tabled)}) {
+                    const std::string what = layoutName + (group == &tabled ? ", colour tables" : "");
+                    int largest = 0;
+                    int checked = 0;
+                    for (const auto& [tiles, turns] : distances) {
+                        const solver::Position position(*group, tiles);
+                        const int bound = position.Bound();
+                        largest = std::max(largest, bound);
+                        if (bound > turns || position.Solved() != (turns == 0))
+                            ADD_FAILURE() << what << ": bound " << bound << " for a board " << turns << " turns away";
+                        if (group == &tabled) {
+                            const int plainBound = solver::Position(plain, tiles).Bound();
+                            if (bound < plainBound)
+                                ADD_FAILURE() << what << ": bound " << bound << " below " << plainBound;
+                            stronger += bound > plainBound ? 1 : 0;
+                        }
+                        for (const solver::Move& move : group->AllMoves()) {
+                            solver::Position turned(*group, tiles);
+                            turned.Make(move);
+                            if (bound > turned.Bound() + 1)
+                                ADD_FAILURE() << what << ": bound " << bound << " falls to " << turned.Bound()
+                                              << " in a turn";
+                            turned.Unmake(move);
+                            if (turned.Bound() != bound)
+                                ADD_FAILURE() << what << ": bound " << bound << " is " << turned.Bound()
+                                              << " after a turn and its undoing";
+                        }
+                        if (++checked > 1000 && ::testing::Test::HasFailure())
+                            return;
                     }
-                    if (++checked > 1000 && ::testing::Test::HasFailure())
-                        return;
+                    EXPECT_GT(largest, 1) << what << ": the bound says something";
                 }
-                EXPECT_GT(largest, 1) << what << ": the bound says something";
+                if (kSmallLayouts[layout].size() == kSmallLayouts.back().size()) {
+                    EXPECT_GT(stronger, 0) << layoutName << ": the colour tables say more somewhere";
+                }
             }
+}
+
+// Two rows of four junctions in two colours: large enough for the par search to build colour
+// tables, small enough for a breadth-first search of every board.
+TEST(Solver, ProvenAnswersWithColourTablesAreAsShortAsABreadthFirstSearchFinds)
+{
+    constexpr std::uint64_t kTableBudget = 2'000'000;
+    const std::vector<int> junctions = {28, 29, 30, 31, 36, 37, 38, 39};
+    int proven = 0;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        const TBoard target = ColouredTarget(junctions, 2, seed);
+        const TurnsAllowed allowed = seed % 2 == 0 ? TurnsAllowed::BothWays : TurnsAllowed::ClockwiseOnly;
+        const SolverProblem problem = Scrambled(target, DrawScramble(FindActiveJunctions(target), seed), allowed);
+        const Solution solution = Solve(problem, {kTableBudget, nullptr});
+        const std::string what = "seed " + std::to_string(seed);
+        ExpectValidAnswer(problem, solution, kTableBudget, what);
+        const std::vector<solver::Group> groups = solver::SplitIntoGroups(problem);
+        ASSERT_EQ(groups.size(), 1u);
+        const int shortest = TurnsToTarget(groups.front()).at(groups.front().Start());
+        if (solution.ProvenShortest) {
+            ++proven;
+            EXPECT_EQ(static_cast<int>(solution.Turns.size()), shortest) << what;
+        }
+    }
+    EXPECT_EQ(proven, 6) << "two colours on eight junctions are proven within the budget";
 }
 
 // The groups of six junctions search with the table of boards already searched, which must
