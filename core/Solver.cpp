@@ -138,7 +138,7 @@ private:
         for (const Move& move : group_.AllMoves()) {
             if (!group_.MayFollow(move, last))
                 continue;
-            if (!work_.Spend() || (tablesCost_ && !work_.Spend()))
+            if (!work_.Spend() || (tablesCost_ && ChargeHalf() && !work_.Spend()))
                 return kStopped;
             position_.Make(move);
             path_.push_back(move);
@@ -154,12 +154,21 @@ private:
         return next;
     }
 
+    // True on every other call: a node with colour tables counts one and a half, charged as
+    // one more node for every two.
+    bool ChargeHalf()
+    {
+        halfOwed_ = !halfOwed_;
+        return !halfOwed_;
+    }
+
     const Group& group_;
     Work& work_;
     solver::Position position_;
     Moves path_;
     Transpositions* seen_ = nullptr;
-    bool tablesCost_; // with colour tables a node takes about twice the time: it counts twice
+    bool tablesCost_; // with colour tables a node takes longer: it counts one and a half
+    bool halfOwed_ = false; // a half node counted but not yet charged
 };
 
 // --- Beam search: the most promising boards of each length, for a short answer fast ------
