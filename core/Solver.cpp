@@ -532,7 +532,7 @@ GroupAnswer SolveGroup(const Group& group, const SolverProblem& problem, Work& w
 
 // Colour tables pay where IDA* of a large group runs long, on the par's budget; a hint's
 // budget would go to building them. Their memory lasts the solve.
-constexpr int kTableJunctions = 8;
+constexpr int kTableJunctions = 6;
 constexpr std::uint64_t kTableMinBudget = 2'000'000;
 constexpr std::size_t kTableEntries = std::size_t{1} << 21; // 2 MB per group
 constexpr std::uint64_t kTableShare = 2; // at most half a group's work builds its tables
