@@ -9,6 +9,9 @@
 #include "session/SettingsStore.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QString>
 
@@ -109,10 +112,25 @@ const Change kChanges[] = {
      [](SettingsStore& s, const Choices& c) { s.SetSize(c.size); }},
 };
 
+// The game reads its settings with its application made, and so must the harness: a value
+// stored as "@Variant(...)" may name a picture type (a QPixmap), which Qt cannot even make
+// without a GUI application.
+void EnsureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "settings-harness";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}
+
 } // namespace
 
 void RunSettingsInput(std::span<const std::uint8_t> input)
 {
+    EnsureApplication();
     EnterEmptyWorkDir();
     PlaceSettingsFile(input);
     SettingsStore store;

@@ -304,6 +304,8 @@ def main():
     write('settings', 'damaged', b'[General\ncolourMarks=\\x\n=\n[lastPlayer]slot=-1\nname="\n\xff\xfe\x00ok=1\n')
     write('settings', 'variants', b'[General]\ncolourMarks=@Variant(\\0\\0\\0\\x1\\x1)\n'
           b'language=@ByteArray(pl)\npracticeSet="a, b"\nsize=fit, 100\n[lastPlayer]\nslot=0x7\nname=\n')
+    # A variant of type 0x41, a picture, which Qt makes only beside a GUI application.
+    write('settings', 'picture-variant', b'[General]\ncolourMarks=@Variant(\\0\\0\\0A\\x\x01)\nlangut=0x\x00\x00*')
 
     current = history(3)
     write('history', 'empty', b'')
